@@ -1,0 +1,91 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "ShortText.h"
+
+namespace dominoes {
+
+// The play field: 56 x 56 cells, each empty or showing one tile picture, and one shared cursor.
+// Every test and write of a cell goes through the cursor. A cell outside columns and rows
+// 0 to 55 holds no tile and can receive none.
+class Board {
+public:
+    static constexpr int kSize = 56;
+    static constexpr int kCellWidthTwips = 480;
+    static constexpr int kCellHeightTwips = 475;
+    struct Cell {
+        int column;
+        int row;
+    };
+
+    Board();
+
+    // Back to the design state of a new table window: every cell empty, cursor at rest,
+    // geometry unset, hidden scroll position.
+    void Clear();
+
+    void ResetCursor() { MoveTo(1, 1); }
+    void MoveTo(int column, int row) {
+        column_ = static_cast<std::int16_t>(column);
+        row_ = static_cast<std::int16_t>(row);
+    }
+    void SetColumn(int column) { column_ = static_cast<std::int16_t>(column); }
+    void SetRow(int row) { row_ = static_cast<std::int16_t>(row); }
+    int Column() const { return column_; }
+    int Row() const { return row_; }
+
+    // The cell at the cursor is on the board and shows no picture: it can receive a tile.
+    bool CellIsEmpty() const { return OnBoard(column_, row_) && Code(column_, row_) == 0; }
+    // The cell at the cursor shows a tile. Off the board nothing is laid.
+    bool CellIsOccupied() const { return OnBoard(column_, row_) && Code(column_, row_) != 0; }
+    // Shows a picture in the cell at the cursor; names that are no tile picture are refused.
+    void LayPicture(const ShortText& pictureName);
+
+    static bool OnBoard(int column, int row) {
+        return column >= 0 && column < kSize && row >= 0 && row < kSize;
+    }
+    bool IsOccupied(int column, int row) const {
+        return OnBoard(column, row) && Code(column, row) != 0;
+    }
+    // The picture of a cell, or an empty text.
+    ShortText PictureAt(int column, int row) const;
+    // The filled cells in the order they were laid.
+    const std::vector<Cell>& LaidCells() const { return laid_; }
+
+    // View geometry, set at every opening.
+    void SetColumnWidths() { columnWidth_ = kCellWidthTwips; }
+    void SetRowHeights() { rowHeight_ = kCellHeightTwips; }
+    void ScrollTo(int firstRow, int firstColumn) {
+        firstVisibleRow_ = firstRow;
+        firstVisibleColumn_ = firstColumn;
+    }
+    std::optional<int> ColumnWidth() const { return columnWidth_; }
+    std::optional<int> RowHeight() const { return rowHeight_; }
+    std::optional<int> FirstVisibleRow() const { return firstVisibleRow_; }
+    std::optional<int> FirstVisibleColumn() const { return firstVisibleColumn_; }
+
+    // Picture names map to codes 1..98: the first pip, the second pip and the orientation.
+    static std::uint8_t PictureCode(const ShortText& pictureName);
+    static ShortText PictureName(std::uint8_t code);
+
+private:
+    std::uint8_t Code(int column, int row) const { return cells_[Index(column, row)]; }
+    static std::size_t Index(int column, int row) {
+        return static_cast<std::size_t>(row) * kSize + static_cast<std::size_t>(column);
+    }
+
+    std::array<std::uint8_t, kSize * kSize> cells_{};
+    std::vector<Cell> laid_;
+    std::int16_t column_ = 1;
+    std::int16_t row_ = 1;
+    std::optional<int> columnWidth_;
+    std::optional<int> rowHeight_;
+    std::optional<int> firstVisibleRow_;
+    std::optional<int> firstVisibleColumn_;
+};
+
+}  // namespace dominoes

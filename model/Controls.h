@@ -1,0 +1,91 @@
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "ShortText.h"
+
+namespace dominoes {
+
+// The controls of the table window that the game shows, hides, captions or fills with a
+// picture. Their state belongs to the game: a view only mirrors it.
+enum class Control : std::uint8_t {
+    cmdPass, picDrawPile, lblDrawPile, lblLeft, lblC, lblP, lblPick5, grdPlayField,
+    lblMatch, lblCompMS, lblCMS, lblYourMS, lblYMS, lblTotal, lblCompTS, lblCTS, lblYourTS, lblYTS,
+    kNamedCount
+};
+
+// Face-down tiles picD1..picD28, player's slots imgP1..imgP28, computer's slots picC1..picC28,
+// after the named controls.
+struct ControlId {
+    static constexpr int kNamed = static_cast<int>(Control::kNamedCount);
+    static constexpr int kFirstPicD = kNamed;
+    static constexpr int kFirstImgP = kFirstPicD + 28;
+    static constexpr int kFirstPicC = kFirstImgP + 28;
+    static constexpr int kCount = kFirstPicC + 28;
+
+    static constexpr int Of(Control c) { return static_cast<int>(c); }
+    static constexpr int PicD(int k) { return kFirstPicD + k - 1; }
+    static constexpr int ImgP(int k) { return kFirstImgP + k - 1; }
+    static constexpr int PicC(int k) { return kFirstPicC + k - 1; }
+
+    static std::string Name(int id);
+    static std::optional<int> FromName(std::string_view name);
+};
+
+// The labels whose captions the game writes.
+enum class Caption : std::uint8_t { lblLeft, lblPick5, lblCMS, lblYMS, lblCTS, lblYTS, kCount };
+std::string_view CaptionName(Caption caption);
+
+// The menu entries, in menu order; the eight option entries carry check marks.
+enum class Menu : std::uint8_t {
+    mnuNew, mnuExit, mnuClassic, mnuBigSix, mnuE2E, mnuBeginner, mnuExpert,
+    mnu5Doms, mnu7Doms, mnu9Doms, mnuHelp, kCount
+};
+std::string_view MenuName(Menu menu);
+std::optional<Menu> MenuFromName(std::string_view name);
+
+inline constexpr std::string_view kPrompt5 = "Select 5 Dominoes by Clicking the Mouse on a Domino";
+inline constexpr std::string_view kPrompt7 = "Select 7 Dominoes by Clicking the Mouse on a Domino";
+inline constexpr std::string_view kPrompt9 = "Select 9 Dominoes by Clicking the Mouse on a Domino";
+
+class Controls {
+public:
+    // The design state of a freshly created table window.
+    void ResetToDesign();
+
+    bool Visible(int id) const { return visible_[static_cast<std::size_t>(id)]; }
+    bool Visible(Control c) const { return Visible(ControlId::Of(c)); }
+    void Show(int id, bool shown = true) { visible_[static_cast<std::size_t>(id)] = shown; }
+    void Show(Control c, bool shown = true) { Show(ControlId::Of(c), shown); }
+    void Hide(int id) { Show(id, false); }
+    void Hide(Control c) { Show(c, false); }
+
+    // Pictures of the hand slots; an empty text means no picture.
+    const ShortText& PlayerPicture(int k) const { return playerPictures_[Slot(k)]; }
+    const ShortText& ComputerPicture(int k) const { return computerPictures_[Slot(k)]; }
+    void SetPlayerPicture(int k, const ShortText& name) { playerPictures_[Slot(k)] = name; }
+    void SetComputerPicture(int k, const ShortText& name) { computerPictures_[Slot(k)] = name; }
+
+    const std::string& CaptionText(Caption c) const { return captions_[CaptionIndex(c)]; }
+    void SetCaption(Caption c, std::string_view text) { captions_[CaptionIndex(c)] = text; }
+
+    bool Checked(Menu m) const { return checked_[static_cast<std::size_t>(m)]; }
+    void Check(Menu m, bool on = true) { checked_[static_cast<std::size_t>(m)] = on; }
+
+private:
+    static std::size_t Slot(int k) { return static_cast<std::size_t>(k); }
+    static std::size_t CaptionIndex(Caption c) { return static_cast<std::size_t>(c); }
+
+    std::bitset<ControlId::kCount> visible_;
+    std::array<ShortText, 29> playerPictures_{};
+    std::array<ShortText, 29> computerPictures_{};
+    std::array<std::string, static_cast<std::size_t>(Caption::kCount)> captions_{};
+    std::bitset<static_cast<std::size_t>(Menu::kCount)> checked_;
+};
+
+}  // namespace dominoes

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace dominoes {
+
+class Game;
+
+// The end of a match: by an emptied hand, or blocked when both sides have passed.
+class MatchEnd {
+public:
+    explicit MatchEnd(Game& game) : game_(game) {}
+
+    void EndMatchPlayerOut();
+    void EndMatchComputerOut();
+    void RevealComputerHand();
+    void EndBlockedMatch();
+
+private:
+    Game& game_;
+};
+
+}  // namespace dominoes

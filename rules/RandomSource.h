@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <random>
+
+namespace dominoes {
+
+// The uniform source of the deal: one std::mt19937, seeded from the clock or with a fixed seed,
+// giving r = engine() / 2^32 in [0, 1).
+class RandomSource {
+public:
+    // Seeded from the clock.
+    RandomSource();
+    explicit RandomSource(std::uint32_t seed);
+
+    double Next() { return static_cast<double>(engine_()) / 4294967296.0; }
+    // Int(28 * r + 1): a number from 1 to 28.
+    int Next28() { return static_cast<int>(28.0 * Next() + 1.0); }
+
+    // The deal seeds from the clock at fixed steps; with a fixed seed, or once seeded, those
+    // steps keep the running sequence.
+    void SeedFromClock() {}
+
+    std::uint32_t Seed() const { return seed_; }
+
+private:
+    std::uint32_t seed_;
+    std::mt19937 engine_;
+};
+
+}  // namespace dominoes

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <ostream>
+
+#include "TableView.h"
+
+namespace dominoes {
+
+// The text view of the game: every event is one JSON line, flushed at once.
+class ScriptView : public TableView {
+public:
+    explicit ScriptView(std::ostream& out) : out_(out) {}
+
+    void ShowMessage(std::string_view text, std::string_view title) override;
+    void CloseTableWindow() override {}
+    void ShowInterstitial() override {}
+    void TableWindowLoaded() override;
+    void HideInterstitial() override {}
+    void RepaintNow() override {}
+    void ShowHelp(std::string_view keyword) override;
+    void ExitProgram() override;
+
+    void WriteLine(const std::string& line);
+    bool ExitChosen() const { return exitChosen_; }
+
+private:
+    std::ostream& out_;
+    bool exitChosen_ = false;
+};
+
+}  // namespace dominoes
