@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "PictureSpec.h"
+#include "RgbaImage.h"
+
+namespace dominoes::tilegen {
+
+class Canvas;
+
+// Draws the game's pictures: a tile face (rounded ivory face, dark outline, divider line between
+// the halves, dark pips) upright or lying, and the face-down side. One routine draws every tile
+// face at any size; the pips, outline and divider scale with the picture.
+class TileArt {
+public:
+    struct Size {
+        int width;
+        int height;
+        friend bool operator==(const Size&, const Size&) = default;
+    };
+
+    // The sizes kept in one picture file, largest first: an upright tile is twice as tall as
+    // wide, a lying tile twice as wide as tall, the face-down picture square.
+    static std::vector<Size> IconSizes(PictureKind kind);
+
+    // The picture at the given size in pixels; empty when a side is not positive. A pip number
+    // outside 0..6 draws no pips in that half.
+    static RgbaImage Draw(const PictureSpec& spec, int width, int height);
+
+    // The picture with that file name ("61.ico", "16h.ico", "back.ico"), or nothing when the
+    // name names no picture.
+    static std::optional<RgbaImage> DrawNamed(std::string_view name, int width, int height);
+
+private:
+    static void DrawFace(Canvas& canvas, const PictureSpec& spec);
+    static void DrawBack(Canvas& canvas);
+};
+
+}  // namespace dominoes::tilegen
