@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine for Dominoes, builds it and plays or tests it.
+#   ./build.sh play    install what is missing, build, start the game
+#   ./build.sh test    install what is missing, build, run every test (also a sanitized build)
+#   ./build.sh build   install what is missing and build
+#   ./build.sh bench   install what is missing, build and run the benchmarks
+# Safe to run again: it installs only missing packages and builds incrementally.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(
+  build-essential cmake pkg-config
+  qt6-base-dev libgl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth x11-apps imagemagick
+)
+
+install_missing() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
+}
+
+jobs=$(nproc 2>/dev/null || echo 2)
+
+build() {  # build DIR [cmake options...]
+  local dir=$1; shift
+  cmake -S . -B "$dir" "$@" >/dev/null
+  cmake --build "$dir" -j"$jobs"
+}
+
+run_tests() {  # run_tests DIR
+  QT_QPA_PLATFORM=offscreen ctest --test-dir "$1" --output-on-failure -j"$jobs"
+}
+
+case "${1:-play}" in
+  play)
+    install_missing
+    build build
+    exec ./build/dominoes
+    ;;
+  build)
+    install_missing
+    build build
+    ;;
+  test)
+    install_missing
+    build build
+    run_tests build
+    # The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+    build build-sanitize -DDOMINOES_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests build-sanitize
+    ;;
+  bench)
+    install_missing
+    build build -DDOMINOES_BUILD_BENCH=ON
+    ./build/bench/run-benchmarks
+    ;;
+  *)
+    echo "usage: $0 [play|test|build|bench]" >&2
+    exit 2
+    ;;
+esac

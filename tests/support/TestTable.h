@@ -1,0 +1,60 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Game.h"
+#include "RecordingView.h"
+
+namespace dominoes::testing {
+
+// A game on a freshly loaded table with helpers to arrange a position by hand: hands, laid
+// tiles with their records, the bone yard and the options. Arranged positions bypass the deal,
+// so a test states exactly the tiles it is about.
+class TestTable {
+public:
+    explicit TestTable(std::uint32_t seed = 1);
+
+    Game& game() { return game_; }
+    TableState& state() { return game_.state; }
+    RecordingView& view() { return view_; }
+
+    // Ends picking without an opening: face-down tiles hidden, bone yard shown, hands empty,
+    // bone yard empty, board shown and empty, GamePhase 1.
+    void ClearForPlay();
+
+    // Options, set as check marks.
+    void SetVersion(Menu version);
+    void SetSkill(Menu skill);
+    void SetDraw(Menu draw);
+
+    // Puts tiles into hand slots 1, 2, ... (or the given slots) with their controls shown.
+    void GivePlayer(std::initializer_list<const char*> tiles);
+    void GiveComputer(std::initializer_list<const char*> tiles);
+    void PutPlayer(int slot, const char* tile);
+    void PutComputer(int slot, const char* tile);
+    // Fills the bone yard entries from index 1 and shows the bone yard, or shows the pass
+    // button when it is left empty.
+    void SetBoneYard(std::initializer_list<const char*> tiles);
+
+    // Lays a tile on the board from its record ("6682828") into the first free ledger entry
+    // (or the given entry), with the matching picture.
+    void Lay(const char* rec);
+    void LayAt(int entry, const char* rec);
+
+    // Clicks a cell then a hand slot: the player's two-click play.
+    void Play(int column, int row, int slot);
+
+    int PlayerTiles() const;
+    int ComputerTiles() const;
+    std::string Picture(int column, int row) const;
+    std::vector<std::string> Records() const;
+
+private:
+    RecordingView view_;
+    Game game_;
+};
+
+}  // namespace dominoes::testing
