@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace dominoes {
+
+class TilePictures;
+
+// A picture control of the table window: a hand slot, a face-down tile or the bone yard. It shows
+// the picture named by a file name, or the face-down tile of the window's own resources, fitted
+// into its box, and reports a click of the left mouse button.
+class PictureBox : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString picture READ Picture)
+
+public:
+    enum class Content { Named, FaceDown };
+
+    PictureBox(TilePictures& pictures, Content content, QWidget* parent = nullptr);
+
+    // The picture file name shown; empty for none. Only named boxes show a file.
+    void SetPicture(const QString& name);
+    const QString& Picture() const { return picture_; }
+    Content Kind() const { return content_; }
+
+    QSize sizeHint() const override { return QSize(32, 32); }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    TilePictures& pictures_;
+    Content content_;
+    QString picture_;
+    bool pressed_ = false;
+};
+
+}  // namespace dominoes

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QString>
+#include <array>
+
+namespace dominoes {
+
+class Board;
+class TilePictures;
+
+// The play field grid: 56 x 56 cells, one picture per cell, with a current cell. The cell size
+// and the first visible row and column follow the board model; a click on a cell makes it the
+// current cell and is reported with its column and row.
+class PlayFieldView : public QAbstractScrollArea {
+    Q_OBJECT
+
+public:
+    static constexpr int kCells = 56;
+
+    PlayFieldView(TilePictures& pictures, QWidget* parent = nullptr);
+
+    // Pixels per twip of the table window.
+    void SetScale(double pixelsPerTwip);
+    // Shows the cells, the current cell and, when the model has scrolled, the scroll position.
+    void Mirror(const Board& board);
+
+    QString PictureAt(int column, int row) const;
+    int CurrentColumn() const { return currentColumn_; }
+    int CurrentRow() const { return currentRow_; }
+    int FirstVisibleColumn() const;
+    int FirstVisibleRow() const;
+    void ScrollTo(int firstRow, int firstColumn);
+    // The rectangle of a cell in viewport coordinates, for clicks and tests.
+    QRect CellRect(int column, int row) const;
+    double CellWidth() const { return cellWidth_; }
+    double CellHeight() const { return cellHeight_; }
+
+signals:
+    void cellClicked(int column, int row);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void UpdateScrollRanges();
+    static std::size_t Index(int column, int row) {
+        return static_cast<std::size_t>(row) * kCells + static_cast<std::size_t>(column);
+    }
+
+    TilePictures& pictures_;
+    std::array<QString, kCells * kCells> cells_;
+    double scale_ = 1.0 / 15.0;
+    int widthTwips_ = 480;
+    int heightTwips_ = 475;
+    double cellWidth_ = 32.0;
+    double cellHeight_ = 31.7;
+    int currentColumn_ = 1;
+    int currentRow_ = 1;
+    // The scroll position the model asked for last; a new request scrolls the view again.
+    int modelFirstRow_ = -1;
+    int modelFirstColumn_ = -1;
+    bool wasShown_ = false;
+};
+
+}  // namespace dominoes

@@ -1,0 +1,64 @@
+#include "TableGeometry.h"
+
+#include <array>
+
+#include "Controls.h"
+
+namespace dominoes {
+
+namespace {
+
+constexpr int kMargin = 120;
+
+// The named controls, in the order of the Control enumeration.
+constexpr std::array<QRect, ControlId::kNamed> kNamed = {{
+    QRect(120, 120, 855, 495),     // cmdPass
+    QRect(360, 120, 480, 480),     // picDrawPile
+    QRect(120, 720, 975, 255),     // lblDrawPile
+    QRect(240, 1080, 855, 255),    // lblLeft
+    QRect(4320, 1200, 1935, 255),  // lblC
+    QRect(4560, 5040, 1455, 255),  // lblP
+    QRect(1440, 1680, 6735, 495),  // lblPick5
+    QRect(1320, 1440, 8175, 3375), // grdPlayField
+    QRect(120, 1560, 1095, 255),   // lblMatch
+    QRect(120, 1920, 975, 255),    // lblCompMS
+    QRect(480, 2280, 375, 255),    // lblCMS
+    QRect(360, 2640, 495, 255),    // lblYourMS
+    QRect(480, 3000, 375, 255),    // lblYMS
+    QRect(120, 3480, 1335, 255),   // lblTotal
+    QRect(120, 3840, 975, 255),    // lblCompTS
+    QRect(480, 4200, 375, 255),    // lblCTS
+    QRect(360, 4560, 495, 255),    // lblYourTS
+    QRect(480, 4920, 375, 255),    // lblYTS
+}};
+
+}  // namespace
+
+QRect TableGeometry::Twips(int id) {
+    if (id >= 0 && id < ControlId::kNamed) return kNamed[static_cast<std::size_t>(id)];
+    if (id >= ControlId::kFirstPicD && id < ControlId::kFirstImgP) {
+        const int k = id - ControlId::kFirstPicD + 1;
+        return k <= 14 ? QRect(1440 + 480 * (k - 1), 2400, 480, 480)
+                       : QRect(1440 + 480 * (k - 15), 3000, 480, 480);
+    }
+    if (id >= ControlId::kFirstImgP && id < ControlId::kFirstPicC) {
+        const int k = id - ControlId::kFirstImgP + 1;
+        if (k <= 6) return QRect(1440 + 480 * (k - 1), 4920, 375, 495);
+        if (k <= 12) return QRect(6240 + 480 * (k - 7), 4920, 375, 495);
+        return QRect(1440 + 480 * (k - 13), 5520, 375, 495);
+    }
+    if (id >= ControlId::kFirstPicC && id < ControlId::kCount) {
+        const int k = id - ControlId::kFirstPicC + 1;
+        return k <= 14 ? QRect(1080 + 600 * (k - 1), 120, 495, 495)
+                       : QRect(1080 + 600 * (k - 15), 720, 495, 495);
+    }
+    return QRect();
+}
+
+QSize TableGeometry::ExtentTwips() {
+    QRect all;
+    for (int id = 0; id < ControlId::kCount; ++id) all = all.united(Twips(id));
+    return QSize(all.right() + 1 + kMargin, all.bottom() + 1 + kMargin);
+}
+
+}  // namespace dominoes

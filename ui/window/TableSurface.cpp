@@ -1,0 +1,203 @@
+#include "TableSurface.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+#include "PictureBox.h"
+#include "PlayFieldView.h"
+#include "TableGeometry.h"
+#include "TableState.h"
+
+namespace dominoes {
+
+namespace {
+
+// Design fonts: the window's 8.25 point bold, the prompt's 9.75 point bold.
+constexpr double kWindowPoints = 8.25;
+constexpr double kPromptPoints = 9.75;
+
+// Controls that show the window background colour instead of white.
+QColor WindowBackground() { return QApplication::palette().color(QPalette::Button); }
+
+QString Name(int id) { return QString::fromStdString(ControlId::Name(id)); }
+
+void PaintWindowBackground(QWidget* widget) {
+    widget->setAutoFillBackground(true);
+    QPalette grey = widget->palette();
+    grey.setColor(QPalette::Window, WindowBackground());
+    widget->setPalette(grey);
+}
+
+}  // namespace
+
+TableSurface::TableSurface(TilePictures& pictures, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmDomSurface"));
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setMinimumSize(TwipScale::DesignSize(TableGeometry::ExtentTwips()));
+
+    const auto left = Qt::AlignLeft | Qt::AlignVCenter;
+    const auto centre = Qt::AlignCenter;
+    // Creation order is the stacking order; the play field lies over the prompt.
+    pass_ = new QPushButton(QStringLiteral("&Pass"), this);
+    controls_[ControlId::Of(Control::cmdPass)] = pass_;
+    connect(pass_, &QPushButton::clicked, this, &TableSurface::passClicked);
+
+    auto* drawPile = new PictureBox(pictures, PictureBox::Content::FaceDown, this);
+    controls_[ControlId::Of(Control::picDrawPile)] = drawPile;
+    connect(drawPile, &PictureBox::clicked, this, &TableSurface::drawPileClicked);
+
+    AddLabel(Control::lblDrawPile, QStringLiteral("Bone Yard"), true, left);
+    AddLabel(Control::lblLeft, QString(), false, left);
+    AddLabel(Control::lblC, QStringLiteral("Computer's Dominoes"), false, centre);
+    AddLabel(Control::lblP, QStringLiteral("Your Dominoes"), false, centre);
+    QLabel* prompt = AddLabel(Control::lblPick5, QString(), true, centre);
+    PaintWindowBackground(prompt);
+    AddLabel(Control::lblMatch, QStringLiteral("Match Score"), true, left);
+    AddLabel(Control::lblCompMS, QStringLiteral("Computer's"), false, left);
+    AddLabel(Control::lblCMS, QString(), true, left);
+    AddLabel(Control::lblYourMS, QStringLiteral("Your"), false, left);
+    AddLabel(Control::lblYMS, QString(), true, left);
+    AddLabel(Control::lblTotal, QStringLiteral("Total Score"), true, left);
+    AddLabel(Control::lblCompTS, QStringLiteral("Computer's"), false, left);
+    AddLabel(Control::lblCTS, QString(), true, left);
+    AddLabel(Control::lblYourTS, QStringLiteral("Your"), false, left);
+    AddLabel(Control::lblYTS, QString(), true, left);
+
+    AddPictures(pictures);
+
+    playField_ = new PlayFieldView(pictures, this);
+    controls_[ControlId::Of(Control::grdPlayField)] = playField_;
+    connect(playField_, &PlayFieldView::cellClicked, this, &TableSurface::cellClicked);
+
+    for (int id = 0; id < ControlId::kCount; ++id) {
+        controls_[static_cast<std::size_t>(id)]->setObjectName(Name(id));
+        controls_[static_cast<std::size_t>(id)]->hide();
+    }
+    Relayout();
+}
+
+QLabel* TableSurface::AddLabel(Control control, const QString& text, bool blue,
+                               Qt::Alignment alignment) {
+    auto* label = new QLabel(text, this);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(alignment);
+    label->setWordWrap(false);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, blue ? QColor(Qt::blue) : QColor(Qt::black));
+    label->setPalette(palette);
+    controls_[ControlId::Of(control)] = label;
+    return label;
+}
+
+void TableSurface::AddPictures(TilePictures& pictures) {
+    for (int k = 1; k <= 28; ++k) {
+        auto* faceDown = new PictureBox(pictures, PictureBox::Content::FaceDown, this);
+        PaintWindowBackground(faceDown);
+        controls_[ControlId::PicD(k)] = faceDown;
+        connect(faceDown, &PictureBox::clicked, this, [this, k] { emit faceDownTileClicked(k); });
+    }
+    PaintWindowBackground(controls_[ControlId::Of(Control::picDrawPile)]);
+
+    for (int k = 1; k <= 28; ++k) {
+        auto* player = new PictureBox(pictures, PictureBox::Content::Named, this);
+        controls_[ControlId::ImgP(k)] = player;
+        connect(player, &PictureBox::clicked, this, [this, k] { emit playerTileClicked(k); });
+    }
+    for (int k = 1; k <= 28; ++k) {
+        auto* computer = new PictureBox(pictures, PictureBox::Content::Named, this);
+        controls_[ControlId::PicC(k)] = computer;
+        connect(computer, &PictureBox::clicked, this, [this, k] { emit computerTileClicked(k); });
+    }
+}
+
+QWidget* TableSurface::ControlWidget(int controlId) const {
+    if (controlId < 0 || controlId >= ControlId::kCount) return nullptr;
+    return controls_[static_cast<std::size_t>(controlId)];
+}
+
+PictureBox* TableSurface::PictureControl(int controlId) const {
+    return qobject_cast<PictureBox*>(ControlWidget(controlId));
+}
+
+QLabel* TableSurface::Label(Control control) const {
+    return qobject_cast<QLabel*>(ControlWidget(ControlId::Of(control)));
+}
+
+void TableSurface::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Relayout();
+}
+
+void TableSurface::Relayout() {
+    scale_ = TwipScale(TableGeometry::ExtentTwips(), size());
+    QFont windowFont = font();
+    windowFont.setBold(true);
+    windowFont.setPixelSize(scale_.FontPixels(kWindowPoints));
+    for (int id = 0; id < ControlId::kCount; ++id) {
+        QWidget* control = controls_[static_cast<std::size_t>(id)];
+        control->setGeometry(scale_.Map(TableGeometry::Twips(id)));
+        control->setFont(windowFont);
+    }
+    QFont promptFont = windowFont;
+    promptFont.setPixelSize(scale_.FontPixels(kPromptPoints));
+    controls_[ControlId::Of(Control::lblPick5)]->setFont(promptFont);
+    for (int id = 0; id < ControlId::kNamed; ++id) {
+        if (auto* label = qobject_cast<QLabel*>(controls_[static_cast<std::size_t>(id)])) {
+            label->setProperty("designPixels", label->font().pixelSize());
+            FitLabelFont(label);
+        }
+    }
+    playField_->SetScale(scale_.PixelsPerTwip());
+}
+
+// A caption wider than its label is drawn smaller rather than cut off.
+void TableSurface::FitLabelFont(QLabel* label) {
+    const int design = label->property("designPixels").toInt();
+    if (design <= 0) return;
+    QFont font = label->font();
+    font.setPixelSize(design);
+    const int needed = QFontMetrics(font).horizontalAdvance(label->text());
+    const int room = label->width() - 2;
+    if (needed > room && room > 0) {
+        font.setPixelSize(std::max(1, design * room / needed));
+    }
+    if (font != label->font()) label->setFont(font);
+}
+
+void TableSurface::Mirror(const TableState& state) {
+    const Controls& model = state.controls;
+    for (int id = 0; id < ControlId::kCount; ++id) {
+        QWidget* control = controls_[static_cast<std::size_t>(id)];
+        const bool shown = model.Visible(id);
+        if (control->isHidden() == shown) control->setVisible(shown);
+    }
+    for (int k = 1; k <= 28; ++k) {
+        PictureControl(ControlId::ImgP(k))
+            ->SetPicture(QString::fromLatin1(model.PlayerPicture(k).view()));
+        PictureControl(ControlId::PicC(k))
+            ->SetPicture(QString::fromLatin1(model.ComputerPicture(k).view()));
+    }
+    static constexpr std::array<std::pair<Caption, Control>, 6> kCaptions = {{
+        {Caption::lblLeft, Control::lblLeft},
+        {Caption::lblPick5, Control::lblPick5},
+        {Caption::lblCMS, Control::lblCMS},
+        {Caption::lblYMS, Control::lblYMS},
+        {Caption::lblCTS, Control::lblCTS},
+        {Caption::lblYTS, Control::lblYTS},
+    }};
+    for (const auto& [caption, control] : kCaptions) {
+        QLabel* label = Label(control);
+        const QString text = QString::fromStdString(model.CaptionText(caption));
+        if (label->text() != text) {
+            label->setText(text);
+            FitLabelFont(label);
+        }
+    }
+    playField_->Mirror(state.board);
+}
+
+}  // namespace dominoes

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "Controls.h"
+#include "TwipScale.h"
+
+class QLabel;
+class QPushButton;
+
+namespace dominoes {
+
+class PictureBox;
+class PlayFieldView;
+class TilePictures;
+struct TableState;
+
+// The face of the table window: every control at its design position in twips, drawn at one
+// uniform scale that fits the window. It shows the table state it is given and reports the
+// clicks on its controls; it holds no game logic.
+class TableSurface : public QWidget {
+    Q_OBJECT
+
+public:
+    TableSurface(TilePictures& pictures, QWidget* parent = nullptr);
+
+    void Mirror(const TableState& state);
+
+    QWidget* ControlWidget(int controlId) const;
+    PictureBox* PictureControl(int controlId) const;
+    QLabel* Label(Control control) const;
+    PlayFieldView* PlayField() const { return playField_; }
+    const TwipScale& Scale() const { return scale_; }
+
+signals:
+    void faceDownTileClicked(int k);
+    void playerTileClicked(int k);
+    void computerTileClicked(int k);
+    void cellClicked(int column, int row);
+    void drawPileClicked();
+    void passClicked();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QLabel* AddLabel(Control control, const QString& text, bool blue, Qt::Alignment alignment);
+    void AddPictures(TilePictures& pictures);
+    void Relayout();
+    void FitLabelFont(QLabel* label);
+
+    std::array<QWidget*, ControlId::kCount> controls_{};
+    QPushButton* pass_ = nullptr;
+    PlayFieldView* playField_ = nullptr;
+    TwipScale scale_;
+};
+
+}  // namespace dominoes

@@ -1,0 +1,95 @@
+#include "TableWindow.h"
+
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollArea>
+
+#include "AppIcon.h"
+#include "TableState.h"
+#include "TableSurface.h"
+
+namespace dominoes {
+
+TableWindow::TableWindow(TilePictures& pictures, QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("frmDom"));
+    setWindowTitle(QStringLiteral("Dominoes"));
+    setWindowIcon(AppIcon::Icon());
+
+    surface_ = new TableSurface(pictures);
+    scroller_ = new QScrollArea(this);
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setWidgetResizable(true);
+    scroller_->setWidget(surface_);
+    QPalette white = scroller_->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    scroller_->setPalette(white);
+    setCentralWidget(scroller_);
+
+    connect(surface_, &TableSurface::faceDownTileClicked, this, &TableWindow::faceDownTileClicked);
+    connect(surface_, &TableSurface::playerTileClicked, this, &TableWindow::playerTileClicked);
+    connect(surface_, &TableSurface::computerTileClicked, this, &TableWindow::computerTileClicked);
+    connect(surface_, &TableSurface::cellClicked, this, &TableWindow::cellClicked);
+    connect(surface_, &TableSurface::drawPileClicked, this, &TableWindow::drawPileClicked);
+    connect(surface_, &TableSurface::passClicked, this, &TableWindow::passClicked);
+    BuildMenus();
+}
+
+QAction* TableWindow::AddEntry(QWidget* menu, Menu entry, const QString& caption,
+                               bool checkable) {
+    auto* action = new QAction(caption, this);
+    action->setObjectName(QString::fromLatin1(MenuName(entry)));
+    action->setCheckable(checkable);
+    menu->addAction(action);
+    // The game owns the check marks: a click is passed on and the marks are then shown again
+    // from the model.
+    connect(action, &QAction::triggered, this, [this, entry] { emit menuChosen(entry); });
+    actions_[static_cast<std::size_t>(entry)] = action;
+    return action;
+}
+
+void TableWindow::BuildMenus() {
+    QMenuBar* bar = menuBar();
+
+    QMenu* game = bar->addMenu(QStringLiteral("&Game"));
+    game->setObjectName(QStringLiteral("mnuGame"));
+    AddEntry(game, Menu::mnuNew, QStringLiteral("&New"), false);
+    AddEntry(game, Menu::mnuExit, QStringLiteral("E&xit"), false);
+
+    QMenu* options = bar->addMenu(QStringLiteral("&Options"));
+    options->setObjectName(QStringLiteral("mnuOptions"));
+    QMenu* version = options->addMenu(QStringLiteral("Version"));
+    version->setObjectName(QStringLiteral("mnuVersion"));
+    AddEntry(version, Menu::mnuClassic, QStringLiteral("&Classic"), true);
+    AddEntry(version, Menu::mnuBigSix, QStringLiteral("Big &Six"), true);
+    AddEntry(version, Menu::mnuE2E, QStringLiteral("End &to End"), true);
+    QMenu* skill = options->addMenu(QStringLiteral("Skill Level"));
+    skill->setObjectName(QStringLiteral("mnuSkill"));
+    AddEntry(skill, Menu::mnuBeginner, QStringLiteral("&Beginner"), true);
+    AddEntry(skill, Menu::mnuExpert, QStringLiteral("&Expert"), true);
+    QMenu* draw = options->addMenu(QStringLiteral("&Draw"));
+    draw->setObjectName(QStringLiteral("mnuDraw"));
+    AddEntry(draw, Menu::mnu5Doms, QStringLiteral("&5 Dominoes"), true);
+    AddEntry(draw, Menu::mnu7Doms, QStringLiteral("&7 Dominoes"), true);
+    AddEntry(draw, Menu::mnu9Doms, QStringLiteral("&9 Dominoes"), true);
+
+    // Help is a command of the menu bar itself.
+    AddEntry(bar, Menu::mnuHelp, QStringLiteral("&Help"), false);
+}
+
+void TableWindow::Mirror(const TableState& state) {
+    for (std::size_t i = 0; i < actions_.size(); ++i) {
+        QAction* action = actions_[i];
+        if (!action->isCheckable()) continue;
+        const bool checked = state.Checked(static_cast<Menu>(i));
+        if (action->isChecked() != checked) action->setChecked(checked);
+    }
+    surface_->Mirror(state);
+}
+
+void TableWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    emit closedByUser();
+}
+
+}  // namespace dominoes

@@ -1,0 +1,42 @@
+#include "TileDrawing.h"
+
+#include "PictureName.h"
+#include "TileArt.h"
+
+namespace dominoes {
+
+namespace {
+std::string Latin(const QString& name) { return name.toLatin1().toStdString(); }
+}  // namespace
+
+bool TileDrawing::IsPictureName(const QString& name) {
+    return tilegen::PictureName::Parse(Latin(name)).has_value();
+}
+
+QString TileDrawing::FaceName(int first, int second, bool lying) {
+    return QString::fromStdString(tilegen::PictureName::Make(
+        {lying ? tilegen::PictureKind::kLying : tilegen::PictureKind::kUpright, first, second}));
+}
+
+QImage TileDrawing::Draw(const QString& name, const QSize& pixels) {
+    if (pixels.isEmpty()) return QImage();
+    const std::optional<tilegen::RgbaImage> drawn =
+        tilegen::TileArt::DrawNamed(Latin(name), pixels.width(), pixels.height());
+    if (!drawn || drawn->IsEmpty()) return QImage();
+    const QImage view(drawn->Bytes(), drawn->Width(), drawn->Height(), drawn->Width() * 4,
+                      QImage::Format_RGBA8888);
+    // The drawing is freed on return: keep a copy.
+    return view.copy();
+}
+
+QRect TileDrawing::FitIn(const QString& name, const QRect& box) {
+    const std::optional<tilegen::PictureSpec> spec = tilegen::PictureName::Parse(Latin(name));
+    QSize shape(1, 1);
+    if (spec && spec->kind == tilegen::PictureKind::kUpright) shape = QSize(1, 2);
+    if (spec && spec->kind == tilegen::PictureKind::kLying) shape = QSize(2, 1);
+    const QSize fitted = shape.scaled(box.size(), Qt::KeepAspectRatio);
+    return QRect(box.x() + (box.width() - fitted.width()) / 2,
+                 box.y() + (box.height() - fitted.height()) / 2, fitted.width(), fitted.height());
+}
+
+}  // namespace dominoes

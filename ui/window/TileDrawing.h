@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+namespace dominoes {
+
+// The tile pictures drawn by the program itself, with the same routine that draws the picture
+// files, so a drawn tile looks exactly like a loaded one: the face with its pips upright (first
+// pip on top) or lying (first pip on the left), or the face-down side.
+class TileDrawing {
+public:
+    // The picture of a file name ("65.ico", "56h.ico", "back.ico" in any case) drawn at a size
+    // in device pixels; a null image for a name that names no picture or an empty size.
+    static QImage Draw(const QString& name, const QSize& pixels);
+    // The part of a box a picture of this name fills: its own proportions (an upright tile
+    // twice as tall as wide, a lying tile twice as wide as tall, the face-down side square), as
+    // large as fits, centred.
+    static QRect FitIn(const QString& name, const QRect& box);
+    // Whether a name is one of the 99 picture names.
+    static bool IsPictureName(const QString& name);
+    // The picture name of a face: "ab.ico" upright, "abh.ico" lying.
+    static QString FaceName(int first, int second, bool lying);
+};
+
+}  // namespace dominoes

@@ -1,0 +1,143 @@
+#include "TilePictures.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+
+#include "TileDrawing.h"
+
+#ifndef DOMINOES_DATA_DIR
+#define DOMINOES_DATA_DIR ""
+#endif
+#ifndef DOMINOES_DATA_FROM_BIN
+#define DOMINOES_DATA_FROM_BIN "../share/dominoes"
+#endif
+
+namespace dominoes {
+
+namespace {
+
+// The largest image held by an icon file, or a null image.
+QImage ReadLargest(const QString& path) {
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    QImage best;
+    const int count = std::max(1, reader.imageCount());
+    for (int i = 0; i < count; ++i) {
+        if (i > 0 && !reader.jumpToImage(i)) break;
+        const QImage image = reader.read();
+        if (image.isNull()) continue;
+        if (best.isNull() || image.width() * image.height() > best.width() * best.height()) {
+            best = image;
+        }
+    }
+    return best;
+}
+
+QString Key(const QString& name, const QSize& size, qreal ratio, bool faceDown) {
+    return QStringLiteral("%1|%2x%3@%4|%5")
+        .arg(name)
+        .arg(size.width())
+        .arg(size.height())
+        .arg(ratio)
+        .arg(faceDown ? 1 : 0);
+}
+
+constexpr int kRenderCacheLimit = 4000;
+
+}  // namespace
+
+TilePictures::TilePictures() : TilePictures(DefaultSearchDirs()) {}
+
+TilePictures::TilePictures(QStringList searchDirs) : dirs_(std::move(searchDirs)) {}
+
+QStringList TilePictures::DefaultSearchDirs() {
+    QStringList dirs;
+    dirs << QDir::currentPath();
+    if (QCoreApplication::instance() != nullptr) {
+        const QString programDir = QCoreApplication::applicationDirPath();
+        dirs << programDir;
+        dirs << QDir::cleanPath(programDir + QLatin1Char('/') +
+                                QLatin1String(DOMINOES_DATA_FROM_BIN) + QLatin1String("/pictures"));
+    }
+    const QString installed = QLatin1String(DOMINOES_DATA_DIR);
+    if (!installed.isEmpty()) dirs << installed + QLatin1String("/pictures");
+    dirs.removeDuplicates();
+    return dirs;
+}
+
+bool TilePictures::IsPictureName(const QString& name) { return TileDrawing::IsPictureName(name); }
+
+QString TilePictures::FindFile(const QString& name) const {
+    for (const QString& dirPath : dirs_) {
+        const QDir dir(dirPath);
+        const QString exact = dir.filePath(name);
+        if (QFileInfo(exact).isFile()) return exact;
+        // The face-down picture is one file whatever the case of its name.
+        const QStringList entries = dir.entryList(QDir::Files);
+        for (const QString& entry : entries) {
+            if (entry.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(entry);
+        }
+    }
+    return QString();
+}
+
+const QImage& TilePictures::Source(const QString& name) {
+    const QString key = name.toLower();
+    auto found = sources_.find(key);
+    if (found == sources_.end()) {
+        const QString path = FindFile(name);
+        found = sources_.insert(key, path.isEmpty() ? QImage() : ReadLargest(path));
+    }
+    return found.value();
+}
+
+bool TilePictures::FromFile(const QString& name) {
+    return IsPictureName(name) && !Source(name).isNull();
+}
+
+QPixmap TilePictures::Picture(const QString& name, const QSize& size, qreal pixelRatio) {
+    if (!IsPictureName(name) || size.isEmpty()) return QPixmap();
+    return Render(name, size, pixelRatio, false);
+}
+
+QPixmap TilePictures::FaceDown(const QSize& size, qreal pixelRatio) {
+    if (size.isEmpty()) return QPixmap();
+    return Render(QStringLiteral("back.ico"), size, pixelRatio, true);
+}
+
+QPixmap TilePictures::Render(const QString& name, const QSize& size, qreal pixelRatio,
+                             bool faceDown) {
+    const QString key = Key(name.toLower(), size, pixelRatio, faceDown);
+    const auto cached = rendered_.constFind(key);
+    if (cached != rendered_.constEnd()) return cached.value();
+    if (rendered_.size() > kRenderCacheLimit) rendered_.clear();
+
+    const QSize device(qRound(size.width() * pixelRatio), qRound(size.height() * pixelRatio));
+    QPixmap pixmap(device);
+    pixmap.fill(Qt::transparent);
+    {
+        QPainter painter(&pixmap);
+        const QImage& file = faceDown ? QImage() : Source(name);
+        if (!file.isNull()) {
+            // A picture file keeps its own proportions and is scaled smoothly to the box.
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            const QSize fitted = file.size().scaled(device, Qt::KeepAspectRatio);
+            const QRect target(QPoint((device.width() - fitted.width()) / 2,
+                                      (device.height() - fitted.height()) / 2),
+                               fitted);
+            painter.drawImage(target, file);
+        } else {
+            // Drawn at its final size in device pixels, so it stays sharp.
+            const QRect target = TileDrawing::FitIn(name, QRect(QPoint(0, 0), device));
+            painter.drawImage(target.topLeft(), TileDrawing::Draw(name, target.size()));
+        }
+    }
+    pixmap.setDevicePixelRatio(pixelRatio);
+    rendered_.insert(key, pixmap);
+    return pixmap;
+}
+
+}  // namespace dominoes

@@ -1,0 +1,170 @@
+#include "WindowView.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "Game.h"
+#include "HelpWindow.h"
+#include "InterstitialWindow.h"
+#include "SplashWindow.h"
+#include "TableWindow.h"
+#include "TwipScale.h"
+
+namespace dominoes {
+
+namespace {
+QString FromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+}  // namespace
+
+WindowView::WindowView(QObject* parent) : QObject(parent) {}
+
+WindowView::~WindowView() {
+    for (const QPointer<TableWindow>& old : retired_) delete old.data();
+    delete table_;
+}
+
+void WindowView::Attach(Game& game) { game_ = &game; }
+
+void WindowView::OpenTable(SplashWindow* splash) {
+    ShowInterstitial();
+    if (splash != nullptr) splash->close();
+    if (game_ != nullptr) game_->Start();
+    HideInterstitial();
+}
+
+void WindowView::Refresh() {
+    if (table_ != nullptr && game_ != nullptr) table_->Mirror(game_->State());
+}
+
+void WindowView::ConnectTable(TableWindow* table) {
+    connect(table, &TableWindow::faceDownTileClicked, this, [this](int k) {
+        game_->ClickFaceDownTile(k);
+        AfterClick();
+    });
+    connect(table, &TableWindow::playerTileClicked, this, [this](int k) {
+        game_->ClickPlayerTile(k);
+        AfterClick();
+    });
+    connect(table, &TableWindow::computerTileClicked, this, [this](int k) {
+        game_->ClickComputerTile(k);
+        AfterClick();
+    });
+    connect(table, &TableWindow::cellClicked, this, [this](int column, int row) {
+        game_->ClickCell(column, row);
+        AfterClick();
+    });
+    connect(table, &TableWindow::drawPileClicked, this, [this] {
+        game_->ClickDrawPile();
+        AfterClick();
+    });
+    connect(table, &TableWindow::passClicked, this, [this] {
+        game_->ClickPass();
+        AfterClick();
+    });
+    connect(table, &TableWindow::menuChosen, this, [this](Menu entry) {
+        game_->ClickMenu(entry);
+        AfterClick();
+    });
+    connect(table, &TableWindow::closedByUser, this, &WindowView::EndProgram);
+}
+
+void WindowView::AfterClick() {
+    // The click may have replaced the table window: the new one is shown.
+    if (!exitRequested_) Refresh();
+}
+
+void WindowView::ShowMessage(std::string_view text, std::string_view title) {
+    // The player sees the table as it is when the message comes.
+    RepaintNow();
+    QWidget* parent = nullptr;
+    if (table_ != nullptr && table_->isVisible()) {
+        parent = table_;
+    } else if (interstitial_ && interstitial_->isVisible()) {
+        parent = interstitial_.get();
+    }
+    QMessageBox box(QMessageBox::NoIcon, FromView(title), FromView(text), QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("messageBox"));
+    box.setTextFormat(Qt::PlainText);
+    if (messageHook_) {
+        QTimer::singleShot(0, &box, [this, &box] { messageHook_(box); });
+    }
+    box.exec();
+}
+
+void WindowView::RetireTable() {
+    if (table_ == nullptr) return;
+    // The handler that got here may still be running inside the old window.
+    table_->hide();
+    table_->deleteLater();
+    retired_.emplace_back(table_);
+    table_ = nullptr;
+}
+
+void WindowView::CloseTableWindow() {
+    RetireTable();
+    if (interstitial_) interstitial_->hide();
+}
+
+void WindowView::ShowInterstitial() {
+    if (!interstitial_) {
+        interstitial_ = std::make_unique<InterstitialWindow>();
+        connect(interstitial_.get(), &InterstitialWindow::closedByUser, this,
+                &WindowView::EndProgram);
+    }
+    ShowMaximisedOnScreen(interstitial_.get());
+    interstitial_->raise();
+    interstitial_->repaint();
+    // Let the window system put it on the screen; clicks wait until the new table is there.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void WindowView::TableWindowLoaded() {
+    RetireTable();
+    table_ = new TableWindow(pictures_);
+    ++tablesCreated_;
+    ConnectTable(table_);
+    Refresh();
+    ShowMaximisedOnScreen(table_);
+    table_->raise();
+}
+
+void WindowView::HideInterstitial() {
+    Refresh();
+    if (interstitial_) interstitial_->hide();
+    if (table_ != nullptr) {
+        table_->raise();
+        table_->activateWindow();
+    }
+}
+
+void WindowView::RepaintNow() {
+    Refresh();
+    if (table_ != nullptr && table_->isVisible()) table_->repaint();
+}
+
+void WindowView::ShowHelp(std::string_view keyword) {
+    if (!help_) help_ = std::make_unique<HelpWindow>();
+    help_->ShowAt(FromView(keyword));
+}
+
+void WindowView::ExitProgram() {
+    exitRequested_ = true;
+    if (help_) help_->hide();
+    if (interstitial_) interstitial_->hide();
+    if (table_ != nullptr) table_->hide();
+    if (exitHook_) {
+        exitHook_();
+    } else {
+        QCoreApplication::quit();
+    }
+}
+
+void WindowView::EndProgram() {
+    // Closing either window closes the others, and with no window left the program ends.
+    ExitProgram();
+}
+
+}  // namespace dominoes

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "TableView.h"
+#include "TilePictures.h"
+
+class QMessageBox;
+class QWidget;
+
+namespace dominoes {
+
+class Game;
+class HelpWindow;
+class InterstitialWindow;
+class SplashWindow;
+class TableWindow;
+
+// The window version of the game's view. It owns the windows, passes every click of the table
+// window to the game and then shows the table state again. A new deal replaces the table window
+// inside the click that caused it: the old window is hidden at once and deleted once its
+// handler has returned.
+class WindowView : public QObject, public TableView {
+    Q_OBJECT
+
+public:
+    // Called with each message box once it is up (tests answer the box with it).
+    using MessageHook = std::function<void(QMessageBox&)>;
+    // Called instead of ending the event loop when the program is to end.
+    using ExitHook = std::function<void()>;
+
+    explicit WindowView(QObject* parent = nullptr);
+    ~WindowView() override;
+
+    void Attach(Game& game);
+    // The table's first opening: the interstitial is shown, the splash (if any) closed, the
+    // table window created and loaded, and the interstitial hidden again.
+    void OpenTable(SplashWindow* splash = nullptr);
+    // Shows the table state in the table window.
+    void Refresh();
+
+    TableWindow* Table() const { return table_; }
+    InterstitialWindow* Interstitial() const { return interstitial_.get(); }
+    HelpWindow* Help() const { return help_.get(); }
+    TilePictures& Pictures() { return pictures_; }
+    int TableWindowsCreated() const { return tablesCreated_; }
+    bool ExitRequested() const { return exitRequested_; }
+
+    void SetMessageHook(MessageHook hook) { messageHook_ = std::move(hook); }
+    void SetExitHook(ExitHook hook) { exitHook_ = std::move(hook); }
+
+    // The game's view.
+    void ShowMessage(std::string_view text, std::string_view title) override;
+    void CloseTableWindow() override;
+    void ShowInterstitial() override;
+    void TableWindowLoaded() override;
+    void HideInterstitial() override;
+    void RepaintNow() override;
+    void ShowHelp(std::string_view keyword) override;
+    void ExitProgram() override;
+
+private:
+    void ConnectTable(TableWindow* table);
+    void AfterClick();
+    void RetireTable();
+    // Closing the table window or the interstitial with the close box ends the program.
+    void EndProgram();
+
+    Game* game_ = nullptr;
+    TilePictures pictures_;
+    TableWindow* table_ = nullptr;
+    std::vector<QPointer<TableWindow>> retired_;
+    std::unique_ptr<InterstitialWindow> interstitial_;
+    std::unique_ptr<HelpWindow> help_;
+    MessageHook messageHook_;
+    ExitHook exitHook_;
+    int tablesCreated_ = 0;
+    bool exitRequested_ = false;
+};
+
+}  // namespace dominoes
