@@ -1,0 +1,140 @@
+#include "HandOrdering.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "TestTable.h"
+#include "TileName.h"
+
+namespace dominoes {
+namespace {
+
+using testing::TestTable;
+
+// The computer's 28 slots as texts, slot 1 first.
+std::vector<std::string> Hand(const TableState& s) {
+    std::vector<std::string> out;
+    for (int k = 1; k <= 28; ++k) out.push_back(s.ComputerHand[k].str());
+    return out;
+}
+
+// The expected slots: the given tiles from slot 1 on, the rest empty.
+std::vector<std::string> Slots(std::initializer_list<const char*> tiles) {
+    std::vector<std::string> out;
+    for (const char* t : tiles) out.emplace_back(t);
+    out.resize(28, " ");
+    return out;
+}
+
+// A shown slot holds a tile with the face-down picture; an empty slot is hidden and has none.
+void ExpectDisplayMatchesHand(const TableState& s) {
+    for (int k = 1; k <= 28; ++k) {
+        SCOPED_TRACE(k);
+        if (s.ComputerHand[k] == kBlank) {
+            EXPECT_FALSE(s.controls.Visible(ControlId::PicC(k)));
+            EXPECT_TRUE(s.controls.ComputerPicture(k).empty());
+        } else {
+            EXPECT_TRUE(s.controls.Visible(ControlId::PicC(k)));
+            EXPECT_EQ(s.controls.ComputerPicture(k), ShortText("back.ico"));
+        }
+    }
+}
+
+class HandOrderingTest : public ::testing::Test {
+protected:
+    void SetUp() override { table.ClearForPlay(); }
+    void Sort() { table.game().handOrdering.SortComputerHand(); }
+    TableState& s() { return table.state(); }
+
+    TestTable table;
+};
+
+TEST_F(HandOrderingTest, TilesMoveToTheFrontHighestNumberFirstAndTheDoubleBlankLast) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, const char*>> hand;  // slot, tile
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"gaps closed, double blank after the others",
+         {{5, "31.ico"}, {9, "66.ico"}, {2, "00.ico"}},
+         Slots({"66.ico", "31.ico", "00.ico"})},
+        {"six-blank before double five", {{1, "55.ico"}, {2, "60.ico"}},
+         Slots({"60.ico", "55.ico"})},
+        {"one-blank above double blank, below the rest",
+         {{3, "00.ico"}, {4, "10.ico"}, {7, "11.ico"}, {20, "20.ico"}},
+         Slots({"20.ico", "11.ico", "10.ico", "00.ico"})},
+        {"without double blank", {{28, "41.ico"}, {1, "42.ico"}, {14, "62.ico"}},
+         Slots({"62.ico", "42.ico", "41.ico"})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        s().ComputerHand.fill(kBlank);
+        for (int k = 1; k <= 28; ++k) s().controls.Hide(ControlId::PicC(k));
+        for (const auto& [slot, name] : c.hand) table.PutComputer(slot, name);
+        Sort();
+        EXPECT_EQ(Hand(s()), c.expected);
+        ExpectDisplayMatchesHand(s());
+    }
+}
+
+TEST_F(HandOrderingTest, DoubleBlankAloneEndsInSlotOneFromAnySlot) {
+    for (int slot : {1, 2, 14, 27, 28}) {
+        SCOPED_TRACE(slot);
+        s().ComputerHand.fill(kBlank);
+        for (int k = 1; k <= 28; ++k) s().controls.Hide(ControlId::PicC(k));
+        table.PutComputer(slot, "00.ico");
+        Sort();
+        EXPECT_EQ(Hand(s()), Slots({"00.ico"}));
+        ExpectDisplayMatchesHand(s());
+    }
+}
+
+TEST_F(HandOrderingTest, WholeSetSortsByHighPipThenLowPip) {
+    // Slot k holds the k-th tile of the fixed tile order (all doubles first).
+    for (int k = 1; k <= 28; ++k) table.PutComputer(k, tile::kTileNames[k].view().data());
+    Sort();
+    EXPECT_EQ(Hand(s()),
+              Slots({"66.ico", "65.ico", "64.ico", "63.ico", "62.ico", "61.ico", "60.ico",
+                     "55.ico", "54.ico", "53.ico", "52.ico", "51.ico", "50.ico", "44.ico",
+                     "43.ico", "42.ico", "41.ico", "40.ico", "33.ico", "32.ico", "31.ico",
+                     "30.ico", "22.ico", "21.ico", "20.ico", "11.ico", "10.ico", "00.ico"}));
+    ExpectDisplayMatchesHand(s());
+}
+
+TEST_F(HandOrderingTest, SortingTwiceGivesTheSameSlotsAsOnce) {
+    table.PutComputer(3, "00.ico");
+    table.PutComputer(8, "53.ico");
+    table.PutComputer(11, "60.ico");
+    table.PutComputer(19, "22.ico");
+    Sort();
+    const std::vector<std::string> once = Hand(s());
+    Sort();
+    EXPECT_EQ(Hand(s()), once);
+    EXPECT_EQ(once, Slots({"60.ico", "53.ico", "22.ico", "00.ico"}));
+    ExpectDisplayMatchesHand(s());
+}
+
+TEST_F(HandOrderingTest, EmptyHandStaysEmptyAndHidden) {
+    // A stale picture on a hidden slot is cleared too.
+    s().controls.SetComputerPicture(6, "back.ico");
+    Sort();
+    EXPECT_EQ(Hand(s()), Slots({}));
+    ExpectDisplayMatchesHand(s());
+}
+
+TEST_F(HandOrderingTest, KeysScratchIsClearedAndSortedKeysHoldTheLastResult) {
+    table.PutComputer(4, "31.ico");
+    table.PutComputer(6, "00.ico");
+    Sort();
+    for (int k = 1; k <= 28; ++k) EXPECT_EQ(s().HandKeys[k], 0) << k;
+    EXPECT_EQ(s().SortedKeys[1], 31);
+    EXPECT_EQ(s().SortedKeys[2], 1);   // empty slots follow the tiles
+    EXPECT_EQ(s().SortedKeys[28], 0);  // the double blank's key sorts last
+}
+
+}  // namespace
+}  // namespace dominoes

@@ -1,0 +1,399 @@
+#include "Opening.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TestTable.h"
+
+namespace dominoes {
+namespace {
+
+using testing::RecordingView;
+using testing::TestTable;
+
+constexpr const char* kPlayerDrewIt = "You drew the highest double, Computer played, it's your turn.";
+constexpr const char* kComputerDrewIt = "The Computer drew the highest double, now it's your turn.";
+constexpr const char* kHighestDouble = "Highest Double Goes First";
+const std::vector<std::string> kRebuild = {"close", "interstitial", "table", "hide-interstitial"};
+
+void PickUntilDone(TestTable& table) {
+    while (table.game().deal.Picking()) {
+        int k = 1;
+        while (!table.game().CanClick(ControlId::PicD(k))) ++k;
+        table.game().ClickFaceDownTile(k);
+    }
+}
+
+bool ScorePanelShown(const TableState& s) {
+    for (Control c : {Control::lblMatch, Control::lblCompMS, Control::lblCMS, Control::lblYourMS,
+                      Control::lblYMS, Control::lblTotal, Control::lblCompTS, Control::lblCTS,
+                      Control::lblYourTS, Control::lblYTS}) {
+        if (!s.controls.Visible(c)) return false;
+    }
+    return true;
+}
+
+void ExpectPlayFieldSetUp(const TableState& s) {
+    EXPECT_TRUE(s.controls.Visible(Control::grdPlayField));
+    EXPECT_EQ(s.board.ColumnWidth(), 480);
+    EXPECT_EQ(s.board.RowHeight(), 475);
+    EXPECT_EQ(s.board.FirstVisibleRow(), 25);
+    EXPECT_EQ(s.board.FirstVisibleColumn(), 19);
+}
+
+// Hands arranged by hand after picking; the play field still hidden, as when picking ends.
+class OpeningTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        table.ClearForPlay();
+        s().controls.Hide(Control::grdPlayField);
+    }
+    TableState& s() { return table.state(); }
+    RecordingView& view() { return table.view(); }
+
+    TestTable table;
+};
+
+TEST_F(OpeningTest, HighestDoubleDecidesWhoOpensAndWithWhich) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> player;
+        std::vector<const char*> computer;
+        bool playerLeads;
+        int openingSlot;  // holder's slot of the opening double
+        const char* record;
+    };
+    const Case cases[] = {
+        {"player's four-four beats three-three", {"21.ico", "44.ico", "22.ico", "61.ico", "50.ico"},
+         {"33.ico", "65.ico", "31.ico", "10.ico", "20.ico"}, true, 2, "4482828"},
+        {"computer's six-six beats anything", {"55.ico", "44.ico", "00.ico", "61.ico", "50.ico"},
+         {"43.ico", "21.ico", "10.ico", "32.ico", "66.ico"}, false, 5, "6682828"},
+        {"double blank decides when no other double", {"61.ico", "00.ico", "43.ico", "52.ico", "30.ico"},
+         {"62.ico", "51.ico", "54.ico", "21.ico", "31.ico"}, true, 2, "0082828"},
+        {"computer's double blank", {"61.ico", "65.ico", "43.ico", "52.ico", "30.ico"},
+         {"62.ico", "10.ico", "00.ico", "21.ico", "31.ico"}, false, 3, "0082828"},
+        {"double one beats the double blank", {"61.ico", "00.ico", "43.ico", "52.ico", "30.ico"},
+         {"62.ico", "10.ico", "11.ico", "21.ico", "31.ico"}, false, 3, "1182828"},
+        {"highest of several doubles in slot nine",
+         {"22.ico", "33.ico", "10.ico", "20.ico", "30.ico", "40.ico", "50.ico", "60.ico", "55.ico"},
+         {"44.ico", "21.ico", "31.ico", "41.ico", "61.ico", "32.ico", "42.ico", "43.ico", "62.ico"},
+         true, 9, "5582828"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestTable t;
+        t.ClearForPlay();
+        TableState& st = t.state();
+        st.controls.Hide(Control::grdPlayField);
+        int k = 1;
+        for (const char* name : c.player) t.PutPlayer(k++, name);
+        k = 1;
+        for (const char* name : c.computer) t.PutComputer(k++, name);
+        const std::string openingTile = std::string(c.record).substr(0, 2) + ".ico";
+
+        t.game().opening.OpenWithHighestDouble();
+
+        ASSERT_FALSE(t.view().messages.empty());
+        EXPECT_EQ(t.view().messages[0],
+                  (RecordingView::Message{kHighestDouble, c.playerLeads ? kPlayerDrewIt : kComputerDrewIt}));
+        EXPECT_EQ(t.Picture(28, 28), openingTile);
+        EXPECT_EQ(st.OpenEnds[1], ShortText(c.record));
+        const ShortText& slot = c.playerLeads ? st.PlayerHand[c.openingSlot] : st.ComputerHand[c.openingSlot];
+        EXPECT_EQ(slot, kBlank);
+        const int control = c.playerLeads ? ControlId::ImgP(c.openingSlot) : ControlId::PicC(c.openingSlot);
+        EXPECT_FALSE(st.controls.Visible(control));
+        EXPECT_EQ(st.GamePhase, 1);
+        EXPECT_TRUE(ScorePanelShown(st));
+        ExpectPlayFieldSetUp(st);
+        EXPECT_EQ(st.board.Column(), 1);
+        EXPECT_EQ(st.board.Row(), 1);
+        // The other side's hand is untouched by the opening (the computer answered nothing it
+        // could play here, with no bone yard to draw from).
+        if (c.playerLeads) {
+            EXPECT_EQ(t.ComputerTiles(), static_cast<int>(c.computer.size()));
+        } else {
+            EXPECT_EQ(t.PlayerTiles(), static_cast<int>(c.player.size()));
+        }
+    }
+}
+
+TEST_F(OpeningTest, PlayerLeadsThenTheComputerAnswersAfterTheMessage) {
+    table.GivePlayer({"44.ico", "22.ico", "61.ico"});
+    table.GiveComputer({"33.ico", "41.ico"});
+    table.SetBoneYard({"65.ico"});
+    table.game().opening.OpenWithHighestDouble();
+    // The computer laid its 4-1 against the double four within the same call.
+    EXPECT_EQ(table.Records(), (std::vector<std::string>{"4482828", "1472728"}));
+    EXPECT_EQ(table.ComputerTiles(), 1);
+    EXPECT_EQ(view().messages,
+              (std::vector<RecordingView::Message>{{kHighestDouble, kPlayerDrewIt}}));
+    EXPECT_EQ(s().controls.CaptionText(Caption::lblLeft), "1 Left");
+}
+
+TEST_F(OpeningTest, ComputerAnswerMessagesFollowTheOpeningMessage) {
+    table.GivePlayer({"55.ico", "21.ico"});
+    table.GiveComputer({"31.ico", "42.ico"});
+    table.SetBoneYard({"60.ico"});  // the computer draws it, cannot lay it, and passes
+    table.game().opening.OpenWithHighestDouble();
+    EXPECT_EQ(view().Titles(), (std::vector<std::string>{kHighestDouble, "Draw Pile Is Empty",
+                                                         "Can't Play"}));
+    EXPECT_EQ(s().ComputerPassed, 1);
+}
+
+TEST_F(OpeningTest, EndToEndLaysTheOpeningDoubleLying) {
+    table.SetVersion(Menu::mnuE2E);
+    table.GivePlayer({"21.ico", "66.ico"});
+    table.GiveComputer({"33.ico", "43.ico"});
+    table.game().opening.OpenWithHighestDouble();
+    EXPECT_EQ(table.Picture(28, 28), "66h.ico");
+    EXPECT_EQ(s().OpenEnds[1], ShortText("6672828"));
+}
+
+TEST_F(OpeningTest, BigSixCountsTheOpeningDoubleForTheSideThatLaidIt) {
+    struct Case {
+        bool playerLeads;
+        Menu version;
+        int playerPoints;
+        int computerPoints;
+    };
+    // A double five alone at the centre shows ten.
+    const Case cases[] = {
+        {true, Menu::mnuBigSix, 10, 0},
+        {false, Menu::mnuBigSix, 0, 10},
+        {true, Menu::mnuClassic, 0, 0},
+        {false, Menu::mnuE2E, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.playerLeads ? "player leads" : "computer leads");
+        TestTable t;
+        t.ClearForPlay();
+        t.SetVersion(c.version);
+        // The other side holds nothing it can lay, and the bone yard is empty.
+        if (c.playerLeads) {
+            t.GivePlayer({"55.ico", "21.ico"});
+            t.GiveComputer({"31.ico", "42.ico"});
+        } else {
+            t.GivePlayer({"31.ico", "42.ico"});
+            t.GiveComputer({"55.ico", "21.ico"});
+        }
+        t.game().opening.OpenWithHighestDouble();
+        EXPECT_EQ(t.state().PlayerCountPoints, c.playerPoints);
+        EXPECT_EQ(t.state().ComputerCountPoints, c.computerPoints);
+        EXPECT_EQ(t.state().controls.CaptionText(Caption::lblYMS), std::to_string(c.playerPoints));
+        EXPECT_EQ(t.state().controls.CaptionText(Caption::lblCMS), std::to_string(c.computerPoints));
+    }
+}
+
+TEST_F(OpeningTest, NoDoubleRedealsAsNewGameWhenBothTotalsAreZero) {
+    TestTable t;  // fresh table: the phase has never been set
+    t.PutPlayer(1, "65.ico");
+    t.PutPlayer(2, "43.ico");
+    t.PutComputer(1, "21.ico");
+    t.PutComputer(2, "10.ico");
+    t.view().Clear();
+    t.game().opening.OpenWithHighestDouble();
+    ASSERT_EQ(t.view().messages.size(), 1u);
+    EXPECT_EQ(t.view().messages[0],
+              (RecordingView::Message{"Sorry!", "There were no double dominoes selected, draw again!"}));
+    std::vector<std::string> expected = {"message:Sorry!"};
+    expected.insert(expected.end(), kRebuild.begin(), kRebuild.end());
+    EXPECT_EQ(t.view().events, expected);
+    EXPECT_EQ(t.state().GamePhase, 1);  // set by the new game
+    EXPECT_TRUE(t.game().deal.Picking());
+    EXPECT_EQ(t.state().PlayerHand[1], kBlank);
+    EXPECT_TRUE(t.state().board.LaidCells().empty());
+}
+
+TEST_F(OpeningTest, NoDoubleRedealsAsNextMatchWhenATotalIsNotZero) {
+    TestTable t;
+    t.state().ComputerTotalScore = 30;
+    t.PutPlayer(1, "65.ico");
+    t.PutComputer(1, "21.ico");
+    t.view().Clear();
+    t.game().opening.OpenWithHighestDouble();
+    std::vector<std::string> expected = {"message:Sorry!"};
+    expected.insert(expected.end(), kRebuild.begin(), kRebuild.end());
+    EXPECT_EQ(t.view().events, expected);
+    EXPECT_EQ(t.state().ComputerTotalScore, 30);
+    EXPECT_EQ(t.state().PlayerTotalScore, 0);
+    EXPECT_FALSE(t.state().GamePhase.has_value());  // the next match keeps the phase
+    EXPECT_TRUE(t.game().deal.Picking());
+}
+
+// ---- Big Six openings by the winner of the previous match ----
+
+TEST_F(OpeningTest, PlayerStartsMatchAsksForATileAndWaits) {
+    TestTable t(5);
+    t.SetVersion(Menu::mnuBigSix);
+    t.state().GamePhase = 2;
+    PickUntilDone(t);
+    const TableState& st = t.state();
+    EXPECT_EQ(t.view().messages,
+              (std::vector<RecordingView::Message>{
+                  {"Player Starts the Game",
+                   "Select the domino you want to play by clicking once on the domino."}}));
+    ExpectPlayFieldSetUp(st);
+    EXPECT_EQ(st.GamePhase, 2);
+    EXPECT_TRUE(st.board.LaidCells().empty());
+    EXPECT_FALSE(st.controls.Visible(Control::lblLeft));
+    EXPECT_FALSE(st.controls.Visible(Control::lblCMS));
+    EXPECT_EQ(t.PlayerTiles(), 5);
+    EXPECT_EQ(t.ComputerTiles(), 5);
+}
+
+TEST_F(OpeningTest, PlayerOpensWithADoubleFromSlotThreeAndTheComputerAnswers) {
+    table.SetVersion(Menu::mnuBigSix);
+    s().GamePhase = 2;
+    table.GivePlayer({"61.ico", "52.ico", "44.ico", "20.ico", "30.ico"});
+    table.GiveComputer({"43.ico", "21.ico"});
+    table.SetBoneYard({"65.ico", "10.ico"});
+    EXPECT_TRUE(table.game().ClickPlayerTile(3));
+    EXPECT_FALSE(s().controls.Visible(ControlId::ImgP(3)));
+    EXPECT_TRUE(s().controls.PlayerPicture(3).empty());
+    EXPECT_EQ(s().PlayerHand[3], kBlank);
+    EXPECT_EQ(table.Picture(28, 28), "44.ico");
+    EXPECT_EQ(s().OpenEnds[1], ShortText("4482828"));
+    // The computer's 4-3 followed without another click, stored from entry 2 on.
+    EXPECT_EQ(table.Records(), (std::vector<std::string>{"4482828", "3472728"}));
+    EXPECT_EQ(s().GamePhase, 1);
+    EXPECT_EQ(s().PlayerPassed, 0);
+    EXPECT_TRUE(ScorePanelShown(s()));
+    EXPECT_EQ(s().controls.CaptionText(Caption::lblLeft), "2 Left");
+    EXPECT_TRUE(view().messages.empty());
+}
+
+TEST_F(OpeningTest, PlayerOpensWithANonDoubleLyingInEntryTwoAndScoresIt) {
+    table.SetVersion(Menu::mnuBigSix);
+    s().GamePhase = 2;
+    table.GivePlayer({"61.ico", "50.ico", "44.ico"});
+    table.GiveComputer({"55.ico", "21.ico"});
+    table.game().ClickPlayerTile(2);
+    EXPECT_EQ(table.Picture(28, 28), "50h.ico");
+    EXPECT_EQ(s().OpenEnds[2], ShortText("5072828"));
+    EXPECT_EQ(s().PlayerHand[2], kBlank);
+    EXPECT_EQ(s().PlayerCountPoints, 5);  // 5 + 0 at the centre
+    // The computer's double five is the first double: it takes entry 1, the spinner.
+    EXPECT_EQ(s().OpenEnds[1], ShortText("5582728"));
+    EXPECT_EQ(table.Picture(27, 28), "55.ico");
+}
+
+TEST_F(OpeningTest, PlayerOpeningIsLaidAsInBigSixAfterTheVersionWasChanged) {
+    table.SetVersion(Menu::mnuBigSix);
+    s().GamePhase = 2;
+    table.GivePlayer({"50.ico", "44.ico"});
+    table.GiveComputer({"31.ico"});
+    table.game().ClickMenu(Menu::mnuClassic);
+    table.game().ClickPlayerTile(1);
+    EXPECT_EQ(s().OpenEnds[1], kNA);
+    EXPECT_EQ(s().OpenEnds[2], ShortText("5072828"));
+    EXPECT_EQ(s().PlayerCountPoints, 5);
+    EXPECT_EQ(s().GamePhase, 1);
+}
+
+TEST_F(OpeningTest, ComputerOpensWithItsHighestTile) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> hand;
+        const char* picture;
+        int entry;
+        const char* record;
+        int points;
+    };
+    const Case cases[] = {
+        {"double six, upright in entry 1", {"21.ico", "43.ico", "66.ico", "00.ico", "65.ico"},
+         "66.ico", 1, "6682828", 0},
+        {"six-five before double five, lying in entry 2", {"55.ico", "00.ico", "65.ico", "10.ico"},
+         "65h.ico", 2, "6572828", 0},
+        {"double blank never opens while other tiles are held", {"00.ico", "10.ico"},
+         "10h.ico", 2, "1072828", 0},
+        {"five-blank scores five", {"00.ico", "50.ico", "21.ico", "30.ico"}, "50h.ico", 2, "5072828", 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestTable t;
+        t.ClearForPlay();
+        t.SetVersion(Menu::mnuBigSix);
+        t.state().GamePhase = 3;
+        t.state().PlayerPassed = 1;
+        int k = 1;
+        for (const char* name : c.hand) t.PutComputer(k++, name);
+        t.GivePlayer({"62.ico"});
+        t.game().opening.ComputerOpensMatch();
+        const TableState& st = t.state();
+        EXPECT_EQ(t.Picture(28, 28), c.picture);
+        EXPECT_EQ(st.OpenEnds[c.entry], ShortText(c.record));
+        EXPECT_EQ(t.Records().size(), 1u);
+        EXPECT_EQ(st.ComputerHand[1], kBlank);
+        EXPECT_FALSE(st.controls.Visible(ControlId::PicC(1)));
+        EXPECT_EQ(t.ComputerTiles(), static_cast<int>(c.hand.size()) - 1);
+        EXPECT_EQ(st.ComputerCountPoints, c.points);
+        EXPECT_EQ(st.GamePhase, 1);
+        EXPECT_EQ(st.PlayerPassed, 0);
+        EXPECT_EQ(st.board.Column(), 1);
+        EXPECT_EQ(st.board.Row(), 1);
+        EXPECT_TRUE(ScorePanelShown(st));
+        ExpectPlayFieldSetUp(st);
+        EXPECT_TRUE(t.view().messages.empty());
+    }
+}
+
+TEST_F(OpeningTest, ComputerOpensSortedEvenAsBeginner) {
+    table.SetVersion(Menu::mnuBigSix);
+    table.SetSkill(Menu::mnuBeginner);
+    s().GamePhase = 3;
+    table.PutComputer(2, "00.ico");
+    table.PutComputer(4, "31.ico");
+    table.PutComputer(6, "53.ico");
+    table.game().opening.ComputerOpensMatch();
+    EXPECT_EQ(s().OpenEnds[2], ShortText("5372828"));
+    EXPECT_EQ(s().ComputerHand[2], ShortText("31.ico"));
+    EXPECT_EQ(s().ComputerHand[3], ShortText("00.ico"));
+}
+
+TEST_F(OpeningTest, BoneYardCaptionAfterABigSixOpeningShowsTheDeal) {
+    struct Case {
+        Menu draw;
+        const char* caption;
+    };
+    const Case cases[] = {{Menu::mnu5Doms, "18 Left"}, {Menu::mnu7Doms, "14 Left"},
+                          {Menu::mnu9Doms, "10 Left"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        TestTable t(3);
+        t.SetVersion(Menu::mnuBigSix);
+        t.game().ClickMenu(c.draw);
+        t.state().GamePhase = 3;
+        PickUntilDone(t);
+        EXPECT_EQ(t.Records().size(), 1u);
+        EXPECT_TRUE(t.state().controls.Visible(Control::lblLeft));
+        EXPECT_EQ(t.state().controls.CaptionText(Caption::lblLeft), c.caption);
+    }
+}
+
+TEST_F(OpeningTest, BoneYardCaptionAfterAHighestDoubleOpeningByTheComputer) {
+    // Seeds whose deal gives the computer the highest double, so that no answer follows.
+    struct Case {
+        Menu draw;
+        const char* caption;
+    };
+    const Case cases[] = {{Menu::mnu5Doms, "18 Left"}, {Menu::mnu7Doms, "14 Left"},
+                          {Menu::mnu9Doms, "10 Left"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        bool found = false;
+        for (std::uint32_t seed = 1; seed < 200 && !found; ++seed) {
+            TestTable t(seed);
+            t.game().ClickMenu(c.draw);
+            PickUntilDone(t);
+            if (t.state().opening.computerLeads != 1) continue;
+            found = true;
+            EXPECT_EQ(t.state().controls.CaptionText(Caption::lblLeft), c.caption);
+        }
+        EXPECT_TRUE(found);
+    }
+}
+
+}  // namespace
+}  // namespace dominoes
