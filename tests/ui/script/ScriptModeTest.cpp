@@ -1,0 +1,112 @@
+#include "ScriptMode.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace dominoes {
+namespace {
+
+struct Session {
+    int status;
+    std::vector<std::string> lines;
+};
+
+Session RunScript(const std::string& input, std::uint32_t seed = 7) {
+    std::istringstream in(input);
+    std::ostringstream out;
+    Session run;
+    run.status = ScriptMode::Run(in, out, seed);
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) run.lines.push_back(line);
+    return run;
+}
+
+std::string StateOf(const Session& run) {
+    for (auto it = run.lines.rbegin(); it != run.lines.rend(); ++it) {
+        if (it->find("\"event\":\"state\"") != std::string::npos) return *it;
+    }
+    return "";
+}
+
+TEST(ScriptModeTest, StartsWithTheTableAndAnswersState) {
+    const Session run = RunScript("state\n");
+    ASSERT_EQ(run.lines.size(), 2u);
+    EXPECT_EQ(run.lines[0], "{\"event\":\"table\"}");
+    EXPECT_EQ(run.lines[1].rfind("{\"event\":\"state\",\"FaceDownTiles\":[\"44.ico\"", 0), 0u);
+    EXPECT_EQ(run.status, 0);
+}
+
+TEST(ScriptModeTest, BadLinesGiveAnErrorWithTheirNumberAndChangeNothing) {
+    struct Case {
+        const char* line;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"jump", "unknown command: jump"},
+        {"click", "click needs a control name"},
+        {"click picD29", "unknown control: picD29"},
+        {"click picD0", "unknown control: picD0"},
+        {"click imgP01", "unknown control: imgP01"},
+        {"click lblLeft", "lblLeft cannot be clicked"},
+        {"click cmdPass", "cmdPass is not shown"},
+        {"click imgP1", "imgP1 is not shown"},
+        {"click grdPlayField 28 28", "grdPlayField is not shown"},
+        {"click grdPlayField 56 1", "column and row must be whole numbers from 0 to 55"},
+        {"click grdPlayField -1 1", "column and row must be whole numbers from 0 to 55"},
+        {"click grdPlayField 28", "click grdPlayField needs a column and a row"},
+        {"click picD1 now", "unexpected words after click picD1"},
+        {"click mnuNew twice", "unexpected words after click mnuNew"},
+        {"state please", "unexpected words after state"},
+    };
+    const std::string before = StateOf(RunScript("state\n"));
+    for (const Case& c : cases) {
+        // Line 1 is a comment and line 2 is blank: they count in the numbering.
+        const Session run = RunScript(std::string("# setup\n\n") + c.line + "\nstate\n");
+        ASSERT_EQ(run.lines.size(), 3u) << c.line;
+        EXPECT_EQ(run.lines[1],
+                  std::string("{\"event\":\"error\",\"line\":3,\"text\":\"") + c.text + "\"}");
+        EXPECT_EQ(StateOf(run), before) << c.line;
+        EXPECT_EQ(run.status, 1);
+    }
+}
+
+TEST(ScriptModeTest, LinesAfterAnErrorStillRun) {
+    const Session run = RunScript("bogus\nclick picD1\nstate\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(StateOf(run).find("\"PlayerHand\":[\"44.ico\""), std::string::npos);
+}
+
+TEST(ScriptModeTest, ExitAndQuitEndTheSession) {
+    const Session exit = RunScript("click mnuExit\nstate\nbogus\n");
+    EXPECT_EQ(exit.lines.back(), "{\"event\":\"exit\"}");
+    EXPECT_EQ(exit.status, 0);
+    const Session quit = RunScript("quit\nbogus\n");
+    EXPECT_EQ(quit.lines.size(), 1u);
+    EXPECT_EQ(quit.status, 0);
+}
+
+TEST(ScriptModeTest, HelpAndMessagesAreEvents) {
+    const Session run = RunScript("click mnuHelp\nclick picD1\nclick picD2\nclick picD3\n"
+                              "click picD4\nclick picD5\nclick picC2\n");
+    EXPECT_EQ(run.lines[1], "{\"event\":\"help\",\"keyword\":\"Contents\"}");
+    EXPECT_EQ(run.lines[2],
+              "{\"event\":\"message\",\"title\":\"Highest Double Goes First\",\"text\":\"You "
+              "drew the highest double, Computer played, it's your turn.\"}");
+    EXPECT_NE(run.lines[3].find("\"title\":\"Dedication\""), std::string::npos);
+}
+
+TEST(ScriptModeTest, NewGamePrintsTheTableAgain) {
+    const Session run = RunScript("click mnu7Doms\nclick mnuNew\nstate\n");
+    ASSERT_EQ(run.lines.size(), 3u);
+    EXPECT_EQ(run.lines[1], "{\"event\":\"table\"}");
+    EXPECT_NE(run.lines[2].find("\"DrawSize\":2"), std::string::npos);
+    EXPECT_NE(run.lines[2].find("\"Checked\":[\"mnuClassic\",\"mnuBeginner\",\"mnu7Doms\"]"),
+              std::string::npos);
+    EXPECT_NE(run.lines[2].find(
+                  "\"lblPick5\":\"Select 7 Dominoes by Clicking the Mouse on a Domino\""),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace dominoes
