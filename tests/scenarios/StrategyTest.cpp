@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "StrategyRun.h"
+
+namespace dominoes::scenario {
+namespace {
+
+// Sanitized builds are several times slower; they play a share of the seeds.
+int Scaled(int count) { return std::getenv("DOMINOES_SANITIZED") != nullptr ? (count + 3) / 4 : count; }
+
+void Report(const StrategyRun& run) {
+    for (const auto& fault : run.Faults()) ADD_FAILURE() << fault;
+}
+
+struct MatchSeries {
+    const char* name;
+    std::vector<std::string> menus;
+};
+
+class StrategyMatches : public testing::TestWithParam<MatchSeries> {};
+
+// Many first matches of a game, with each hand size and skill: every one ends, by an emptied
+// hand or two passes, scored and followed by the next deal.
+TEST_P(StrategyMatches, EveryMatchEndsByAnEmptiedHandOrTwoPasses) {
+    const int seeds = Scaled(200);
+    StrategyRun::Tally total;
+    for (int seed = 0; seed < seeds; ++seed) {
+        StrategyRun::Options options;
+        options.seed = static_cast<std::uint32_t>(1000 + seed);
+        options.startMenus = GetParam().menus;
+        const char* sizes[] = {"mnu5Doms", "mnu7Doms", "mnu9Doms"};
+        options.startMenus.push_back(sizes[seed % 3]);
+        if (seed % 2 == 1) options.startMenus.push_back("mnuExpert");
+        StrategyRun run(options);
+        run.Play();
+        Report(run);
+        if (!run.Faults().empty()) return;
+        total.matchesEnded += run.tally().matchesEnded;
+        total.emptiedHands += run.tally().emptiedHands;
+        total.blocked += run.tally().blocked;
+        total.clicks += run.tally().clicks;
+    }
+    std::printf("clicks %d emptied %d blocked %d\n", total.clicks, total.emptiedHands, total.blocked);
+    EXPECT_EQ(total.matchesEnded, seeds);
+    // Both ways of ending occur over this many deals.
+    EXPECT_GT(total.emptiedHands, 0);
+    EXPECT_GT(total.blocked, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, StrategyMatches,
+                         testing::Values(MatchSeries{"Classic", {}},
+                                         MatchSeries{"BigSix", {"mnuBigSix"}},
+                                         MatchSeries{"EndToEnd", {"mnuE2E"}}),
+                         [](const testing::TestParamInfo<MatchSeries>& param) { return param.param.name; });
+
+}  // namespace
+}  // namespace dominoes::scenario
