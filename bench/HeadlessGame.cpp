@@ -1,0 +1,20 @@
+#include "HeadlessGame.h"
+
+namespace dominoes::bench {
+
+HeadlessGame::HeadlessGame(std::uint32_t seed, Menu version, bool expert)
+    : game_(view_, RandomSource(seed)), player_(game_, view_) {
+    game_.Start();
+    for (const Click& click : OptionClicks(version, expert)) click.On(game_);
+    view_ = NullView();
+}
+
+std::vector<Click> HeadlessGame::OptionClicks(Menu version, bool expert) {
+    std::vector<Click> clicks;
+    if (version != Menu::mnuClassic) clicks.push_back(Click::Choose(version));
+    if (expert) clicks.push_back(Click::Choose(Menu::mnuExpert));
+    clicks.push_back(Click::Choose(Menu::mnuNew));
+    return clicks;
+}
+
+}  // namespace dominoes::bench
