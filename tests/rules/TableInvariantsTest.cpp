@@ -1,0 +1,313 @@
+#include "TableInvariants.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Record.h"
+#include "TestTable.h"
+#include "TileName.h"
+
+namespace dominoes {
+namespace {
+
+using testing::TableInvariants;
+using testing::TestTable;
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const auto& line : lines) all += line + "\n";
+    return all;
+}
+
+bool Mentions(const std::vector<std::string>& lines, const std::string& part) {
+    for (const auto& line : lines) {
+        if (line.find(part) != std::string::npos) return true;
+    }
+    return false;
+}
+
+int FirstShown(const TableState& s, int (*id)(int)) {
+    for (int k = 1; k <= 28; ++k) {
+        if (s.controls.Visible(id(k))) return k;
+    }
+    return 0;
+}
+
+int FirstEntry(const Table28<ShortText>& table, bool wantFree) {
+    for (int k = 1; k <= 28; ++k) {
+        if ((table[k] == kNA) == wantFree) return k;
+    }
+    return 0;
+}
+
+// A plain player driving a real game, with the invariants checked after every click: it picks
+// the first face-down tile, lays the first tile the rules accept next to the first record that
+// takes it, else draws, else passes.
+class CheckedGame {
+public:
+    explicit CheckedGame(std::uint32_t seed) : table(seed), invariants(table.view().tableLoads) {
+        Expect("start");
+    }
+
+    Game& game() { return table.game(); }
+    const TableState& s() { return table.state(); }
+
+    void Expect(const std::string& after) {
+        const auto broken = invariants.Check(s());
+        ASSERT_TRUE(broken.empty()) << "after " << after << ":\n" << Joined(broken);
+        ++checks;
+    }
+
+    void Turn() {
+        if (game().deal.Picking()) {
+            game().ClickFaceDownTile(FirstShown(s(), ControlId::PicD));
+            return Expect("a pick");
+        }
+        if (FirstEntry(s().OpenEnds, false) == 0) {  // the player's Big Six opening is due
+            game().ClickPlayerTile(FirstShown(s(), ControlId::ImgP));
+            return Expect("the opening play");
+        }
+        if (TryPlay()) return;
+        if (game().ClickDrawPile()) return Expect("a draw");
+        game().ClickPass();
+        Expect("a pass");
+    }
+
+    TestTable table;
+    TableInvariants invariants;
+    int checks = 0;
+
+private:
+    bool TryPlay() {
+        const int loads = table.view().tableLoads;
+        for (int k = 1; k <= 28; ++k) {
+            if (!s().controls.Visible(ControlId::ImgP(k))) continue;
+            const ShortText tile = s().PlayerHand[k];
+            for (int i = 1; i <= 28; ++i) {
+                const ShortText rec = s().OpenEnds[i];
+                if (rec == kNA) continue;
+                const bool shares = tile.at(0) == rec.at(0) || tile.at(0) == rec.at(1) ||
+                                    tile.at(1) == rec.at(0) || tile.at(1) == rec.at(1);
+                if (!shares) continue;
+                for (const auto& [dc, dr] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+                    const int column = record::Column(rec) + dc;
+                    const int row = record::Row(rec) + dr;
+                    if (!Board::OnBoard(column, row) || s().board.IsOccupied(column, row)) continue;
+                    game().ClickCell(column, row);
+                    Expect("a click on a cell");
+                    game().ClickPlayerTile(k);
+                    Expect("a click on " + tile.str());
+                    if (!s().controls.Visible(ControlId::ImgP(k)) || table.view().tableLoads != loads) {
+                        return true;
+                    }
+                }
+            }
+        }
+        return false;
+    }
+};
+
+// A match in play, a few tiles laid, tiles left in the bone yard.
+class TableInvariantsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        while (FirstEntry(s().OpenEnds, false) == 0 || game.game().deal.Picking()) game.Turn();
+        game.Turn();
+        ASSERT_GT(s().BoneYardCount(), 0);
+        ASSERT_NE(FirstShown(s(), ControlId::ImgP), 0);
+    }
+    TableState& s() { return game.table.state(); }
+
+    CheckedGame game{3};
+};
+
+TEST_F(TableInvariantsTest, CatchesEachPlantedFault) {
+    struct Case {
+        const char* name;
+        std::function<void(TableState&)> plant;
+        const char* expected;
+    };
+    const auto slot = [](const TableState& t) { return FirstShown(t, ControlId::ImgP); };
+    const auto laid = [](const TableState& t) { return FirstEntry(t.OpenEnds, false); };
+    const Case cases[] = {
+        {"a tile dropped from a hand",
+         [&](TableState& t) {
+             const int k = slot(t);
+             t.PlayerHand[k] = kBlank;
+             t.controls.Hide(ControlId::ImgP(k));
+             t.controls.SetPlayerPicture(k, ShortText());
+         },
+         "is lost"},
+        {"a tile both in a hand and in the bone yard",
+         [&](TableState& t) { t.BoneYard[FirstEntry(t.BoneYard, true)] = t.PlayerHand[slot(t)]; },
+         "in 2 places: PlayerHand"},
+        {"a tile both in the computer's hand and on the board",
+         [&](TableState& t) {
+             const ShortText rec = t.OpenEnds[laid(t)];
+             t.ComputerHand[28] = tile::UprightName(std::max(tile::FirstPip(rec), tile::SecondPip(rec)),
+                                                    std::min(tile::FirstPip(rec), tile::SecondPip(rec)));
+             t.controls.Show(ControlId::PicC(28));
+             t.controls.SetComputerPicture(28, "back.ico");
+         },
+         "in 2 places: ComputerHand(28), OpenEnds"},
+        {"a drawn tile recorded on an empty cell",
+         [](TableState& t) {
+             const int j = FirstEntry(t.BoneYard, false);
+             const ShortText name = t.BoneYard[j];
+             t.BoneYard[j] = kNA;
+             t.OpenEnds[FirstEntry(t.OpenEnds, true)] = record::Make(name.Sub(0, 2) + "8", 5, 7);
+         },
+         "0507\" at OpenEnds"},
+        {"a picture laid without a record",
+         [](TableState& t) {
+             t.board.MoveTo(3, 4);
+             t.board.LayPicture("21h.ico");
+         },
+         "cell 0304 (21h.ico) has 0 records"},
+        {"a picture that is not the recorded tile",
+         [&](TableState& t) {
+             const ShortText rec = t.OpenEnds[laid(t)];
+             t.board.MoveTo(record::Column(rec), record::Row(rec));
+             t.board.LayPicture(record::Kind(rec) == record::kLying ? "00.ico" : "00h.ico");
+         },
+         "does not match its record"},
+        {"two records for one cell",
+         [&](TableState& t) {
+             const ShortText rec = t.OpenEnds[laid(t)];
+             t.OpenEnds[FirstEntry(t.OpenEnds, true)] = rec;
+         },
+         "has 2 records instead of one"},
+        {"a malformed record",
+         [](TableState& t) { t.OpenEnds[FirstEntry(t.OpenEnds, true)] = "668"; },
+         "holds \"668\", which is neither a record"},
+        {"an empty hand slot shown",
+         [](TableState& t) { t.controls.Show(ControlId::ImgP(20)); },
+         "imgP20 is shown while PlayerHand(20) holds \" \""},
+        {"a held tile hidden",
+         [&](TableState& t) { t.controls.Hide(ControlId::ImgP(slot(t))); },
+         " is hidden while PlayerHand("},
+        {"a computer slot shown without a tile",
+         [](TableState& t) { t.controls.Show(ControlId::PicC(27)); },
+         "picC27 is shown while ComputerHand(27)"},
+        {"a hand picture that is not the tile",
+         [&](TableState& t) { t.controls.SetPlayerPicture(slot(t), "back.ico"); },
+         "shows \"back.ico\""},
+        {"a picture left in an emptied slot",
+         [](TableState& t) { t.controls.SetPlayerPicture(21, "65.ico"); },
+         "imgP21 is hidden but keeps the picture"},
+        {"a hand entry that names no tile",
+         [&](TableState& t) {
+             const int k = slot(t);
+             t.PlayerHand[k] = tile::HorizontalName(t.PlayerHand[k]);
+         },
+         "which is neither a tile nor \" \""},
+        {"the pass button shown with tiles left",
+         [](TableState& t) { t.controls.Show(Control::cmdPass); },
+         "the pass button is shown with"},
+        {"the bone yard hidden with tiles left",
+         [](TableState& t) { t.controls.Hide(Control::picDrawPile); },
+         "the bone yard picture is hidden with"},
+        {"GamePhase lost after the opening",
+         [](TableState& t) { t.GamePhase.reset(); },
+         "GamePhase is unset"},
+        {"GamePhase out of range",
+         [](TableState& t) { t.GamePhase = 4; },
+         "GamePhase is 4"},
+        {"the next opener's phase while tiles lie on the board",
+         [](TableState& t) { t.GamePhase = 2; },
+         "while tiles lie on the board"},
+        {"two versions checked",
+         [](TableState& t) { t.controls.Check(Menu::mnuE2E); },
+         "the Version menu has 2 check marks"},
+        {"no hand size checked",
+         [](TableState& t) {
+             for (Menu m : {Menu::mnu5Doms, Menu::mnu7Doms, Menu::mnu9Doms}) t.controls.Check(m, false);
+         },
+         "the Draw menu has 0 check marks"},
+    };
+    const TableState sound = s();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        s() = sound;
+        TableInvariants fresh;
+        ASSERT_TRUE(fresh.Check(s()).empty());
+        c.plant(s());
+        const auto broken = fresh.Check(s());
+        EXPECT_TRUE(Mentions(broken, c.expected)) << Joined(broken);
+    }
+}
+
+TEST(TableInvariantsPickingTest, AFaceDownTileMustStillBeInTheBoneYard) {
+    TestTable table(5);
+    table.game().ClickFaceDownTile(1);
+    TableInvariants invariants;
+    ASSERT_TRUE(invariants.Check(table.state()).empty());
+    int k = 2;
+    while (!table.game().CanClick(ControlId::PicD(k))) ++k;
+    TableState& s = table.state();
+    s.PlayerHand[6] = s.BoneYard[k];
+    s.controls.SetPlayerPicture(6, s.BoneYard[k]);
+    s.controls.Show(ControlId::ImgP(6));
+    s.BoneYard[k] = kNA;
+    const auto broken = invariants.Check(s);
+    EXPECT_TRUE(Mentions(broken, "picD" + std::to_string(k) + " is still face down")) << Joined(broken);
+}
+
+TEST_F(TableInvariantsTest, ScoresNeverGoDownWithinAMatchButStartAgainWithANewTable) {
+    struct Case {
+        const char* name;
+        std::function<void(TableState&)> lower;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"player total", [](TableState& t) { --t.PlayerTotalScore; }, "PlayerTotalScore went down"},
+        {"computer total", [](TableState& t) { --t.ComputerTotalScore; }, "ComputerTotalScore went down"},
+        {"player count", [](TableState& t) { t.PlayerCountPoints = 5; }, "PlayerCountPoints went down within a match from 10 to 5"},
+        {"computer count", [](TableState& t) { t.ComputerCountPoints = -5; }, "ComputerCountPoints went down"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        s().PlayerTotalScore = 30;
+        s().ComputerTotalScore = 20;
+        s().PlayerCountPoints = 10;
+        s().ComputerCountPoints = 0;
+        TableInvariants invariants(game.table.view().tableLoads);
+        ASSERT_TRUE(invariants.Check(s()).empty());
+        c.lower(s());
+        EXPECT_TRUE(Mentions(invariants.Check(s()), c.expected));
+        // The lowered values are now the ones compared with.
+        EXPECT_TRUE(invariants.Check(s()).empty());
+    }
+    // New starts the scores again on a new table.
+    TableInvariants invariants(game.table.view().tableLoads);
+    s().PlayerTotalScore = 60;
+    ASSERT_TRUE(invariants.Check(s()).empty());
+    game.game().ClickMenu(Menu::mnuNew);
+    EXPECT_EQ(s().PlayerTotalScore, 0);
+    EXPECT_TRUE(invariants.Check(s()).empty());
+}
+
+// Whole games of every version and hand size, the checks after every click.
+TEST(TableInvariantsGameTest, RealGamesKeepEveryInvariant) {
+    const Menu versions[] = {Menu::mnuClassic, Menu::mnuBigSix, Menu::mnuE2E};
+    const Menu draws[] = {Menu::mnu5Doms, Menu::mnu7Doms, Menu::mnu9Doms};
+    int gamesOver = 0;
+    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+        CheckedGame game(seed);
+        game.game().ClickMenu(versions[seed % 3]);
+        game.game().ClickMenu(draws[(seed / 3) % 3]);
+        if (seed % 2 == 0) game.game().ClickMenu(Menu::mnuExpert);
+        game.game().ClickMenu(Menu::mnuNew);
+        game.Expect("New");
+        for (int turn = 0; turn < 400 && !::testing::Test::HasFatalFailure(); ++turn) game.Turn();
+        for (const auto& m : game.table.view().messages) gamesOver += m.title == "Game Is Over";
+    }
+    EXPECT_GE(gamesOver, 6);
+}
+
+}  // namespace
+}  // namespace dominoes

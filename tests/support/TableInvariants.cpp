@@ -1,0 +1,286 @@
+#include "TableInvariants.h"
+
+#include <array>
+
+#include "Record.h"
+#include "TileName.h"
+
+namespace dominoes::testing {
+
+namespace {
+
+// Where a tile was found: the table and its index, for the message.
+struct Place {
+    const char* table;
+    int index;
+};
+
+std::string Quoted(const ShortText& text) { return "\"" + text.str() + "\""; }
+std::string At(const char* table, int index) {
+    return std::string(table) + "(" + std::to_string(index) + ")";
+}
+
+// The tile a hand or bone yard entry names: 1..49 for pips (high, low), 0 when the entry is
+// no tile name.
+int TileKey(const ShortText& name) {
+    if (!tile::HoldsTile(name) || tile::FirstPip(name) < tile::SecondPip(name)) return 0;
+    if (name.view().substr(2) != ".ico") return 0;
+    return 1 + tile::FirstPip(name) * 7 + tile::SecondPip(name);
+}
+
+// The tile a record describes, whichever pip was laid first.
+int RecordTileKey(const ShortText& rec) {
+    const int a = tile::FirstPip(rec);
+    const int b = tile::SecondPip(rec);
+    return a >= b ? 1 + a * 7 + b : 1 + b * 7 + a;
+}
+
+std::string TileOfKey(int key) { return tile::UprightName((key - 1) / 7, (key - 1) % 7).str(); }
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Seven characters: two pips, the kind, and a cell on the board.
+bool IsRecord(const ShortText& rec) {
+    if (rec.size() != 7 || !tile::HoldsTile(rec)) return false;
+    if (record::Kind(rec) != record::kLying && record::Kind(rec) != record::kUpright) return false;
+    for (std::size_t i = 3; i < 7; ++i) {
+        if (!IsDigit(rec.at(i))) return false;
+    }
+    return Board::OnBoard(record::Column(rec), record::Row(rec));
+}
+
+// The picture a record calls for: "56h.ico" for "567....", "56.ico" for "568....".
+ShortText PictureOf(const ShortText& rec) {
+    return record::Kind(rec) == record::kLying ? tile::HorizontalName(rec) : rec.Sub(0, 2) + ".ico";
+}
+
+class TileLedger {
+public:
+    void Add(int key, const char* table, int index) {
+        const std::size_t k = static_cast<std::size_t>(key);
+        if (count_[k] < kKept) places_[k][static_cast<std::size_t>(count_[k])] = {table, index};
+        ++count_[k];
+    }
+
+    void Report(std::vector<std::string>& out) const {
+        for (int key = 1; key <= 49; ++key) {
+            const std::size_t k = static_cast<std::size_t>(key);
+            const int a = (key - 1) / 7;
+            const int b = (key - 1) % 7;
+            if (a < b) continue;
+            if (count_[k] == 1) continue;
+            if (count_[k] == 0) {
+                out.push_back("tile " + TileOfKey(key) + " is lost: in no hand, bone yard entry or record");
+                continue;
+            }
+            std::string where;
+            for (int i = 0; i < count_[k] && i < kKept; ++i) {
+                const Place& p = places_[k][static_cast<std::size_t>(i)];
+                where += (i == 0 ? "" : ", ") + At(p.table, p.index);
+            }
+            out.push_back("tile " + TileOfKey(key) + " is in " + std::to_string(count_[k]) +
+                          " places: " + where);
+        }
+    }
+
+private:
+    static constexpr int kKept = 4;
+    std::array<int, 50> count_{};
+    std::array<std::array<Place, kKept>, 50> places_{};
+};
+
+bool Picking(const Controls& c) {
+    for (int k = 1; k <= 28; ++k) {
+        if (c.Visible(ControlId::PicD(k))) return true;
+    }
+    return false;
+}
+
+void CheckTiles(const TableState& s, std::vector<std::string>& out) {
+    TileLedger ledger;
+    auto entry = [&](const Table28<ShortText>& table, const char* name, int k, const ShortText& free) {
+        const ShortText& e = table[k];
+        if (e == free) return;
+        if (const int key = TileKey(e)) {
+            ledger.Add(key, name, k);
+        } else {
+            out.push_back(At(name, k) + " holds " + Quoted(e) + ", which is neither a tile nor " +
+                          Quoted(free));
+        }
+    };
+    for (int k = 1; k <= 28; ++k) entry(s.PlayerHand, "PlayerHand", k, kBlank);
+    for (int k = 1; k <= 28; ++k) entry(s.ComputerHand, "ComputerHand", k, kBlank);
+    for (int k = 1; k <= 28; ++k) entry(s.BoneYard, "BoneYard", k, kNA);
+    for (int k = 1; k <= 28; ++k) {
+        const ShortText& rec = s.OpenEnds[k];
+        if (rec == kNA) continue;
+        if (IsRecord(rec)) {
+            ledger.Add(RecordTileKey(rec), "OpenEnds", k);
+        } else {
+            out.push_back("OpenEnds(" + std::to_string(k) + ") holds " + Quoted(rec) +
+                          ", which is neither a record nor \"NA\"");
+        }
+    }
+    ledger.Report(out);
+    // A tile still face down has not left the bone yard.
+    for (int k = 1; k <= 28; ++k) {
+        if (s.controls.Visible(ControlId::PicD(k)) &&
+            (!(s.BoneYard[k] == s.FaceDownTiles[k]) || TileKey(s.BoneYard[k]) == 0)) {
+            out.push_back("picD" + std::to_string(k) + " is still face down but BoneYard(" +
+                          std::to_string(k) + ") holds " + Quoted(s.BoneYard[k]) +
+                          " instead of " + Quoted(s.FaceDownTiles[k]));
+        }
+    }
+}
+
+void CheckBoard(const TableState& s, std::vector<std::string>& out) {
+    const Board& board = s.board;
+    for (int row = 0; row < Board::kSize; ++row) {
+        for (int column = 0; column < Board::kSize; ++column) {
+            if (!board.IsOccupied(column, row)) continue;
+            const ShortText key = record::CellKey(column, row);
+            const ShortText picture = board.PictureAt(column, row);
+            const auto cell = [&] { return "cell " + key.str() + " (" + picture.str() + ")"; };
+            int records = 0;
+            for (int i = 1; i <= 28; ++i) {
+                const ShortText& rec = s.OpenEnds[i];
+                if (rec == kNA || !IsRecord(rec) || !(record::KeyOf(rec) == key)) continue;
+                ++records;
+                if (!(PictureOf(rec) == picture)) {
+                    out.push_back(cell() + " does not match its record " + Quoted(rec) +
+                                  " at OpenEnds(" + std::to_string(i) + ")");
+                }
+            }
+            if (records != 1) {
+                out.push_back(cell() + " has " + std::to_string(records) + " records instead of one");
+            }
+        }
+    }
+    for (int i = 1; i <= 28; ++i) {
+        const ShortText& rec = s.OpenEnds[i];
+        if (!IsRecord(rec)) continue;
+        if (!board.IsOccupied(record::Column(rec), record::Row(rec))) {
+            out.push_back("record " + Quoted(rec) + " at OpenEnds(" + std::to_string(i) +
+                          ") names an empty cell");
+        }
+    }
+}
+
+void CheckSlots(const TableState& s, std::vector<std::string>& out) {
+    const Controls& c = s.controls;
+    for (int k = 1; k <= 28; ++k) {
+        const auto n = [k] { return std::to_string(k); };
+        const ShortText& player = s.PlayerHand[k];
+        const bool playerShown = c.Visible(ControlId::ImgP(k));
+        if (playerShown != (TileKey(player) != 0)) {
+            out.push_back("imgP" + n() + (playerShown ? " is shown" : " is hidden") +
+                          " while PlayerHand(" + n() + ") holds " + Quoted(player));
+        } else if (playerShown && !(c.PlayerPicture(k) == player)) {
+            out.push_back("imgP" + n() + " shows " + Quoted(c.PlayerPicture(k)) + " for " +
+                          Quoted(player));
+        } else if (!playerShown && !c.PlayerPicture(k).empty()) {
+            out.push_back("imgP" + n() + " is hidden but keeps the picture " +
+                          Quoted(c.PlayerPicture(k)));
+        }
+        const ShortText& computer = s.ComputerHand[k];
+        const bool computerShown = c.Visible(ControlId::PicC(k));
+        const ShortText& picture = c.ComputerPicture(k);
+        if (computerShown != (TileKey(computer) != 0)) {
+            out.push_back("picC" + n() + (computerShown ? " is shown" : " is hidden") +
+                          " while ComputerHand(" + n() + ") holds " + Quoted(computer));
+        } else if (computerShown && !(picture == "back.ico") && !(picture == computer)) {
+            out.push_back("picC" + n() + " shows " + Quoted(picture) + " for " + Quoted(computer));
+        } else if (!computerShown && !picture.empty()) {
+            out.push_back("picC" + n() + " is hidden but keeps the picture " + Quoted(picture));
+        }
+    }
+}
+
+void CheckBoneYardControls(const TableState& s, std::vector<std::string>& out) {
+    const Controls& c = s.controls;
+    const bool pass = c.Visible(Control::cmdPass);
+    const bool pile = c.Visible(Control::picDrawPile);
+    if (Picking(c)) {
+        if (pass || pile) out.push_back("the pass button or the bone yard is shown during picking");
+        return;
+    }
+    const int left = s.BoneYardCount();
+    if (pass != (left == 0)) {
+        out.push_back(std::string("the pass button is ") + (pass ? "shown" : "hidden") +
+                      " with " + std::to_string(left) + " tiles in the bone yard");
+    }
+    if (pile != (left != 0)) {
+        out.push_back(std::string("the bone yard picture is ") + (pile ? "shown" : "hidden") +
+                      " with " + std::to_string(left) + " tiles in the bone yard");
+    }
+}
+
+void CheckMarks(const TableState& s, std::vector<std::string>& out) {
+    const auto one = [&](std::initializer_list<Menu> group, const char* name) {
+        int n = 0;
+        for (Menu m : group) n += s.Checked(m) ? 1 : 0;
+        if (n != 1) out.push_back(std::string(name) + " menu has " + std::to_string(n) + " check marks");
+    };
+    one({Menu::mnuClassic, Menu::mnuBigSix, Menu::mnuE2E}, "the Version");
+    one({Menu::mnuBeginner, Menu::mnuExpert}, "the Skill Level");
+    one({Menu::mnu5Doms, Menu::mnu7Doms, Menu::mnu9Doms}, "the Draw");
+}
+
+bool AnyRecord(const TableState& s) {
+    for (int i = 1; i <= 28; ++i) {
+        if (!(s.OpenEnds[i] == kNA) && !s.OpenEnds[i].empty()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::string> TableInvariants::Check(const TableState& state) {
+    std::vector<std::string> out;
+    CheckTiles(state, out);
+    CheckBoard(state, out);
+    CheckSlots(state, out);
+    CheckBoneYardControls(state, out);
+    CheckMarks(state, out);
+    CheckScores(state, out);
+    CheckPhase(state, out);
+    return out;
+}
+
+void TableInvariants::CheckScores(const TableState& s, std::vector<std::string>& out) {
+    if (loads_ != nullptr && *loads_ != lastLoads_) {
+        lastLoads_ = *loads_;
+        haveScores_ = false;
+    }
+    const Scores now{s.ComputerCountPoints.value_or(0), s.PlayerCountPoints.value_or(0),
+                     s.ComputerTotalScore, s.PlayerTotalScore};
+    if (haveScores_) {
+        const auto never_down = [&](int before, int after, const char* name) {
+            if (after < before) {
+                out.push_back(std::string(name) + " went down within a match from " +
+                              std::to_string(before) + " to " + std::to_string(after));
+            }
+        };
+        never_down(last_.computerCount, now.computerCount, "ComputerCountPoints");
+        never_down(last_.playerCount, now.playerCount, "PlayerCountPoints");
+        never_down(last_.computerTotal, now.computerTotal, "ComputerTotalScore");
+        never_down(last_.playerTotal, now.playerTotal, "PlayerTotalScore");
+    }
+    last_ = now;
+    haveScores_ = true;
+}
+
+void TableInvariants::CheckPhase(const TableState& s, std::vector<std::string>& out) {
+    const bool laid = AnyRecord(s);
+    if (laid || s.GamePhase) opened_ = true;
+    if (!opened_) return;
+    if (!s.GamePhase || *s.GamePhase < 1 || *s.GamePhase > 3) {
+        out.push_back("GamePhase is " + (s.GamePhase ? std::to_string(*s.GamePhase) : "unset") +
+                      " after the first opening");
+    } else if (laid && *s.GamePhase != 1) {
+        out.push_back("GamePhase is " + std::to_string(*s.GamePhase) +
+                      " while tiles lie on the board");
+    }
+}
+
+}  // namespace dominoes::testing
