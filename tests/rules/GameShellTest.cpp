@@ -1,0 +1,259 @@
+#include "GameShell.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "TestTable.h"
+
+namespace dominoes {
+namespace {
+
+using testing::TestTable;
+
+const std::vector<std::string> kRebuild = {"close", "interstitial", "table", "hide-interstitial"};
+constexpr Menu kVersions[] = {Menu::mnuClassic, Menu::mnuBigSix, Menu::mnuE2E};
+constexpr Menu kDraws[] = {Menu::mnu5Doms, Menu::mnu7Doms, Menu::mnu9Doms};
+
+std::vector<Menu> CheckedOf(const TableState& s, std::initializer_list<Menu> group) {
+    std::vector<Menu> checked;
+    for (Menu m : group) {
+        if (s.Checked(m)) checked.push_back(m);
+    }
+    return checked;
+}
+
+std::vector<Menu> CheckedVersions(const TableState& s) {
+    return CheckedOf(s, {Menu::mnuClassic, Menu::mnuBigSix, Menu::mnuE2E});
+}
+std::vector<Menu> CheckedSkills(const TableState& s) {
+    return CheckedOf(s, {Menu::mnuBeginner, Menu::mnuExpert});
+}
+std::vector<Menu> CheckedDraws(const TableState& s) {
+    return CheckedOf(s, {Menu::mnu5Doms, Menu::mnu7Doms, Menu::mnu9Doms});
+}
+
+void PickUntilDone(TestTable& table) {
+    while (table.game().deal.Picking()) {
+        int k = 1;
+        while (!table.game().CanClick(ControlId::PicD(k))) ++k;
+        table.game().ClickFaceDownTile(k);
+    }
+}
+
+TEST(GameShellTest, WindowOpensWithTheDesignCheckMarks) {
+    TestTable t;
+    EXPECT_EQ(CheckedVersions(t.state()), std::vector<Menu>{Menu::mnuClassic});
+    EXPECT_EQ(CheckedSkills(t.state()), std::vector<Menu>{Menu::mnuBeginner});
+    EXPECT_EQ(CheckedDraws(t.state()), std::vector<Menu>{Menu::mnu5Doms});
+}
+
+TEST(GameShellTest, VersionEntriesBehaveAsRadioButtons) {
+    for (Menu from : kVersions) {
+        for (Menu clicked : kVersions) {
+            SCOPED_TRACE(::testing::Message() << MenuName(from) << " then " << MenuName(clicked));
+            TestTable t;
+            t.game().ClickMenu(from);
+            t.game().ClickMenu(clicked);
+            EXPECT_EQ(CheckedVersions(t.state()), std::vector<Menu>{clicked});
+        }
+    }
+}
+
+TEST(GameShellTest, EitherSkillEntryInvertsBoth) {
+    const std::tuple<Menu, Menu, Menu> cases[] = {
+        {Menu::mnuBeginner, Menu::mnuExpert, Menu::mnuExpert},
+        {Menu::mnuBeginner, Menu::mnuBeginner, Menu::mnuExpert},
+        {Menu::mnuExpert, Menu::mnuBeginner, Menu::mnuBeginner},
+        {Menu::mnuExpert, Menu::mnuExpert, Menu::mnuBeginner},
+    };
+    for (const auto& [from, clicked, result] : cases) {
+        SCOPED_TRACE(::testing::Message() << MenuName(from) << " then " << MenuName(clicked));
+        TestTable t;
+        t.SetSkill(from);
+        t.game().ClickMenu(clicked);
+        EXPECT_EQ(CheckedSkills(t.state()), std::vector<Menu>{result});
+    }
+}
+
+TEST(GameShellTest, DrawEntriesCheckThemselvesAndRewriteThePromptAtOnce) {
+    const std::pair<Menu, std::string_view> cases[] = {
+        {Menu::mnu7Doms, kPrompt7}, {Menu::mnu9Doms, kPrompt9}, {Menu::mnu5Doms, kPrompt5},
+        {Menu::mnu5Doms, kPrompt5}};
+    TestTable t(7);
+    PickUntilDone(t);  // the prompt is blank after picking; the caption is still rewritten
+    ASSERT_EQ(t.state().controls.CaptionText(Caption::lblPick5), " ");
+    for (const auto& [entry, prompt] : cases) {
+        SCOPED_TRACE(MenuName(entry));
+        const int repaints = t.view().repaints;
+        t.game().ClickMenu(entry);
+        EXPECT_EQ(CheckedDraws(t.state()), std::vector<Menu>{entry});
+        EXPECT_EQ(t.state().controls.CaptionText(Caption::lblPick5), prompt);
+        EXPECT_GT(t.view().repaints, repaints);
+    }
+}
+
+TEST(GameShellTest, OptionEntriesChangeNothingElse) {
+    TestTable t;
+    t.ClearForPlay();
+    t.Lay("6682828");
+    t.GivePlayer({"65.ico"});
+    t.GiveComputer({"43.ico"});
+    TableState& s = t.state();
+    s.PlayerTotalScore = 12;
+    s.SpotChosen = 1;
+    for (Menu m : {Menu::mnuBigSix, Menu::mnuExpert, Menu::mnu9Doms, Menu::mnuE2E,
+                   Menu::mnuBeginner, Menu::mnu7Doms, Menu::mnuClassic}) {
+        t.game().ClickMenu(m);
+    }
+    EXPECT_EQ(t.Records(), std::vector<std::string>{"6682828"});
+    EXPECT_EQ(s.PlayerHand[1], ShortText("65.ico"));
+    EXPECT_EQ(s.ComputerHand[1], ShortText("43.ico"));
+    EXPECT_EQ(s.PlayerTotalScore, 12);
+    EXPECT_EQ(s.SpotChosen, 1);
+    EXPECT_EQ(s.GamePhase, 1);
+    EXPECT_TRUE(t.view().messages.empty());
+    EXPECT_TRUE(t.view().events.empty());
+    // The snapshots are written by the rebuilds only.
+    EXPECT_FALSE(s.SkillLevel.has_value());
+    EXPECT_FALSE(s.GameVersion.has_value());
+    EXPECT_FALSE(s.DrawSize.has_value());
+}
+
+TEST(GameShellTest, NewGameRebuildsWithTheMarksInForceAndZeroTotals) {
+    TestTable t;
+    t.ClearForPlay();
+    t.Lay("6682828");
+    t.GivePlayer({"65.ico"});
+    t.game().ClickMenu(Menu::mnuBigSix);
+    t.game().ClickMenu(Menu::mnuExpert);
+    t.game().ClickMenu(Menu::mnu9Doms);
+    TableState& s = t.state();
+    s.PlayerTotalScore = 40;
+    s.ComputerTotalScore = 25;
+    s.PlayerCountPoints = 10;
+    s.ComputerCountPoints = 5;
+    s.GamePhase = 3;
+    t.view().Clear();
+
+    t.game().ClickMenu(Menu::mnuNew);
+
+    EXPECT_EQ(t.view().events, kRebuild);
+    EXPECT_TRUE(t.view().messages.empty());
+    EXPECT_EQ(s.GameVersion, 2);
+    EXPECT_EQ(s.SkillLevel, 2);
+    EXPECT_EQ(s.DrawSize, 3);
+    EXPECT_EQ(CheckedVersions(s), std::vector<Menu>{Menu::mnuBigSix});
+    EXPECT_EQ(CheckedSkills(s), std::vector<Menu>{Menu::mnuExpert});
+    EXPECT_EQ(CheckedDraws(s), std::vector<Menu>{Menu::mnu9Doms});
+    EXPECT_EQ(s.controls.CaptionText(Caption::lblPick5), kPrompt9);
+    EXPECT_EQ(s.PlayerTotalScore, 0);
+    EXPECT_EQ(s.ComputerTotalScore, 0);
+    EXPECT_EQ(s.PlayerCountPoints, 0);
+    EXPECT_EQ(s.ComputerCountPoints, 0);
+    EXPECT_EQ(s.GamePhase, 1);
+    // A fresh deal: 28 face-down tiles, empty hands, the board hidden and empty.
+    for (int k = 1; k <= 28; ++k) EXPECT_TRUE(s.controls.Visible(ControlId::PicD(k))) << k;
+    EXPECT_EQ(t.PlayerTiles(), 0);
+    EXPECT_EQ(t.ComputerTiles(), 0);
+    EXPECT_TRUE(s.board.LaidCells().empty());
+    EXPECT_FALSE(s.controls.Visible(Control::grdPlayField));
+    EXPECT_EQ(t.Records(), std::vector<std::string>{});
+}
+
+TEST(GameShellTest, SnapshotsFollowTheMarks) {
+    struct Case {
+        Menu version;
+        Menu skill;
+        Menu draw;
+        int gameVersion;
+        int skillLevel;
+        int drawSize;
+        std::string_view prompt;
+    };
+    const Case cases[] = {
+        {Menu::mnuClassic, Menu::mnuBeginner, Menu::mnu5Doms, 1, 1, 1, kPrompt5},
+        {Menu::mnuBigSix, Menu::mnuExpert, Menu::mnu7Doms, 2, 2, 2, kPrompt7},
+        {Menu::mnuE2E, Menu::mnuBeginner, Menu::mnu9Doms, 3, 1, 3, kPrompt9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(MenuName(c.version));
+        TestTable t;
+        t.SetVersion(c.version);
+        t.SetSkill(c.skill);
+        t.SetDraw(c.draw);
+        t.game().ClickMenu(Menu::mnuNew);
+        const TableState& s = t.state();
+        EXPECT_EQ(s.GameVersion, c.gameVersion);
+        EXPECT_EQ(s.SkillLevel, c.skillLevel);
+        EXPECT_EQ(s.DrawSize, c.drawSize);
+        EXPECT_EQ(CheckedVersions(s), std::vector<Menu>{c.version});
+        EXPECT_EQ(CheckedSkills(s), std::vector<Menu>{c.skill});
+        EXPECT_EQ(CheckedDraws(s), std::vector<Menu>{c.draw});
+        EXPECT_EQ(s.controls.CaptionText(Caption::lblPick5), c.prompt);
+    }
+}
+
+TEST(GameShellTest, NewGameOpensWithZeroTotalsOnThePanel) {
+    TestTable t(7);
+    t.state().PlayerTotalScore = 40;
+    t.state().ComputerTotalScore = 25;
+    t.game().ClickMenu(Menu::mnuNew);
+    PickUntilDone(t);
+    ASSERT_TRUE(t.state().controls.Visible(Control::lblCTS));
+    EXPECT_EQ(t.state().controls.CaptionText(Caption::lblCTS), "0");
+    EXPECT_EQ(t.state().controls.CaptionText(Caption::lblYTS), "0");
+}
+
+TEST(GameShellTest, NextMatchKeepsTotalsPhaseAndMarks) {
+    TestTable t;
+    t.game().ClickMenu(Menu::mnuE2E);
+    t.game().ClickMenu(Menu::mnu7Doms);
+    TableState& s = t.state();
+    s.PlayerTotalScore = 40;
+    s.ComputerTotalScore = 25;
+    s.GamePhase = 2;
+    t.view().Clear();
+    t.game().shell.RestartForNextMatch();
+    EXPECT_EQ(t.view().events, kRebuild);
+    EXPECT_EQ(s.PlayerTotalScore, 40);
+    EXPECT_EQ(s.ComputerTotalScore, 25);
+    EXPECT_EQ(s.GamePhase, 2);
+    EXPECT_EQ(CheckedVersions(s), std::vector<Menu>{Menu::mnuE2E});
+    EXPECT_EQ(CheckedSkills(s), std::vector<Menu>{Menu::mnuBeginner});
+    EXPECT_EQ(CheckedDraws(s), std::vector<Menu>{Menu::mnu7Doms});
+    EXPECT_EQ(s.controls.CaptionText(Caption::lblPick5), kPrompt7);
+    EXPECT_TRUE(t.game().deal.Picking());
+}
+
+TEST(GameShellTest, HelpOpensAtContentsAndExitEndsTheProgram) {
+    TestTable t;
+    t.game().ClickMenu(Menu::mnuHelp);
+    EXPECT_EQ(t.view().helpKeywords, std::vector<std::string>{"Contents"});
+    EXPECT_FALSE(t.view().exited);
+    EXPECT_TRUE(t.game().deal.Picking());
+    t.game().ClickMenu(Menu::mnuExit);
+    EXPECT_TRUE(t.view().exited);
+    EXPECT_TRUE(t.view().messages.empty());
+}
+
+TEST(GameShellTest, ComputerSlotsFourAndTwoEachShowABoxAndNothingElse) {
+    TestTable t;
+    t.ClearForPlay();
+    t.GiveComputer({"65.ico", "43.ico", "21.ico", "10.ico", "00.ico"});
+    for (int k = 1; k <= 5; ++k) EXPECT_TRUE(t.game().ClickComputerTile(k));
+    ASSERT_EQ(t.view().messages.size(), 2u);
+    EXPECT_FALSE(t.view().messages[0].text.empty());  // slot 2
+    EXPECT_FALSE(t.view().messages[1].text.empty());  // slot 4
+    EXPECT_NE(t.view().messages[0], t.view().messages[1]);
+    EXPECT_EQ(t.ComputerTiles(), 5);
+    EXPECT_EQ(t.state().ComputerHand[4], ShortText("10.ico"));
+}
+
+}  // namespace
+}  // namespace dominoes
