@@ -14,7 +14,7 @@ namespace dominoes::tilegen {
 // proportion to how far inside the shape its centre lies. Coordinates are in pixels; pixel
 // (i, j) covers [i, i+1] x [j, j+1]. Starts fully transparent.
 class Canvas {
-public:
+  public:
     struct Box {
         double left;
         double top;
@@ -40,6 +40,14 @@ public:
         const double perSample = 1.0 / (samples_ * samples_);
         for (int y = y0; y < y1; ++y) {
             for (int x = x0; x < x1; ++x) {
+                // A pixel whose centre lies over a pixel's half diagonal from the edge is wholly
+                // inside or outside; only the pixels along the edge need their samples.
+                const double centre = distance(x + 0.5, y + 0.5);
+                if (centre >= kHalfDiagonal) continue;
+                if (centre <= -kHalfDiagonal) {
+                    Blend(x, y, paint(x + 0.5, y + 0.5), 1.0);
+                    continue;
+                }
                 double coverage = 0;
                 for (int sy = 0; sy < samples_; ++sy) {
                     for (int sx = 0; sx < samples_; ++sx) {
@@ -57,7 +65,9 @@ public:
 
     RgbaImage ToImage() const;
 
-private:
+  private:
+    static constexpr double kHalfDiagonal = 0.7072;
+
     struct Premultiplied {
         double r = 0;
         double g = 0;

@@ -10,7 +10,7 @@ constexpr std::size_t kEntrySize = 16;
 constexpr std::size_t kInfoHeaderSize = 40;
 
 class ByteSink {
-public:
+  public:
     explicit ByteSink(std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
 
     void U8(unsigned value) { bytes_.push_back(static_cast<std::uint8_t>(value & 0xFFu)); }
@@ -23,11 +23,13 @@ public:
         U16(value >> 16);
     }
 
-private:
+  private:
     std::vector<std::uint8_t>& bytes_;
 };
 
-std::size_t MaskRowBytes(int width) { return (static_cast<std::size_t>(width) + 31) / 32 * 4; }
+std::size_t MaskRowBytes(int width) {
+    return (static_cast<std::size_t>(width) + 31) / 32 * 4;
+}
 
 std::size_t BitmapBytes(const RgbaImage& image) {
     const auto height = static_cast<std::size_t>(image.Height());
@@ -41,7 +43,9 @@ bool Encodable(const RgbaImage& image) {
 }
 
 // A side of 256 is written as 0 in the directory.
-unsigned DirectorySide(int side) { return side == IcoWriter::kMaxSide ? 0u : static_cast<unsigned>(side); }
+unsigned DirectorySide(int side) {
+    return side == IcoWriter::kMaxSide ? 0u : static_cast<unsigned>(side);
+}
 
 void AppendBitmap(ByteSink& out, std::vector<std::uint8_t>& bytes, const RgbaImage& image) {
     const int width = image.Width();

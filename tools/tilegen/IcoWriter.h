@@ -13,7 +13,7 @@ namespace dominoes::tilegen {
 // each a 32-bit BGRA device-independent bitmap (rows from the bottom, height doubled in its
 // header) followed by its 1-bit transparency mask, set where a pixel is fully transparent.
 class IcoWriter {
-public:
+  public:
     static constexpr int kMaxSide = 256;
     static constexpr std::size_t kMaxImages = 0xFFFF;
 

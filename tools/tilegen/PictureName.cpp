@@ -14,7 +14,9 @@ bool SameLetters(std::string_view text, std::string_view lower) {
     return true;
 }
 
-bool IsPip(char c) { return c >= '0' && c <= '0' + PictureName::kMaxPip; }
+bool IsPip(char c) {
+    return c >= '0' && c <= '0' + PictureName::kMaxPip;
+}
 
 }  // namespace
 

@@ -12,7 +12,7 @@ namespace dominoes::tilegen {
 // Picture file names: "ab.ico" for an upright tile, "abh.ico" for a lying one (a and b are
 // the pips in drawing order, 0..6) and "back.ico" for the face-down picture.
 class PictureName {
-public:
+  public:
     static constexpr int kMaxPip = 6;
     static constexpr int kTilePictureCount = 2 * (kMaxPip + 1) * (kMaxPip + 1);  // 98
 

@@ -12,7 +12,7 @@ namespace dominoes::tilegen {
 // The game's whole set of pictures: 98 tile pictures and the face-down picture, each an icon
 // file holding the picture at every size of TileArt::IconSizes.
 class PictureSet {
-public:
+  public:
     // The entries of one picture file, largest first.
     static std::vector<RgbaImage> Images(const PictureSpec& spec);
 

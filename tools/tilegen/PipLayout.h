@@ -10,7 +10,7 @@ namespace dominoes::tilegen {
 // the tile (left to right on an upright tile), `along` runs along its length (top to bottom on
 // an upright tile). The same positions serve both halves and both orientations.
 class PipLayout {
-public:
+  public:
     struct Point {
         double across;
         double along;

@@ -11,7 +11,7 @@ namespace dominoes::tilegen {
 // packed without padding. The same layout as QImage::Format_RGBA8888 with 4 * width bytes
 // per line.
 class RgbaImage {
-public:
+  public:
     RgbaImage() = default;
     // A fully transparent picture; a negative size gives an empty one.
     RgbaImage(int width, int height);
@@ -28,7 +28,7 @@ public:
 
     friend bool operator==(const RgbaImage&, const RgbaImage&) = default;
 
-private:
+  private:
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
     int width_ = 0;

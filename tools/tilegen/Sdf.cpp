@@ -9,8 +9,8 @@ double Sdf::Circle(double x, double y, double cx, double cy, double radius) {
     return std::hypot(x - cx, y - cy) - radius;
 }
 
-double Sdf::RoundedBox(double x, double y, double left, double top, double right,
-                       double bottom, double radius) {
+double Sdf::RoundedBox(double x, double y, double left, double top, double right, double bottom,
+                       double radius) {
     const double halfW = (right - left) / 2;
     const double halfH = (bottom - top) / 2;
     radius = std::clamp(radius, 0.0, std::min(halfW, halfH));
@@ -28,8 +28,8 @@ double Sdf::Capsule(double x, double y, double ax, double ay, double bx, double 
     const double dx = bx - ax;
     const double dy = by - ay;
     const double lengthSquared = dx * dx + dy * dy;
-    const double t = lengthSquared > 0 ? std::clamp((px * dx + py * dy) / lengthSquared, 0.0, 1.0)
-                                       : 0.0;
+    const double t =
+        lengthSquared > 0 ? std::clamp((px * dx + py * dy) / lengthSquared, 0.0, 1.0) : 0.0;
     return std::hypot(px - dx * t, py - dy * t) - halfWidth;
 }
 
@@ -37,8 +37,12 @@ double Sdf::Diamond(double x, double y, double cx, double cy, double reach) {
     return (std::abs(x - cx) + std::abs(y - cy) - reach) / std::sqrt(2.0);
 }
 
-double Sdf::Ring(double d, double halfWidth) { return std::abs(d) - halfWidth; }
+double Sdf::Ring(double d, double halfWidth) {
+    return std::abs(d) - halfWidth;
+}
 
-double Sdf::Intersect(double a, double b) { return std::max(a, b); }
+double Sdf::Intersect(double a, double b) {
+    return std::max(a, b);
+}
 
 }  // namespace dominoes::tilegen

@@ -5,7 +5,7 @@ namespace dominoes::tilegen {
 // Signed distances from a point (x, y) to the edge of a shape, in pixels: negative inside,
 // positive outside. The canvas turns them into anti-aliased coverage.
 class Sdf {
-public:
+  public:
     static double Circle(double x, double y, double cx, double cy, double radius);
 
     // A box with rounded corners; the radius is clamped to half the shorter side.

@@ -30,7 +30,9 @@ constexpr double kDividerHalfWidth = 0.016;
 constexpr double kPipRadius = 0.095;  // as a part of a half's pip square
 
 // Fewer pixels need more samples for smooth edges; large pictures need few.
-int SamplesFor(int width, int height) { return std::clamp(96 / std::min(width, height), 1, 4); }
+int SamplesFor(int width, int height) {
+    return std::clamp(96 / std::min(width, height), 1, 4);
+}
 
 Canvas::Box Grow(const Canvas::Box& box, double by) {
     return {box.left - by, box.top - by, box.right + by, box.bottom + by};
@@ -42,7 +44,8 @@ auto Solid(const Colour& colour) {
 
 // A diagonal gradient, light at the top left.
 auto Lit(const Colour& light, const Colour& shade, double width, double height) {
-    return [=](double x, double y) { return Colour::Mix(light, shade, (x / width + y / height) / 2); };
+    return
+        [=](double x, double y) { return Colour::Mix(light, shade, (x / width + y / height) / 2); };
 }
 
 void FillRoundedBox(Canvas& canvas, const Canvas::Box& box, double radius, const auto& paint) {
@@ -121,7 +124,8 @@ void TileArt::DrawFace(Canvas& canvas, const PictureSpec& spec) {
     // the pixel grid so that it stays sharp.
     const double middle = along / 2;
     const double thickness = std::max(1.0, std::round(2 * shortSide * kDividerHalfWidth));
-    const double line = std::fmod(thickness, 2.0) == 1.0 ? std::floor(middle) + 0.5 : std::round(middle);
+    const double line =
+        std::fmod(thickness, 2.0) == 1.0 ? std::floor(middle) + 0.5 : std::round(middle);
     const double halfWidth = thickness / 2;
     const double inset = shortSide * kDividerInset;
     const double ax = toX(faceAcross0 + inset, line);
@@ -129,7 +133,8 @@ void TileArt::DrawFace(Canvas& canvas, const PictureSpec& spec) {
     const double bx = toX(faceAcross1 - inset, line);
     const double by = toY(faceAcross1 - inset, line);
     canvas.Fill(
-        Grow({std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by)}, halfWidth + 1),
+        Grow({std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by)},
+             halfWidth + 1),
         [&](double x, double y) { return Sdf::Capsule(x, y, ax, ay, bx, by, halfWidth); },
         Solid(kDivider));
 
@@ -149,8 +154,7 @@ void TileArt::DrawFace(Canvas& canvas, const PictureSpec& spec) {
             const double cy = toY(a, l);
             canvas.Fill(
                 Grow({cx, cy, cx, cy}, radius + 1),
-                [&](double x, double y) { return Sdf::Circle(x, y, cx, cy, radius); },
-                Solid(kPip));
+                [&](double x, double y) { return Sdf::Circle(x, y, cx, cy, radius); }, Solid(kPip));
         }
     }
 }

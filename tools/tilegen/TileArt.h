@@ -15,7 +15,7 @@ class Canvas;
 // the halves, dark pips) upright or lying, and the face-down side. One routine draws every tile
 // face at any size; the pips, outline and divider scale with the picture.
 class TileArt {
-public:
+  public:
     struct Size {
         int width;
         int height;
@@ -34,7 +34,7 @@ public:
     // name names no picture.
     static std::optional<RgbaImage> DrawNamed(std::string_view name, int width, int height);
 
-private:
+  private:
     static void DrawFace(Canvas& canvas, const PictureSpec& spec);
     static void DrawBack(Canvas& canvas);
 };

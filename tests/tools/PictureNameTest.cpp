@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "PictureName.h"
+
+namespace dominoes::tilegen {
+namespace {
+
+struct ParseCase {
+    const char* name;
+    std::optional<PictureSpec> expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const ParseCase& c) {
+    return out << '"' << c.name << '"';
+}
+
+class PictureNameParse : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(PictureNameParse, ReadsKindAndPipsInDrawingOrder) {
+    EXPECT_EQ(PictureName::Parse(GetParam().name), GetParam().expected) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, PictureNameParse,
+    ::testing::Values(ParseCase{"61.ico", PictureSpec{PictureKind::kUpright, 6, 1}},
+                      ParseCase{"16.ico", PictureSpec{PictureKind::kUpright, 1, 6}},
+                      ParseCase{"16h.ico", PictureSpec{PictureKind::kLying, 1, 6}},
+                      ParseCase{"00.ico", PictureSpec{PictureKind::kUpright, 0, 0}},
+                      ParseCase{"66h.ico", PictureSpec{PictureKind::kLying, 6, 6}},
+                      ParseCase{"back.ico", PictureSpec{PictureKind::kBack, 0, 0}},
+                      ParseCase{"BACK.ICO", PictureSpec{PictureKind::kBack, 0, 0}},
+                      ParseCase{"BACK.ico", PictureSpec{PictureKind::kBack, 0, 0}},
+                      ParseCase{"65H.ICO", PictureSpec{PictureKind::kLying, 6, 5}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    NotPictures, PictureNameParse,
+    ::testing::Values(ParseCase{"", std::nullopt}, ParseCase{" ", std::nullopt},
+                      ParseCase{"NA", std::nullopt}, ParseCase{"6", std::nullopt},
+                      ParseCase{"6.ico", std::nullopt}, ParseCase{"61", std::nullopt},
+                      ParseCase{"61h", std::nullopt}, ParseCase{"67.ico", std::nullopt},
+                      ParseCase{"/1.ico", std::nullopt}, ParseCase{"611.ico", std::nullopt},
+                      ParseCase{"61x.ico", std::nullopt}, ParseCase{"61.icon", std::nullopt},
+                      ParseCase{"61h.ico ", std::nullopt}, ParseCase{"6182828", std::nullopt},
+                      ParseCase{"back", std::nullopt}, ParseCase{"backh.ico", std::nullopt}));
+
+TEST(PictureNameAll, HoldsBothFormsOfEveryOrderedPairAndTheBackOnce) {
+    const std::vector<std::string> names = PictureName::All();
+    ASSERT_EQ(names.size(), 99u);
+    std::set<std::string> unique(names.begin(), names.end());
+    EXPECT_EQ(unique.size(), names.size());
+    for (int first = 0; first <= 6; ++first) {
+        for (int second = 0; second <= 6; ++second) {
+            const std::string pips{static_cast<char>('0' + first), static_cast<char>('0' + second)};
+            EXPECT_TRUE(unique.count(pips + ".ico")) << pips;
+            EXPECT_TRUE(unique.count(pips + "h.ico")) << pips;
+        }
+    }
+    EXPECT_TRUE(unique.count("back.ico"));
+}
+
+TEST(PictureNameAll, EveryNameReadsBackToThePictureItNames) {
+    for (const std::string& name : PictureName::All()) {
+        const std::optional<PictureSpec> spec = PictureName::Parse(name);
+        ASSERT_TRUE(spec) << name;
+        EXPECT_EQ(PictureName::Make(*spec), name);
+    }
+}
+
+}  // namespace
+}  // namespace dominoes::tilegen
