@@ -1,0 +1,104 @@
+// The menus of the table window: captions with access keys, and check marks that follow the
+// game after every command, whatever the menu item did by itself.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "TableDriver.h"
+#include "TableState.h"
+#include "TableSurface.h"
+#include "TableWindow.h"
+
+namespace dominoes {
+namespace {
+
+constexpr std::uint32_t kSeed = 7;
+
+QStringList Captions(const QList<QAction*>& actions) {
+    QStringList out;
+    for (QAction* a : actions) {
+        if (!a->isSeparator()) out << a->text();
+    }
+    return out;
+}
+
+QMenu* SubMenu(QMenu* menu, const QString& caption) {
+    for (QAction* a : menu->actions()) {
+        if (a->text() == caption) return a->menu();
+    }
+    return nullptr;
+}
+
+TEST(MenuTest, MenusCarryTheirCaptionsAndAccessKeys) {
+    TableDriver d(kSeed);
+    QMenuBar* bar = d.Table()->menuBar();
+    EXPECT_EQ(Captions(bar->actions()),
+              (QStringList{"&Game", "&Options", "&Help"}));
+    QMenu* game = bar->actions()[0]->menu();
+    QMenu* options = bar->actions()[1]->menu();
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(bar->actions()[2]->menu(), nullptr) << "Help is a command of its own";
+    EXPECT_EQ(Captions(game->actions()), (QStringList{"&New", "E&xit"}));
+    EXPECT_EQ(Captions(options->actions()), (QStringList{"Version", "Skill Level", "&Draw"}));
+    ASSERT_NE(SubMenu(options, "Version"), nullptr);
+    ASSERT_NE(SubMenu(options, "Skill Level"), nullptr);
+    ASSERT_NE(SubMenu(options, "&Draw"), nullptr);
+    EXPECT_EQ(Captions(SubMenu(options, "Version")->actions()),
+              (QStringList{"&Classic", "Big &Six", "End &to End"}));
+    EXPECT_EQ(Captions(SubMenu(options, "Skill Level")->actions()),
+              (QStringList{"&Beginner", "&Expert"}));
+    EXPECT_EQ(Captions(SubMenu(options, "&Draw")->actions()),
+              (QStringList{"&5 Dominoes", "&7 Dominoes", "&9 Dominoes"}));
+}
+
+struct CheckCase {
+    const char* name;
+    std::vector<Menu> clicks;
+    std::vector<Menu> checked;
+    std::string_view prompt;
+};
+
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
+
+class MenuCheckTest : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(MenuCheckTest, CheckMarksShowTheOptionsInForce) {
+    const CheckCase& c = GetParam();
+    TableDriver d(kSeed);
+    for (Menu entry : c.clicks) {
+        d.Choose(entry);
+        EXPECT_TRUE(d.Differences().isEmpty()) << d.Differences().join('\n').toStdString();
+    }
+    std::vector<Menu> shown;
+    for (int m = 0; m < static_cast<int>(Menu::kCount); ++m) {
+        if (d.Table()->MenuAction(static_cast<Menu>(m))->isChecked()) shown.push_back(static_cast<Menu>(m));
+    }
+    EXPECT_EQ(shown, c.checked);
+    EXPECT_EQ(d.Surface()->Label(Control::lblPick5)->text(), QString::fromLatin1(c.prompt.data()));
+    EXPECT_TRUE(d.Messages().empty());
+}
+
+using M = Menu;
+INSTANTIATE_TEST_SUITE_P(
+    Options, MenuCheckTest,
+    ::testing::Values(
+        CheckCase{"design", {}, {M::mnuClassic, M::mnuBeginner, M::mnu5Doms}, kPrompt5},
+        CheckCase{"bigSix", {M::mnuBigSix}, {M::mnuBigSix, M::mnuBeginner, M::mnu5Doms}, kPrompt5},
+        CheckCase{"bigSixTwice", {M::mnuBigSix, M::mnuBigSix}, {M::mnuBigSix, M::mnuBeginner, M::mnu5Doms}, kPrompt5},
+        CheckCase{"classicAgain", {M::mnuClassic}, {M::mnuClassic, M::mnuBeginner, M::mnu5Doms}, kPrompt5},
+        CheckCase{"bigSixThenClassic", {M::mnuBigSix, M::mnuClassic}, {M::mnuClassic, M::mnuBeginner, M::mnu5Doms}, kPrompt5},
+        CheckCase{"endToEnd", {M::mnuE2E}, {M::mnuE2E, M::mnuBeginner, M::mnu5Doms}, kPrompt5},
+        CheckCase{"expert", {M::mnuExpert}, {M::mnuClassic, M::mnuExpert, M::mnu5Doms}, kPrompt5},
+        CheckCase{"expertTwice", {M::mnuExpert, M::mnuExpert}, {M::mnuClassic, M::mnuBeginner, M::mnu5Doms}, kPrompt5},
+        CheckCase{"beginnerWhenChecked", {M::mnuBeginner}, {M::mnuClassic, M::mnuExpert, M::mnu5Doms}, kPrompt5},
+        CheckCase{"nine", {M::mnu9Doms}, {M::mnuClassic, M::mnuBeginner, M::mnu9Doms}, kPrompt9},
+        CheckCase{"sevenThenFive", {M::mnu7Doms, M::mnu5Doms}, {M::mnuClassic, M::mnuBeginner, M::mnu5Doms}, kPrompt5},
+        CheckCase{"sevenTwice", {M::mnu7Doms, M::mnu7Doms}, {M::mnuClassic, M::mnuBeginner, M::mnu7Doms}, kPrompt7}),
+    [](const ::testing::TestParamInfo<CheckCase>& param) { return std::string(param.param.name); });
+
+}  // namespace
+}  // namespace dominoes

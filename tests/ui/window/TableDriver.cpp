@@ -1,0 +1,250 @@
+#include "TableDriver.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QTest>
+#include <array>
+
+#include "Game.h"
+#include "PictureBox.h"
+#include "PlayFieldView.h"
+#include "TableState.h"
+#include "TableSurface.h"
+#include "TableWindow.h"
+#include "WindowView.h"
+
+namespace dominoes {
+
+namespace {
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString ControlName(int id) { return QString::fromStdString(ControlId::Name(id)); }
+
+constexpr std::array<std::pair<Caption, Control>, 6> kCaptions = {{
+    {Caption::lblLeft, Control::lblLeft},
+    {Caption::lblPick5, Control::lblPick5},
+    {Caption::lblCMS, Control::lblCMS},
+    {Caption::lblYMS, Control::lblYMS},
+    {Caption::lblCTS, Control::lblCTS},
+    {Caption::lblYTS, Control::lblYTS},
+}};
+
+}  // namespace
+
+TableDriver::TableDriver(std::uint32_t seed) {
+    view_ = std::make_unique<WindowView>();
+    game_ = std::make_unique<Game>(*view_, RandomSource(seed));
+    view_->Attach(*game_);
+    view_->SetMessageHook([this](QMessageBox& box) {
+        ShownMessage shown;
+        shown.title = box.windowTitle();
+        shown.text = box.text();
+        shown.noIcon = box.icon() == QMessageBox::NoIcon;
+        shown.okOnly = box.buttons().size() == 1 && box.button(QMessageBox::Ok) != nullptr;
+        shown.tableUpToDate = Table() == nullptr || Differences().isEmpty();
+        messages_.push_back(shown);
+        // Answered like a player: a click on OK.
+        if (QAbstractButton* ok = box.button(QMessageBox::Ok)) {
+            ok->click();
+        } else {
+            box.reject();
+        }
+    });
+    view_->SetExitHook([this] { ++exits_; });
+    view_->OpenTable();
+    if (Table() != nullptr) {
+        (void)QTest::qWaitForWindowExposed(Table());
+    }
+}
+
+TableDriver::~TableDriver() {
+    game_.reset();
+    view_.reset();
+}
+
+const TableState& TableDriver::State() const { return game_->State(); }
+TableWindow* TableDriver::Table() const { return view_->Table(); }
+TableSurface* TableDriver::Surface() const { return Table() ? Table()->Surface() : nullptr; }
+QWidget* TableDriver::Widget(int id) const { return Surface() ? Surface()->ControlWidget(id) : nullptr; }
+PictureBox* TableDriver::Picture(int id) const { return Surface() ? Surface()->PictureControl(id) : nullptr; }
+PlayFieldView* TableDriver::Grid() const { return Surface() ? Surface()->PlayField() : nullptr; }
+
+bool TableDriver::Shown(int id) const { return State().controls.Visible(id); }
+
+bool TableDriver::Picking() const {
+    for (int k = 1; k <= 28; ++k) {
+        if (Shown(ControlId::PicD(k))) return true;
+    }
+    return false;
+}
+
+void TableDriver::Click(int id) {
+    QWidget* widget = Widget(id);
+    if (widget == nullptr) return;
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+void TableDriver::Click(Control control) { Click(ControlId::Of(control)); }
+
+void TableDriver::ClickCell(int column, int row) {
+    PlayFieldView* grid = Grid();
+    if (grid == nullptr) return;
+    QWidget* viewport = grid->viewport();
+    if (!viewport->rect().contains(grid->CellRect(column, row))) {
+        // Scrolled there as a player would, with the scroll bars.
+        grid->horizontalScrollBar()->setValue(column - 3);
+        grid->verticalScrollBar()->setValue(row - 2);
+    }
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, grid->CellRect(column, row).center());
+}
+
+void TableDriver::Choose(Menu entry) {
+    if (Table() != nullptr) Table()->MenuAction(entry)->trigger();
+}
+
+std::optional<ShownMessage> TableDriver::LastMessage() const {
+    if (messages_.empty()) return std::nullopt;
+    return messages_.back();
+}
+
+QStringList TableDriver::Differences() const {
+    QStringList out;
+    TableSurface* surface = Surface();
+    if (surface == nullptr) return {QStringLiteral("no table window")};
+    const Controls& model = State().controls;
+    for (int id = 0; id < ControlId::kCount; ++id) {
+        QWidget* widget = surface->ControlWidget(id);
+        if (widget->isHidden() == model.Visible(id)) {
+            out << ControlName(id) + (model.Visible(id) ? " should be shown" : " should be hidden");
+        }
+    }
+    for (int k = 1; k <= 28; ++k) {
+        const QString player = Text(model.PlayerPicture(k).view());
+        const QString computer = Text(model.ComputerPicture(k).view());
+        if (surface->PictureControl(ControlId::ImgP(k))->Picture() != player) {
+            out << QStringLiteral("imgP%1 shows '%2', not '%3'")
+                       .arg(k)
+                       .arg(surface->PictureControl(ControlId::ImgP(k))->Picture(), player);
+        }
+        if (surface->PictureControl(ControlId::PicC(k))->Picture() != computer) {
+            out << QStringLiteral("picC%1 shows '%2', not '%3'")
+                       .arg(k)
+                       .arg(surface->PictureControl(ControlId::PicC(k))->Picture(), computer);
+        }
+    }
+    for (const auto& [caption, control] : kCaptions) {
+        const QString expected = QString::fromStdString(model.CaptionText(caption));
+        const QString shown = surface->Label(control)->text();
+        if (shown != expected) {
+            out << QStringLiteral("%1 reads '%2', not '%3'").arg(ControlName(ControlId::Of(control)), shown, expected);
+        }
+    }
+    for (int m = 0; m < static_cast<int>(Menu::kCount); ++m) {
+        const Menu entry = static_cast<Menu>(m);
+        QAction* action = Table()->MenuAction(entry);
+        if (action->isCheckable() && action->isChecked() != model.Checked(entry)) {
+            out << Text(MenuName(entry)) + (model.Checked(entry) ? " should be checked" : " should not be checked");
+        }
+    }
+    const Board& board = State().board;
+    PlayFieldView* grid = surface->PlayField();
+    for (int row = 0; row < Board::kSize; ++row) {
+        for (int column = 0; column < Board::kSize; ++column) {
+            const QString expected = Text(board.PictureAt(column, row).view());
+            if (grid->PictureAt(column, row) != expected) {
+                out << QStringLiteral("cell %1,%2 shows '%3', not '%4'")
+                           .arg(column)
+                           .arg(row)
+                           .arg(grid->PictureAt(column, row), expected);
+            }
+        }
+    }
+    if (grid->CurrentColumn() != board.Column() || grid->CurrentRow() != board.Row()) {
+        out << QStringLiteral("current cell %1,%2, not %3,%4")
+                   .arg(grid->CurrentColumn())
+                   .arg(grid->CurrentRow())
+                   .arg(board.Column())
+                   .arg(board.Row());
+    }
+    return out;
+}
+
+int TableDriver::PickHand() {
+    const int tables = view_->TableWindowsCreated();
+    int picks = 0;
+    while (picks < 28 && Picking() && view_->TableWindowsCreated() == tables) {
+        PickOne();
+        ++picks;
+    }
+    return picks;
+}
+
+void TableDriver::PickOne() {
+    for (int k = 1; k <= 28; ++k) {
+        if (Shown(ControlId::PicD(k))) {
+            Click(ControlId::PicD(k));
+            return;
+        }
+    }
+}
+
+std::vector<Board::Cell> TableDriver::OpenCells() const {
+    const Board& board = State().board;
+    std::vector<Board::Cell> cells;
+    constexpr std::array<std::pair<int, int>, 4> kSides = {{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
+    for (const Board::Cell& laid : board.LaidCells()) {
+        for (const auto& [dc, dr] : kSides) {
+            const Board::Cell next{laid.column + dc, laid.row + dr};
+            if (!Board::OnBoard(next.column, next.row) || board.IsOccupied(next.column, next.row)) continue;
+            bool known = false;
+            for (const Board::Cell& c : cells) known = known || (c.column == next.column && c.row == next.row);
+            if (!known) cells.push_back(next);
+        }
+    }
+    return cells;
+}
+
+bool TableDriver::PlayAnyTile() {
+    const int tables = view_->TableWindowsCreated();
+    for (const Board::Cell& cell : OpenCells()) {
+        for (int k = 1; k <= 28; ++k) {
+            if (!Shown(ControlId::ImgP(k))) continue;
+            ClickCell(cell.column, cell.row);
+            const std::size_t before = messages_.size();
+            Click(ControlId::ImgP(k));
+            if (view_->TableWindowsCreated() != tables) return true;
+            const bool refused = messages_.size() > before &&
+                                 messages_[before].title == QStringLiteral("Domino Can't Be Played");
+            if (!refused) return true;
+        }
+    }
+    return false;
+}
+
+void TableDriver::MakeMove() {
+    if (Picking()) {
+        PickHand();
+    } else if (State().board.LaidCells().empty()) {
+        // A Big Six match that the player opens: the first tile is laid with one click.
+        for (int k = 1; k <= 9; ++k) {
+            if (Shown(ControlId::ImgP(k))) {
+                Click(ControlId::ImgP(k));
+                return;
+            }
+        }
+    } else if (PlayAnyTile()) {
+        return;
+    } else if (Shown(ControlId::Of(Control::picDrawPile))) {
+        Click(Control::picDrawPile);
+    } else if (Shown(ControlId::Of(Control::cmdPass))) {
+        Click(Control::cmdPass);
+    }
+}
+
+}  // namespace dominoes

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "Board.h"
+#include "Controls.h"
+
+class QWidget;
+
+namespace dominoes {
+
+class Game;
+class PictureBox;
+class PlayFieldView;
+class TableSurface;
+class TableWindow;
+class WindowView;
+struct TableState;
+
+// A message box as the player saw it.
+struct ShownMessage {
+    QString title;
+    QString text;
+    bool noIcon = false;
+    bool okOnly = false;
+    // The table window showed the table state while the box was up.
+    bool tableUpToDate = false;
+};
+
+// Plays the real window version through its widgets: the game with a fixed seed, the table
+// window opened as at start-up, mouse clicks on the controls, menu commands, and every message
+// box answered with OK the way a player would. It can compare the whole window with the model.
+class TableDriver {
+public:
+    explicit TableDriver(std::uint32_t seed);
+    ~TableDriver();
+    TableDriver(const TableDriver&) = delete;
+    TableDriver& operator=(const TableDriver&) = delete;
+
+    WindowView& View() { return *view_; }
+    Game& Engine() { return *game_; }
+    const TableState& State() const;
+    TableWindow* Table() const;
+    TableSurface* Surface() const;
+    QWidget* Widget(int controlId) const;
+    PictureBox* Picture(int controlId) const;
+    PlayFieldView* Grid() const;
+
+    // A left click in the middle of a control, as the mouse gives it.
+    void Click(int controlId);
+    void Click(Control control);
+    // Scrolls the play field to a cell if it is out of sight, then clicks it.
+    void ClickCell(int column, int row);
+    void Choose(Menu entry);
+
+    // Every difference between the window and the model: controls, pictures, captions,
+    // check marks, cells, current cell. Empty when the window shows the model.
+    QStringList Differences() const;
+
+    const std::vector<ShownMessage>& Messages() const { return messages_; }
+    std::optional<ShownMessage> LastMessage() const;
+    int Exits() const { return exits_; }
+
+    bool Shown(int controlId) const;
+    bool Picking() const;
+    // Clicks the first face-down tile still shown.
+    void PickOne();
+    // Picks until picking is over (or the table is dealt again); the number of clicks.
+    int PickHand();
+    // The empty cells beside laid tiles.
+    std::vector<Board::Cell> OpenCells() const;
+    // Tries cells and hand tiles, two clicks each, until a tile is laid: true when one was.
+    // Each refused tile costs one message box.
+    bool PlayAnyTile();
+    // The player's move: a tile if any fits, else a draw, else a pass.
+    void MakeMove();
+
+private:
+    std::unique_ptr<WindowView> view_;
+    std::unique_ptr<Game> game_;
+    std::vector<ShownMessage> messages_;
+    int exits_ = 0;
+};
+
+}  // namespace dominoes
