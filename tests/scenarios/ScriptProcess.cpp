@@ -128,6 +128,34 @@ bool ScriptProcess::SendLine(std::string_view line) {
     return true;
 }
 
+bool ScriptProcess::ReadChunk(int wait) {
+    if (endOfOutput_) return false;
+    pollfd fd{fromChild_, POLLIN, 0};
+    int ready = 0;
+    do {
+        ready = poll(&fd, 1, wait);
+    } while (ready < 0 && errno == EINTR);
+    if (ready < 0) SystemError("poll");
+    if (ready == 0) return false;
+    char chunk[65536];
+    ssize_t n = 0;
+    do {
+        n = read(fromChild_, chunk, sizeof chunk);
+    } while (n < 0 && errno == EINTR);
+    if (n < 0) SystemError("read");
+    if (n == 0) {
+        endOfOutput_ = true;
+    } else {
+        buffer_.append(chunk, static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+void ScriptProcess::ReadReady() {
+    while (ReadChunk(0)) {
+    }
+}
+
 std::optional<std::string> ScriptProcess::ReadLine() {
     const auto deadline = std::chrono::steady_clock::now() + timeout_;
     for (;;) {
@@ -147,24 +175,7 @@ std::optional<std::string> ScriptProcess::ReadLine() {
         if (left.count() <= 0) {
             throw std::runtime_error("the program wrote no line within the timeout (stuck?)");
         }
-        pollfd fd{fromChild_, POLLIN, 0};
-        const int ready = poll(&fd, 1, static_cast<int>(left.count()));
-        if (ready < 0) {
-            if (errno == EINTR) continue;
-            SystemError("poll");
-        }
-        if (ready == 0) continue;
-        char chunk[65536];
-        const ssize_t n = read(fromChild_, chunk, sizeof chunk);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            SystemError("read");
-        }
-        if (n == 0) {
-            endOfOutput_ = true;
-        } else {
-            buffer_.append(chunk, static_cast<std::size_t>(n));
-        }
+        ReadChunk(static_cast<int>(left.count()));
     }
 }
 
@@ -172,6 +183,15 @@ std::vector<std::string> ScriptProcess::ReadToEnd() {
     std::vector<std::string> lines;
     while (auto line = ReadLine()) lines.push_back(std::move(*line));
     return lines;
+}
+
+std::vector<std::string> ScriptProcess::RunScript(const std::vector<std::string>& lines) {
+    for (const auto& line : lines) {
+        if (!SendLine(line)) break;
+        ReadReady();
+    }
+    CloseInput();
+    return ReadToEnd();
 }
 
 ScriptProcess::Reply ScriptProcess::Exchange(std::string_view command) {

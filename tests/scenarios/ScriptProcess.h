@@ -53,6 +53,9 @@ public:
     std::optional<std::string> ReadLine();
     // All remaining output lines up to the end of the output.
     std::vector<std::string> ReadToEnd();
+    // Sends every line, then ends the input; the whole output. The output is read while the
+    // lines are written, so a long script never fills the pipe.
+    std::vector<std::string> RunScript(const std::vector<std::string>& lines);
 
     // Sends `command` and then `state`; collects every line up to the state line.
     Reply Exchange(std::string_view command);
@@ -68,6 +71,10 @@ public:
 
 private:
     void Start(const std::vector<std::string>& arguments);
+    // Reads whatever output is ready without waiting.
+    void ReadReady();
+    // Reads one chunk into the buffer, waiting at most `wait` milliseconds; false when none came.
+    bool ReadChunk(int wait);
 
     pid_t pid_ = -1;
     int toChild_ = -1;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -46,7 +45,7 @@ TEST_P(StrategyMatches, EveryMatchEndsByAnEmptiedHandOrTwoPasses) {
         total.blocked += run.tally().blocked;
         total.clicks += run.tally().clicks;
     }
-    std::printf("clicks %d emptied %d blocked %d\n", total.clicks, total.emptiedHands, total.blocked);
+    RecordProperty("clicks", total.clicks);
     EXPECT_EQ(total.matchesEnded, seeds);
     // Both ways of ending occur over this many deals.
     EXPECT_GT(total.emptiedHands, 0);
@@ -58,6 +57,53 @@ INSTANTIATE_TEST_SUITE_P(Versions, StrategyMatches,
                                          MatchSeries{"BigSix", {"mnuBigSix"}},
                                          MatchSeries{"EndToEnd", {"mnuE2E"}}),
                          [](const testing::TestParamInfo<MatchSeries>& param) { return param.param.name; });
+
+// Whole games in one version, each to its "Game Is Over" and on into the next game: the
+// totals grow match by match and the game ends at the limit of the version and hand size.
+TEST_P(StrategyMatches, WholeGamesEndAtTheLimitAndStartANewGame) {
+    const int games = Scaled(9);
+    int clicks = 0;
+    for (int seed = 0; seed < games; ++seed) {
+        StrategyRun::Options options;
+        options.seed = static_cast<std::uint32_t>(5000 + seed);
+        options.startMenus = GetParam().menus;
+        const char* sizes[] = {"mnu5Doms", "mnu7Doms", "mnu9Doms"};
+        options.startMenus.push_back(sizes[seed % 3]);
+        if (seed % 2 == 0) options.startMenus.push_back("mnuExpert");
+        options.gamesToFinish = 1 + seed % 2;
+        StrategyRun run(options);
+        run.Play();
+        Report(run);
+        if (!run.Faults().empty()) return;
+        EXPECT_EQ(run.tally().gamesOver, options.gamesToFinish);
+        EXPECT_GT(run.tally().matchesEnded, run.tally().gamesOver);
+        clicks += run.tally().clicks;
+    }
+    RecordProperty("clicks", clicks);
+}
+
+// Whole games with the version, the skill and the hand size changed at random moments, in
+// picking and in play, and now and then a new game chosen in the middle of one.
+TEST(StrategyGames, OptionChangesAtAnyMomentNeverBreakAGame) {
+    const int runs = Scaled(24);
+    int clicks = 0;
+    int gamesOver = 0;
+    for (int seed = 0; seed < runs; ++seed) {
+        StrategyRun::Options options;
+        options.seed = static_cast<std::uint32_t>(9000 + seed);
+        options.gamesToFinish = 1;
+        options.optionChance = 0.04;
+        options.newGameChance = seed % 4 == 0 ? 0.003 : 0.0;
+        StrategyRun run(options);
+        run.Play();
+        Report(run);
+        if (!run.Faults().empty()) return;
+        gamesOver += run.tally().gamesOver;
+        clicks += run.tally().clicks;
+    }
+    EXPECT_EQ(gamesOver, runs);
+    RecordProperty("clicks", clicks);
+}
 
 }  // namespace
 }  // namespace dominoes::scenario
