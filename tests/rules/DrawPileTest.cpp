@@ -148,6 +148,17 @@ TEST_F(DrawPileTest, TakingFromAnEmptyBoneYardGivesNA) {
     EXPECT_EQ(s().DrawnTile, kNA);
 }
 
+TEST_F(DrawPileTest, PassButtonCannotBeClickedWhileTilesRemain) {
+    table.GivePlayer({"21.ico"});
+    table.GiveComputer({"10.ico"});
+    table.SetBoneYard({"65.ico"});
+    EXPECT_FALSE(game().ClickPass());
+    EXPECT_EQ(s().PlayerPassed, 0);
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(s().BoneYardCount(), 1);
+    EXPECT_EQ(table.ComputerTiles(), 1);
+}
+
 TEST_F(DrawPileTest, TwoPassesInARowBlockTheMatch) {
     // The player holds a playable 6-5 and passes anyway; the computer cannot play.
     table.GivePlayer({"21.ico", "65.ico"});
