@@ -1,0 +1,205 @@
+// How long the player waits for one click that lays a tile: the click on the hand tile, the
+// placement, the computer's whole answer and the repaint of the table window. Measured on the
+// offscreen platform with a full-HD table window.
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "Game.h"
+#include "PictureBox.h"
+#include "PlayFieldView.h"
+#include "TableState.h"
+#include "TableSurface.h"
+#include "TableWindow.h"
+#include "WindowView.h"
+
+namespace {
+
+using namespace dominoes;
+
+constexpr std::uint32_t kSeed = 7;
+
+// A table in the middle of a match, and one play (a cell and a hand slot) that is accepted.
+class PreparedTable {
+public:
+    PreparedTable() {
+        view_.SetMessageHook([this](QMessageBox& box) {
+            ++messages_;
+            if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->click();
+        });
+        view_.SetExitHook([] {});
+        game_ = std::make_unique<Game>(view_, RandomSource(kSeed));
+        view_.Attach(*game_);
+        view_.OpenTable();
+        // A full-HD window, whatever the size of the offscreen screen.
+        view_.Table()->showNormal();
+        view_.Table()->resize(1920, 1080);
+        (void)QTest::qWaitForWindowExposed(view_.Table());
+        QCoreApplication::processEvents();
+        while (Picking()) ClickFirst(ControlId::kFirstPicD);
+        // One play first, so that the board holds a few tiles.
+        FindPlay();
+        if (play_) PlayIt();
+        FindPlay();
+    }
+
+    bool Ready() const { return play_.has_value(); }
+    int Messages() const { return messages_; }
+
+    // Back to the table as it was before the play.
+    void Restore() {
+        game_->state = saved_;
+        game_->random = savedRandom_;
+        view_.Refresh();
+        view_.Table()->repaint();
+    }
+
+    void ClickCell() {
+        PlayFieldView* grid = view_.Table()->Surface()->PlayField();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          grid->CellRect(play_->column, play_->row).center());
+    }
+
+    // The click that lays the tile, then the table window painted.
+    void ClickTileAndPaint() {
+        QWidget* tile = view_.Table()->Surface()->ControlWidget(ControlId::ImgP(play_->slot));
+        QTest::mouseClick(tile, Qt::LeftButton, Qt::NoModifier, tile->rect().center());
+        view_.Table()->repaint();
+    }
+
+    // Every control of the window painted again, as after the window was uncovered.
+    void RepaintAll() {
+        const QList<QWidget*> all = view_.Table()->findChildren<QWidget*>();
+        for (QWidget* w : all) w->update();
+        view_.Table()->repaint();
+    }
+    std::size_t Laid() const { return game_->State().board.LaidCells().size(); }
+
+private:
+    struct Play {
+        int column;
+        int row;
+        int slot;
+    };
+
+    bool Picking() const {
+        for (int k = 1; k <= 28; ++k) {
+            if (game_->State().controls.Visible(ControlId::PicD(k))) return true;
+        }
+        return false;
+    }
+
+    void ClickFirst(int firstId) {
+        for (int k = 0; k < 28; ++k) {
+            if (game_->State().controls.Visible(firstId + k)) {
+                QWidget* w = view_.Table()->Surface()->ControlWidget(firstId + k);
+                QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+                return;
+            }
+        }
+    }
+
+    void PlayIt() {
+        ClickCell();
+        ClickTileAndPaint();
+    }
+
+    // The first cell and hand tile that the table accepts without a message.
+    void FindPlay() {
+        play_.reset();
+        saved_ = game_->state;
+        savedRandom_ = game_->random;
+        const Board& board = game_->State().board;
+        constexpr std::array<std::array<int, 2>, 4> kSides = {{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
+        const std::vector<Board::Cell> laid = board.LaidCells();
+        for (const Board::Cell& cell : laid) {
+            for (const auto& side : kSides) {
+                const int column = cell.column + side[0];
+                const int row = cell.row + side[1];
+                if (!Board::OnBoard(column, row) || game_->State().board.IsOccupied(column, row)) continue;
+                for (int slot = 1; slot <= 28; ++slot) {
+                    if (!saved_.controls.Visible(ControlId::ImgP(slot))) continue;
+                    play_ = Play{column, row, slot};
+                    const int before = messages_;
+                    const std::size_t cells = Laid();
+                    PlayIt();
+                    const bool accepted = messages_ == before && Laid() > cells;
+                    Restore();
+                    if (accepted) return;
+                    play_.reset();
+                }
+            }
+        }
+    }
+
+    WindowView view_;
+    std::unique_ptr<Game> game_;
+    TableState saved_;
+    RandomSource savedRandom_{0};
+    std::optional<Play> play_;
+    int messages_ = 0;
+};
+
+PreparedTable& Table() {
+    static PreparedTable table;
+    return table;
+}
+
+void BM_ClickThatLaysATile(benchmark::State& state) {
+    PreparedTable& table = Table();
+    if (!table.Ready()) {
+        state.SkipWithError("no playable tile for this deal");
+        return;
+    }
+    const int messages = table.Messages();
+    for (auto _ : state) {
+        state.PauseTiming();
+        table.Restore();
+        table.ClickCell();
+        state.ResumeTiming();
+        table.ClickTileAndPaint();
+    }
+    if (table.Messages() != messages) state.SkipWithError("a message box came up during the play");
+}
+BENCHMARK(BM_ClickThatLaysATile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_TwoClickPlay(benchmark::State& state) {
+    PreparedTable& table = Table();
+    if (!table.Ready()) {
+        state.SkipWithError("no playable tile for this deal");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        table.Restore();
+        state.ResumeTiming();
+        table.ClickCell();
+        table.ClickTileAndPaint();
+    }
+}
+BENCHMARK(BM_TwoClickPlay)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The repaint alone: the whole full-HD table window.
+void BM_RepaintWholeTable(benchmark::State& state) {
+    PreparedTable& table = Table();
+    for (auto _ : state) table.RepaintAll();
+}
+BENCHMARK(BM_RepaintWholeTable)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
