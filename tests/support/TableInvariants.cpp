@@ -133,35 +133,60 @@ void CheckTiles(const TableState& s, std::vector<std::string>& out) {
     }
 }
 
-void CheckBoard(const TableState& s, std::vector<std::string>& out) {
+// The filled cells are those the board lists as laid: each is filled, listed once, and has
+// exactly one record, which calls for its picture. With `fullScan` every cell of the board is
+// counted too, so that no filled cell escapes the list.
+void CheckBoard(const TableState& s, bool fullScan, std::vector<std::string>& out) {
     const Board& board = s.board;
-    for (int row = 0; row < Board::kSize; ++row) {
-        for (int column = 0; column < Board::kSize; ++column) {
-            if (!board.IsOccupied(column, row)) continue;
-            const ShortText key = record::CellKey(column, row);
-            const ShortText picture = board.PictureAt(column, row);
-            const auto cell = [&] { return "cell " + key.str() + " (" + picture.str() + ")"; };
-            int records = 0;
-            for (int i = 1; i <= 28; ++i) {
-                const ShortText& rec = s.OpenEnds[i];
-                if (rec == kNA || !IsRecord(rec) || !(record::KeyOf(rec) == key)) continue;
-                ++records;
-                if (!(PictureOf(rec) == picture)) {
-                    out.push_back(cell() + " does not match its record " + Quoted(rec) +
-                                  " at OpenEnds(" + std::to_string(i) + ")");
-                }
-            }
-            if (records != 1) {
-                out.push_back(cell() + " has " + std::to_string(records) + " records instead of one");
-            }
-        }
-    }
+    struct Cell {
+        bool valid = false;
+        int column = 0;
+        int row = 0;
+    };
+    std::array<Cell, 29> cells{};
     for (int i = 1; i <= 28; ++i) {
         const ShortText& rec = s.OpenEnds[i];
         if (!IsRecord(rec)) continue;
+        cells[static_cast<std::size_t>(i)] = {true, record::Column(rec), record::Row(rec)};
         if (!board.IsOccupied(record::Column(rec), record::Row(rec))) {
             out.push_back("record " + Quoted(rec) + " at OpenEnds(" + std::to_string(i) +
                           ") names an empty cell");
+        }
+    }
+    std::array<bool, Board::kSize * Board::kSize> listed{};
+    for (const Board::Cell& laid : board.LaidCells()) {
+        const ShortText key = record::CellKey(laid.column, laid.row);
+        if (!board.IsOccupied(laid.column, laid.row)) {
+            out.push_back("cell " + key.str() + " is listed as laid but is empty");
+            continue;
+        }
+        bool& seen = listed[static_cast<std::size_t>(laid.row * Board::kSize + laid.column)];
+        if (seen) out.push_back("cell " + key.str() + " is listed twice as laid");
+        seen = true;
+        const ShortText picture = board.PictureAt(laid.column, laid.row);
+        const auto cell = [&] { return "cell " + key.str() + " (" + picture.str() + ")"; };
+        int records = 0;
+        for (int i = 1; i <= 28; ++i) {
+            const Cell& at = cells[static_cast<std::size_t>(i)];
+            if (!at.valid || at.column != laid.column || at.row != laid.row) continue;
+            ++records;
+            if (!(PictureOf(s.OpenEnds[i]) == picture)) {
+                out.push_back(cell() + " does not match its record " + Quoted(s.OpenEnds[i]) +
+                              " at OpenEnds(" + std::to_string(i) + ")");
+            }
+        }
+        if (records != 1) {
+            out.push_back(cell() + " has " + std::to_string(records) + " records instead of one");
+        }
+    }
+    if (!fullScan) return;
+    for (int row = 0; row < Board::kSize; ++row) {
+        for (int column = 0; column < Board::kSize; ++column) {
+            if (board.IsOccupied(column, row) &&
+                !listed[static_cast<std::size_t>(row * Board::kSize + column)]) {
+                out.push_back("cell " + record::CellKey(column, row).str() + " (" +
+                              board.PictureAt(column, row).str() + ") is filled but not listed as laid");
+            }
         }
     }
 }
@@ -238,7 +263,11 @@ bool AnyRecord(const TableState& s) {
 std::vector<std::string> TableInvariants::Check(const TableState& state) {
     std::vector<std::string> out;
     CheckTiles(state, out);
-    CheckBoard(state, out);
+    // A cell is filled only by laying a tile, which lists it: the whole board is scanned when
+    // the list has changed.
+    const std::size_t laid = state.board.LaidCells().size();
+    CheckBoard(state, laid != lastLaid_, out);
+    lastLaid_ = laid;
     CheckSlots(state, out);
     CheckBoneYardControls(state, out);
     CheckMarks(state, out);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,7 @@ private:
     bool haveScores_ = false;
     Scores last_;
     bool opened_ = false;
+    std::size_t lastLaid_ = static_cast<std::size_t>(-1);
 };
 
 }  // namespace dominoes::testing

@@ -1,0 +1,231 @@
+#include "CommandGenerator.h"
+
+#include <algorithm>
+#include <array>
+
+#include "Record.h"
+#include "TileName.h"
+
+namespace dominoes::fuzz {
+
+namespace {
+
+constexpr std::array<Menu, 10> kMenusButExit = {
+    Menu::mnuNew,     Menu::mnuClassic, Menu::mnuBigSix, Menu::mnuE2E,     Menu::mnuBeginner,
+    Menu::mnuExpert,  Menu::mnu5Doms,   Menu::mnu7Doms,  Menu::mnu9Doms,   Menu::mnuHelp};
+
+// Lines the program must refuse or ignore without a change: unknown words, numbers out of
+// range, missing and extra words, odd blanks.
+constexpr std::array<const char*, 32> kOddLines = {
+    "click",
+    "click picD",
+    "click picD0",
+    "click picD29",
+    "click picD01",
+    "click imgP00",
+    "click imgP-1",
+    "click picC+3",
+    "click picC1 extra",
+    "click imgP99999999999999999999",
+    "click grdPlayField",
+    "click grdPlayField 1",
+    "click grdPlayField 1 2 3",
+    "click grdPlayField 56 0",
+    "click grdPlayField 0 56",
+    "click grdPlayField -1 5",
+    "click grdPlayField 999 1",
+    "click grdPlayField 0x1 2",
+    "click grdPlayField 28 +28",
+    "click lblLeft",
+    "click lblPick5",
+    "click frmDom",
+    "click mnuNew mnuNew",
+    "click mnuexit",
+    "state extra",
+    "quit now",
+    "CLICK picD1",
+    "clik picD1",
+    "\tclick\tpicDrawPile\t",
+    "click cmdPass\r",
+    "  #click mnuNew",
+    "\xff\xfe click",
+};
+
+int ShownCount(const Controls& c, int (*id)(int), std::array<int, 28>& slots) {
+    int n = 0;
+    for (int k = 1; k <= 28; ++k) {
+        if (c.Visible(id(k))) slots[static_cast<std::size_t>(n++)] = k;
+    }
+    return n;
+}
+
+std::string Cell(int column, int row) {
+    return "click grdPlayField " + std::to_string(column) + " " + std::to_string(row);
+}
+
+bool IsRecord(const ShortText& rec) { return rec.size() == 7 && tile::HoldsTile(rec); }
+
+constexpr int kSteps[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+
+// The cell the spot adjustment moves to from a free cell: its first laid neighbour, probed
+// left, right, above, below.
+bool ChoosesCell(const Board& board, int column, int row, int targetColumn, int targetRow) {
+    for (const auto& step : kSteps) {
+        const int c = column + step[0];
+        const int r = row + step[1];
+        if (board.IsOccupied(c, r)) return c == targetColumn && r == targetRow;
+    }
+    return false;
+}
+
+}  // namespace
+
+void CommandGenerator::ForgetTriedPlaysAfterAChange(const TableState& s) {
+    std::array<int, 28> slots{};
+    int records = 0;
+    for (int i = 1; i <= 28; ++i) records += s.OpenEnds[i] == kNA ? 0 : 1;
+    const std::vector<int> now = {records,
+                                  s.BoneYardCount(),
+                                  ShownCount(s.controls, ControlId::ImgP, slots),
+                                  ShownCount(s.controls, ControlId::PicC, slots),
+                                  ShownCount(s.controls, ControlId::PicD, slots),
+                                  s.GamePhase.value_or(0),
+                                  s.ComputerPassed.value_or(0)};
+    if (now != fingerprint_) {
+        fingerprint_ = now;
+        tried_.clear();
+    }
+}
+
+std::vector<CommandGenerator::Candidate> CommandGenerator::LayCandidates(
+    const TableState& s) const {
+    std::vector<Candidate> out;
+    const Board& board = s.board;
+    for (int k = 1; k <= 28; ++k) {
+        if (!s.controls.Visible(ControlId::ImgP(k))) continue;
+        const ShortText& hand = s.PlayerHand[k];
+        for (int i = 1; i <= 28; ++i) {
+            const ShortText& rec = s.OpenEnds[i];
+            if (!IsRecord(rec)) continue;
+            const int column = record::Column(rec);
+            const int row = record::Row(rec);
+            // A side can take the tile when its cell is free and the tile shows the pip of
+            // that side of the record (the first pip left and above, the second right and
+            // below).
+            bool fits = false;
+            int clickColumn = -1;
+            int clickRow = -1;
+            for (int side = 0; side < 4; ++side) {
+                const int c = column + kSteps[side][0];
+                const int r = row + kSteps[side][1];
+                if (!Board::OnBoard(c, r) || board.IsOccupied(c, r)) continue;
+                if (!ChoosesCell(board, c, r, column, row)) continue;
+                const char pip = side == 0 || side == 2 ? rec.at(0) : rec.at(1);
+                const bool sideFits = hand.at(0) == pip || hand.at(1) == pip;
+                if (clickColumn < 0 || (sideFits && !fits)) {
+                    clickColumn = c;
+                    clickRow = r;
+                }
+                fits = fits || sideFits;
+            }
+            if (!fits || clickColumn < 0) continue;
+            const bool triedBefore =
+                std::find(tried_.begin(), tried_.end(), std::pair{rec.str(), k}) != tried_.end();
+            if (!triedBefore) out.push_back({rec.str(), k, clickColumn, clickRow});
+        }
+    }
+    return out;
+}
+
+CommandGenerator::Action CommandGenerator::PlayStep(const TableState& s, std::uint8_t arg) {
+    const Controls& c = s.controls;
+    std::array<int, 28> slots{};
+    const bool canDraw = c.Visible(Control::picDrawPile);
+    const auto draw = [] { return Action{{"click picDrawPile"}}; };
+
+    if (const int n = ShownCount(c, ControlId::PicD, slots); n > 0) {
+        return Action{{"click picD" + std::to_string(slots[arg % static_cast<unsigned>(n)])}};
+    }
+    // Now and then a draw although a play may be possible.
+    if (arg < 12 && canDraw) return draw();
+
+    bool laid = false;
+    for (int i = 1; i <= 28 && !laid; ++i) laid = !(s.OpenEnds[i] == kNA);
+    if (!laid) {
+        // The player's Big Six opening: any tile of the hand.
+        if (const int n = ShownCount(c, ControlId::ImgP, slots); n > 0) {
+            return Action{{"click imgP" + std::to_string(slots[arg % static_cast<unsigned>(n)])}};
+        }
+    }
+    const std::vector<Candidate> candidates = LayCandidates(s);
+    if (!candidates.empty()) {
+        const Candidate& play = candidates[arg % candidates.size()];
+        tried_.emplace_back(play.record, play.slot);
+        return Action{{Cell(play.column, play.row), "click imgP" + std::to_string(play.slot)}};
+    }
+    if (canDraw) return draw();
+    if (c.Visible(Control::cmdPass)) return Action{{"click cmdPass"}};
+    return Action{{"state"}};
+}
+
+CommandGenerator::Action CommandGenerator::Malformed(std::uint8_t arg) {
+    const std::size_t pick = arg % (kOddLines.size() + 2);
+    if (pick < kOddLines.size()) return Action{{kOddLines[pick]}, true};
+    // Raw bytes from the input, as a whole line or as the name of a control.
+    std::string raw;
+    const int length = Byte() % 24;
+    for (int i = 0; i < length && !Done(); ++i) {
+        // One line stays one line, so that the session replays from a script file.
+        const char c = static_cast<char>(Byte());
+        raw += c == '\n' ? ' ' : c;
+    }
+    return Action{{pick == kOddLines.size() ? raw : "click " + raw}, true};
+}
+
+CommandGenerator::Action CommandGenerator::Next(const TableState& s) {
+    ForgetTriedPlaysAfterAChange(s);
+    const std::uint8_t op = Byte();
+    const std::uint8_t arg = Byte();
+    const Controls& c = s.controls;
+    std::array<int, 28> slots{};
+    if (op < kHandTile) return PlayStep(s, arg);
+    if (op < kCellByTile) {
+        const int n = ShownCount(c, ControlId::ImgP, slots);
+        const int k = n > 0 ? slots[arg % static_cast<unsigned>(n)] : arg % 28 + 1;
+        return Action{{"click imgP" + std::to_string(k)}, true};
+    }
+    if (op < kDrawPile) {
+        std::vector<std::pair<int, int>> cells;
+        for (const Board::Cell& laid : s.board.LaidCells()) {
+            for (const auto& step : kSteps) {
+                const int column = laid.column + step[0];
+                const int row = laid.row + step[1];
+                if (Board::OnBoard(column, row) && !s.board.IsOccupied(column, row)) {
+                    cells.emplace_back(column, row);
+                }
+            }
+        }
+        if (cells.empty()) return Action{{Cell(28, 28)}, true};
+        const auto& cell = cells[arg % cells.size()];
+        return Action{{Cell(cell.first, cell.second)}, true};
+    }
+    if (op < kPass) return Action{{"click picDrawPile"}, true};
+    if (op < kAnyControl) return Action{{"click cmdPass"}, true};
+    if (op < kAnyCell) return Action{{"click " + ControlId::Name(arg % ControlId::kCount)}, true};
+    if (op < kMenu) return Action{{Cell(arg % 64, Byte() % 64)}, true};
+    if (op < kMalformed) {
+        const Menu menu = kMenusButExit[arg % kMenusButExit.size()];
+        return Action{{"click " + std::string(MenuName(menu))}};
+    }
+    if (op < kComputerOrFaceDown) return Malformed(arg);
+    if (op < kState) {
+        const std::string k = std::to_string((arg >> 1) % 28 + 1);
+        return Action{{(arg & 1) != 0 ? "click picC" + k : "click picD" + k}, true};
+    }
+    if (op < kComment) return Action{{"state"}};
+    if (op < kExit) return Action{{arg % 2 == 0 ? "" : "# a note"}, true};
+    if (op == kExit) return Action{{arg < 16 ? "click mnuExit" : "state"}};
+    return Action{{arg < 16 ? "quit" : ""}};
+}
+
+}  // namespace dominoes::fuzz

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+
+#include "ScriptView.h"
+#include "TableState.h"
+
+namespace dominoes::fuzz {
+
+// The script mode's view with its output thrown away, counting what a session reached: table
+// loads (a new match or a new game), matches won, blocked matches and game ends.
+class SessionView : public ScriptView {
+public:
+    SessionView();
+
+    // The table whose version is noted at every game end.
+    void Watch(const TableState& state) { state_ = &state; }
+
+    void ShowMessage(std::string_view text, std::string_view title) override;
+    void TableWindowLoaded() override;
+
+    int tableLoads = 0;
+    int matchesWon = 0;
+    int matchesBlocked = 0;
+    // Game ends by the version checked at that moment: Classic, Big Six, End to End.
+    std::array<int, 3> gamesOver{};
+
+private:
+    const TableState* state_ = nullptr;
+};
+
+}  // namespace dominoes::fuzz
