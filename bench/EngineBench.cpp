@@ -163,17 +163,19 @@ void BM_ComputerTurn(benchmark::State& state, bool turn) {
     std::size_t next = 0;
     // One round first, so that the state's strings and vectors have their room.
     for (const TableState& position : positions) game.state = position;
-    const std::size_t allocationsBefore = AllocationCounter::Count();
+    std::size_t allocations = 0;
     for (auto _ : state) {
+        const std::size_t before = AllocationCounter::Count();
         game.state = positions[next];
         if (turn) game.computer.ComputerTurn();
         benchmark::DoNotOptimize(game.state);
+        allocations += AllocationCounter::Count() - before;
         next = next + 1 == positions.size() ? 0 : next + 1;
     }
     const double turns = static_cast<double>(state.iterations());
     state.counters["turns/s"] = benchmark::Counter(turns, benchmark::Counter::kIsRate);
-    state.counters["allocs/turn"] =
-        static_cast<double>(AllocationCounter::Count() - allocationsBefore) / turns;
+    // Counted around the turns only, not the benchmark's own bookkeeping.
+    state.counters["allocs/turn"] = static_cast<double>(allocations) / turns;
     state.counters["positions"] = static_cast<double>(positions.size());
 }
 

@@ -32,9 +32,9 @@ bool MayFit(const ShortText& hand, const ShortText& rec, const Board& board) {
 }  // namespace
 
 bool MatchPlayer::PlayMatch() {
-    const long long endedBefore = view_.matchesEnded;
+    const long long endedBefore = matchesEnded_;
     const long long start = clicks_;
-    while (view_.matchesEnded == endedBefore) {
+    while (matchesEnded_ == endedBefore) {
         if (!Step() || clicks_ - start > kClickBound) return false;
     }
     return true;
@@ -42,7 +42,7 @@ bool MatchPlayer::PlayMatch() {
 
 bool MatchPlayer::Make(Click click) {
     ++clicks_;
-    return click.On(game_);
+    return clicker_ ? clicker_(click) : click.On(game_);
 }
 
 bool MatchPlayer::Step() {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "Click.h"
 #include "Game.h"
-#include "NullView.h"
 
 namespace dominoes::bench {
 
@@ -19,7 +19,9 @@ namespace dominoes::bench {
 // tile: one whose first laid neighbour is that tile, so that the game aims the play at it.
 class MatchPlayer {
 public:
-    MatchPlayer(Game& game, const NullView& view) : game_(game), view_(view) {}
+    // The player reads the game's state; `matchesEnded` is the view's count of ended matches.
+    MatchPlayer(Game& game, const long long& matchesEnded)
+        : game_(game), matchesEnded_(matchesEnded) {}
 
     // Plays until the current match has ended (the table was rebuilt for the next one); a deal
     // without doubles is dealt again within the same match. Returns false when the player was
@@ -34,6 +36,10 @@ public:
     // the same seed plays the same matches without any search.
     void RecordInto(std::vector<Click>* clicks) { record_ = clicks; }
 
+    // Clicks go to the game directly, or through this instead (a window's controls); it
+    // returns false when the control was not shown.
+    void ClickThrough(std::function<bool(const Click&)> clicker) { clicker_ = std::move(clicker); }
+
     long long Clicks() const { return clicks_; }
 
 private:
@@ -44,7 +50,8 @@ private:
     bool EntryCell(int column, int row, int& entryColumn, int& entryRow) const;
 
     Game& game_;
-    const NullView& view_;
+    const long long& matchesEnded_;
+    std::function<bool(const Click&)> clicker_;
     std::vector<Click>* record_ = nullptr;
     long long clicks_ = 0;
 };

@@ -1,0 +1,75 @@
+// Writes the script of whole games for the script mode: the fixed player's clicks on a seed,
+// so that `dominoes --script --seed N` plays the same games. The last lines ask for the state
+// and name the totals it must show.
+//   dominoes_script_feed [--seed N] [--games G] [--version classic|bigsix|e2e] [--expert]
+
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "HeadlessGame.h"
+
+namespace {
+
+using dominoes::Menu;
+using dominoes::bench::Click;
+using dominoes::bench::HeadlessGame;
+
+int Usage() {
+    std::cerr << "usage: dominoes_script_feed [--seed N] [--games G] "
+                 "[--version classic|bigsix|e2e] [--expert]\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::uint32_t seed = 1;
+    long long games = 100;
+    Menu version = Menu::mnuClassic;
+    bool expert = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--seed" && hasValue) {
+            seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+        } else if (arg == "--games" && hasValue) {
+            games = std::strtoll(argv[++i], nullptr, 10);
+        } else if (arg == "--version" && hasValue) {
+            const std::string name = argv[++i];
+            if (name == "classic") {
+                version = Menu::mnuClassic;
+            } else if (name == "bigsix") {
+                version = Menu::mnuBigSix;
+            } else if (name == "e2e") {
+                version = Menu::mnuE2E;
+            } else {
+                return Usage();
+            }
+        } else if (arg == "--expert") {
+            expert = true;
+        } else {
+            return Usage();
+        }
+    }
+
+    HeadlessGame table(seed, version, expert);
+    std::vector<Click> clicks = HeadlessGame::OptionClicks(version, expert);
+    table.Player().RecordInto(&clicks);
+    while (table.View().gamesEnded < games) {
+        if (!table.Player().PlayMatch()) {
+            std::cerr << "dominoes_script_feed: the player got stuck\n";
+            return 1;
+        }
+    }
+    for (const Click& click : clicks) std::cout << click.ScriptLine() << '\n';
+    const auto& state = table.GameOf().State();
+    std::cout << "# expect \"PlayerTotalScore\":" << state.PlayerTotalScore
+              << " \"ComputerTotalScore\":" << state.ComputerTotalScore << '\n'
+              << "state\nquit\n";
+    std::cerr << table.View().matchesEnded << " matches, " << table.View().gamesEnded
+              << " games, " << clicks.size() << " clicks\n";
+    return 0;
+}

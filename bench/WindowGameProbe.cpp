@@ -1,0 +1,174 @@
+// Memory of the window version through whole games: the program's start-up (the splash without
+// its wait), then the fixed player's clicks sent through the table window until a game is over,
+// every message box answered. Reports the peak resident size (VmHWM) and the clicks made.
+//   dominoes_window_game [--seed N] [--games G] [--version classic|bigsix|e2e] [--expert]
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "AppIcon.h"
+#include "Click.h"
+#include "Game.h"
+#include "MatchPlayer.h"
+#include "PaintWatch.h"
+#include "SplashWindow.h"
+#include "TableWindow.h"
+#include "WindowView.h"
+
+namespace {
+
+using dominoes::ControlId;
+using dominoes::Menu;
+using dominoes::bench::Click;
+
+// A line of /proc/self/status in kB, or -1.
+long StatusKb(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.compare(0, field.size() + 1, field + ":") == 0) {
+            return std::strtol(line.c_str() + field.size() + 1, nullptr, 10);
+        }
+    }
+    return -1;
+}
+
+// The click sent through the table window as its control reports it; false when the control
+// is not shown.
+bool ThroughWindow(dominoes::WindowView& view, const dominoes::Game& game, const Click& click) {
+    dominoes::TableWindow* table = view.Table();
+    if (table == nullptr) return false;
+    switch (click.kind) {
+        case Click::Kind::FaceDownTile:
+            if (!game.CanClick(ControlId::PicD(click.a))) return false;
+            emit table->faceDownTileClicked(click.a);
+            break;
+        case Click::Kind::PlayerTile:
+            if (!game.CanClick(ControlId::ImgP(click.a))) return false;
+            emit table->playerTileClicked(click.a);
+            break;
+        case Click::Kind::Cell:
+            if (!game.CanClick(ControlId::Of(dominoes::Control::grdPlayField))) return false;
+            emit table->cellClicked(click.a, click.b);
+            break;
+        case Click::Kind::DrawPile:
+            if (!game.CanClick(ControlId::Of(dominoes::Control::picDrawPile))) return false;
+            emit table->drawPileClicked();
+            break;
+        case Click::Kind::Pass:
+            if (!game.CanClick(ControlId::Of(dominoes::Control::cmdPass))) return false;
+            emit table->passClicked();
+            break;
+        case Click::Kind::MenuEntry:
+            emit table->menuChosen(static_cast<Menu>(click.a));
+            break;
+    }
+    // The table window is painted before the next click.
+    QApplication::processEvents();
+    return true;
+}
+
+int Usage() {
+    std::fprintf(stderr, "usage: dominoes_window_game [--seed N] [--games G] "
+                         "[--version classic|bigsix|e2e] [--expert]\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    unsigned long seed = 1;
+    long games = 1;
+    Menu version = Menu::mnuClassic;
+    bool expert = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--seed" && hasValue) {
+            seed = std::strtoul(argv[++i], nullptr, 10);
+        } else if (arg == "--games" && hasValue) {
+            games = std::strtol(argv[++i], nullptr, 10);
+        } else if (arg == "--version" && hasValue) {
+            const std::string name = argv[++i];
+            if (name == "classic") {
+                version = Menu::mnuClassic;
+            } else if (name == "bigsix") {
+                version = Menu::mnuBigSix;
+            } else if (name == "e2e") {
+                version = Menu::mnuE2E;
+            } else {
+                return Usage();
+            }
+        } else if (arg == "--expert") {
+            expert = true;
+        } else {
+            return Usage();
+        }
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QElapsedTimer clock;
+    clock.start();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("dominoes"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("dominoes"));
+    QApplication::setWindowIcon(dominoes::AppIcon::Icon());
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    dominoes::WindowView view;
+    long gamesOver = 0;
+    long messages = 0;
+    view.SetMessageHook([&](QMessageBox& box) {
+        ++messages;
+        if (box.windowTitle() == QStringLiteral("Game Is Over")) ++gamesOver;
+        if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->click();
+    });
+    view.SetExitHook([] {});
+    dominoes::Game game(view, dominoes::RandomSource(static_cast<std::uint32_t>(seed)));
+    view.Attach(game);
+
+    dominoes::bench::PaintWatch watch;
+    {
+        dominoes::SplashWindow splash;
+        splash.Start();
+        watch.WaitForPaint(&splash);
+        view.OpenTable(&splash);
+    }
+    if (view.Table() == nullptr || !watch.WaitForPaint(view.Table())) {
+        std::fprintf(stderr, "dominoes_window_game: the table window was not painted\n");
+        return 1;
+    }
+    const long startRss = StatusKb("VmRSS");
+
+    const long long noCount = 0;
+    dominoes::bench::MatchPlayer player(game, noCount);
+    player.ClickThrough([&](const Click& click) { return ThroughWindow(view, game, click); });
+    // The options, then a new game, as the player would choose them from the menus.
+    if (version != Menu::mnuClassic) ThroughWindow(view, game, Click::Choose(version));
+    if (expert) ThroughWindow(view, game, Click::Choose(Menu::mnuExpert));
+    ThroughWindow(view, game, Click::Choose(Menu::mnuNew));
+    gamesOver = 0;
+    const long long bound = 200000;
+    while (gamesOver < games && player.Clicks() < bound) {
+        if (!player.Step()) {
+            std::fprintf(stderr, "dominoes_window_game: the player got stuck\n");
+            return 1;
+        }
+    }
+    if (gamesOver < games) {
+        std::fprintf(stderr, "dominoes_window_game: no game ended within %lld clicks\n", bound);
+        return 1;
+    }
+    std::printf("window version through %ld whole game(s): peak resident %.1f MB (after start-up "
+                "%.1f MB); %lld clicks, %ld message boxes, %d table windows, %.1f s\n",
+                games, static_cast<double>(StatusKb("VmHWM")) / 1024.0,
+                static_cast<double>(startRss) / 1024.0, player.Clicks(), messages,
+                view.TableWindowsCreated(), static_cast<double>(clock.elapsed()) / 1000.0);
+    return 0;
+}
