@@ -60,8 +60,9 @@ case "${1:-play}" in
     ;;
   bench)
     install_missing
-    build build -DDOMINOES_BUILD_BENCH=ON
-    ./build/bench/run-benchmarks
+    # An optimised build of its own, without the tests; run.sh prints every figure.
+    build build-bench -DCMAKE_BUILD_TYPE=Release -DDOMINOES_BUILD_BENCH=ON -DDOMINOES_BUILD_TESTS=OFF
+    exec bench/run.sh build-bench
     ;;
   *)
     echo "usage: $0 [play|test|build|bench]" >&2

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -16,6 +17,16 @@ namespace {
 using dominoes::Menu;
 using dominoes::bench::Click;
 using dominoes::bench::HeadlessGame;
+
+// The peak resident size of this process in kB (VmHWM), or -1.
+long PeakKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    }
+    return -1;
+}
 
 int Usage() {
     std::cerr << "usage: dominoes_script_feed [--seed N] [--games G] "
@@ -70,6 +81,7 @@ int main(int argc, char** argv) {
               << " \"ComputerTotalScore\":" << state.ComputerTotalScore << '\n'
               << "state\nquit\n";
     std::cerr << table.View().matchesEnded << " matches, " << table.View().gamesEnded
-              << " games, " << clicks.size() << " clicks\n";
+              << " games, " << clicks.size() << " clicks; the headless engine's own peak "
+              << static_cast<double>(PeakKb()) / 1024.0 << " MB\n";
     return 0;
 }

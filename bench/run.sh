@@ -68,8 +68,9 @@ for version in classic bigsix e2e; do
   script="$log/$version.script"
   "$build/dominoes_script_feed" --seed 1 --games "$games" --version "$version" >"$script" \
     2>"$log/feed.err" || { cat "$log/feed.err" >&2; exit 1; }
-  /usr/bin/time -f '%M %e' -o "$log/time" "$build/dominoes" --script --seed 1 <"$script" >"$log/out"
-  read -r peak seconds <"$log/time"
+  "$build/dominoes_peak_memory" "$build/dominoes" --script --seed 1 <"$script" >"$log/out" \
+    2>"$log/time"
+  read -r peak seconds < <(tail -1 "$log/time")
   errors=$(grep -c '"event":"error"' "$log/out" || true)
   expected=$(grep '^# expect' "$script" | sed 's/^# expect //')
   verdict="same games as the headless player"
