@@ -220,6 +220,15 @@ TEST_F(TableInvariantsTest, CatchesEachPlantedFault) {
         {"the next opener's phase while tiles lie on the board",
          [](TableState& t) { t.GamePhase = 2; },
          "while tiles lie on the board"},
+        {"a stale bone yard count",
+         [](TableState& t) { t.controls.SetCaption(Caption::lblLeft, "99 Left"); },
+         "lblLeft shows \"99 Left\" with"},
+        {"a total the panel does not show",
+         [](TableState& t) { t.PlayerTotalScore = static_cast<std::int16_t>(t.PlayerTotalScore + 5); },
+         "lblYTS shows"},
+        {"count points the panel does not show",
+         [](TableState& t) { t.ComputerCountPoints = 15; },
+         "lblCMS shows \"0\" for ComputerCountPoints 15"},
         {"two versions checked",
          [](TableState& t) { t.controls.Check(Menu::mnuE2E); },
          "the Version menu has 2 check marks"},
@@ -263,6 +272,10 @@ TEST_F(TableInvariantsTest, ScoresNeverGoDownWithinAMatchButStartAgainWithANewTa
         std::function<void(TableState&)> lower;
         const char* expected;
     };
+    // The panel would show the planted scores as wrong; it is not what this test is about.
+    for (Control label : {Control::lblCMS, Control::lblYMS, Control::lblCTS, Control::lblYTS}) {
+        s().controls.Hide(label);
+    }
     const Case cases[] = {
         {"player total", [](TableState& t) { --t.PlayerTotalScore; }, "PlayerTotalScore went down"},
         {"computer total", [](TableState& t) { --t.ComputerTotalScore; }, "ComputerTotalScore went down"},

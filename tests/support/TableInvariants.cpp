@@ -240,6 +240,42 @@ void CheckBoneYardControls(const TableState& s, std::vector<std::string>& out) {
     }
 }
 
+// The leading whole number of a caption, blanks before it skipped; -1 when there is none.
+int LeadingNumber(const std::string& caption) {
+    std::size_t i = caption.find_first_not_of(' ');
+    if (i == std::string::npos || !IsDigit(caption[i])) return -1;
+    int value = 0;
+    for (; i < caption.size() && IsDigit(caption[i]) && value < 100000; ++i) {
+        value = value * 10 + (caption[i] - '0');
+    }
+    return value;
+}
+
+// What the labels show while they are shown: the bone yard count, the count points of the
+// match running and the game totals.
+void CheckCaptions(const TableState& s, std::vector<std::string>& out) {
+    const Controls& c = s.controls;
+    if (c.Visible(Control::lblLeft)) {
+        const std::string& caption = c.CaptionText(Caption::lblLeft);
+        if (LeadingNumber(caption) != s.BoneYardCount()) {
+            out.push_back("lblLeft shows \"" + caption + "\" with " +
+                          std::to_string(s.BoneYardCount()) + " tiles in the bone yard");
+        }
+    }
+    const auto shows = [&](Control label, Caption caption, int value, const char* name) {
+        if (!c.Visible(label)) return;
+        const std::string& text = c.CaptionText(caption);
+        if (text != std::to_string(value)) {
+            out.push_back(ControlId::Name(ControlId::Of(label)) + " shows \"" + text + "\" for " +
+                          name + " " + std::to_string(value));
+        }
+    };
+    shows(Control::lblCMS, Caption::lblCMS, s.ComputerCountPoints.value_or(0), "ComputerCountPoints");
+    shows(Control::lblYMS, Caption::lblYMS, s.PlayerCountPoints.value_or(0), "PlayerCountPoints");
+    shows(Control::lblCTS, Caption::lblCTS, s.ComputerTotalScore, "ComputerTotalScore");
+    shows(Control::lblYTS, Caption::lblYTS, s.PlayerTotalScore, "PlayerTotalScore");
+}
+
 void CheckMarks(const TableState& s, std::vector<std::string>& out) {
     const auto one = [&](std::initializer_list<Menu> group, const char* name) {
         int n = 0;
@@ -270,6 +306,7 @@ std::vector<std::string> TableInvariants::Check(const TableState& state) {
     lastLaid_ = laid;
     CheckSlots(state, out);
     CheckBoneYardControls(state, out);
+    CheckCaptions(state, out);
     CheckMarks(state, out);
     CheckScores(state, out);
     CheckPhase(state, out);

@@ -17,6 +17,8 @@ namespace dominoes::testing {
 // - a hand slot holds a tile exactly when its control is shown, and shows that tile;
 // - after picking, the pass button is shown exactly when the bone yard is empty, and the bone
 //   yard picture exactly when it is not;
+// - the shown labels tell the truth: lblLeft the bone yard count, the score panel the count
+//   points of the match and the game totals;
 // - one check mark in each option group;
 // - within a match, count points and game totals never go down;
 // - once a match has been opened, GamePhase is 1, 2 or 3 (and 1 while tiles lie on the board).
