@@ -207,6 +207,7 @@ void StrategyRun::CheckReply(const std::string& command, const TableSnapshot& be
     }
 
     const bool matchEnd = reply.HasMessage("Match Is Over") || reply.HasMessage("Can't Play, Match Is Over");
+    if (!reply.HasEvent("table") && !before.Picking()) CheckTurn(command, before, reply, after);
     if (matchEnd) CheckMatchEnd(command, before, reply, after);
     if (reply.HasEvent("table")) {
         if (!matchEnd && !redeal && command != "click mnuNew") Fault(command + " dealt again without a match end");
@@ -215,6 +216,45 @@ void StrategyRun::CheckReply(const std::string& command, const TableSnapshot& be
         }
     } else if (matchEnd) {
         Fault("the match ended but no new deal followed" + Texts(reply));
+    }
+}
+
+void StrategyRun::CheckTurn(const std::string& command, const TableSnapshot& before,
+                             const ScriptProcess::Reply& reply, const TableSnapshot& after) {
+    // Who drew last writes the count: the player with a leading blank below 10, the computer not.
+    const int left = after.BoneYardCount();
+    if (command == "click picDrawPile") {
+        if (after.Caption("lblLeft") != TableChecks::PlayerDrawCaption(left)) {
+            Fault("after the player's draw lblLeft reads \"" + after.Caption("lblLeft") + "\"");
+        }
+        if (left == 0 && !reply.HasMessage("Draw Pile Is Empty")) Fault("the last draw showed no message");
+    } else if (left < before.BoneYardCount()) {
+        if (after.Caption("lblLeft") != TableChecks::ComputerDrawCaption(left)) {
+            Fault("after the computer's draw lblLeft reads \"" + after.Caption("lblLeft") + "\"");
+        }
+        if (left == 0 && !reply.HasMessage("Draw Pile Is Empty")) Fault("the computer's last draw showed no message");
+    }
+    // The pass flags: the computer's is set by its pass and cleared by its play or draw; the
+    // player's is set by the pass button and cleared by an accepted play.
+    const bool computerMoved = after.json()["ComputerHand"] != before.json()["ComputerHand"];
+    long long computerPassed = before.Number("ComputerPassed");
+    if (reply.HasMessage("Can't Play")) {
+        computerPassed = 1;
+        if (left > 0) Fault("the computer passed with tiles left in the bone yard");
+    } else if (computerMoved) {
+        computerPassed = 0;
+    }
+    if (after.Number("ComputerPassed") != computerPassed) {
+        Fault("ComputerPassed is " + std::to_string(after.Number("ComputerPassed")) + " after " + command);
+    }
+    long long playerPassed = before.Number("PlayerPassed");
+    if (command == "click cmdPass") {
+        playerPassed = 1;
+    } else if (after.PlayerTiles().size() < before.PlayerTiles().size()) {
+        playerPassed = 0;
+    }
+    if (after.Number("PlayerPassed") != playerPassed) {
+        Fault("PlayerPassed is " + std::to_string(after.Number("PlayerPassed")) + " after " + command);
     }
 }
 

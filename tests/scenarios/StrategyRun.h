@@ -55,6 +55,8 @@ private:
     void Fault(const std::string& what);
     void CheckReply(const std::string& command, const TableSnapshot& before,
                     const ScriptProcess::Reply& reply);
+    void CheckTurn(const std::string& command, const TableSnapshot& before,
+                   const ScriptProcess::Reply& reply, const TableSnapshot& after);
     void CheckRefusal(const FirstLegalPlayer::Try& attempt, const TableSnapshot& before);
     void CheckMatchEnd(const std::string& command, const TableSnapshot& before,
                        const ScriptProcess::Reply& reply, const TableSnapshot& after);
