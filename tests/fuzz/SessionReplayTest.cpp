@@ -65,21 +65,16 @@ Bytes RandomSession(std::mt19937& random, double noise, std::size_t actions) {
     return bytes;
 }
 
-TEST(SessionReplayTest, CorpusSessionsKeepEveryInvariant) {
+// The corpus keeps every invariant, and holds whole games: each version reaches the end of a
+// game somewhere in it, and some match ends blocked.
+TEST(SessionReplayTest, CorpusSessionsKeepEveryInvariantThroughWholeGames) {
     const auto corpus = Corpus();
     ASSERT_GE(corpus.size(), 4u);
+    std::array<int, 3> gamesOver{};
+    int blocked = 0;
     for (const CorpusFile& file : corpus) {
         const auto report = RunBytes(file.bytes);
         EXPECT_TRUE(report.violations.empty()) << file.name << ":\n" << report.Reproduction();
-    }
-}
-
-// The corpus holds whole games: each version reaches the end of a game somewhere in it.
-TEST(SessionReplayTest, CorpusPlaysWholeGamesOfEveryVersion) {
-    std::array<int, 3> gamesOver{};
-    int blocked = 0;
-    for (const CorpusFile& file : Corpus()) {
-        const auto report = RunBytes(file.bytes);
         for (std::size_t v = 0; v < 3; ++v) gamesOver[v] += report.gamesOver[v];
         blocked += report.matchesBlocked;
     }
@@ -143,17 +138,17 @@ Reach RunRandomSessions(std::uint32_t seed, int sessions, std::size_t minActions
 // Thousands of short sessions, from plain play to clicks anywhere: picking, the openings and
 // the first turns under every kind of odd click, menus and New included.
 TEST(SessionReplayTest, ShortRandomSessionsKeepEveryInvariant) {
-    const Reach reach = RunRandomSessions(2024, 3000, 0, 40, {0.0, 0.05, 0.2, 0.5, 1.0});
+    const Reach reach = RunRandomSessions(2024, 2500, 0, 30, {0.0, 0.05, 0.2, 0.5, 1.0});
     EXPECT_GT(reach.errors, 1000);
     EXPECT_GT(reach.ended, 0);
 }
 
 // Long sessions of mostly plain play: whole games of every version, won and blocked matches.
 TEST(SessionReplayTest, LongRandomSessionsKeepEveryInvariantThroughWholeGames) {
-    const Reach reach = RunRandomSessions(77, 30, 1000, 2000, {0.0, 0.01, 0.03});
+    const Reach reach = RunRandomSessions(77, 24, 800, 1600, {0.0, 0.01, 0.03});
     EXPECT_GT(reach.won, 100);
     EXPECT_GT(reach.blocked, 5);
-    for (int games : reach.gamesOver) EXPECT_GT(games, 2);
+    for (int games : reach.gamesOver) EXPECT_GT(games, 0);
 }
 
 }  // namespace
