@@ -35,9 +35,6 @@ bool ExpertOf(const benchmark::State& state) { return state.range(1) != 0; }
 
 void Rates(benchmark::State& state, double matches, double clicks, std::size_t allocations) {
     state.counters["matches/s"] = benchmark::Counter(matches, benchmark::Counter::kIsRate);
-    state.counters["us/match"] =
-        benchmark::Counter(matches * 1e-6, benchmark::Counter::kIsRate |
-                                               benchmark::Counter::kInvert);
     if (clicks > 0) state.counters["clicks/match"] = clicks / matches;
     state.counters["allocs/match"] = static_cast<double>(allocations) / matches;
 }
@@ -189,30 +186,32 @@ void BM_CopyPosition(benchmark::State& state) { BM_ComputerTurn(state, false); }
 void BM_Deal(benchmark::State& state) {
     HeadlessGame table(kFirstSeed, VersionOf(state), ExpertOf(state));
     Game& game = table.GameOf();
-    const std::size_t allocationsBefore = AllocationCounter::Count();
+    std::size_t allocations = 0;
     for (auto _ : state) {
+        const std::size_t before = AllocationCounter::Count();
         game.shell.RestartForNextMatch();
         while (game.deal.Picking()) table.Player().Step();
         benchmark::DoNotOptimize(game.state);
+        allocations += AllocationCounter::Count() - before;
     }
     const double deals = static_cast<double>(state.iterations());
     state.counters["deals/s"] = benchmark::Counter(deals, benchmark::Counter::kIsRate);
-    state.counters["allocs/deal"] =
-        static_cast<double>(AllocationCounter::Count() - allocationsBefore) / deals;
+    state.counters["allocs/deal"] = static_cast<double>(allocations) / deals;
 }
 
 // The shuffle and reset alone: the load of a new table window.
 void BM_Shuffle(benchmark::State& state) {
     HeadlessGame table(kFirstSeed, Menu::mnuClassic, false);
     Game& game = table.GameOf();
-    const std::size_t allocationsBefore = AllocationCounter::Count();
+    std::size_t allocations = 0;
     for (auto _ : state) {
+        const std::size_t before = AllocationCounter::Count();
         game.shell.LoadTableWindow();
         benchmark::DoNotOptimize(game.state);
+        allocations += AllocationCounter::Count() - before;
     }
     const double loads = static_cast<double>(state.iterations());
-    state.counters["allocs/load"] =
-        static_cast<double>(AllocationCounter::Count() - allocationsBefore) / loads;
+    state.counters["allocs/load"] = static_cast<double>(allocations) / loads;
 }
 
 void VersionsAndSkills(benchmark::internal::Benchmark* b) {

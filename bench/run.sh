@@ -35,7 +35,8 @@ command -v taskset >/dev/null && pin=(taskset -c 0)
 
 section "Window version: response to a click that lays a tile (offscreen)"
 if [ -x "$build/dominoes_click_bench" ]; then
-  if ! "$build/dominoes_click_bench" --benchmark_repetitions=5 2>"$log/click.err"; then
+  # Line-buffered, so that the figures are out even if the program fails on its way out.
+  if ! stdbuf -oL "$build/dominoes_click_bench" --benchmark_repetitions=5 2>"$log/click.err"; then
     echo "dominoes_click_bench failed (exit status above); its last messages:" >&2
     grep -v 'does not support' "$log/click.err" | tail -5 >&2
     failed=1
