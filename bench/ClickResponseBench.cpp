@@ -122,7 +122,8 @@ private:
             for (const auto& side : kSides) {
                 const int column = cell.column + side[0];
                 const int row = cell.row + side[1];
-                if (!Board::OnBoard(column, row) || game_->State().board.IsOccupied(column, row)) continue;
+                if (!Board::OnBoard(column, row) || game_->State().board.IsOccupied(column, row))
+                    continue;
                 for (int slot = 1; slot <= 28; ++slot) {
                     if (!saved_.controls.Visible(ControlId::ImgP(slot))) continue;
                     play_ = Play{column, row, slot};

@@ -19,7 +19,8 @@ QIcon AppIcon::Icon() {
         const double corner = side * 0.18;
         painter.drawRoundedRect(QRectF(0, 0, side, side), corner, corner);
         const QString name = TileDrawing::FaceName(6, 6, false);
-        const QRect tile = TileDrawing::FitIn(name, QRect(0, 0, side, side).adjusted(side / 16, side / 16, -side / 16, -side / 16));
+        const QRect tile = TileDrawing::FitIn(
+            name, QRect(0, 0, side, side).adjusted(side / 16, side / 16, -side / 16, -side / 16));
         painter.drawImage(tile.topLeft(), TileDrawing::Draw(name, tile.size()));
         icon.addPixmap(pixmap);
     }

@@ -54,7 +54,7 @@ QString HelpWindow::HelpFile() {
 void HelpWindow::ShowAt(const QString& keyword) {
     const QString file = HelpFile();
     QUrl url = file.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + file)
-                                                  : QUrl::fromLocalFile(file);
+                                                 : QUrl::fromLocalFile(file);
     url.setFragment(keyword);
     browser_->setSource(url);
     browser_->scrollToAnchor(keyword);

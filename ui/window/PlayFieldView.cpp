@@ -49,12 +49,17 @@ void PlayFieldView::UpdateScrollRanges() {
     verticalScrollBar()->setPageStep(wholeRows);
 }
 
-int PlayFieldView::FirstVisibleColumn() const { return horizontalScrollBar()->value(); }
-int PlayFieldView::FirstVisibleRow() const { return verticalScrollBar()->value(); }
+int PlayFieldView::FirstVisibleColumn() const {
+    return horizontalScrollBar()->value();
+}
+int PlayFieldView::FirstVisibleRow() const {
+    return verticalScrollBar()->value();
+}
 
 void PlayFieldView::ScrollTo(int firstRow, int firstColumn) {
     // The grid scrolls so far that the first visible cell can be any cell, as a grid does.
-    if (horizontalScrollBar()->maximum() < firstColumn) horizontalScrollBar()->setMaximum(firstColumn);
+    if (horizontalScrollBar()->maximum() < firstColumn)
+        horizontalScrollBar()->setMaximum(firstColumn);
     if (verticalScrollBar()->maximum() < firstRow) verticalScrollBar()->setMaximum(firstRow);
     horizontalScrollBar()->setValue(firstColumn);
     verticalScrollBar()->setValue(firstRow);
@@ -128,8 +133,10 @@ void PlayFieldView::paintEvent(QPaintEvent* /*event*/) {
     const qreal ratio = viewport()->devicePixelRatioF();
     const int firstColumn = FirstVisibleColumn();
     const int firstRow = FirstVisibleRow();
-    const int lastColumn = std::min(kCells - 1, firstColumn + static_cast<int>(viewport()->width() / cellWidth_) + 1);
-    const int lastRow = std::min(kCells - 1, firstRow + static_cast<int>(viewport()->height() / cellHeight_) + 1);
+    const int lastColumn =
+        std::min(kCells - 1, firstColumn + static_cast<int>(viewport()->width() / cellWidth_) + 1);
+    const int lastRow =
+        std::min(kCells - 1, firstRow + static_cast<int>(viewport()->height() / cellHeight_) + 1);
 
     painter.setPen(QPen(kGridLine, 0));
     for (int column = firstColumn; column <= lastColumn + 1; ++column) {
@@ -178,6 +185,8 @@ void PlayFieldView::resizeEvent(QResizeEvent* event) {
     UpdateScrollRanges();
 }
 
-void PlayFieldView::scrollContentsBy(int /*dx*/, int /*dy*/) { viewport()->update(); }
+void PlayFieldView::scrollContentsBy(int /*dx*/, int /*dy*/) {
+    viewport()->update();
+}
 
 }  // namespace dominoes

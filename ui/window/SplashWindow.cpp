@@ -60,7 +60,9 @@ SplashWindow::SplashWindow(QWidget* parent)
     });
 }
 
-QString SplashWindow::Tagline() { return QStringLiteral("Match the pips to win"); }
+QString SplashWindow::Tagline() {
+    return QStringLiteral("Match the pips to win");
+}
 
 void SplashWindow::Start() {
     counter_ = 0;
@@ -136,8 +138,9 @@ void SplashWindow::paintEvent(QPaintEvent* /*event*/) {
     painter.setPen(QColor(Qt::blue));
     const QRect titleRect = scale_.Map(kTitle);
     // The title may be wider than its design box in another font: it stays centred on it.
-    painter.drawText(titleRect.adjusted(-titleRect.width(), 0, titleRect.width(), titleRect.height()),
-                     Qt::AlignHCenter | Qt::AlignTop, windowTitle());
+    painter.drawText(
+        titleRect.adjusted(-titleRect.width(), 0, titleRect.width(), titleRect.height()),
+        Qt::AlignHCenter | Qt::AlignTop, windowTitle());
 
     QFont line = font();
     line.setBold(true);

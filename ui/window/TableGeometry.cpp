@@ -12,24 +12,24 @@ constexpr int kMargin = 120;
 
 // The named controls, in the order of the Control enumeration.
 constexpr std::array<QRect, ControlId::kNamed> kNamed = {{
-    QRect(120, 120, 855, 495),     // cmdPass
-    QRect(360, 120, 480, 480),     // picDrawPile
-    QRect(120, 720, 975, 255),     // lblDrawPile
-    QRect(240, 1080, 855, 255),    // lblLeft
-    QRect(4320, 1200, 1935, 255),  // lblC
-    QRect(4560, 5040, 1455, 255),  // lblP
-    QRect(1440, 1680, 6735, 495),  // lblPick5
-    QRect(1320, 1440, 8175, 3375), // grdPlayField
-    QRect(120, 1560, 1095, 255),   // lblMatch
-    QRect(120, 1920, 975, 255),    // lblCompMS
-    QRect(480, 2280, 375, 255),    // lblCMS
-    QRect(360, 2640, 495, 255),    // lblYourMS
-    QRect(480, 3000, 375, 255),    // lblYMS
-    QRect(120, 3480, 1335, 255),   // lblTotal
-    QRect(120, 3840, 975, 255),    // lblCompTS
-    QRect(480, 4200, 375, 255),    // lblCTS
-    QRect(360, 4560, 495, 255),    // lblYourTS
-    QRect(480, 4920, 375, 255),    // lblYTS
+    QRect(120, 120, 855, 495),      // cmdPass
+    QRect(360, 120, 480, 480),      // picDrawPile
+    QRect(120, 720, 975, 255),      // lblDrawPile
+    QRect(240, 1080, 855, 255),     // lblLeft
+    QRect(4320, 1200, 1935, 255),   // lblC
+    QRect(4560, 5040, 1455, 255),   // lblP
+    QRect(1440, 1680, 6735, 495),   // lblPick5
+    QRect(1320, 1440, 8175, 3375),  // grdPlayField
+    QRect(120, 1560, 1095, 255),    // lblMatch
+    QRect(120, 1920, 975, 255),     // lblCompMS
+    QRect(480, 2280, 375, 255),     // lblCMS
+    QRect(360, 2640, 495, 255),     // lblYourMS
+    QRect(480, 3000, 375, 255),     // lblYMS
+    QRect(120, 3480, 1335, 255),    // lblTotal
+    QRect(120, 3840, 975, 255),     // lblCompTS
+    QRect(480, 4200, 375, 255),     // lblCTS
+    QRect(360, 4560, 495, 255),     // lblYourTS
+    QRect(480, 4920, 375, 255),     // lblYTS
 }};
 
 }  // namespace

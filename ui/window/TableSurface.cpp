@@ -18,9 +18,13 @@ constexpr double kWindowPoints = 8.25;
 constexpr double kPromptPoints = 9.75;
 
 // Controls that show the window background colour instead of white.
-QColor WindowBackground() { return QApplication::palette().color(QPalette::Button); }
+QColor WindowBackground() {
+    return QApplication::palette().color(QPalette::Button);
+}
 
-QString Name(int id) { return QString::fromStdString(ControlId::Name(id)); }
+QString Name(int id) {
+    return QString::fromStdString(ControlId::Name(id));
+}
 
 void PaintWindowBackground(QWidget* widget) {
     widget->setAutoFillBackground(true);

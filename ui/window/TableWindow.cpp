@@ -35,8 +35,7 @@ TableWindow::TableWindow(TilePictures& pictures, QWidget* parent) : QMainWindow(
     BuildMenus();
 }
 
-QAction* TableWindow::AddEntry(QWidget* menu, Menu entry, const QString& caption,
-                               bool checkable) {
+QAction* TableWindow::AddEntry(QWidget* menu, Menu entry, const QString& caption, bool checkable) {
     auto* action = new QAction(caption, this);
     action->setObjectName(QString::fromLatin1(MenuName(entry)));
     action->setCheckable(checkable);

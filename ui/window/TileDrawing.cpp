@@ -6,7 +6,9 @@
 namespace dominoes {
 
 namespace {
-std::string Latin(const QString& name) { return name.toLatin1().toStdString(); }
+std::string Latin(const QString& name) {
+    return name.toLatin1().toStdString();
+}
 }  // namespace
 
 bool TileDrawing::IsPictureName(const QString& name) {

@@ -68,7 +68,9 @@ QStringList TilePictures::DefaultSearchDirs() {
     return dirs;
 }
 
-bool TilePictures::IsPictureName(const QString& name) { return TileDrawing::IsPictureName(name); }
+bool TilePictures::IsPictureName(const QString& name) {
+    return TileDrawing::IsPictureName(name);
+}
 
 QString TilePictures::FindFile(const QString& name) const {
     for (const QString& dirPath : dirs_) {

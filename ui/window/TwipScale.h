@@ -17,7 +17,8 @@ public:
     TwipScale() = default;
     // Fits the extent into the area and centres it there.
     TwipScale(const QSize& extentTwips, const QSize& area);
-    TwipScale(double pixelsPerTwip, const QPoint& origin) : scale_(pixelsPerTwip), origin_(origin) {}
+    TwipScale(double pixelsPerTwip, const QPoint& origin)
+        : scale_(pixelsPerTwip), origin_(origin) {}
 
     double PixelsPerTwip() const { return scale_; }
     QPoint Origin() const { return origin_; }

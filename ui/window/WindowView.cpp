@@ -26,7 +26,9 @@ WindowView::~WindowView() {
     delete table_;
 }
 
-void WindowView::Attach(Game& game) { game_ = &game; }
+void WindowView::Attach(Game& game) {
+    game_ = &game;
+}
 
 void WindowView::OpenTable(SplashWindow* splash) {
     ShowInterstitial();

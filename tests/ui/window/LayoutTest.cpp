@@ -28,7 +28,8 @@ protected:
 
 QRect Bounds(const TableSurface& surface) {
     QRect all;
-    for (int id = 0; id < ControlId::kCount; ++id) all = all.united(surface.ControlWidget(id)->geometry());
+    for (int id = 0; id < ControlId::kCount; ++id)
+        all = all.united(surface.ControlWidget(id)->geometry());
     return all;
 }
 
@@ -43,7 +44,8 @@ TEST_P(LayoutTest, OneScaleFitsTheWholeTableIntoTheWindow) {
     const QSize area = surface->size();
 
     // The layout fills the window in one direction and fits it in the other.
-    const double fit = std::min(double(area.width()) / extent.width(), double(area.height()) / extent.height());
+    const double fit =
+        std::min(double(area.width()) / extent.width(), double(area.height()) / extent.height());
     EXPECT_NEAR(s, std::max(fit, 1.0 / 15.0), 1e-9);
     const QRect bounds = Bounds(*surface);
     EXPECT_LE(bounds.right(), area.width());

@@ -35,8 +35,7 @@ QMenu* SubMenu(QMenu* menu, const QString& caption) {
 TEST(MenuTest, MenusCarryTheirCaptionsAndAccessKeys) {
     TableDriver d(kSeed);
     QMenuBar* bar = d.Table()->menuBar();
-    EXPECT_EQ(Captions(bar->actions()),
-              (QStringList{"&Game", "&Options", "&Help"}));
+    EXPECT_EQ(Captions(bar->actions()), (QStringList{"&Game", "&Options", "&Help"}));
     QMenu* game = bar->actions()[0]->menu();
     QMenu* options = bar->actions()[1]->menu();
     ASSERT_NE(game, nullptr);
@@ -62,7 +61,9 @@ struct CheckCase {
     std::string_view prompt;
 };
 
-void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CheckCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MenuCheckTest : public ::testing::TestWithParam<CheckCase> {};
 
@@ -75,7 +76,8 @@ TEST_P(MenuCheckTest, CheckMarksShowTheOptionsInForce) {
     }
     std::vector<Menu> shown;
     for (int m = 0; m < static_cast<int>(Menu::kCount); ++m) {
-        if (d.Table()->MenuAction(static_cast<Menu>(m))->isChecked()) shown.push_back(static_cast<Menu>(m));
+        if (d.Table()->MenuAction(static_cast<Menu>(m))->isChecked())
+            shown.push_back(static_cast<Menu>(m));
     }
     EXPECT_EQ(shown, c.checked);
     EXPECT_EQ(d.Surface()->Label(Control::lblPick5)->text(), QString::fromLatin1(c.prompt.data()));
@@ -88,16 +90,37 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CheckCase{"design", {}, {M::mnuClassic, M::mnuBeginner, M::mnu5Doms}, kPrompt5},
         CheckCase{"bigSix", {M::mnuBigSix}, {M::mnuBigSix, M::mnuBeginner, M::mnu5Doms}, kPrompt5},
-        CheckCase{"bigSixTwice", {M::mnuBigSix, M::mnuBigSix}, {M::mnuBigSix, M::mnuBeginner, M::mnu5Doms}, kPrompt5},
-        CheckCase{"classicAgain", {M::mnuClassic}, {M::mnuClassic, M::mnuBeginner, M::mnu5Doms}, kPrompt5},
-        CheckCase{"bigSixThenClassic", {M::mnuBigSix, M::mnuClassic}, {M::mnuClassic, M::mnuBeginner, M::mnu5Doms}, kPrompt5},
+        CheckCase{"bigSixTwice",
+                  {M::mnuBigSix, M::mnuBigSix},
+                  {M::mnuBigSix, M::mnuBeginner, M::mnu5Doms},
+                  kPrompt5},
+        CheckCase{"classicAgain",
+                  {M::mnuClassic},
+                  {M::mnuClassic, M::mnuBeginner, M::mnu5Doms},
+                  kPrompt5},
+        CheckCase{"bigSixThenClassic",
+                  {M::mnuBigSix, M::mnuClassic},
+                  {M::mnuClassic, M::mnuBeginner, M::mnu5Doms},
+                  kPrompt5},
         CheckCase{"endToEnd", {M::mnuE2E}, {M::mnuE2E, M::mnuBeginner, M::mnu5Doms}, kPrompt5},
         CheckCase{"expert", {M::mnuExpert}, {M::mnuClassic, M::mnuExpert, M::mnu5Doms}, kPrompt5},
-        CheckCase{"expertTwice", {M::mnuExpert, M::mnuExpert}, {M::mnuClassic, M::mnuBeginner, M::mnu5Doms}, kPrompt5},
-        CheckCase{"beginnerWhenChecked", {M::mnuBeginner}, {M::mnuClassic, M::mnuExpert, M::mnu5Doms}, kPrompt5},
+        CheckCase{"expertTwice",
+                  {M::mnuExpert, M::mnuExpert},
+                  {M::mnuClassic, M::mnuBeginner, M::mnu5Doms},
+                  kPrompt5},
+        CheckCase{"beginnerWhenChecked",
+                  {M::mnuBeginner},
+                  {M::mnuClassic, M::mnuExpert, M::mnu5Doms},
+                  kPrompt5},
         CheckCase{"nine", {M::mnu9Doms}, {M::mnuClassic, M::mnuBeginner, M::mnu9Doms}, kPrompt9},
-        CheckCase{"sevenThenFive", {M::mnu7Doms, M::mnu5Doms}, {M::mnuClassic, M::mnuBeginner, M::mnu5Doms}, kPrompt5},
-        CheckCase{"sevenTwice", {M::mnu7Doms, M::mnu7Doms}, {M::mnuClassic, M::mnuBeginner, M::mnu7Doms}, kPrompt7}),
+        CheckCase{"sevenThenFive",
+                  {M::mnu7Doms, M::mnu5Doms},
+                  {M::mnuClassic, M::mnuBeginner, M::mnu5Doms},
+                  kPrompt5},
+        CheckCase{"sevenTwice",
+                  {M::mnu7Doms, M::mnu7Doms},
+                  {M::mnuClassic, M::mnuBeginner, M::mnu7Doms},
+                  kPrompt7}),
     [](const ::testing::TestParamInfo<CheckCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -18,7 +18,9 @@ namespace {
 
 constexpr std::uint32_t kSeed = 7;
 
-QString Joined(const QStringList& list) { return list.join(QLatin1Char('\n')); }
+QString Joined(const QStringList& list) {
+    return list.join(QLatin1Char('\n'));
+}
 
 int ShownWidgets(const TableDriver& d, int firstId) {
     int n = 0;
@@ -58,7 +60,8 @@ TEST(PickingTest, TableOpensWithTwoRowsOfFourteenFaceDownTilesAndThePrompt) {
     for (Control hidden : {Control::grdPlayField, Control::picDrawPile, Control::lblDrawPile,
                            Control::lblLeft, Control::cmdPass, Control::lblMatch, Control::lblCMS,
                            Control::lblTotal, Control::lblYTS}) {
-        EXPECT_TRUE(d.Widget(ControlId::Of(hidden))->isHidden()) << ControlId::Name(ControlId::Of(hidden));
+        EXPECT_TRUE(d.Widget(ControlId::Of(hidden))->isHidden())
+            << ControlId::Name(ControlId::Of(hidden));
     }
 }
 
@@ -77,7 +80,8 @@ TEST(PickingTest, EachPickShowsThePlayersTileFaceUpAndTheComputersFaceDown) {
         EXPECT_FALSE(d.Widget(ControlId::ImgP(pick))->isHidden()) << pick;
         EXPECT_EQ(d.Picture(ControlId::ImgP(pick))->Picture(), tile) << pick;
         EXPECT_FALSE(d.Widget(ControlId::PicC(pick))->isHidden()) << pick;
-        EXPECT_EQ(d.Picture(ControlId::PicC(pick))->Picture().toLower(), QStringLiteral("back.ico"));
+        EXPECT_EQ(d.Picture(ControlId::PicC(pick))->Picture().toLower(),
+                  QStringLiteral("back.ico"));
         EXPECT_TRUE(d.Differences().isEmpty()) << Joined(d.Differences()).toStdString();
     }
     EXPECT_TRUE(d.Messages().empty());

@@ -19,7 +19,9 @@ namespace {
 
 constexpr std::uint32_t kSeed = 7;
 
-std::string Joined(const QStringList& list) { return list.join(QLatin1Char('\n')).toStdString(); }
+std::string Joined(const QStringList& list) {
+    return list.join(QLatin1Char('\n')).toStdString();
+}
 
 int ShownHand(const TableDriver& d) {
     int n = 0;
@@ -101,8 +103,9 @@ TEST_F(PlayTest, ATileThatDoesNotFitStaysInTheHand) {
                 }
                 refused = true;
                 EXPECT_EQ(d.LastMessage()->title, QStringLiteral("Domino Can't Be Played"));
-                EXPECT_EQ(d.LastMessage()->text,
-                          QStringLiteral("Select a domino that can be played or go to the Draw Pile."));
+                EXPECT_EQ(
+                    d.LastMessage()->text,
+                    QStringLiteral("Select a domino that can be played or go to the Draw Pile."));
                 EXPECT_FALSE(d.Widget(ControlId::ImgP(k))->isHidden());
                 EXPECT_EQ(HandPictures(d), hand);
                 EXPECT_EQ(d.State().board.LaidCells().size(), cells);
@@ -122,7 +125,8 @@ TEST_F(PlayTest, DrawingPutsTheTileInTheFirstFreeSlotAndCountsDown) {
     d.Click(Control::picDrawPile);
     EXPECT_EQ(ShownHand(d), handBefore + 1);
     int k = 1;
-    while (k <= 28 && HandPictures(d)[k - 1] != QString::fromLatin1(d.State().DrawnTile->view())) ++k;
+    while (k <= 28 && HandPictures(d)[k - 1] != QString::fromLatin1(d.State().DrawnTile->view()))
+        ++k;
     ASSERT_LE(k, 28) << "the drawn tile is not shown in the hand";
     EXPECT_FALSE(d.Widget(ControlId::ImgP(k))->isHidden());
     EXPECT_NE(left->text(), countBefore);
@@ -157,7 +161,8 @@ TEST(PlayMatchesTest, MatchesPlayedThroughTheWindowStayInStepWithTheModel) {
     while (d.View().TableWindowsCreated() < 3 && moves < 600) {
         d.MakeMove();
         ++moves;
-        ASSERT_TRUE(d.Differences().isEmpty()) << "after move " << moves << ":\n" << Joined(d.Differences());
+        ASSERT_TRUE(d.Differences().isEmpty()) << "after move " << moves << ":\n"
+                                               << Joined(d.Differences());
         ASSERT_TRUE(d.Table()->isVisible());
     }
     EXPECT_GE(d.View().TableWindowsCreated(), 3);

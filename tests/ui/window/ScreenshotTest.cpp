@@ -23,14 +23,17 @@ bool FaceDownColour(QRgb p) {
     return r < 90 && g > r + 15 && b > r + 25 && b + 10 >= g;
 }
 
-bool TitleBlue(QRgb p) { return qBlue(p) > 200 && qRed(p) < 60 && qGreen(p) < 60; }
+bool TitleBlue(QRgb p) {
+    return qBlue(p) > 200 && qRed(p) < 60 && qGreen(p) < 60;
+}
 
 // Runs of consecutive indices whose count passes a threshold.
 std::vector<std::pair<int, int>> Runs(const std::vector<int>& counts, int threshold) {
     std::vector<std::pair<int, int>> runs;
     int start = -1;
     for (int i = 0; i <= static_cast<int>(counts.size()); ++i) {
-        const bool on = i < static_cast<int>(counts.size()) && counts[static_cast<std::size_t>(i)] > threshold;
+        const bool on =
+            i < static_cast<int>(counts.size()) && counts[static_cast<std::size_t>(i)] > threshold;
         if (on && start < 0) start = i;
         if (!on && start >= 0) {
             runs.emplace_back(start, i - 1);
@@ -114,9 +117,9 @@ TEST(ScreenshotTest, TheProgramShowsTheSplashThenTheTableWithTwentyEightFaceDown
     env.insert(QStringLiteral("PROGRAM"), QStringLiteral(DOMINOES_PROGRAM));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     run.setProcessEnvironment(env);
-    run.start(xvfb, {QStringLiteral("-a"), QStringLiteral("-s"),
-                     QStringLiteral("-screen 0 1280x800x24"), QStringLiteral("sh"),
-                     QStringLiteral("-c"), script});
+    run.start(xvfb,
+              {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x800x24"),
+               QStringLiteral("sh"), QStringLiteral("-c"), script});
     ASSERT_TRUE(run.waitForStarted(10000));
 
     bool sawSplash = false;

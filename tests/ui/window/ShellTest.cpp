@@ -66,10 +66,12 @@ TEST(ShellTest, HelpOpensOurHelpAtItsContents) {
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->Browser()->source().fragment(), QStringLiteral("Contents"));
     const QString text = help->Browser()->document()->toPlainText();
-    for (const char* topic : {"Classic", "Big Six", "End to End", "bone yard", "multiple of five"}) {
+    for (const char* topic :
+         {"Classic", "Big Six", "End to End", "bone yard", "multiple of five"}) {
         EXPECT_TRUE(text.contains(QLatin1String(topic), Qt::CaseInsensitive)) << topic;
     }
-    EXPECT_TRUE(help->Browser()->document()->toHtml().contains(QStringLiteral("name=\"Contents\"")));
+    EXPECT_TRUE(
+        help->Browser()->document()->toHtml().contains(QStringLiteral("name=\"Contents\"")));
     EXPECT_TRUE(d.Table()->isVisible()) << "help opens beside the game";
 }
 

@@ -24,7 +24,9 @@ QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString ControlName(int id) { return QString::fromStdString(ControlId::Name(id)); }
+QString ControlName(int id) {
+    return QString::fromStdString(ControlId::Name(id));
+}
 
 constexpr std::array<std::pair<Caption, Control>, 6> kCaptions = {{
     {Caption::lblLeft, Control::lblLeft},
@@ -68,14 +70,28 @@ TableDriver::~TableDriver() {
     view_.reset();
 }
 
-const TableState& TableDriver::State() const { return game_->State(); }
-TableWindow* TableDriver::Table() const { return view_->Table(); }
-TableSurface* TableDriver::Surface() const { return Table() ? Table()->Surface() : nullptr; }
-QWidget* TableDriver::Widget(int id) const { return Surface() ? Surface()->ControlWidget(id) : nullptr; }
-PictureBox* TableDriver::Picture(int id) const { return Surface() ? Surface()->PictureControl(id) : nullptr; }
-PlayFieldView* TableDriver::Grid() const { return Surface() ? Surface()->PlayField() : nullptr; }
+const TableState& TableDriver::State() const {
+    return game_->State();
+}
+TableWindow* TableDriver::Table() const {
+    return view_->Table();
+}
+TableSurface* TableDriver::Surface() const {
+    return Table() ? Table()->Surface() : nullptr;
+}
+QWidget* TableDriver::Widget(int id) const {
+    return Surface() ? Surface()->ControlWidget(id) : nullptr;
+}
+PictureBox* TableDriver::Picture(int id) const {
+    return Surface() ? Surface()->PictureControl(id) : nullptr;
+}
+PlayFieldView* TableDriver::Grid() const {
+    return Surface() ? Surface()->PlayField() : nullptr;
+}
 
-bool TableDriver::Shown(int id) const { return State().controls.Visible(id); }
+bool TableDriver::Shown(int id) const {
+    return State().controls.Visible(id);
+}
 
 bool TableDriver::Picking() const {
     for (int k = 1; k <= 28; ++k) {
@@ -90,7 +106,9 @@ void TableDriver::Click(int id) {
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }
 
-void TableDriver::Click(Control control) { Click(ControlId::Of(control)); }
+void TableDriver::Click(Control control) {
+    Click(ControlId::Of(control));
+}
 
 void TableDriver::ClickCell(int column, int row) {
     PlayFieldView* grid = Grid();
@@ -101,7 +119,8 @@ void TableDriver::ClickCell(int column, int row) {
         grid->horizontalScrollBar()->setValue(column - 3);
         grid->verticalScrollBar()->setValue(row - 2);
     }
-    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, grid->CellRect(column, row).center());
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier,
+                      grid->CellRect(column, row).center());
 }
 
 void TableDriver::Choose(Menu entry) {
@@ -142,14 +161,16 @@ QStringList TableDriver::Differences() const {
         const QString expected = QString::fromStdString(model.CaptionText(caption));
         const QString shown = surface->Label(control)->text();
         if (shown != expected) {
-            out << QStringLiteral("%1 reads '%2', not '%3'").arg(ControlName(ControlId::Of(control)), shown, expected);
+            out << QStringLiteral("%1 reads '%2', not '%3'")
+                       .arg(ControlName(ControlId::Of(control)), shown, expected);
         }
     }
     for (int m = 0; m < static_cast<int>(Menu::kCount); ++m) {
         const Menu entry = static_cast<Menu>(m);
         QAction* action = Table()->MenuAction(entry);
         if (action->isCheckable() && action->isChecked() != model.Checked(entry)) {
-            out << Text(MenuName(entry)) + (model.Checked(entry) ? " should be checked" : " should not be checked");
+            out << Text(MenuName(entry)) +
+                       (model.Checked(entry) ? " should be checked" : " should not be checked");
         }
     }
     const Board& board = State().board;
@@ -201,9 +222,11 @@ std::vector<Board::Cell> TableDriver::OpenCells() const {
     for (const Board::Cell& laid : board.LaidCells()) {
         for (const auto& [dc, dr] : kSides) {
             const Board::Cell next{laid.column + dc, laid.row + dr};
-            if (!Board::OnBoard(next.column, next.row) || board.IsOccupied(next.column, next.row)) continue;
+            if (!Board::OnBoard(next.column, next.row) || board.IsOccupied(next.column, next.row))
+                continue;
             bool known = false;
-            for (const Board::Cell& c : cells) known = known || (c.column == next.column && c.row == next.row);
+            for (const Board::Cell& c : cells)
+                known = known || (c.column == next.column && c.row == next.row);
             if (!known) cells.push_back(next);
         }
     }
@@ -219,8 +242,9 @@ bool TableDriver::PlayAnyTile() {
             const std::size_t before = messages_.size();
             Click(ControlId::ImgP(k));
             if (view_->TableWindowsCreated() != tables) return true;
-            const bool refused = messages_.size() > before &&
-                                 messages_[before].title == QStringLiteral("Domino Can't Be Played");
+            const bool refused =
+                messages_.size() > before &&
+                messages_[before].title == QStringLiteral("Domino Can't Be Played");
             if (!refused) return true;
         }
     }

@@ -117,11 +117,13 @@ TEST_F(TilePicturesTest, MissingOrUnreadablePicturesAreDrawnWithTheSameLook) {
                           Case{"06h.ico", QSize(100, 40), QSize(80, 40)},
                           Case{"back.ico", QSize(50, 70), QSize(50, 50)}}) {
         EXPECT_FALSE(pictures.FromFile(c.name)) << c.name;
-        const QImage shown = pictures.Picture(c.name, c.box, 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage shown =
+            pictures.Picture(c.name, c.box, 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
         const QRect where = Opaque(shown);
         ASSERT_FALSE(where.isEmpty()) << c.name << " is blank";
         const QImage expected = TileDrawing::Draw(c.name, c.drawn);
-        const QPoint at((c.box.width() - c.drawn.width()) / 2, (c.box.height() - c.drawn.height()) / 2);
+        const QPoint at((c.box.width() - c.drawn.width()) / 2,
+                        (c.box.height() - c.drawn.height()) / 2);
         EXPECT_LE(Difference(shown.copy(QRect(at, c.drawn)), expected), kRounding) << c.name;
         EXPECT_TRUE(QRect(at, c.drawn).contains(where)) << c.name;
     }
