@@ -1,16 +1,19 @@
 // Memory of the window version through whole games: the program's start-up (the splash without
 // its wait), then the fixed player's clicks sent through the table window until a game is over,
-// every message box answered. Reports the peak resident size (VmHWM) and the clicks made.
+// every message box answered. Reports the peak resident size (VmHWM), and how long the clicks
+// took: each one with the game's whole answer and the table window painted again.
 //   dominoes_window_game [--seed N] [--games G] [--version classic|bigsix|e2e] [--expert]
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "AppIcon.h"
 #include "Click.h"
@@ -72,6 +75,16 @@ bool ThroughWindow(dominoes::WindowView& view, const dominoes::Game& game, const
     // The table window is painted before the next click.
     QApplication::processEvents();
     return true;
+}
+
+// "median X ms, worst Y ms" of a list of times.
+std::string MedianAndWorst(std::vector<double> ms) {
+    if (ms.empty()) return "none";
+    std::sort(ms.begin(), ms.end());
+    char text[96];
+    std::snprintf(text, sizeof text, "median %.2f ms, worst %.2f ms (%zu)", ms[ms.size() / 2],
+                  ms.back(), ms.size());
+    return text;
 }
 
 int Usage() {
@@ -148,7 +161,24 @@ int main(int argc, char** argv) {
 
     const long long noCount = 0;
     dominoes::bench::MatchPlayer player(game, noCount);
-    player.ClickThrough([&](const Click& click) { return ThroughWindow(view, game, click); });
+    // Every click is timed; a click on a hand tile that laid it without any message box is the
+    // player's usual play.
+    std::vector<double> plays;
+    std::vector<double> all;
+    player.ClickThrough([&](const Click& click) {
+        const long boxes = messages;
+        QElapsedTimer timer;
+        timer.start();
+        const bool shown = ThroughWindow(view, game, click);
+        const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        if (!shown) return false;
+        all.push_back(ms);
+        if (click.kind == Click::Kind::PlayerTile && messages == boxes &&
+            !game.CanClick(ControlId::ImgP(click.a))) {
+            plays.push_back(ms);
+        }
+        return true;
+    });
     // The options, then a new game, as the player would choose them from the menus.
     if (version != Menu::mnuClassic) ThroughWindow(view, game, Click::Choose(version));
     if (expert) ThroughWindow(view, game, Click::Choose(Menu::mnuExpert));
@@ -170,5 +200,10 @@ int main(int argc, char** argv) {
                 games, static_cast<double>(StatusKb("VmHWM")) / 1024.0,
                 static_cast<double>(startRss) / 1024.0, player.Clicks(), messages,
                 view.TableWindowsCreated(), static_cast<double>(clock.elapsed()) / 1000.0);
+    const QSize size = view.Table() != nullptr ? view.Table()->size() : QSize();
+    std::printf("  clicks on a %dx%d table window: a tile laid, no message box: %s; every click, "
+                "message boxes answered at once: %s\n",
+                size.width(), size.height(), MedianAndWorst(plays).c_str(),
+                MedianAndWorst(all).c_str());
     return 0;
 }
