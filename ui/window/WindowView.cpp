@@ -116,6 +116,8 @@ void WindowView::ShowInterstitial() {
         connect(interstitial_.get(), &InterstitialWindow::closedByUser, this,
                 &WindowView::EndProgram);
     }
+    // Once the program is ending (a close box used meanwhile), no window comes back.
+    if (exitRequested_) return;
     ShowMaximisedOnScreen(interstitial_.get());
     interstitial_->raise();
     interstitial_->repaint();
@@ -129,6 +131,7 @@ void WindowView::TableWindowLoaded() {
     ++tablesCreated_;
     ConnectTable(table_);
     Refresh();
+    if (exitRequested_) return;
     ShowMaximisedOnScreen(table_);
     table_->raise();
 }
@@ -136,7 +139,7 @@ void WindowView::TableWindowLoaded() {
 void WindowView::HideInterstitial() {
     Refresh();
     if (interstitial_) interstitial_->hide();
-    if (table_ != nullptr) {
+    if (table_ != nullptr && table_->isVisible()) {
         table_->raise();
         table_->activateWindow();
     }

@@ -78,6 +78,29 @@ TEST(RebuildTest, NewReplacesTheTableWindowAndKeepsTheOptionsInForce) {
     EXPECT_TRUE(old.isNull());
 }
 
+// The player closes the interstitial while the table is being dealt again.
+class CloseWhenShown : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            auto* window = static_cast<QWidget*>(watched);
+            QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+TEST(RebuildTest, ClosingTheInterstitialDuringARebuildEndsTheProgramWithNoWindowLeft) {
+    TableDriver d(7);
+    CloseWhenShown closer;
+    d.View().Interstitial()->installEventFilter(&closer);
+    d.Choose(Menu::mnuNew);
+    EXPECT_EQ(d.Exits(), 1);
+    EXPECT_FALSE(d.View().Interstitial()->isVisible());
+    ASSERT_NE(d.Table(), nullptr);
+    EXPECT_FALSE(d.Table()->isVisible());
+}
+
 // With this seed the first hands hold no double, so the last pick deals again: the table
 // window is replaced while the click on the face-down tile is still being handled.
 TEST(RebuildTest, ADealWithoutDoublesIsDealtAgainInsideThePick) {
