@@ -28,5 +28,11 @@ constexpr char Kind(const ShortText& rec) { return rec.at(2); }
 // The cell key inside a record: its characters from the fourth on, at most four.
 inline ShortText KeyOf(const ShortText& rec) { return rec.Sub(3, 4); }
 
+// KeyOf(rec) == key for a four-character cell key, without building the key of the record.
+constexpr bool HasKey(const ShortText& rec, const ShortText& key) {
+    return rec.at(3) == key.at(0) && rec.at(4) == key.at(1) && rec.at(5) == key.at(2) &&
+           rec.at(6) == key.at(3) && key.at(3) != '\0' && key.at(4) == '\0';
+}
+
 }  // namespace record
 }  // namespace dominoes

@@ -1,19 +1,19 @@
 #include "ComputerPlayer.h"
 
+#include <array>
+#include <cstdint>
+
 #include "Game.h"
 
 namespace dominoes {
 
 namespace {
-// A hand tile qualifies for a record when a pip of one equals a pip of the other. Blank slots
-// and free entries hold no pip digits and never qualify.
-bool SharesPip(const ShortText& hand, const ShortText& rec) {
-    const char h1 = hand.at(0);
-    const char h2 = hand.at(1);
-    const char r1 = rec.at(0);
-    const char r2 = rec.at(1);
-    if (h1 < '0' || h1 > '6' || r1 < '0' || r1 > '6') return false;
-    return h1 == r1 || h1 == r2 || h2 == r1 || h2 == r2;
+// The pips a tile name or record shows, one bit each; none for blank slots and free entries.
+unsigned PipMask(const ShortText& name) {
+    const char p1 = name.at(0);
+    const char p2 = name.at(1);
+    if (p1 < '0' || p1 > '6' || p2 < '0' || p2 > '6') return 0;
+    return (1u << (p1 - '0')) | (1u << (p2 - '0'));
 }
 }  // namespace
 
@@ -41,16 +41,29 @@ void ComputerPlayer::ComputerTurn() {
 }
 
 // One slot-major search: the first slot whose tile the placement accepts against a record,
-// records tried in ledger order. Returns true when a tile was laid.
+// records tried in ledger order. A hand tile qualifies for a record when they share a pip.
+// Returns true when a tile was laid.
 bool ComputerPlayer::SearchAndPlay() {
     TableState& s = game_.state;
+    // The records that show pips, in ledger order, read once for the whole search.
+    std::array<std::uint8_t, 28> entry{};
+    std::array<unsigned, 28> pips{};
+    int count = 0;
+    for (int i = 1; i <= 28; ++i) {
+        const unsigned mask = PipMask(s.OpenEnds[i]);
+        if (mask == 0) continue;
+        entry[static_cast<std::size_t>(count)] = static_cast<std::uint8_t>(i);
+        pips[static_cast<std::size_t>(count)] = mask;
+        ++count;
+    }
     for (int k = 1; k <= 28; ++k) {
-        const ShortText hand = s.ComputerHand[k];
-        for (int i = 1; i <= 28; ++i) {
-            const ShortText& rec = s.OpenEnds[i];
+        const unsigned handPips = PipMask(s.ComputerHand[k]);
+        if (handPips == 0) continue;
+        for (int j = 0; j < count; ++j) {
+            if ((handPips & pips[static_cast<std::size_t>(j)]) == 0) continue;
+            const ShortText& rec = s.OpenEnds[entry[static_cast<std::size_t>(j)]];
             s.ChosenCell = rec;
-            if (!SharesPip(hand, rec)) continue;
-            s.TileInPlay = hand;
+            s.TileInPlay = s.ComputerHand[k];
             s.TargetEnd = rec;
             game_.placement.PlaceChecked();
             if (s.PlayResult == 1) {
@@ -64,6 +77,8 @@ bool ComputerPlayer::SearchAndPlay() {
             }
         }
     }
+    // The search has looked at every entry: the last one is the cell it looked at last.
+    s.ChosenCell = s.OpenEnds[28];
     return false;
 }
 

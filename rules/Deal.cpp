@@ -19,22 +19,12 @@ void Deal::ShuffleFaceDownTiles() {
     random.SeedFromClock();
     // Rejection sampling: a number already drawn for an earlier position is drawn again.
     std::array<int, 29> drawn{};
-    drawn[1] = random.Next28();
-    for (int i = 2; i <= 28; ++i) {
-        for (;;) {
-            const int n = random.Next28();
-            bool repeated = false;
-            for (int j = i - 1; j >= 1; --j) {
-                if (drawn[j] == n) {
-                    repeated = true;
-                    break;
-                }
-            }
-            if (!repeated) {
-                drawn[i] = n;
-                break;
-            }
-        }
+    std::array<bool, 30> taken{};
+    for (int i = 1; i <= 28; ++i) {
+        int n = random.Next28();
+        while (taken[static_cast<std::size_t>(n)]) n = random.Next28();
+        taken[static_cast<std::size_t>(n)] = true;
+        drawn[i] = n;
     }
     for (int i = 1; i <= 28; ++i) s.FaceDownTiles[i] = NumberText(drawn[i]);
 }

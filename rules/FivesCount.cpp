@@ -17,7 +17,7 @@ enum class Arm { Left, Right, Up, Down };
 const ShortText* RecordAt(const TableState& s, int column, int row) {
     const ShortText key = record::CellKey(column, row);
     for (int i = 1; i <= 28; ++i) {
-        if (!(s.OpenEnds[i] == kNA) && record::KeyOf(s.OpenEnds[i]) == key) return &s.OpenEnds[i];
+        if (!(s.OpenEnds[i] == kNA) && record::HasKey(s.OpenEnds[i], key)) return &s.OpenEnds[i];
     }
     return nullptr;
 }

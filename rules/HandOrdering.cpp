@@ -19,14 +19,15 @@ void HandOrdering::SortComputerHand() {
                             : static_cast<std::int16_t>(tile::Number(s.ComputerHand[k]));
     }
     // Counting pass: the smallest key goes to the last entry, the largest to the first.
+    std::array<std::uint8_t, 67> count{};
+    for (int j = 1; j <= 28; ++j) {
+        const int key = s.HandKeys[j];
+        if (key >= 0 && key <= 66) ++count[static_cast<std::size_t>(key)];
+    }
     int pos = 28;
-    for (std::int16_t v = 0; v <= 66 && pos >= 1; ++v) {
-        for (int j = 1; j <= 28; ++j) {
-            if (s.HandKeys[j] == v) {
-                s.SortedKeys[pos] = v;
-                s.HandKeys[j] = 0;
-                --pos;
-            }
+    for (int v = 0; v <= 66 && pos >= 1; ++v) {
+        for (int n = count[static_cast<std::size_t>(v)]; n > 0; --n) {
+            s.SortedKeys[pos--] = static_cast<std::int16_t>(v);
         }
     }
     s.HandKeys.fill(0);

@@ -34,7 +34,7 @@ void PlayerTurn::PlayFromHand(int k) {
     s.ChosenCell = record::CellKey(board.Column(), board.Row());
     bool found = false;
     for (int i = 1; i <= 28; ++i) {
-        if (!(s.OpenEnds[i] == kNA) && record::KeyOf(s.OpenEnds[i]) == *s.ChosenCell) {
+        if (!(s.OpenEnds[i] == kNA) && record::HasKey(s.OpenEnds[i], *s.ChosenCell)) {
             s.TargetEnd = s.OpenEnds[i];
             found = true;
             break;
