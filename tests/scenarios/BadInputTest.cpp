@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct BadLine {
     const char* name;
     const char* line;
     bool afterPicking;  // sent once the hands are dealt and the match is in play
+
+    friend void PrintTo(const BadLine& value, std::ostream* out) { *out << value.name; }
 };
 
 class BadInput : public testing::TestWithParam<BadLine> {};

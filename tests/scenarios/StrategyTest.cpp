@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ void Report(const StrategyRun& run) {
 struct MatchSeries {
     const char* name;
     std::vector<std::string> menus;
+    friend void PrintTo(const MatchSeries& value, std::ostream* out) { *out << value.name; }
 };
 
 class StrategyMatches : public testing::TestWithParam<MatchSeries> {};

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,8 @@ struct MenuCase {
     std::vector<std::string> clicks;
     std::vector<std::string> checked;
     int promptSize;
+
+    friend void PrintTo(const MenuCase& value, std::ostream* out) { *out << value.name; }
 };
 
 class OptionMenus : public TableScenario, public testing::WithParamInterface<MenuCase> {};
