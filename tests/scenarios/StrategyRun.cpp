@@ -1,6 +1,7 @@
 #include "StrategyRun.h"
 
 #include <algorithm>
+#include <exception>
 #include <set>
 
 #include "TableChecks.h"
@@ -57,6 +58,20 @@ bool StrategyRun::Done() const {
 }
 
 void StrategyRun::Play() {
+    try {
+        PlayUntilDone();
+    } catch (const std::exception& error) {
+        Fault(error.what());
+        return;
+    }
+    // No error line, no crash, and nothing reported by a sanitizer: the program ends cleanly.
+    process_.CloseInput();
+    if (const int status = process_.Wait(); status != 0) {
+        Fault("the program ended with exit status " + std::to_string(status));
+    }
+}
+
+void StrategyRun::PlayUntilDone() {
     const auto first = process_.ReadLine();
     if (!first || *first != R"({"event":"table"})") {
         Fault("the program did not start with the table event");

@@ -49,9 +49,13 @@ public:
     void Play();
 
     const std::vector<std::string>& Faults() const { return faults_; }
+    // Every line sent to the program: with the seed, a script that replays the run.
+    const std::vector<std::string>& Transcript() const { return process_.Transcript(); }
+    std::uint32_t seed() const { return options_.seed; }
     const Tally& tally() const { return tally_; }
 
 private:
+    void PlayUntilDone();
     void Fault(const std::string& what);
     void CheckReply(const std::string& command, const TableSnapshot& before,
                     const ScriptProcess::Reply& reply);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <string>
@@ -14,8 +15,15 @@ namespace {
 // Sanitized builds are several times slower; they play a share of the seeds.
 int Scaled(int count) { return std::getenv("DOMINOES_SANITIZED") != nullptr ? (count + 3) / 4 : count; }
 
+// Reports the faults of a run and keeps its transcript as a script that replays it.
 void Report(const StrategyRun& run) {
-    for (const auto& fault : run.Faults()) ADD_FAILURE() << fault;
+    if (run.Faults().empty()) return;
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("dominoes-strategy-seed-" + std::to_string(run.seed()) + ".script");
+    std::ofstream out(path);
+    out << "# seed " << run.seed() << '\n';
+    for (const auto& line : run.Transcript()) out << line << '\n';
+    for (const auto& fault : run.Faults()) ADD_FAILURE() << fault << "\n  replay: " << path.string();
 }
 
 struct MatchSeries {
