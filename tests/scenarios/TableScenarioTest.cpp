@@ -57,6 +57,7 @@ protected:
         bool found = false;
         while (std::getline(in, line)) {
             if (line.rfind(marker, 0) == 0) {
+                if (after == 0) return;
                 found = true;
                 continue;
             }
@@ -234,6 +235,34 @@ TEST_F(TableScenario, ACellChosenBeforeAPassPlaysNothing) {
         EXPECT_EQ(table_.json()[name], before.json()[name]) << name;
     }
     EXPECT_EQ(table_.Number("SpotChosen"), 0);
+}
+
+// While the player owes the Big Six opening, slots 1 to 9 open the match, whatever the version
+// menu says by then; a tile drawn into slot 10 or later goes through the ordinary play and,
+// with no cell chosen, only gets the reminder.
+TEST_F(TableScenario, TheOwedBigSixOpeningIsLaidAsInBigSixAfterAVersionChange) {
+    PlayGameUpTo("bigsix-player-opens", "# The player is to open", 0);
+    ASSERT_TRUE(table_.PlayerOwesOpening());
+    Click("click mnuClassic");
+    const auto reply = Click("click imgP1");
+    EXPECT_TRUE(reply.Messages().empty());
+    EXPECT_EQ(table_.OpenEnds(2), "6572828") << "a lying opening keeps entry 1 free";
+    EXPECT_EQ(table_.OpenEnds(1), "4672728") << "the Classic answer is stored from entry 1";
+    EXPECT_EQ(table_.Number("GamePhase"), 1);
+}
+
+TEST_F(TableScenario, ADrawnTileInSlotTenCannotOpenTheMatch) {
+    PlayGameUpTo("bigsix-player-opens", "# The player is to open", 0);
+    for (int i = 0; i < 5; ++i) Click("click picDrawPile");
+    ASSERT_TRUE(table_.Visible("imgP10"));
+    const TableSnapshot before = table_;
+    EXPECT_EQ(Click("click imgP10").Messages(),
+              std::vector<std::string>{"Reminder|Click on the area first, then the domino."});
+    EXPECT_EQ(table_.json()["Board"], before.json()["Board"]);
+    EXPECT_TRUE(table_.PlayerOwesOpening());
+    // A drawn tile in slot 6 is among the nine that may open.
+    Click("click imgP6");
+    EXPECT_EQ(table_.OpenEnds(2), "5472828");
 }
 
 }  // namespace
