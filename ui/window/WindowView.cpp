@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <vector>
 
 #include "Game.h"
 #include "HelpWindow.h"
@@ -101,6 +102,7 @@ void WindowView::RetireTable() {
     // The handler that got here may still be running inside the old window.
     table_->hide();
     table_->deleteLater();
+    std::erase_if(retired_, [](const QPointer<TableWindow>& gone) { return gone.isNull(); });
     retired_.emplace_back(table_);
     table_ = nullptr;
 }
