@@ -1,5 +1,7 @@
 #include "MatchEnd.h"
 
+#include <optional>
+
 #include "Game.h"
 #include "TileName.h"
 
@@ -20,29 +22,26 @@ int HandPips(const Table28<ShortText>& hand) {
 }
 }  // namespace
 
-void MatchEnd::EndMatchPlayerOut() {
+// The side that went out scores the pips left in the other hand; in Big Six brought to a
+// multiple of five with its count points, and the loser keeps its own count points.
+void MatchEnd::EndMatchOut(bool playerWentOut) {
     TableState& s = game_.state;
     const bool bigSix = s.Checked(Menu::mnuBigSix);
-    const int raw = HandPips(s.ComputerHand);
-    s.PlayerMatchScore =
-        bigSix ? GameScore::NearestFive(raw, s.PlayerCountPoints.value_or(0)) : raw;
-    s.ComputerMatchScore = bigSix ? s.ComputerCountPoints.value_or(0) : 0;
+    const int raw = HandPips(playerWentOut ? s.ComputerHand : s.PlayerHand);
+    std::optional<int>& winnerScore = playerWentOut ? s.PlayerMatchScore : s.ComputerMatchScore;
+    std::optional<int>& loserScore = playerWentOut ? s.ComputerMatchScore : s.PlayerMatchScore;
+    const int winnerCount = (playerWentOut ? s.PlayerCountPoints : s.ComputerCountPoints).value_or(0);
+    const int loserCount = (playerWentOut ? s.ComputerCountPoints : s.PlayerCountPoints).value_or(0);
+    winnerScore = bigSix ? GameScore::NearestFive(raw, winnerCount) : raw;
+    loserScore = bigSix ? loserCount : 0;
     game_.score.CreditMatch();
-    game_.view.ShowMessage(kPlayerWins, kMatchOver);
+    game_.view.ShowMessage(playerWentOut ? kPlayerWins : kComputerWins, kMatchOver);
     game_.score.SettleGame();
 }
 
-void MatchEnd::EndMatchComputerOut() {
-    TableState& s = game_.state;
-    const bool bigSix = s.Checked(Menu::mnuBigSix);
-    const int raw = HandPips(s.PlayerHand);
-    s.ComputerMatchScore =
-        bigSix ? GameScore::NearestFive(raw, s.ComputerCountPoints.value_or(0)) : raw;
-    s.PlayerMatchScore = bigSix ? s.PlayerCountPoints.value_or(0) : 0;
-    game_.score.CreditMatch();
-    game_.view.ShowMessage(kComputerWins, kMatchOver);
-    game_.score.SettleGame();
-}
+void MatchEnd::EndMatchPlayerOut() { EndMatchOut(true); }
+
+void MatchEnd::EndMatchComputerOut() { EndMatchOut(false); }
 
 void MatchEnd::RevealComputerHand() {
     TableState& s = game_.state;

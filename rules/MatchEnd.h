@@ -15,6 +15,8 @@ public:
     void EndBlockedMatch();
 
 private:
+    void EndMatchOut(bool playerWentOut);
+
     Game& game_;
 };
 
