@@ -147,9 +147,12 @@ private:
     int messages_ = 0;
 };
 
+// Made on first use and destroyed by main while the application still exists.
+std::unique_ptr<PreparedTable> preparedTable;
+
 PreparedTable& Table() {
-    static PreparedTable table;
-    return table;
+    if (!preparedTable) preparedTable = std::make_unique<PreparedTable>();
+    return *preparedTable;
 }
 
 void BM_ClickThatLaysATile(benchmark::State& state) {
@@ -202,5 +205,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    preparedTable.reset();
     return 0;
 }

@@ -8,7 +8,6 @@
 #include <QTextBrowser>
 #include <QUrl>
 
-#include "AppIcon.h"
 
 #ifndef DOMINOES_DATA_DIR
 #define DOMINOES_DATA_DIR ""
@@ -22,7 +21,6 @@ namespace dominoes {
 HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("helpWindow"));
     setWindowTitle(QStringLiteral("Dominoes Help"));
-    setWindowIcon(AppIcon::Icon());
     browser_ = new QTextBrowser(this);
     browser_->setObjectName(QStringLiteral("helpBrowser"));
     browser_->setOpenExternalLinks(true);

@@ -5,14 +5,12 @@
 #include <QMenuBar>
 #include <QWidget>
 
-#include "AppIcon.h"
 
 namespace dominoes {
 
 InterstitialWindow::InterstitialWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmDom2"));
     setWindowTitle(QStringLiteral("Dominoes"));
-    setWindowIcon(AppIcon::Icon());
     auto* blank = new QWidget(this);
     blank->setAutoFillBackground(true);
     QPalette white = blank->palette();

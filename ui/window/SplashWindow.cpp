@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QPainter>
 
-#include "AppIcon.h"
 #include "TileDrawing.h"
 
 namespace dominoes {
@@ -44,7 +43,6 @@ SplashWindow::SplashWindow(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QStringLiteral("Dominoes"));
-    setWindowIcon(AppIcon::Icon());
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);

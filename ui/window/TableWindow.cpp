@@ -5,7 +5,6 @@
 #include <QMenuBar>
 #include <QScrollArea>
 
-#include "AppIcon.h"
 #include "TableState.h"
 #include "TableSurface.h"
 
@@ -14,7 +13,6 @@ namespace dominoes {
 TableWindow::TableWindow(TilePictures& pictures, QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmDom"));
     setWindowTitle(QStringLiteral("Dominoes"));
-    setWindowIcon(AppIcon::Icon());
 
     surface_ = new TableSurface(pictures);
     scroller_ = new QScrollArea(this);
