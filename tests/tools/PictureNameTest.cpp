@@ -62,9 +62,9 @@ TEST(PictureNameAll, HoldsBothFormsOfEveryOrderedPairAndTheBackOnce) {
 
 TEST(PictureNameAll, EveryNameReadsBackToThePictureItNames) {
     for (const std::string& name : PictureName::All()) {
-        const std::optional<PictureSpec> spec = PictureName::Parse(name);
-        ASSERT_TRUE(spec) << name;
-        EXPECT_EQ(PictureName::Make(*spec), name);
+        const std::optional<PictureSpec> picture = PictureName::Parse(name);
+        ASSERT_TRUE(picture) << name;
+        EXPECT_EQ(PictureName::Make(*picture), name);
     }
 }
 

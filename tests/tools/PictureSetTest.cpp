@@ -80,11 +80,11 @@ TEST_P(PictureSetFile, HoldsTheDrawnPicture) {
     std::string error;
     const auto file = IcoReader::Load((Folder() / GetParam()).string(), error);
     ASSERT_TRUE(file) << error;
-    const PictureSpec spec = *PictureName::Parse(GetParam());
-    const std::vector<TileArt::Size> sizes = TileArt::IconSizes(spec.kind);
+    const PictureSpec picture = *PictureName::Parse(GetParam());
+    const std::vector<TileArt::Size> sizes = TileArt::IconSizes(picture.kind);
     ASSERT_EQ(file->entries.size(), sizes.size());
     for (std::size_t i = 0; i < sizes.size(); ++i) {
-        EXPECT_EQ(file->entries[i].image, TileArt::Draw(spec, sizes[i].width, sizes[i].height))
+        EXPECT_EQ(file->entries[i].image, TileArt::Draw(picture, sizes[i].width, sizes[i].height))
             << "entry " << i;
     }
 }

@@ -75,10 +75,10 @@ std::ostream& operator<<(std::ostream& out, const PipCase& c) {
 class TileArtPips : public ::testing::TestWithParam<PipCase> {};
 
 TEST_P(TileArtPips, EachHalfShowsItsNumberFirstPipTopOrLeft) {
-    const PictureSpec spec = *PictureName::Parse(GetParam().name);
-    const bool lying = spec.kind == PictureKind::kLying;
-    for (const TileArt::Size& size : TileArt::IconSizes(spec.kind)) {
-        const RgbaImage image = TileArt::Draw(spec, size.width, size.height);
+    const PictureSpec picture = *PictureName::Parse(GetParam().name);
+    const bool lying = picture.kind == PictureKind::kLying;
+    for (const TileArt::Size& size : TileArt::IconSizes(picture.kind)) {
+        const RgbaImage image = TileArt::Draw(picture, size.width, size.height);
         EXPECT_EQ(PipFinder::CountHalves(image, lying), GetParam().expected)
             << GetParam().name << " at " << size.width << "x" << size.height;
     }
@@ -95,12 +95,12 @@ INSTANTIATE_TEST_SUITE_P(Names, TileArtPips,
 
 TEST(TileArtPips, EveryPictureOfTheSetCountsRightAtTheBoardCellSize) {
     for (const std::string& name : PictureName::All()) {
-        const PictureSpec spec = *PictureName::Parse(name);
-        if (spec.kind == PictureKind::kBack) continue;
-        const bool lying = spec.kind == PictureKind::kLying;
-        const RgbaImage image = TileArt::Draw(spec, lying ? 64 : 32, lying ? 32 : 64);
+        const PictureSpec picture = *PictureName::Parse(name);
+        if (picture.kind == PictureKind::kBack) continue;
+        const bool lying = picture.kind == PictureKind::kLying;
+        const RgbaImage image = TileArt::Draw(picture, lying ? 64 : 32, lying ? 32 : 64);
         EXPECT_EQ(PipFinder::CountHalves(image, lying),
-                  (PipFinder::Halves{spec.first, spec.second}))
+                  (PipFinder::Halves{picture.first, picture.second}))
             << name;
     }
 }

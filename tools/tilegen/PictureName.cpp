@@ -35,12 +35,12 @@ std::optional<PictureSpec> PictureName::Parse(std::string_view name) {
     return PictureSpec{kind, name[0] - '0', name[1] - '0'};
 }
 
-std::string PictureName::Make(const PictureSpec& spec) {
-    if (spec.kind == PictureKind::kBack) return "back.ico";
+std::string PictureName::Make(const PictureSpec& picture) {
+    if (picture.kind == PictureKind::kBack) return "back.ico";
     std::string name;
-    name += static_cast<char>('0' + spec.first);
-    name += static_cast<char>('0' + spec.second);
-    name += spec.kind == PictureKind::kLying ? "h.ico" : ".ico";
+    name += static_cast<char>('0' + picture.first);
+    name += static_cast<char>('0' + picture.second);
+    name += picture.kind == PictureKind::kLying ? "h.ico" : ".ico";
     return name;
 }
 

@@ -20,7 +20,7 @@ class PictureName {
     static std::optional<PictureSpec> Parse(std::string_view name);
 
     // The file name of a picture ("61.ico", "16h.ico", "back.ico").
-    static std::string Make(const PictureSpec& spec);
+    static std::string Make(const PictureSpec& picture);
 
     // Every picture of the game: the upright and the lying picture of each ordered pair of
     // pips, then "back.ico". 99 names, none twice.

@@ -8,10 +8,10 @@
 
 namespace dominoes::tilegen {
 
-std::vector<RgbaImage> PictureSet::Images(const PictureSpec& spec) {
+std::vector<RgbaImage> PictureSet::Images(const PictureSpec& picture) {
     std::vector<RgbaImage> images;
-    for (const TileArt::Size& size : TileArt::IconSizes(spec.kind)) {
-        images.push_back(TileArt::Draw(spec, size.width, size.height));
+    for (const TileArt::Size& size : TileArt::IconSizes(picture.kind)) {
+        images.push_back(TileArt::Draw(picture, size.width, size.height));
     }
     return images;
 }
@@ -25,12 +25,12 @@ bool PictureSet::WriteAll(const std::filesystem::path& directory, std::string& e
         return false;
     }
     for (const std::string& name : PictureName::All()) {
-        const std::optional<PictureSpec> spec = PictureName::Parse(name);
-        if (!spec) {
+        const std::optional<PictureSpec> picture = PictureName::Parse(name);
+        if (!picture) {
             error = "unknown picture " + name;
             return false;
         }
-        if (!IcoWriter::Write(directory / name, Images(*spec), error)) return false;
+        if (!IcoWriter::Write(directory / name, Images(*picture), error)) return false;
     }
     return true;
 }

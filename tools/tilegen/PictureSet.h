@@ -14,7 +14,7 @@ namespace dominoes::tilegen {
 class PictureSet {
   public:
     // The entries of one picture file, largest first.
-    static std::vector<RgbaImage> Images(const PictureSpec& spec);
+    static std::vector<RgbaImage> Images(const PictureSpec& picture);
 
     // Writes every picture of PictureName::All() into `directory`, creating it if needed and
     // replacing files of the same names. False with a reason in `error` at the first failure.

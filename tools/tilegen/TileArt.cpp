@@ -88,27 +88,27 @@ std::vector<TileArt::Size> TileArt::IconSizes(PictureKind kind) {
     return sizes;
 }
 
-RgbaImage TileArt::Draw(const PictureSpec& spec, int width, int height) {
+RgbaImage TileArt::Draw(const PictureSpec& picture, int width, int height) {
     if (width <= 0 || height <= 0) return {};
     Canvas canvas(width, height, SamplesFor(width, height));
-    if (spec.kind == PictureKind::kBack) {
+    if (picture.kind == PictureKind::kBack) {
         DrawBack(canvas);
     } else {
-        DrawFace(canvas, spec);
+        DrawFace(canvas, picture);
     }
     return canvas.ToImage();
 }
 
 std::optional<RgbaImage> TileArt::DrawNamed(std::string_view name, int width, int height) {
-    const std::optional<PictureSpec> spec = PictureName::Parse(name);
-    if (!spec) return std::nullopt;
-    return Draw(*spec, width, height);
+    const std::optional<PictureSpec> picture = PictureName::Parse(name);
+    if (!picture) return std::nullopt;
+    return Draw(*picture, width, height);
 }
 
 // Works in the tile's own frame: `across` its short side, `along` its length, then maps each
 // point to the picture (an upright tile has `across` on x, a lying tile on y).
-void TileArt::DrawFace(Canvas& canvas, const PictureSpec& spec) {
-    const bool lying = spec.kind == PictureKind::kLying;
+void TileArt::DrawFace(Canvas& canvas, const PictureSpec& picture) {
+    const bool lying = picture.kind == PictureKind::kLying;
     const double shortSide = std::min(canvas.Width(), canvas.Height());
     const double along = lying ? canvas.Width() : canvas.Height();
     const auto toX = [lying](double a, double l) { return lying ? l : a; };
@@ -139,7 +139,7 @@ void TileArt::DrawFace(Canvas& canvas, const PictureSpec& spec) {
         Solid(kDivider));
 
     // The pips of each half, centred in the largest square that fits the half.
-    const int pips[2] = {spec.first, spec.second};
+    const int pips[2] = {picture.first, picture.second};
     const double halfStart[2] = {faceAlong0, middle};
     const double halfEnd[2] = {middle, faceAlong1};
     for (int half = 0; half < 2; ++half) {

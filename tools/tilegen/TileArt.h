@@ -28,14 +28,14 @@ class TileArt {
 
     // The picture at the given size in pixels; empty when a side is not positive. A pip number
     // outside 0..6 draws no pips in that half.
-    static RgbaImage Draw(const PictureSpec& spec, int width, int height);
+    static RgbaImage Draw(const PictureSpec& picture, int width, int height);
 
     // The picture with that file name ("61.ico", "16h.ico", "back.ico"), or nothing when the
     // name names no picture.
     static std::optional<RgbaImage> DrawNamed(std::string_view name, int width, int height);
 
   private:
-    static void DrawFace(Canvas& canvas, const PictureSpec& spec);
+    static void DrawFace(Canvas& canvas, const PictureSpec& picture);
     static void DrawBack(Canvas& canvas);
 };
 

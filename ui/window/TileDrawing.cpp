@@ -32,10 +32,10 @@ QImage TileDrawing::Draw(const QString& name, const QSize& pixels) {
 }
 
 QRect TileDrawing::FitIn(const QString& name, const QRect& box) {
-    const std::optional<tilegen::PictureSpec> spec = tilegen::PictureName::Parse(Latin(name));
+    const std::optional<tilegen::PictureSpec> picture = tilegen::PictureName::Parse(Latin(name));
     QSize shape(1, 1);
-    if (spec && spec->kind == tilegen::PictureKind::kUpright) shape = QSize(1, 2);
-    if (spec && spec->kind == tilegen::PictureKind::kLying) shape = QSize(2, 1);
+    if (picture && picture->kind == tilegen::PictureKind::kUpright) shape = QSize(1, 2);
+    if (picture && picture->kind == tilegen::PictureKind::kLying) shape = QSize(2, 1);
     const QSize fitted = shape.scaled(box.size(), Qt::KeepAspectRatio);
     return QRect(box.x() + (box.width() - fitted.width()) / 2,
                  box.y() + (box.height() - fitted.height()) / 2, fitted.width(), fitted.height());
