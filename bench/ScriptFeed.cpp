@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "GameOptions.h"
 #include "HeadlessGame.h"
 
 namespace {
@@ -37,34 +39,9 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::uint32_t seed = 1;
-    long long games = 100;
-    Menu version = Menu::mnuClassic;
-    bool expert = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (arg == "--seed" && hasValue) {
-            seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
-        } else if (arg == "--games" && hasValue) {
-            games = std::strtoll(argv[++i], nullptr, 10);
-        } else if (arg == "--version" && hasValue) {
-            const std::string name = argv[++i];
-            if (name == "classic") {
-                version = Menu::mnuClassic;
-            } else if (name == "bigsix") {
-                version = Menu::mnuBigSix;
-            } else if (name == "e2e") {
-                version = Menu::mnuE2E;
-            } else {
-                return Usage();
-            }
-        } else if (arg == "--expert") {
-            expert = true;
-        } else {
-            return Usage();
-        }
-    }
+    const std::optional<dominoes::GameOptions> options = dominoes::GameOptions::Parse(argc, argv, 100);
+    if (!options) return Usage();
+    const auto [seed, games, version, expert] = *options;
 
     HeadlessGame table(seed, version, expert);
     std::vector<Click> clicks = HeadlessGame::OptionClicks(version, expert);

@@ -12,9 +12,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "GameOptions.h"
 #include "AppIcon.h"
 #include "Click.h"
 #include "Game.h"
@@ -96,34 +98,9 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    unsigned long seed = 1;
-    long games = 1;
-    Menu version = Menu::mnuClassic;
-    bool expert = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (arg == "--seed" && hasValue) {
-            seed = std::strtoul(argv[++i], nullptr, 10);
-        } else if (arg == "--games" && hasValue) {
-            games = std::strtol(argv[++i], nullptr, 10);
-        } else if (arg == "--version" && hasValue) {
-            const std::string name = argv[++i];
-            if (name == "classic") {
-                version = Menu::mnuClassic;
-            } else if (name == "bigsix") {
-                version = Menu::mnuBigSix;
-            } else if (name == "e2e") {
-                version = Menu::mnuE2E;
-            } else {
-                return Usage();
-            }
-        } else if (arg == "--expert") {
-            expert = true;
-        } else {
-            return Usage();
-        }
-    }
+    const std::optional<dominoes::GameOptions> options = dominoes::GameOptions::Parse(argc, argv, 1);
+    if (!options) return Usage();
+    const auto [seed, games, version, expert] = *options;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QElapsedTimer clock;
@@ -195,7 +172,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "dominoes_window_game: no game ended within %lld clicks\n", bound);
         return 1;
     }
-    std::printf("window version through %ld whole game(s): peak resident %.1f MB (after start-up "
+    std::printf("window version through %lld whole game(s): peak resident %.1f MB (after start-up "
                 "%.1f MB); %lld clicks, %ld message boxes, %d table windows, %.1f s\n",
                 games, static_cast<double>(StatusKb("VmHWM")) / 1024.0,
                 static_cast<double>(startRss) / 1024.0, player.Clicks(), messages,

@@ -1,6 +1,5 @@
 #include "HelpWindow.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -8,13 +7,9 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+#include "DataFolders.h"
 
-#ifndef DOMINOES_DATA_DIR
-#define DOMINOES_DATA_DIR ""
-#endif
-#ifndef DOMINOES_DATA_FROM_BIN
-#define DOMINOES_DATA_FROM_BIN "../share/dominoes"
-#endif
+
 
 namespace dominoes {
 
@@ -32,18 +27,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent) {
 }
 
 QString HelpWindow::HelpFile() {
-    const QString name = QStringLiteral("help.html");
-    QStringList candidates;
-    if (QCoreApplication::instance() != nullptr) {
-        const QString programDir = QCoreApplication::applicationDirPath();
-        candidates << QDir(programDir).filePath(name);
-        candidates << QDir::cleanPath(programDir + QLatin1Char('/') +
-                                      QLatin1String(DOMINOES_DATA_FROM_BIN) + QLatin1Char('/') +
-                                      name);
-    }
-    const QString installed = QLatin1String(DOMINOES_DATA_DIR);
-    if (!installed.isEmpty()) candidates << installed + QLatin1Char('/') + name;
-    for (const QString& candidate : candidates) {
+    for (const QString& folder : DataFolders::Search()) {
+        const QString candidate = QDir(folder).filePath(QStringLiteral("help.html"));
         if (QFileInfo(candidate).isFile()) return candidate;
     }
     return QStringLiteral(":/dominoes/help.html");

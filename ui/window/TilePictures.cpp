@@ -1,19 +1,13 @@
 #include "TilePictures.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 
+#include "DataFolders.h"
 #include "TileDrawing.h"
 
-#ifndef DOMINOES_DATA_DIR
-#define DOMINOES_DATA_DIR ""
-#endif
-#ifndef DOMINOES_DATA_FROM_BIN
-#define DOMINOES_DATA_FROM_BIN "../share/dominoes"
-#endif
 
 namespace dominoes {
 
@@ -56,14 +50,7 @@ TilePictures::TilePictures(QStringList searchDirs) : dirs_(std::move(searchDirs)
 QStringList TilePictures::DefaultSearchDirs() {
     QStringList dirs;
     dirs << QDir::currentPath();
-    if (QCoreApplication::instance() != nullptr) {
-        const QString programDir = QCoreApplication::applicationDirPath();
-        dirs << programDir;
-        dirs << QDir::cleanPath(programDir + QLatin1Char('/') +
-                                QLatin1String(DOMINOES_DATA_FROM_BIN) + QLatin1String("/pictures"));
-    }
-    const QString installed = QLatin1String(DOMINOES_DATA_DIR);
-    if (!installed.isEmpty()) dirs << installed + QLatin1String("/pictures");
+    dirs << DataFolders::Search(QStringLiteral("pictures"));
     dirs.removeDuplicates();
     return dirs;
 }
