@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "LegalPlay.h"
+#include "Options.h"
+#include "ShortText.h"
+
+namespace dominoes {
+
+// Tiles are numbered 0..27 in the fixed order of the tile names ("66.ico" is 0, "55.ico" 1, ...,
+// "10.ico" 27); a set of tiles is a mask with bit n for tile n.
+using TileSet = std::uint32_t;
+
+// What one seat at the table may know when it chooses a play: its own hand, the board, how many
+// tiles the other side and the bone yard hold, the scores, and what the other side's draws and
+// passes have shown. It is built for the seat by the engine; it holds nothing of the other
+// side's hand nor of the order of the bone yard.
+struct SeatView {
+    // A draw or pass of the other side: at that moment it held none of `fitted` (the tiles that
+    // would have fitted the board then), except tiles it has drawn since. So at most
+    // `drawsSince` of the tiles it holds now are in `fitted`. A pass with the bone yard empty
+    // has `drawsSince` 0.
+    struct Lack {
+        TileSet fitted = 0;
+        int drawsSince = 0;
+    };
+    static constexpr int kMaxLacks = 32;
+
+    Seat seat = Seat::Computer;  // the seat that chooses
+    Version version = Version::Classic;
+    HandSize handSize = HandSize::Five;
+    int gameLimit = 99;  // the highest total that does not yet end the game
+
+    // Own hand by slot (index 1..28, " " for an empty slot) and as a set.
+    std::array<ShortText, 29> hand{};
+    TileSet ownTiles = 0;
+    // The ledger of laid tiles (OpenEnds, index 1..28, "NA" for a free entry). In Big Six
+    // entry 1 holds the spinner, the first double laid.
+    std::array<ShortText, 29> ledger{};
+    // Tiles neither in the own hand nor on the board: the other hand and the bone yard.
+    TileSet unseen = 0;
+    int otherTiles = 0;     // how many tiles the other side holds
+    int boneYardTiles = 0;  // how many tiles the bone yard holds
+
+    // Scores of this match (Big Six count points) and of the game.
+    int ownCountPoints = 0;
+    int otherCountPoints = 0;
+    int ownTotal = 0;
+    int otherTotal = 0;
+    // Pass flags in force: the match is blocked when the player passes right after the
+    // computer passed.
+    bool ownPassed = false;
+    bool otherPassed = false;
+
+    std::array<Lack, kMaxLacks> lacks{};
+    int lackCount = 0;
+
+    // The choice to make: a play among `plays` (its legal plays, in the order the engine lists
+    // them), or, when `opening` is set, the opening tile of a Big Six match: `plays` then lists
+    // each tile of the hand laid on the centre cell.
+    bool opening = false;
+    std::vector<LegalPlay> plays;
+
+    // Seeds the chooser's own random numbers: the same view and seed give the same choice.
+    std::uint64_t seed = 0;
+};
+
+// A player that weighs its plays. It sees the table only through the view built for its seat.
+class SeatStrategy {
+public:
+    virtual ~SeatStrategy() = default;
+    // The index in view.plays of the play to make; view.plays is never empty.
+    virtual std::size_t Choose(const SeatView& view) = 0;
+};
+
+}  // namespace dominoes
