@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <vector>
+#include <span>
 
 #include "ShortText.h"
 
@@ -17,12 +17,13 @@ public:
     static constexpr int kSize = 56;
     static constexpr int kCellWidthTwips = 480;
     static constexpr int kCellHeightTwips = 475;
+    // The first tile of a match is laid in the centre cell, column 28, row 28.
+    static constexpr int kCentre = 28;
     struct Cell {
         int column;
         int row;
+        bool operator==(const Cell&) const = default;
     };
-
-    Board();
 
     // Back to the design state of a new table window: every cell empty, cursor at rest,
     // geometry unset, hidden scroll position.
@@ -54,7 +55,7 @@ public:
     // The picture of a cell, or an empty text.
     ShortText PictureAt(int column, int row) const;
     // The filled cells in the order they were laid.
-    const std::vector<Cell>& LaidCells() const { return laid_; }
+    std::span<const Cell> LaidCells() const { return {laid_.data(), laidCount_}; }
 
     // View geometry, set at every opening.
     void SetColumnWidths() { columnWidth_ = kCellWidthTwips; }
@@ -72,6 +73,8 @@ public:
     static std::uint8_t PictureCode(const ShortText& pictureName);
     static ShortText PictureName(std::uint8_t code);
 
+    bool operator==(const Board&) const = default;
+
 private:
     std::uint8_t Code(int column, int row) const { return cells_[Index(column, row)]; }
     static std::size_t Index(int column, int row) {
@@ -79,7 +82,9 @@ private:
     }
 
     std::array<std::uint8_t, kSize * kSize> cells_{};
-    std::vector<Cell> laid_;
+    // Every laid cell once; a match lays at most 28 tiles, a board can hold no more than this.
+    std::array<Cell, 64> laid_{};
+    std::size_t laidCount_ = 0;
     std::int16_t column_ = 1;
     std::int16_t row_ = 1;
     std::optional<int> columnWidth_;

@@ -64,12 +64,31 @@ void Controls::ResetToDesign() {
     for (int k = 1; k <= 28; ++k) Show(ControlId::PicD(k));
     playerPictures_.fill(ShortText());
     computerPictures_.fill(ShortText());
-    for (auto& caption : captions_) caption.clear();
-    SetCaption(Caption::lblPick5, kPrompt5);
-    checked_.reset();
-    Check(Menu::mnuClassic);
-    Check(Menu::mnuBeginner);
-    Check(Menu::mnu5Doms);
+    captions_.fill(Text{});
+    SetCaption(Caption::lblPick5, TextId::PickFive);
+}
+
+bool IsChecked(const Options& options, Menu entry) {
+    switch (entry) {
+        case Menu::mnuClassic: return options.version == Version::Classic;
+        case Menu::mnuBigSix: return options.version == Version::BigSix;
+        case Menu::mnuE2E: return options.version == Version::EndToEnd;
+        case Menu::mnuBeginner: return options.skill == Skill::Beginner;
+        case Menu::mnuExpert: return options.skill == Skill::Expert;
+        case Menu::mnu5Doms: return options.handSize == HandSize::Five;
+        case Menu::mnu7Doms: return options.handSize == HandSize::Seven;
+        case Menu::mnu9Doms: return options.handSize == HandSize::Nine;
+        default: return false;
+    }
+}
+
+TextId PickPrompt(HandSize size) {
+    switch (size) {
+        case HandSize::Five: return TextId::PickFive;
+        case HandSize::Seven: return TextId::PickSeven;
+        case HandSize::Nine: return TextId::PickNine;
+    }
+    return TextId::PickFive;
 }
 
 }  // namespace dominoes

@@ -7,7 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "Options.h"
 #include "ShortText.h"
+#include "Text.h"
 
 namespace dominoes {
 
@@ -49,13 +51,15 @@ enum class Menu : std::uint8_t {
 std::string_view MenuName(Menu menu);
 std::optional<Menu> MenuFromName(std::string_view name);
 
-inline constexpr std::string_view kPrompt5 = "Select 5 Dominoes by Clicking the Mouse on a Domino";
-inline constexpr std::string_view kPrompt7 = "Select 7 Dominoes by Clicking the Mouse on a Domino";
-inline constexpr std::string_view kPrompt9 = "Select 9 Dominoes by Clicking the Mouse on a Domino";
+// The check mark of an option entry, read from the options in force (false for the commands).
+bool IsChecked(const Options& options, Menu entry);
+
+// The prompt while picking, for a hand size.
+TextId PickPrompt(HandSize size);
 
 class Controls {
 public:
-    // The design state of a freshly created table window.
+    // The design state of a freshly created table window (its menus start with the design options).
     void ResetToDesign();
 
     bool Visible(int id) const { return visible_[static_cast<std::size_t>(id)]; }
@@ -71,11 +75,12 @@ public:
     void SetPlayerPicture(int k, const ShortText& name) { playerPictures_[Slot(k)] = name; }
     void SetComputerPicture(int k, const ShortText& name) { computerPictures_[Slot(k)] = name; }
 
-    const std::string& CaptionText(Caption c) const { return captions_[CaptionIndex(c)]; }
-    void SetCaption(Caption c, std::string_view text) { captions_[CaptionIndex(c)] = text; }
+    // A caption that was never written since the window was created is TextId::None.
+    const Text& CaptionText(Caption c) const { return captions_[CaptionIndex(c)]; }
+    void SetCaption(Caption c, Text text) { captions_[CaptionIndex(c)] = text; }
+    void SetCaption(Caption c, TextId id) { SetCaption(c, Text{id, 0}); }
 
-    bool Checked(Menu m) const { return checked_[static_cast<std::size_t>(m)]; }
-    void Check(Menu m, bool on = true) { checked_[static_cast<std::size_t>(m)] = on; }
+    bool operator==(const Controls&) const = default;
 
 private:
     static std::size_t Slot(int k) { return static_cast<std::size_t>(k); }
@@ -84,8 +89,7 @@ private:
     std::bitset<ControlId::kCount> visible_;
     std::array<ShortText, 29> playerPictures_{};
     std::array<ShortText, 29> computerPictures_{};
-    std::array<std::string, static_cast<std::size_t>(Caption::kCount)> captions_{};
-    std::bitset<static_cast<std::size_t>(Menu::kCount)> checked_;
+    std::array<Text, static_cast<std::size_t>(Caption::kCount)> captions_{};
 };
 
 }  // namespace dominoes

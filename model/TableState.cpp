@@ -10,4 +10,35 @@ int TableState::BoneYardCount() const {
     return n;
 }
 
+void SideLacks::Drew(int laid, Version version) {
+    // The tile drawn now came after every moment noted so far.
+    for (int i = 0; i < count; ++i) {
+        Lack& lack = lacks[static_cast<std::size_t>(i)];
+        if (lack.drawsSince < 255) ++lack.drawsSince;
+    }
+    Note(laid, version, 1);
+}
+
+void SideLacks::Passed(int laid, Version version) { Note(laid, version, 0); }
+
+void SideLacks::Note(int laid, Version version, int drawsSince) {
+    const Lack lack{static_cast<std::uint8_t>(laid), static_cast<std::uint8_t>(drawsSince),
+                    version};
+    // A later moment on the same board says more: it replaces the earlier one.
+    for (int i = 0; i < count; ++i) {
+        Lack& same = lacks[static_cast<std::size_t>(i)];
+        if (same.laid == lack.laid && same.version == lack.version) {
+            same = lack;
+            return;
+        }
+    }
+    if (count == kCapacity) {
+        for (int i = 1; i < count; ++i) {
+            lacks[static_cast<std::size_t>(i - 1)] = lacks[static_cast<std::size_t>(i)];
+        }
+        lacks[static_cast<std::size_t>(--count)] = Lack{};
+    }
+    lacks[static_cast<std::size_t>(count++)] = lack;
+}
+
 }  // namespace dominoes

@@ -6,6 +6,7 @@
 
 #include "Board.h"
 #include "Controls.h"
+#include "Options.h"
 #include "ShortText.h"
 
 namespace dominoes {
@@ -14,17 +15,48 @@ namespace dominoes {
 template <typename T>
 using Table28 = std::array<T, 29>;
 
-// Scratch of the highest-double opening.
-struct OpeningScratch {
-    Table28<int> playerDoubles{};
-    Table28<int> computerDoubles{};
-    bool playerHoldsDoubleBlank = false;
-    bool computerHoldsDoubleBlank = false;
-    int playerLeads = 0;
-    int computerLeads = 0;
-    ShortText openingDouble;
-    ShortText openingTile;
-    ShortText horizontalName;
+// What the next deal opens with: 1 a match in play (the next deal opens by the highest
+// double); in Big Six, 2 the player opens the next match, 3 the computer does.
+enum class Phase : std::uint8_t { Playing = 1, PlayerOpensNext = 2, ComputerOpensNext = 3 };
+
+// One side at the table: its hand by slot (" " for an empty slot), the result of the current
+// match, the fives it has counted in it (Big Six), its game total, whether it has passed, and
+// the end sum last counted for one of its plays.
+struct Side {
+    Table28<ShortText> Hand{};
+    int MatchScore = 0;
+    int CountPoints = 0;
+    std::int16_t TotalScore = 0;
+    bool Passed = false;
+    std::optional<int> EndSum;
+
+    bool operator==(const Side&) const = default;
+};
+
+// What a side's draws and passes have shown the other side. At each, the side held no tile
+// that fitted the board as it was then (the first `laid` tiles laid in the match, under the
+// version then in force), except tiles it has drawn since; `drawsSince` counts those draws
+// (0 for a pass with the bone yard empty). The oldest are dropped when the record is full.
+struct SideLacks {
+    struct Lack {
+        std::uint8_t laid = 0;
+        std::uint8_t drawsSince = 0;
+        Version version = Version::Classic;
+        bool operator==(const Lack&) const = default;
+    };
+    static constexpr int kCapacity = 32;
+    std::array<Lack, kCapacity> lacks{};
+    int count = 0;
+
+    // A draw from the bone yard, made while the board held `laid` tiles.
+    void Drew(int laid, Version version);
+    // A pass, made while the board held `laid` tiles.
+    void Passed(int laid, Version version);
+
+    bool operator==(const SideLacks&) const = default;
+
+private:
+    void Note(int laid, Version version, int drawsSince);
 };
 
 // The one model of a game. It outlives every rebuild of the table window; the load of the
@@ -34,49 +66,49 @@ struct TableState {
     Table28<ShortText> TileNames{};
     Table28<ShortText> FaceDownTiles{};
     Table28<ShortText> BoneYard{};
-    Table28<ShortText> PlayerHand{};
-    Table28<ShortText> ComputerHand{};
     Table28<ShortText> OpenEnds{};
+    Side Player;
+    Side Computer;
 
     Board board;
     Controls controls;
-    OpeningScratch opening;
+    // The options in force: the check marks of the option menus.
+    Options options;
+    // The options carried over a rebuild of the table window (SkillLevel, GameVersion,
+    // DrawSize); written just before each rebuild.
+    std::optional<Options> Snapshot;
 
-    std::optional<int> SpotChosen;
-    std::optional<int> PlayResult;
-    std::optional<int> PlayerPassed;
-    std::optional<int> ComputerPassed;
-    std::optional<int> OpeningSlot;
-    std::optional<int> GamePhase;
-    std::optional<int> SkillLevel;
-    std::optional<int> GameVersion;
-    std::optional<int> DrawSize;
+    bool SpotChosen = false;
+    std::optional<bool> PlayResult;
+    int OpeningSlot = 0;
+    std::optional<Phase> GamePhase;
 
     std::optional<ShortText> TileInPlay;
     std::optional<ShortText> TargetEnd;
     std::optional<ShortText> ChosenCell;
     std::optional<ShortText> DrawnTile;
 
-    std::optional<int> ComputerMatchScore;
-    std::optional<int> PlayerMatchScore;
-    std::optional<int> ComputerCountPoints;
-    std::optional<int> PlayerCountPoints;
-    std::int16_t ComputerTotalScore = 0;
-    std::int16_t PlayerTotalScore = 0;
-    std::optional<int> EndValue1;
-    std::optional<int> EndValue2;
-    std::optional<int> EndValue3;
-    std::optional<int> EndValue4;
-    std::optional<int> ComputerEndSum;
-    std::optional<int> PlayerEndSum;
+    // The four arm ends last counted (Big Six): left, right, up, down.
+    std::optional<std::array<int, 4>> EndValues;
 
-    Table28<std::int16_t> HandKeys{};
-    Table28<std::int16_t> SortedKeys{};
+    // The draws and passes of each side in this match, as the other side saw them.
+    SideLacks PlayerLacks;
+    SideLacks ComputerLacks;
+
+    Side& Of(Seat seat) { return seat == Seat::Player ? Player : Computer; }
+    const Side& Of(Seat seat) const { return seat == Seat::Player ? Player : Computer; }
+    SideLacks& LacksOf(Seat seat) { return seat == Seat::Player ? PlayerLacks : ComputerLacks; }
+    const SideLacks& LacksOf(Seat seat) const {
+        return seat == Seat::Player ? PlayerLacks : ComputerLacks;
+    }
 
     // Number of bone yard entries that still hold a tile.
     int BoneYardCount() const;
-    // The options in force are the check marks.
-    bool Checked(Menu m) const { return controls.Checked(m); }
+    // The check marks are the options in force.
+    bool Checked(Menu m) const { return IsChecked(options, m); }
+    bool Is(Version version) const { return options.version == version; }
+
+    bool operator==(const TableState&) const = default;
 };
 
 }  // namespace dominoes

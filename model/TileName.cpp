@@ -30,4 +30,24 @@ ShortText UprightName(int first, int second) {
     return ShortText(digits) + ".ico";
 }
 
+int Index(const ShortText& name) {
+    if (!HoldsTile(name)) return -1;
+    const int a = FirstPip(name);
+    const int b = SecondPip(name);
+    const int high = a > b ? a : b;
+    const int low = a > b ? b : a;
+    // Doubles first, highest first; then by the higher pip, and within it the lower, both
+    // going down: 65 64 63 62 61 60 54 ... 10.
+    static constexpr std::array<std::array<std::int8_t, 7>, 7> kIndex = [] {
+        std::array<std::array<std::int8_t, 7>, 7> index{};
+        std::int8_t next = 7;
+        for (int h = 6; h >= 0; --h) {
+            index[h][h] = static_cast<std::int8_t>(6 - h);
+            for (int l = h - 1; l >= 0; --l) index[h][l] = next++;
+        }
+        return index;
+    }();
+    return kIndex[high][low];
+}
+
 }  // namespace dominoes::tile

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "ShortText.h"
 
@@ -35,6 +36,15 @@ ShortText HorizontalName(const ShortText& name);
 
 // The upright picture of the pips a then b: "ab.ico".
 ShortText UprightName(int first, int second);
+
+// The place of a tile in the fixed order of the tile names, 0..27 ("66" is 0, "10" is 27), read
+// from the first two characters of a name or record in either pip order; -1 for no tile.
+int Index(const ShortText& name);
+// The bit of a tile in a set of tiles (bit n for index n); 0 for no tile.
+inline std::uint32_t Bit(const ShortText& name) {
+    const int i = Index(name);
+    return i < 0 ? 0u : 1u << i;
+}
 
 }  // namespace tile
 }  // namespace dominoes

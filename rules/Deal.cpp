@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "Game.h"
 #include "TileName.h"
 
 namespace dominoes {
@@ -10,19 +9,26 @@ namespace dominoes {
 namespace {
 // During the shuffle a face-down entry holds its number 1..28 as text.
 ShortText NumberText(int n) { return ShortText(std::to_string(n)); }
+
+// The first hidden control among slots 1..9 of a hand, or 0.
+int FirstFreeDealSlot(const Controls& c, int (*control)(int)) {
+    for (int j = 1; j <= 9; ++j) {
+        if (!c.Visible(control(j))) return j;
+    }
+    return 0;
+}
 }  // namespace
 
 void Deal::ShuffleFaceDownTiles() {
-    TableState& s = game_.state;
-    RandomSource& random = game_.random;
+    TableState& s = state_;
     s.FaceDownTiles.fill(kBlank);
-    random.SeedFromClock();
+    random_.SeedFromClock();
     // Rejection sampling: a number already drawn for an earlier position is drawn again.
     std::array<int, 29> drawn{};
     std::array<bool, 30> taken{};
     for (int i = 1; i <= 28; ++i) {
-        int n = random.Next28();
-        while (taken[static_cast<std::size_t>(n)]) n = random.Next28();
+        int n = random_.Next28();
+        while (taken[static_cast<std::size_t>(n)]) n = random_.Next28();
         taken[static_cast<std::size_t>(n)] = true;
         drawn[i] = n;
     }
@@ -30,26 +36,22 @@ void Deal::ShuffleFaceDownTiles() {
 }
 
 void Deal::ResetTable() {
-    TableState& s = game_.state;
+    TableState& s = state_;
     s.OpenEnds.fill(kNA);
-    s.ComputerHand.fill(kBlank);
-    s.PlayerHand.fill(kBlank);
-    s.opening = OpeningScratch{};
-    s.opening.openingDouble = kBlank;
-    s.opening.openingTile = kBlank;
-    s.opening.horizontalName = kBlank;
+    s.Computer.Hand.fill(kBlank);
+    s.Player.Hand.fill(kBlank);
     s.DrawnTile = kBlank;
-    s.ComputerMatchScore = 0;
-    s.PlayerMatchScore = 0;
-    s.ComputerCountPoints = 0;
-    s.PlayerCountPoints = 0;
+    s.Computer.MatchScore = 0;
+    s.Player.MatchScore = 0;
+    s.Computer.CountPoints = 0;
+    s.Player.CountPoints = 0;
     s.TileInPlay = kBlank;
-    s.SpotChosen = 0;
-    s.PlayerPassed = 0;
-    s.ComputerPassed = 0;
+    s.SpotChosen = false;
+    s.Player.Passed = false;
+    s.Computer.Passed = false;
     s.OpeningSlot = 0;
-    s.HandKeys.fill(0);
-    s.SortedKeys.fill(0);
+    s.PlayerLacks = SideLacks{};
+    s.ComputerLacks = SideLacks{};
     s.TileNames = tile::kTileNames;
     s.BoneYard.fill(kNA);
     for (int i = 1; i <= 28; ++i) {
@@ -60,42 +62,34 @@ void Deal::ResetTable() {
     }
 }
 
-bool Deal::Picking() const {
-    const Controls& c = game_.state.controls;
+bool Deal::Picking(const TableState& state) {
     for (int k = 1; k <= 28; ++k) {
-        if (c.Visible(ControlId::PicD(k))) return true;
+        if (state.controls.Visible(ControlId::PicD(k))) return true;
     }
     return false;
 }
 
-void Deal::PickFaceDownTile(int k) {
-    TableState& s = game_.state;
+bool Deal::PickFaceDownTile(int k) {
+    TableState& s = state_;
     Controls& c = s.controls;
     c.Hide(ControlId::PicD(k));
-    int slot = 0;
-    for (int j = 1; j <= 9; ++j) {
-        if (!c.Visible(ControlId::ImgP(j))) {
-            slot = j;
-            break;
-        }
-    }
-    if (slot != 0) {
+    if (const int slot = FirstFreeDealSlot(c, ControlId::ImgP)) {
         c.SetPlayerPicture(slot, s.FaceDownTiles[k]);
         c.Show(ControlId::ImgP(slot));
-        s.PlayerHand[slot] = s.FaceDownTiles[k];
+        s.Player.Hand[slot] = s.FaceDownTiles[k];
     }
     s.BoneYard[k] = kNA;
-    ComputerPickTile();
+    return ComputerPickTile();
 }
 
-void Deal::ComputerPickTile() {
-    TableState& s = game_.state;
+bool Deal::ComputerPickTile() {
+    TableState& s = state_;
     Controls& c = s.controls;
-    if (s.BoneYardCount() == 0) return;
+    if (s.BoneYardCount() == 0) return false;
     int k = 0;
     do {
-        game_.random.SeedFromClock();
-        k = game_.random.Next28();
+        random_.SeedFromClock();
+        k = random_.Next28();
     } while (s.BoneYard[k] == kNA);
     s.DrawnTile = s.BoneYard[k];
     s.BoneYard[k] = kNA;
@@ -105,37 +99,23 @@ void Deal::ComputerPickTile() {
             break;
         }
     }
-    int slot = 0;
-    for (int j = 1; j <= 9; ++j) {
-        if (!c.Visible(ControlId::PicC(j))) {
-            slot = j;
-            break;
-        }
-    }
-    if (slot == 0) return;
+    const int slot = FirstFreeDealSlot(c, ControlId::PicC);
+    if (slot == 0) return false;
     c.SetComputerPicture(slot, "back.ico");
     c.Show(ControlId::PicC(slot));
-    s.ComputerHand[slot] = *s.DrawnTile;
-    if ((slot == 5 && s.Checked(Menu::mnu5Doms)) || (slot == 7 && s.Checked(Menu::mnu7Doms)) ||
-        slot == 9) {
-        EndPicking();
-    }
+    s.Computer.Hand[slot] = *s.DrawnTile;
+    // The hand size is read after the slot just filled, from the option in force now.
+    const HandSize size = s.options.handSize;
+    return (slot == 5 && size == HandSize::Five) || (slot == 7 && size == HandSize::Seven) ||
+           slot == 9;
 }
 
 void Deal::EndPicking() {
-    TableState& s = game_.state;
-    Controls& c = s.controls;
+    Controls& c = state_.controls;
     for (int k = 1; k <= 28; ++k) c.Hide(ControlId::PicD(k));
-    c.SetCaption(Caption::lblPick5, " ");
+    c.SetCaption(Caption::lblPick5, TextId::Blank);
     c.Show(Control::lblDrawPile);
     c.Show(Control::picDrawPile);
-    if (s.Checked(Menu::mnuBigSix) && s.GamePhase == 2) {
-        game_.opening.PlayerStartsMatch();
-    } else if (s.Checked(Menu::mnuBigSix) && s.GamePhase == 3) {
-        game_.opening.ComputerOpensMatch();
-    } else {
-        game_.opening.OpenWithHighestDouble();
-    }
 }
 
 }  // namespace dominoes

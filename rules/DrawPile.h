@@ -1,25 +1,30 @@
 #pragma once
 
+#include "TableState.h"
+
 namespace dominoes {
 
-class Game;
-
-// The bone yard: the draws of both sides, its count, and the pass button once it is empty.
+// The bone yard: the draws of both sides (the lowest entry still holding a tile goes to the
+// first free slot of the hand), its count under the bone yard picture, and the pass button
+// shown in its place once it is empty.
 class DrawPile {
 public:
-    explicit DrawPile(Game& game) : game_(game) {}
+    explicit DrawPile(TableState& state) : state_(state) {}
 
     // The index of the entry taken, or 0 when none was left (DrawnTile is then "NA").
     int TakeBoneYardTile();
-    void PlayerDraw();
-    void ComputerDraw();
-    void PlayerPass();
+    // One tile into the seat's hand; true when it was the last tile, so the bone yard has just
+    // been hidden and the pass button shown. Nothing happens when the bone yard is empty.
+    struct Draw {
+        bool drew = false;
+        bool emptied = false;
+    };
+    Draw DrawFor(Seat seat);
+    // The count under the bone yard after a draw of `seat`, in that side's spacing.
+    void WriteCount(Seat seat);
 
 private:
-    // Hides the bone yard and shows the pass button when the last tile has gone.
-    void ExhaustIfEmpty(int left, const char* message);
-
-    Game& game_;
+    TableState& state_;
 };
 
 }  // namespace dominoes

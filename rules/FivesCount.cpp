@@ -1,108 +1,106 @@
 #include "FivesCount.h"
 
-#include <string>
-
-#include "Game.h"
 #include "Record.h"
 #include "TileName.h"
 
 namespace dominoes {
 
 namespace {
-constexpr int kCentre = 28;
+constexpr int kCentre = Board::kCentre;
 
 enum class Arm { Left, Right, Up, Down };
 
-// The record of a cell: the first ledger entry whose cell key names it.
-const ShortText* RecordAt(const TableState& s, int column, int row) {
-    const ShortText key = record::CellKey(column, row);
-    for (int i = 1; i <= 28; ++i) {
-        if (!(s.OpenEnds[i] == kNA) && record::HasKey(s.OpenEnds[i], key)) return &s.OpenEnds[i];
+// The laid tiles as the count sees them: the board and the ledger, with perhaps one more tile.
+class Layout {
+public:
+    Layout(const Board& board, const Ledger::Entries& ledger, const ShortText* extra)
+        : board_(board), ledger_(ledger), extra_(extra) {
+        if (extra_ != nullptr) extraCell_ = {record::Column(*extra_), record::Row(*extra_)};
     }
-    return nullptr;
-}
 
-// The value an arm end shows: both halves of a double, else the half pointing away from the
-// centre (the first pip on the left and up arms, the second on the right and down arms).
-int OuterValue(const TableState& s, int column, int row, Arm arm) {
-    const ShortText* rec = RecordAt(s, column, row);
-    if (rec == nullptr || !tile::HoldsTile(*rec)) return 0;
-    if (tile::IsDouble(*rec)) return 2 * tile::FirstPip(*rec);
-    return arm == Arm::Left || arm == Arm::Up ? tile::FirstPip(*rec) : tile::SecondPip(*rec);
-}
-
-// Walks from a start cell in one direction while the cells are occupied; the walk stops at the
-// edge of the board. Leaves the cursor on the last cell examined; returns the last occupied one.
-Board::Cell WalkArm(Board& board, int column, int row, int dc, int dr) {
-    Board::Cell last{column, row};
-    board.MoveTo(column, row);
-    while (board.CellIsOccupied()) {
-        last = Board::Cell{board.Column(), board.Row()};
-        board.MoveTo(board.Column() + dc, board.Row() + dr);
+    bool Occupied(int column, int row) const {
+        return board_.IsOccupied(column, row) ||
+               (extra_ != nullptr && extraCell_ == Board::Cell{column, row});
     }
-    return last;
-}
-}  // namespace
-
-void FivesCount::ShowScoreLabels() {
-    TableState& s = game_.state;
-    for (Control c : {Control::lblMatch, Control::lblCompMS, Control::lblCMS, Control::lblYourMS,
-                      Control::lblYMS, Control::lblTotal, Control::lblCompTS, Control::lblCTS,
-                      Control::lblYourTS, Control::lblYTS}) {
-        s.controls.Show(c);
+    const ShortText* RecordAt(int column, int row) const {
+        if (extra_ != nullptr && extraCell_ == Board::Cell{column, row}) return extra_;
+        return Ledger::RecordAt(ledger_, column, row);
     }
-    game_.score.ShowMatchAndTotals();
-}
-
-void FivesCount::ComputeEndValues() {
-    TableState& s = game_.state;
-    Board& board = s.board;
-    int values[4] = {0, 0, 0, 0};
-
-    const bool leftArm = board.IsOccupied(kCentre - 1, kCentre);
-    const bool rightArm = board.IsOccupied(kCentre + 1, kCentre);
-    if (leftArm) {
-        const Board::Cell end = WalkArm(board, kCentre - 1, kCentre, -1, 0);
-        values[0] = OuterValue(s, end.column, end.row, Arm::Left);
+    // The spinner: ledger entry 1, or a double about to be laid while entry 1 is free.
+    const ShortText* Spinner() const {
+        if (!(ledger_[1] == kNA)) return &ledger_[1];
+        if (extra_ != nullptr && tile::IsDouble(*extra_)) return extra_;
+        return nullptr;
     }
-    if (rightArm) {
-        const Board::Cell end = WalkArm(board, kCentre + 1, kCentre, 1, 0);
-        values[1] = OuterValue(s, end.column, end.row, Arm::Right);
+
+    // The value an arm end shows: both halves of a double, else the half pointing away from
+    // the centre (the first pip on the left and up arms, the second on the right and down arms).
+    int OuterValue(int column, int row, Arm arm) const {
+        const ShortText* rec = RecordAt(column, row);
+        if (rec == nullptr || !tile::HoldsTile(*rec)) return 0;
+        if (tile::IsDouble(*rec)) return 2 * tile::FirstPip(*rec);
+        return arm == Arm::Left || arm == Arm::Up ? tile::FirstPip(*rec) : tile::SecondPip(*rec);
     }
-    if (rightArm && !leftArm) {
-        values[0] = OuterValue(s, kCentre, kCentre, Arm::Left);
-    } else if (leftArm && !rightArm) {
-        values[1] = OuterValue(s, kCentre, kCentre, Arm::Right);
-    } else if (!leftArm && !rightArm) {
-        // The centre tile alone: a double counts once with both halves.
-        const ShortText* centre = RecordAt(s, kCentre, kCentre);
-        if (centre != nullptr && tile::HoldsTile(*centre)) {
-            if (tile::IsDouble(*centre)) {
-                values[1] = 2 * tile::FirstPip(*centre);
-            } else {
-                values[0] = tile::FirstPip(*centre);
-                values[1] = tile::SecondPip(*centre);
+
+    // The value at the end of the run of laid cells from a start cell in one direction; the
+    // walk stops at the edge of the board.
+    int ArmEnd(int column, int row, int dc, int dr, Arm arm) const {
+        Board::Cell last{column, row};
+        while (Occupied(column, row)) {
+            last = {column, row};
+            column += dc;
+            row += dr;
+        }
+        return OuterValue(last.column, last.row, arm);
+    }
+
+    FivesCount::Values Count() const {
+        FivesCount::Values values{0, 0, 0, 0};
+        const bool leftArm = Occupied(kCentre - 1, kCentre);
+        const bool rightArm = Occupied(kCentre + 1, kCentre);
+        if (leftArm) values[0] = ArmEnd(kCentre - 1, kCentre, -1, 0, Arm::Left);
+        if (rightArm) values[1] = ArmEnd(kCentre + 1, kCentre, 1, 0, Arm::Right);
+        if (rightArm && !leftArm) {
+            values[0] = OuterValue(kCentre, kCentre, Arm::Left);
+        } else if (leftArm && !rightArm) {
+            values[1] = OuterValue(kCentre, kCentre, Arm::Right);
+        } else if (!leftArm && !rightArm) {
+            // The centre tile alone: a double counts once with both halves.
+            const ShortText* centre = RecordAt(kCentre, kCentre);
+            if (centre != nullptr && tile::HoldsTile(*centre)) {
+                if (tile::IsDouble(*centre)) {
+                    values[1] = 2 * tile::FirstPip(*centre);
+                } else {
+                    values[0] = tile::FirstPip(*centre);
+                    values[1] = tile::SecondPip(*centre);
+                }
             }
         }
+        const ShortText* spinner = Spinner();
+        if (spinner != nullptr && tile::HoldsTile(*spinner)) {
+            const int column = record::Column(*spinner);
+            const int row = record::Row(*spinner);
+            if (Occupied(column, row - 1)) values[2] = ArmEnd(column, row - 1, 0, -1, Arm::Up);
+            if (Occupied(column, row + 1)) values[3] = ArmEnd(column, row + 1, 0, 1, Arm::Down);
+        }
+        return values;
     }
 
-    const ShortText spinner = s.OpenEnds[1];
-    if (!(spinner == kNA) && tile::HoldsTile(spinner)) {
-        const int column = record::Column(spinner);
-        const int row = record::Row(spinner);
-        if (board.IsOccupied(column, row - 1)) {
-            const Board::Cell end = WalkArm(board, column, row - 1, 0, -1);
-            values[2] = OuterValue(s, end.column, end.row, Arm::Up);
-        }
-        if (board.IsOccupied(column, row + 1)) {
-            const Board::Cell end = WalkArm(board, column, row + 1, 0, 1);
-            values[3] = OuterValue(s, end.column, end.row, Arm::Down);
-        }
-    }
-    s.EndValue1 = values[0];
-    s.EndValue2 = values[1];
-    s.EndValue3 = values[2];
-    s.EndValue4 = values[3];
+private:
+    const Board& board_;
+    const Ledger::Entries& ledger_;
+    const ShortText* extra_;
+    Board::Cell extraCell_{-1, -1};
+};
+}  // namespace
+
+FivesCount::Values FivesCount::EndValues(const Board& board, const Ledger::Entries& ledger) {
+    return Layout(board, ledger, nullptr).Count();
+}
+
+FivesCount::Values FivesCount::EndValuesWith(const Board& board, const Ledger::Entries& ledger,
+                                             const ShortText& rec) {
+    return Layout(board, ledger, &rec).Count();
 }
 
 int FivesCount::FivesPoints(int endSum) {
@@ -110,30 +108,6 @@ int FivesCount::FivesPoints(int endSum) {
     if (endSum <= 35) return endSum;
     if (endSum <= 50) return 35;
     return 0;
-}
-
-int FivesCount::EndSum() const {
-    const TableState& s = game_.state;
-    return s.EndValue1.value_or(0) + s.EndValue2.value_or(0) + s.EndValue3.value_or(0) +
-           s.EndValue4.value_or(0);
-}
-
-void FivesCount::CountPlayerFives() {
-    TableState& s = game_.state;
-    s.PlayerEndSum = EndSum();
-    const int points = FivesPoints(*s.PlayerEndSum);
-    if (points == 0) return;
-    s.PlayerCountPoints = s.PlayerCountPoints.value_or(0) + points;
-    s.controls.SetCaption(Caption::lblYMS, std::to_string(*s.PlayerCountPoints));
-}
-
-void FivesCount::CountComputerFives() {
-    TableState& s = game_.state;
-    s.ComputerEndSum = EndSum();
-    const int points = FivesPoints(*s.ComputerEndSum);
-    if (points == 0) return;
-    s.ComputerCountPoints = s.ComputerCountPoints.value_or(0) + points;
-    s.controls.SetCaption(Caption::lblCMS, std::to_string(*s.ComputerCountPoints));
 }
 
 }  // namespace dominoes

@@ -1,40 +1,38 @@
 #include "Game.h"
 
+#include "Deal.h"
+#include "LegalPlays.h"
+
 namespace dominoes {
 
-Game::Game(TableView& tableView, RandomSource randomSource)
-    : view(tableView), random(randomSource) {}
+Game::Game(TableView& view, RandomSource random, SeatStrategy& master)
+    : random_(random), flow_(state_, random_, view, master) {}
 
-void Game::Start() { shell.LoadTableWindow(); }
+void Game::Start() { flow_.Start(); }
 
 bool Game::CanClick(int controlId) const {
-    return controlId >= 0 && controlId < ControlId::kCount && state.controls.Visible(controlId);
+    return controlId >= 0 && controlId < ControlId::kCount && state_.controls.Visible(controlId);
 }
+
+bool Game::Picking() const { return Deal::Picking(state_); }
+
+std::vector<LegalPlay> Game::LegalPlaysOf(Seat seat) const { return LegalPlays::All(state_, seat); }
 
 bool Game::ClickFaceDownTile(int k) {
     if (k < 1 || k > 28 || !CanClick(ControlId::PicD(k))) return false;
-    deal.PickFaceDownTile(k);
+    flow_.PickFaceDownTile(k);
     return true;
 }
 
 bool Game::ClickPlayerTile(int k) {
     if (k < 1 || k > 28 || !CanClick(ControlId::ImgP(k))) return false;
-    playerTurn.ClickHandSlot(k);
+    flow_.ClickHandSlot(k);
     return true;
 }
 
 bool Game::ClickComputerTile(int k) {
     if (k < 1 || k > 28 || !CanClick(ControlId::PicC(k))) return false;
-    // Two of the computer's slots hide a box each; the game itself is not affected.
-    if (k == 4) {
-        view.ShowMessage(
-            "Dominoes: one player against the computer with a double-six set, in three "
-            "versions of the game.",
-            "About Dominoes");
-    } else if (k == 2) {
-        view.ShowMessage("For everyone who ever shuffled a set of dominoes on a kitchen table.",
-                         "Dedication");
-    }
+    flow_.ClickComputerTile(k);
     return true;
 }
 
@@ -42,23 +40,22 @@ bool Game::ClickCell(int column, int row) {
     if (!Board::OnBoard(column, row) || !CanClick(ControlId::Of(Control::grdPlayField))) {
         return false;
     }
-    state.board.MoveTo(column, row);
-    spots.ChooseSpot();
+    flow_.ClickCell(column, row);
     return true;
 }
 
 bool Game::ClickDrawPile() {
     if (!CanClick(ControlId::Of(Control::picDrawPile))) return false;
-    drawPile.PlayerDraw();
+    flow_.PlayerDraw();
     return true;
 }
 
 bool Game::ClickPass() {
     if (!CanClick(ControlId::Of(Control::cmdPass))) return false;
-    drawPile.PlayerPass();
+    flow_.PlayerPass();
     return true;
 }
 
-void Game::ClickMenu(Menu entry) { shell.MenuClick(entry); }
+void Game::ClickMenu(Menu entry) { flow_.MenuClick(entry); }
 
 }  // namespace dominoes

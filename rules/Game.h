@@ -1,29 +1,24 @@
 #pragma once
 
-#include "ComputerPlayer.h"
-#include "Deal.h"
-#include "DrawPile.h"
-#include "FivesCount.h"
-#include "GameScore.h"
-#include "GameShell.h"
-#include "HandOrdering.h"
-#include "MatchEnd.h"
-#include "Opening.h"
-#include "Placement.h"
-#include "PlayerTurn.h"
+#include <vector>
+
+#include "ClickFlow.h"
+#include "LegalPlay.h"
 #include "RandomSource.h"
-#include "SpotSelection.h"
+#include "SeatView.h"
 #include "TableState.h"
 #include "TableView.h"
 
 namespace dominoes {
 
-// The game engine: the table state and the rules that act on it. Every click of the table
-// window enters here; the whole answer (the computer's turn, a match end, the next deal) runs
-// inside the call, and the view hears of it through TableView.
+// The game engine: the table state, the random source and the click flow. Every click of the
+// table window enters here; the whole answer (the computer's turn, a match end, the next deal)
+// runs inside the call, and the view hears of it through TableView. The window version and
+// the script mode run the same code for the same click.
 class Game {
 public:
-    Game(TableView& view, RandomSource random);
+    // `master` chooses the computer's plays while the Master skill is checked.
+    Game(TableView& view, RandomSource random, SeatStrategy& master);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -41,25 +36,22 @@ public:
     bool ClickPass();
     void ClickMenu(Menu entry);
 
-    const TableState& State() const { return state; }
+    // Queries; none of them changes anything.
+    const TableState& State() const { return state_; }
+    const RandomSource& Random() const { return random_; }
+    // True while the hands are being picked.
+    bool Picking() const;
+    // The legal plays of a side now, with their points, in slot then ledger order.
+    std::vector<LegalPlay> LegalPlaysOf(Seat seat) const;
 
-    // The rule parts work on these directly.
-    TableState state;
-    TableView& view;
-    RandomSource random;
+    // For tests and tools that arrange a position by hand and run a step of the flow on it.
+    TableState& Arrange() { return state_; }
+    ClickFlow& Steps() { return flow_; }
 
-    Deal deal{*this};
-    Opening opening{*this};
-    SpotSelection spots{*this};
-    Placement placement{*this};
-    PlayerTurn playerTurn{*this};
-    DrawPile drawPile{*this};
-    ComputerPlayer computer{*this};
-    HandOrdering handOrdering{*this};
-    FivesCount fives{*this};
-    MatchEnd matchEnd{*this};
-    GameScore score{*this};
-    GameShell shell{*this};
+private:
+    TableState state_;
+    RandomSource random_;
+    ClickFlow flow_;
 };
 
 }  // namespace dominoes

@@ -1,52 +1,42 @@
 #include "HandOrdering.h"
 
-#include "Game.h"
 #include "TileName.h"
 
 namespace dominoes {
 
 namespace {
 // An empty slot's key: no tile has the number 1 (the one-blank is "10.ico", key 10).
-constexpr std::int16_t kEmptyKey = 1;
+constexpr int kEmptyKey = 1;
 }  // namespace
 
-void HandOrdering::SortComputerHand() {
-    TableState& s = game_.state;
-    Controls& c = s.controls;
-    for (int k = 1; k <= 28; ++k) {
-        s.HandKeys[k] = s.ComputerHand[k] == kBlank
-                            ? kEmptyKey
-                            : static_cast<std::int16_t>(tile::Number(s.ComputerHand[k]));
-    }
-    // Counting pass: the smallest key goes to the last entry, the largest to the first.
+void HandOrdering::SortComputerHand(TableState& state) {
+    Table28<ShortText>& hand = state.Computer.Hand;
+    Controls& c = state.controls;
+    // Counting pass over the keys: the largest goes to slot 1, the smallest to slot 28.
     std::array<std::uint8_t, 67> count{};
-    for (int j = 1; j <= 28; ++j) {
-        const int key = s.HandKeys[j];
+    for (int k = 1; k <= 28; ++k) {
+        const int key = hand[k] == kBlank ? kEmptyKey : tile::Number(hand[k]);
         if (key >= 0 && key <= 66) ++count[static_cast<std::size_t>(key)];
     }
-    int pos = 28;
-    for (int v = 0; v <= 66 && pos >= 1; ++v) {
-        for (int n = count[static_cast<std::size_t>(v)]; n > 0; --n) {
-            s.SortedKeys[pos--] = static_cast<std::int16_t>(v);
+    int slot = 1;
+    for (int key = 66; key >= 0; --key) {
+        for (int n = count[static_cast<std::size_t>(key)]; n > 0; --n) {
+            hand[slot++] = key == kEmptyKey ? kBlank : tile::UprightName(key / 10, key % 10);
         }
     }
-    s.HandKeys.fill(0);
-    for (int k = 1; k <= 28; ++k) {
-        const int key = s.SortedKeys[k];
-        s.ComputerHand[k] = key == kEmptyKey ? kBlank : tile::UprightName(key / 10, key % 10);
-    }
+    while (slot <= 28) hand[slot++] = kBlank;
     // The double blank sorts behind the empty slots; it moves up to the first empty slot.
-    if (s.ComputerHand[28] == "00.ico") {
+    if (hand[28] == "00.ico") {
         for (int k = 1; k <= 27; ++k) {
-            if (s.ComputerHand[k] == kBlank) {
-                s.ComputerHand[k] = s.ComputerHand[28];
-                s.ComputerHand[28] = kBlank;
+            if (hand[k] == kBlank) {
+                hand[k] = hand[28];
+                hand[28] = kBlank;
                 break;
             }
         }
     }
     for (int k = 1; k <= 28; ++k) {
-        if (s.ComputerHand[k] == kBlank) {
+        if (hand[k] == kBlank) {
             c.Hide(ControlId::PicC(k));
             c.SetComputerPicture(k, ShortText());
         } else {

@@ -1,18 +1,14 @@
 #pragma once
 
+#include "TableState.h"
+
 namespace dominoes {
 
-class Game;
-
-// The Expert ordering: the computer's tiles in slots 1, 2, 3 ... highest number first.
+// The Expert ordering: the computer's tiles in slots 1, 2, 3 ... highest number first (66, 65,
+// ..., 60, 55, ..., 10, 00), its face-down pictures shown again for the slots that hold a tile.
 class HandOrdering {
 public:
-    explicit HandOrdering(Game& game) : game_(game) {}
-
-    void SortComputerHand();
-
-private:
-    Game& game_;
+    static void SortComputerHand(TableState& state);
 };
 
 }  // namespace dominoes

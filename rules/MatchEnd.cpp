@@ -1,96 +1,92 @@
 #include "MatchEnd.h"
 
-#include <optional>
-
-#include "Game.h"
+#include "ScoreKeeper.h"
 #include "TileName.h"
 
 namespace dominoes {
 
-namespace {
-constexpr const char* kPlayerWins = "       You Win!";
-constexpr const char* kComputerWins = " Computer Wins!";
-constexpr const char* kMatchOver = "Match Is Over";
-
-// The pips left in a hand; blank slots count nothing.
-int HandPips(const Table28<ShortText>& hand) {
+int MatchEnd::HandPips(const Table28<ShortText>& hand) {
     int pips = 0;
     for (int k = 1; k <= 28; ++k) {
         if (tile::HoldsTile(hand[k])) pips += tile::Pips(hand[k]);
     }
     return pips;
 }
-}  // namespace
 
-// The side that went out scores the pips left in the other hand; in Big Six brought to a
-// multiple of five with its count points, and the loser keeps its own count points.
-void MatchEnd::EndMatchOut(bool playerWentOut) {
-    TableState& s = game_.state;
-    const bool bigSix = s.Checked(Menu::mnuBigSix);
-    const int raw = HandPips(playerWentOut ? s.ComputerHand : s.PlayerHand);
-    std::optional<int>& winnerScore = playerWentOut ? s.PlayerMatchScore : s.ComputerMatchScore;
-    std::optional<int>& loserScore = playerWentOut ? s.ComputerMatchScore : s.PlayerMatchScore;
-    const int winnerCount = (playerWentOut ? s.PlayerCountPoints : s.ComputerCountPoints).value_or(0);
-    const int loserCount = (playerWentOut ? s.ComputerCountPoints : s.PlayerCountPoints).value_or(0);
-    winnerScore = bigSix ? GameScore::NearestFive(raw, winnerCount) : raw;
-    loserScore = bigSix ? loserCount : 0;
-    game_.score.CreditMatch();
-    game_.view.ShowMessage(playerWentOut ? kPlayerWins : kComputerWins, kMatchOver);
-    game_.score.SettleGame();
+MatchEnded MatchEnd::Event(MatchEnded::How how) const {
+    const TableState& s = state_;
+    MatchEnded event;
+    event.how = how;
+    event.playerScore = s.Player.MatchScore;
+    event.computerScore = s.Computer.MatchScore;
+    event.playerPips = HandPips(s.Player.Hand);
+    event.computerPips = HandPips(s.Computer.Hand);
+    return event;
 }
 
-void MatchEnd::EndMatchPlayerOut() { EndMatchOut(true); }
-
-void MatchEnd::EndMatchComputerOut() { EndMatchOut(false); }
+MatchEnded MatchEnd::ScoreEmptiedHand(Seat out) {
+    TableState& s = state_;
+    const bool bigSix = s.Is(Version::BigSix);
+    Side& winner = s.Of(out);
+    Side& loser = s.Of(Other(out));
+    const int raw = HandPips(loser.Hand);
+    winner.MatchScore = bigSix ? ScoreKeeper::NearestFive(raw, winner.CountPoints) : raw;
+    loser.MatchScore = bigSix ? loser.CountPoints : 0;
+    ScoreKeeper(s).CreditMatch();
+    MatchEnded event =
+        Event(out == Seat::Player ? MatchEnded::How::PlayerOut : MatchEnded::How::ComputerOut);
+    event.winner = out;
+    return event;
+}
 
 void MatchEnd::RevealComputerHand() {
-    TableState& s = game_.state;
+    TableState& s = state_;
     for (int k = 1; k <= 28; ++k) {
         if (!s.controls.ComputerPicture(k).empty()) {
-            s.controls.SetComputerPicture(k, s.ComputerHand[k]);
+            s.controls.SetComputerPicture(k, s.Computer.Hand[k]);
         }
     }
-    game_.view.RepaintNow();
 }
 
-void MatchEnd::EndBlockedMatch() {
-    TableState& s = game_.state;
-    const bool bigSix = s.Checked(Menu::mnuBigSix);
-    const int computerPips = HandPips(s.ComputerHand);
-    const int playerPips = HandPips(s.PlayerHand);
+void MatchEnd::ScoreBlocked() {
+    TableState& s = state_;
+    const bool bigSix = s.Is(Version::BigSix);
+    const int computerPips = HandPips(s.Computer.Hand);
+    const int playerPips = HandPips(s.Player.Hand);
     if (playerPips > computerPips) {
         const int difference = playerPips - computerPips;
-        s.ComputerMatchScore =
-            bigSix ? GameScore::NearestFive(difference, s.ComputerCountPoints.value_or(0))
-                   : difference;
+        s.Computer.MatchScore =
+            bigSix ? ScoreKeeper::NearestFive(difference, s.Computer.CountPoints) : difference;
     } else if (playerPips == computerPips) {
-        s.ComputerMatchScore = 0;
-        s.PlayerMatchScore = 0;
+        s.Computer.MatchScore = 0;
+        s.Player.MatchScore = 0;
     } else {
         const int difference = computerPips - playerPips;
-        s.PlayerMatchScore =
-            bigSix ? GameScore::NearestFive(difference, s.PlayerCountPoints.value_or(0))
-                   : difference;
+        s.Player.MatchScore =
+            bigSix ? ScoreKeeper::NearestFive(difference, s.Player.CountPoints) : difference;
     }
-    game_.view.ShowMessage(
-        "The player with the least points wins the difference of the opponent's points!",
-        "Can't Play, Match Is Over");
+}
 
-    const int player = s.PlayerMatchScore.value_or(0);
-    const int computer = s.ComputerMatchScore.value_or(0);
-    if (player > computer) {
-        s.ComputerMatchScore = bigSix ? s.ComputerCountPoints.value_or(0) : 0;
-        game_.score.CreditMatch();
-        if (bigSix) s.GamePhase = 2;
-        game_.view.ShowMessage(kPlayerWins, kMatchOver);
-    } else if (computer > player) {
-        s.PlayerMatchScore = bigSix ? s.PlayerCountPoints.value_or(0) : 0;
-        game_.score.CreditMatch();
-        if (bigSix) s.GamePhase = 3;
-        game_.view.ShowMessage(kComputerWins, kMatchOver);
+MatchEnded MatchEnd::CreditBlocked() {
+    TableState& s = state_;
+    const bool bigSix = s.Is(Version::BigSix);
+    std::optional<Seat> winner;
+    if (s.Player.MatchScore > s.Computer.MatchScore) {
+        winner = Seat::Player;
+    } else if (s.Computer.MatchScore > s.Player.MatchScore) {
+        winner = Seat::Computer;
     }
-    game_.score.ShowMatchAndTotals();
-    game_.score.SettleGame();
+    if (winner) {
+        Side& loser = s.Of(Other(*winner));
+        loser.MatchScore = bigSix ? loser.CountPoints : 0;
+        ScoreKeeper(s).CreditMatch();
+        if (bigSix) {
+            s.GamePhase = *winner == Seat::Player ? Phase::PlayerOpensNext : Phase::ComputerOpensNext;
+        }
+    }
+    MatchEnded event = Event(MatchEnded::How::Blocked);
+    event.winner = winner;
+    return event;
 }
 
 }  // namespace dominoes

@@ -1,23 +1,35 @@
 #pragma once
 
+#include "GameEvents.h"
+#include "TableState.h"
+
 namespace dominoes {
 
-class Game;
-
-// The end of a match: by an emptied hand, or blocked when both sides have passed.
+// The scoring of a match's end: by an emptied hand, or blocked when both sides have passed.
 class MatchEnd {
 public:
-    explicit MatchEnd(Game& game) : game_(game) {}
+    explicit MatchEnd(TableState& state) : state_(state) {}
 
-    void EndMatchPlayerOut();
-    void EndMatchComputerOut();
+    // The side that went out scores the pips left in the other hand; in Big Six brought to a
+    // multiple of five with its count points, and the loser keeps its own count points. The
+    // match is credited to the totals.
+    MatchEnded ScoreEmptiedHand(Seat out);
+    // The computer's tiles turned face up.
     void RevealComputerHand();
-    void EndBlockedMatch();
+    // A blocked match, first step: the side with fewer pips scores the difference (in Big Six
+    // to a multiple of five with its count points); equal pips score nothing.
+    void ScoreBlocked();
+    // Second step: the winner's score is credited with the loser's count points (Big Six) or
+    // 0; a tie credits nothing. In Big Six the winner opens the next match.
+    MatchEnded CreditBlocked();
+
+    // The pips left in a hand; blank slots count nothing.
+    static int HandPips(const Table28<ShortText>& hand);
 
 private:
-    void EndMatchOut(bool playerWentOut);
+    MatchEnded Event(MatchEnded::How how) const;
 
-    Game& game_;
+    TableState& state_;
 };
 
 }  // namespace dominoes

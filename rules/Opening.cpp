@@ -2,183 +2,136 @@
 
 #include <string>
 
-#include "Game.h"
+#include "HandOrdering.h"
 #include "Record.h"
+#include "ScoreKeeper.h"
 #include "TileName.h"
 
 namespace dominoes {
 
 namespace {
-constexpr int kCentre = 28;
+constexpr int kCentre = Board::kCentre;
 
-// The highest double among slots 1..9 of a hand scratch, or 0.
-int Highest(const Table28<int>& doubles) {
-    int best = 0;
-    for (int k = 1; k <= 9; ++k) best = doubles[k] > best ? doubles[k] : best;
-    return best;
+// The highest double from 11 to 66 among slots 1..9 of a hand, or 0; and whether it holds
+// the double blank.
+struct Doubles {
+    int highest = 0;
+    bool doubleBlank = false;
+};
+Doubles DoublesOf(const Table28<ShortText>& hand) {
+    Doubles d;
+    for (int k = 1; k <= 9; ++k) {
+        const int n = tile::Number(hand[k]);
+        if (n % 11 == 0 && n > 0 && n <= 66 && n > d.highest) d.highest = n;
+        if (hand[k] == "00.ico") d.doubleBlank = true;
+    }
+    return d;
 }
 }  // namespace
 
 void Opening::SetUpPlayField() {
-    Board& board = game_.state.board;
+    Board& board = state_.board;
     board.SetColumnWidths();
     board.SetRowHeights();
-    game_.state.controls.Show(Control::grdPlayField);
+    state_.controls.Show(Control::grdPlayField);
     board.ScrollTo(25, 19);
 }
 
 void Opening::ShowBoneYardCount() {
-    TableState& s = game_.state;
-    s.controls.Show(Control::lblLeft);
-    s.controls.SetCaption(Caption::lblLeft, std::to_string(s.BoneYardCount()) + " Left");
+    state_.controls.Show(Control::lblLeft);
+    state_.controls.SetCaption(Caption::lblLeft, Text{TextId::LeftCount, state_.BoneYardCount()});
 }
 
-void Opening::OpenWithHighestDouble() {
-    TableState& s = game_.state;
-    OpeningScratch& o = s.opening;
-    for (int k = 1; k <= 9; ++k) {
-        const int p = tile::Number(s.PlayerHand[k]);
-        const int c = tile::Number(s.ComputerHand[k]);
-        o.playerDoubles[k] = (p % 11 == 0 && p > 0 && p <= 66) ? p : 0;
-        o.computerDoubles[k] = (c % 11 == 0 && c > 0 && c <= 66) ? c : 0;
-        if (s.PlayerHand[k] == "00.ico") o.playerHoldsDoubleBlank = true;
-        if (s.ComputerHand[k] == "00.ico") o.computerHoldsDoubleBlank = true;
+std::optional<Opening::Lead> Opening::FindHighestDouble() const {
+    const Doubles player = DoublesOf(state_.Player.Hand);
+    const Doubles computer = DoublesOf(state_.Computer.Hand);
+    if (player.highest > computer.highest) {
+        return Lead{Seat::Player, ShortText(std::to_string(player.highest))};
     }
-    const int playerBest = Highest(o.playerDoubles);
-    const int computerBest = Highest(o.computerDoubles);
-    int leading = 0;
-    if (playerBest > computerBest) {
-        o.playerLeads = 1;
-        leading = playerBest;
-    } else if (computerBest > playerBest) {
-        o.computerLeads = 1;
-        leading = computerBest;
-    } else if (o.playerHoldsDoubleBlank && !o.computerHoldsDoubleBlank) {
-        o.playerLeads = 1;
-    } else if (o.computerHoldsDoubleBlank && !o.playerHoldsDoubleBlank) {
-        o.computerLeads = 1;
-    } else {
-        game_.view.ShowMessage("There were no double dominoes selected, draw again!", "Sorry!");
-        if (s.ComputerTotalScore == 0 && s.PlayerTotalScore == 0) {
-            game_.shell.StartNewGame();
-        } else {
-            game_.shell.RestartForNextMatch();
-        }
-        return;
+    if (computer.highest > player.highest) {
+        return Lead{Seat::Computer, ShortText(std::to_string(computer.highest))};
     }
+    if (player.doubleBlank && !computer.doubleBlank) return Lead{Seat::Player, "00"};
+    if (computer.doubleBlank && !player.doubleBlank) return Lead{Seat::Computer, "00"};
+    return std::nullopt;
+}
 
-    o.openingDouble = leading == 0 ? ShortText("00") : ShortText(std::to_string(leading));
-    o.openingTile = o.openingDouble + ".ico";
-    const bool endToEnd = s.Checked(Menu::mnuE2E);
+void Opening::LayHighestDouble(const Lead& lead) {
+    TableState& s = state_;
+    const ShortText openingTile = lead.openingDouble + ".ico";
+    const bool endToEnd = s.Is(Version::EndToEnd);
 
     SetUpPlayField();
     s.board.MoveTo(kCentre, kCentre);
-    o.horizontalName = o.openingDouble + "h.ico";
-    s.board.LayPicture(endToEnd ? o.horizontalName : o.openingTile);
+    s.board.LayPicture(endToEnd ? lead.openingDouble + "h.ico" : openingTile);
 
     bool removed = false;
     for (int k = 1; k <= 9 && !removed; ++k) {
-        if (s.PlayerHand[k] == o.openingTile) {
-            s.PlayerHand[k] = kBlank;
+        if (s.Player.Hand[k] == openingTile) {
+            s.Player.Hand[k] = kBlank;
             s.controls.Hide(ControlId::ImgP(k));
             s.controls.SetPlayerPicture(k, ShortText());
             removed = true;
         }
     }
     for (int k = 1; k <= 9 && !removed; ++k) {
-        if (s.ComputerHand[k] == o.openingTile) {
-            s.ComputerHand[k] = kBlank;
+        if (s.Computer.Hand[k] == openingTile) {
+            s.Computer.Hand[k] = kBlank;
             s.controls.Hide(ControlId::PicC(k));
             s.controls.SetComputerPicture(k, ShortText());
             removed = true;
         }
     }
     const char kind[2] = {endToEnd ? record::kLying : record::kUpright, '\0'};
-    s.OpenEnds[1] = record::Make(o.openingDouble + kind, kCentre, kCentre);
-
-    game_.view.ShowMessage(o.playerLeads == 1
-                               ? "You drew the highest double, Computer played, it's your turn."
-                               : "The Computer drew the highest double, now it's your turn.",
-                           "Highest Double Goes First");
-    game_.fives.ShowScoreLabels();
-    ShowBoneYardCount();
-
-    const bool bigSix = s.Checked(Menu::mnuBigSix);
-    if (o.playerLeads == 1) {
-        if (bigSix) {
-            game_.fives.ComputeEndValues();
-            game_.fives.CountPlayerFives();
-        }
-        s.GamePhase = 1;
-        game_.computer.ComputerTurn();
-    } else {
-        if (bigSix) {
-            game_.fives.ComputeEndValues();
-            game_.fives.CountComputerFives();
-        }
-        s.GamePhase = 1;
-        s.board.ResetCursor();
-    }
+    s.OpenEnds[1] = record::Make(lead.openingDouble + kind, kCentre, kCentre);
 }
 
-void Opening::PlayerStartsMatch() {
-    game_.view.ShowMessage("Select the domino you want to play by clicking once on the domino.",
-                           "Player Starts the Game");
-    SetUpPlayField();
-}
-
-// Lays the opening tile held in TileInPlay on the centre cell and writes its record: a double
-// upright into entry 1, any other tile lying into entry 2, so that entry 1 stays free for the
-// first double of the match.
-void Opening::LayOpeningTile() {
-    TableState& s = game_.state;
+void Opening::RecordOpeningTile() {
+    TableState& s = state_;
     const ShortText& laid = *s.TileInPlay;
     const bool isDouble = tile::IsDouble(laid);
     const char kind[2] = {isDouble ? record::kUpright : record::kLying, '\0'};
     s.OpenEnds[isDouble ? 1 : 2] =
         record::Make(laid.Sub(0, 2) + kind, s.board.Column(), s.board.Row());
-    game_.fives.ShowScoreLabels();
+    ScoreKeeper(s).ShowScoreLabels();
     ShowBoneYardCount();
-    s.PlayerPassed = 0;
+    s.Player.Passed = false;
 }
 
-void Opening::PlayerOpeningPlay() {
-    TableState& s = game_.state;
+ShortText Opening::LayPlayerOpening(int k) {
+    TableState& s = state_;
+    const ShortText name = s.Player.Hand[k];
     s.board.MoveTo(kCentre, kCentre);
-    const int k = s.OpeningSlot.value_or(0);
-    if (k < 1 || k > 28) return;
     s.controls.Hide(ControlId::ImgP(k));
     s.controls.SetPlayerPicture(k, ShortText());
-    if (!tile::IsDouble(s.PlayerHand[k])) s.PlayerHand[k] = tile::HorizontalName(s.PlayerHand[k]);
-    s.board.LayPicture(s.PlayerHand[k]);
-    s.TileInPlay = s.PlayerHand[k];
-    s.PlayerHand[k] = kBlank;
-    LayOpeningTile();
-    s.GamePhase = 1;
-    s.PlayerEndSum = 0;
-    game_.fives.ComputeEndValues();
-    game_.fives.CountPlayerFives();
-    game_.computer.ComputerTurn();
+    ShortText& held = s.Player.Hand[k];
+    if (!tile::IsDouble(held)) held = tile::HorizontalName(held);
+    s.board.LayPicture(held);
+    s.TileInPlay = held;
+    held = kBlank;
+    RecordOpeningTile();
+    return name;
 }
 
-void Opening::ComputerOpensMatch() {
-    TableState& s = game_.state;
-    game_.handOrdering.SortComputerHand();
+ShortText Opening::LayComputerOpening(const ShortText* chosen) {
+    TableState& s = state_;
+    HandOrdering::SortComputerHand(s);
     SetUpPlayField();
     s.board.MoveTo(kCentre, kCentre);
-    ShortText& first = s.ComputerHand[1];
-    if (!tile::IsDouble(first)) first = tile::HorizontalName(first);
-    s.board.LayPicture(first);
-    s.controls.Hide(ControlId::PicC(1));
-    s.controls.SetComputerPicture(1, ShortText());
-    s.TileInPlay = first;
-    LayOpeningTile();
-    first = kBlank;
-    s.ComputerEndSum = 0;
-    game_.fives.ComputeEndValues();
-    game_.fives.CountComputerFives();
-    s.GamePhase = 1;
-    s.board.ResetCursor();
+    int slot = 1;
+    for (int k = 1; chosen != nullptr && k <= 28; ++k) {
+        if (s.Computer.Hand[k] == *chosen) slot = k;
+    }
+    ShortText& held = s.Computer.Hand[slot];
+    const ShortText name = held;
+    if (!tile::IsDouble(held)) held = tile::HorizontalName(held);
+    s.board.LayPicture(held);
+    s.controls.Hide(ControlId::PicC(slot));
+    s.controls.SetComputerPicture(slot, ShortText());
+    s.TileInPlay = held;
+    RecordOpeningTile();
+    held = kBlank;
+    return name;
 }
 
 }  // namespace dominoes

@@ -1,26 +1,46 @@
 #pragma once
 
+#include <optional>
+
+#include "ShortText.h"
+#include "TableState.h"
+
 namespace dominoes {
 
-class Game;
-
-// The opening of a match: by the highest double, or in Big Six by the winner of the previous
-// match (the player by a free choice of tile, the computer with its highest tile).
+// The opening tile of a match on the centre cell: the highest double of either hand, or in Big
+// Six the tile of the side that won the last match (the player's free choice, the computer's
+// highest tile).
 class Opening {
 public:
-    explicit Opening(Game& game) : game_(game) {}
+    explicit Opening(TableState& state) : state_(state) {}
 
-    void OpenWithHighestDouble();
+    // The side holding the highest double among hand slots 1..9 (the double blank counts only
+    // when nobody holds another double), and that double; nothing when nobody holds one.
+    struct Lead {
+        Seat seat;
+        ShortText openingDouble;  // two digits, "66" down to "00"
+    };
+    std::optional<Lead> FindHighestDouble() const;
+    // Lays the leading double on the centre cell, takes it from its hand and records it.
+    void LayHighestDouble(const Lead& lead);
+
+    // Lays the tile of the player's slot k as the opening tile of the match; returns its name.
+    ShortText LayPlayerOpening(int k);
+    // Sorts the computer's hand and lays its first (highest) tile as the opening tile, or the
+    // tile named `chosen` when one is given; returns the tile's name.
+    ShortText LayComputerOpening(const ShortText* chosen = nullptr);
+
+    // The play field set up for a new match: cell sizes, shown, scrolled to the centre.
     void SetUpPlayField();
-    void PlayerStartsMatch();
-    void PlayerOpeningPlay();
-    void ComputerOpensMatch();
-
-private:
-    void LayOpeningTile();
+    // The bone yard count shown under the bone yard.
     void ShowBoneYardCount();
 
-    Game& game_;
+private:
+    // Records the opening tile held in TileInPlay, laid at the cursor: a double upright into
+    // entry 1, any other tile lying into entry 2.
+    void RecordOpeningTile();
+
+    TableState& state_;
 };
 
 }  // namespace dominoes

@@ -1,6 +1,5 @@
 #include "Placement.h"
 
-#include "Game.h"
 #include "Record.h"
 #include "TileName.h"
 
@@ -46,43 +45,34 @@ bool TileHolds(Rule::Tile condition, bool isDouble) {
 }
 }  // namespace
 
-void Placement::PlaceChecked() {
-    const TableState& s = game_.state;
-    if (s.Checked(Menu::mnuClassic)) {
-        PlaceClassic();
-    } else if (s.Checked(Menu::mnuBigSix)) {
-        PlaceBigSix();
-    } else {
-        PlaceEndToEnd();
+RuleTable Placement::RulesFor(Version version) {
+    switch (version) {
+        case Version::Classic: return ClassicRules();
+        case Version::BigSix: return BigSixRules();
+        case Version::EndToEnd: return EndToEndRules();
     }
+    return ClassicRules();
 }
 
-void Placement::Place(RuleTable rules) {
-    TableState& s = game_.state;
-    Board& board = s.board;
-    s.PlayResult = 0;
-    if (!s.TargetEnd || !s.TileInPlay) return;
-    const ShortText end = *s.TargetEnd;
-    const ShortText laid = *s.TileInPlay;
-    if (!tile::HoldsTile(end) || !tile::HoldsTile(laid)) return;
-
-    const char e1 = end.at(0);
-    const char e2 = end.at(1);
-    const char kind = record::Kind(end);
+std::optional<Placement::Laying> Placement::Find(RuleTable rules, const Board& board,
+                                                 const ShortText& spinner,
+                                                 const ShortText& target, const ShortText& tile) {
+    if (!tile::HoldsTile(target) || !tile::HoldsTile(tile)) return std::nullopt;
+    const char e1 = target.at(0);
+    const char e2 = target.at(1);
+    const char kind = record::Kind(target);
     const bool endIsDouble = e1 == e2;
-    const bool endIsSpinner = end == s.OpenEnds[1];
-    const char t1 = laid.at(0);
-    const char t2 = laid.at(1);
+    const bool endIsSpinner = target == spinner;
+    const char t1 = tile.at(0);
+    const char t2 = tile.at(1);
     const bool tileIsDouble = t1 == t2;
-    const int column = record::Column(end);
-    const int row = record::Row(end);
+    const int column = record::Column(target);
+    const int row = record::Row(target);
 
-    board.MoveTo(column, row);
     for (const Side& side : kSides) {
         const int c = column + side.dc;
         const int r = row + side.dr;
-        board.MoveTo(c, r);
-        if (!board.CellIsEmpty()) continue;
+        if (!Board::OnBoard(c, r) || board.IsOccupied(c, r)) continue;
         const char sidePip = side.usesFirstPip ? e1 : e2;
         // The matching pip m and the other pip o; t1 is compared first.
         char m = 0;
@@ -107,13 +97,12 @@ void Placement::Place(RuleTable rules) {
             const char second = rule.order == Rule::Order::OtherFirst ? m : o;
             const char digits[4] = {first, second,
                                     rule.lying ? record::kLying : record::kUpright, '\0'};
-            const ShortText pips = ShortText(digits).Sub(0, 2);
-            board.LayPicture(pips + (rule.lying ? "h.ico" : ".ico"));
-            s.TileInPlay = ShortText(digits);
-            s.PlayResult = 1;
-            return;
+            const ShortText laid(digits);
+            return Laying{Board::Cell{c, r}, laid,
+                          laid.Sub(0, 2) + (rule.lying ? "h.ico" : ".ico")};
         }
     }
+    return std::nullopt;
 }
 
 }  // namespace dominoes

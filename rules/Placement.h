@@ -1,29 +1,33 @@
 #pragma once
 
+#include <optional>
+
+#include "Board.h"
+#include "Options.h"
 #include "PlacementRule.h"
+#include "ShortText.h"
 
 namespace dominoes {
 
-class Game;
-
-// Lays TileInPlay against the laid tile of TargetEnd on the first side that a rule table
-// allows, in the order left, right, above, below. On success PlayResult is 1, the cursor is on
-// the new tile and TileInPlay holds its pips as laid and its kind. On failure PlayResult is 0,
-// the board and TileInPlay are unchanged and the cursor is on the cell below the end tile.
+// Where a tile goes against a laid tile: on the first side of the laid tile, in the order left,
+// right, above, below, whose neighbour cell is empty and for which a row of the rule table
+// holds. A query: it reads the board and changes nothing.
 class Placement {
 public:
-    explicit Placement(Game& game) : game_(game) {}
+    struct Laying {
+        Board::Cell cell;   // the cell that receives the tile
+        ShortText laid;     // its pips as laid and its kind ("567")
+        ShortText picture;  // the picture drawn there ("56h.ico")
+    };
 
-    // The placement of the version checked now.
-    void PlaceChecked();
-    void PlaceClassic() { Place(ClassicRules()); }
-    void PlaceBigSix() { Place(BigSixRules()); }
-    void PlaceEndToEnd() { Place(EndToEndRules()); }
+    // The rule table of a version.
+    static RuleTable RulesFor(Version version);
 
-    void Place(RuleTable rules);
-
-private:
-    Game& game_;
+    // `target` is the record of the laid tile, `tile` a tile name ("65.ico"), `spinner` the
+    // record in ledger entry 1 (the spinner of Big Six). Nothing when no side takes the tile.
+    static std::optional<Laying> Find(RuleTable rules, const Board& board,
+                                      const ShortText& spinner, const ShortText& target,
+                                      const ShortText& tile);
 };
 
 }  // namespace dominoes

@@ -1,44 +1,37 @@
 #include "SpotSelection.h"
 
-#include "Game.h"
-
 namespace dominoes {
 
 namespace {
-// Neighbours are always probed left, right, above, below.
 constexpr int kNeighbourSteps[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 }  // namespace
 
-void SpotSelection::ChooseSpot() {
-    TableState& s = game_.state;
-    Board& board = s.board;
-    const int column = board.Column();
-    const int row = board.Row();
-    if (!board.CellIsOccupied()) {
-        for (const auto& step : kNeighbourSteps) {
-            board.MoveTo(column + step[0], row + step[1]);
-            if (board.CellIsOccupied()) {
-                board.MoveTo(column, row);
-                s.SpotChosen = 1;
-                return;
-            }
-        }
+bool SpotSelection::CanChoose(const Board& board, int column, int row) {
+    if (!Board::OnBoard(column, row) || board.IsOccupied(column, row)) return false;
+    for (const auto& step : kNeighbourSteps) {
+        if (board.IsOccupied(column + step[0], row + step[1])) return true;
     }
-    game_.view.ShowMessage("Try another location!", "Illegal Move");
-    board.ResetCursor();
-    s.SpotChosen = 0;
+    return false;
 }
 
-void SpotSelection::AdjustSpot() {
-    Board& board = game_.state.board;
-    if (board.CellIsOccupied()) return;
-    const int column = board.Column();
-    const int row = board.Row();
+Board::Cell SpotSelection::AdjustSpot(const Board& board, int column, int row) {
+    if (board.IsOccupied(column, row)) return {column, row};
     for (const auto& step : kNeighbourSteps) {
-        board.MoveTo(column + step[0], row + step[1]);
-        if (board.CellIsOccupied()) return;
+        if (board.IsOccupied(column + step[0], row + step[1])) {
+            return {column + step[0], row + step[1]};
+        }
     }
-    board.ResetCursor();
+    return {1, 1};
+}
+
+std::optional<Board::Cell> SpotSelection::CellChoosing(const Board& board, Board::Cell target) {
+    for (const auto& step : kNeighbourSteps) {
+        const int c = target.column + step[0];
+        const int r = target.row + step[1];
+        if (!CanChoose(board, c, r)) continue;
+        if (AdjustSpot(board, c, r) == target) return Board::Cell{c, r};
+    }
+    return std::nullopt;
 }
 
 }  // namespace dominoes

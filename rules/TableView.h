@@ -2,17 +2,19 @@
 
 #include <string_view>
 
+#include "GameEvents.h"
+#include "Text.h"
+
 namespace dominoes {
 
 // What the game needs from the outside world. The window version and the script mode are two
 // implementations; tests have a third. Control visibility, pictures and captions live in the
 // table state: a view mirrors them whenever it paints, and at the latest before a message box.
-class TableView {
+// Besides the message boxes it hears the game's events (GameListener).
+class TableView : public GameListener {
 public:
-    virtual ~TableView() = default;
-
     // A modal message box with an OK button only; returns when it has been answered.
-    virtual void ShowMessage(std::string_view text, std::string_view title) = 0;
+    virtual void ShowMessage(const Message& message) = 0;
 
     // Rebuild of the table window, in this order: the old table window is closed, the
     // interstitial window is shown, the new table window is created and loaded, and once the

@@ -1,9 +1,11 @@
 #include "ScriptMode.h"
 
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
 #include "Game.h"
+#include "GreedyStrategy.h"
 #include "Json.h"
 #include "ScriptView.h"
 #include "StateLine.h"
@@ -29,6 +31,29 @@ std::optional<int> Coordinate(const std::string& word) {
     }
     if (value > 55) return std::nullopt;
     return value;
+}
+
+// The player's legal plays as one line, sorted by slot, then the target's column and row.
+std::string PlaysLine(const Game& game) {
+    std::vector<LegalPlay> plays = game.LegalPlaysOf(Seat::Player);
+    std::stable_sort(plays.begin(), plays.end(), [](const LegalPlay& a, const LegalPlay& b) {
+        if (a.slot != b.slot) return a.slot < b.slot;
+        if (a.target.column != b.target.column) return a.target.column < b.target.column;
+        return a.target.row < b.target.row;
+    });
+    std::string line = "{\"event\":\"plays\",\"plays\":[";
+    for (std::size_t i = 0; i < plays.size(); ++i) {
+        const LegalPlay& p = plays[i];
+        if (i > 0) line += ',';
+        line += "{\"slot\":" + std::to_string(p.slot) + ",\"tile\":";
+        Json::AppendString(line, p.tile.view());
+        line += ",\"target\":[" + std::to_string(p.target.column) + ',' +
+                std::to_string(p.target.row) + "],\"cell\":[" + std::to_string(p.cell.column) +
+                ',' + std::to_string(p.cell.row) + "],\"points\":" + std::to_string(p.points) +
+                '}';
+    }
+    line += "]}";
+    return line;
 }
 
 std::optional<std::string> Click(Game& game, const std::vector<std::string>& words) {
@@ -74,10 +99,12 @@ std::optional<std::string> ScriptMode::RunLine(Game& game, ScriptView& view,
     if (words.empty() || words[0][0] == '#') return std::nullopt;
     const std::string& command = words[0];
     if (command == "click") return Click(game, words);
-    if (command == "state" || command == "quit") {
+    if (command == "state" || command == "quit" || command == "plays") {
         if (words.size() != 1) return "unexpected words after " + command;
         if (command == "quit") {
             quit = true;
+        } else if (command == "plays") {
+            view.WriteLine(PlaysLine(game));
         } else {
             view.WriteLine(StateLine::Write(game.State()));
         }
@@ -88,7 +115,8 @@ std::optional<std::string> ScriptMode::RunLine(Game& game, ScriptView& view,
 
 int ScriptMode::Run(std::istream& in, std::ostream& out, std::optional<std::uint32_t> seed) {
     ScriptView view(out);
-    Game game(view, seed ? RandomSource(*seed) : RandomSource());
+    GreedyStrategy master;
+    Game game(view, seed ? RandomSource(*seed) : RandomSource(), master);
     game.Start();
     int status = 0;
     std::string line;

@@ -1,16 +1,17 @@
 #include "ScriptView.h"
 
 #include "Json.h"
+#include "TextCatalogue.h"
 
 namespace dominoes {
 
 void ScriptView::WriteLine(const std::string& line) { out_ << line << '\n' << std::flush; }
 
-void ScriptView::ShowMessage(std::string_view text, std::string_view title) {
+void ScriptView::ShowMessage(const Message& message) {
     std::string line = "{\"event\":\"message\",\"title\":";
-    Json::AppendString(line, title);
+    Json::AppendString(line, TextCatalogue::Render(message.title));
     line += ",\"text\":";
-    Json::AppendString(line, text);
+    Json::AppendString(line, TextCatalogue::Render(message.text));
     line += '}';
     WriteLine(line);
 }

@@ -11,7 +11,7 @@ class ScriptView : public TableView {
 public:
     explicit ScriptView(std::ostream& out) : out_(out) {}
 
-    void ShowMessage(std::string_view text, std::string_view title) override;
+    void ShowMessage(const Message& message) override;
     void CloseTableWindow() override {}
     void ShowInterstitial() override {}
     void TableWindowLoaded() override;

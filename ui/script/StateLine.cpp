@@ -1,6 +1,7 @@
 #include "StateLine.h"
 
 #include "Json.h"
+#include "TextCatalogue.h"
 
 namespace dominoes {
 
@@ -28,6 +29,26 @@ void AppendNumber(std::string& out, std::string_view name, const std::optional<i
     Json::AppendKey(out, name);
     Json::AppendNumber(out, value);
 }
+
+// The typed values under the names and numbers the state line has always used.
+std::optional<int> Flag(bool on) { return on ? 1 : 0; }
+std::optional<int> Flag(const std::optional<bool>& on) {
+    if (!on) return std::nullopt;
+    return *on ? 1 : 0;
+}
+std::optional<int> PhaseNumber(const std::optional<Phase>& phase) {
+    if (!phase) return std::nullopt;
+    return static_cast<int>(*phase);
+}
+template <typename Group, typename Pick>
+std::optional<int> SnapshotNumber(const std::optional<Options>& snapshot, Pick pick) {
+    if (!snapshot) return std::nullopt;
+    return static_cast<int>(static_cast<Group>(pick(*snapshot)));
+}
+std::optional<int> EndValue(const TableState& s, std::size_t i) {
+    if (!s.EndValues) return std::nullopt;
+    return (*s.EndValues)[i];
+}
 }  // namespace
 
 std::string StateLine::Write(const TableState& s) {
@@ -36,8 +57,8 @@ std::string StateLine::Write(const TableState& s) {
     Json::AppendString(out, "state");
     AppendTexts(out, "FaceDownTiles", s.FaceDownTiles);
     AppendTexts(out, "BoneYard", s.BoneYard);
-    AppendTexts(out, "PlayerHand", s.PlayerHand);
-    AppendTexts(out, "ComputerHand", s.ComputerHand);
+    AppendTexts(out, "PlayerHand", s.Player.Hand);
+    AppendTexts(out, "ComputerHand", s.Computer.Hand);
     AppendTexts(out, "OpenEnds", s.OpenEnds);
 
     Json::AppendKey(out, "Board");
@@ -57,38 +78,41 @@ std::string StateLine::Write(const TableState& s) {
     Json::AppendKey(out, "Cursor");
     out += '[' + std::to_string(s.board.Column()) + ',' + std::to_string(s.board.Row()) + ']';
 
-    AppendNumber(out, "SpotChosen", s.SpotChosen);
-    AppendNumber(out, "PlayResult", s.PlayResult);
-    AppendNumber(out, "PlayerPassed", s.PlayerPassed);
-    AppendNumber(out, "ComputerPassed", s.ComputerPassed);
+    AppendNumber(out, "SpotChosen", Flag(s.SpotChosen));
+    AppendNumber(out, "PlayResult", Flag(s.PlayResult));
+    AppendNumber(out, "PlayerPassed", Flag(s.Player.Passed));
+    AppendNumber(out, "ComputerPassed", Flag(s.Computer.Passed));
     AppendNumber(out, "OpeningSlot", s.OpeningSlot);
-    AppendNumber(out, "GamePhase", s.GamePhase);
-    AppendNumber(out, "SkillLevel", s.SkillLevel);
-    AppendNumber(out, "GameVersion", s.GameVersion);
-    AppendNumber(out, "DrawSize", s.DrawSize);
+    AppendNumber(out, "GamePhase", PhaseNumber(s.GamePhase));
+    AppendNumber(out, "SkillLevel",
+                 SnapshotNumber<Skill>(s.Snapshot, [](const Options& o) { return o.skill; }));
+    AppendNumber(out, "GameVersion",
+                 SnapshotNumber<Version>(s.Snapshot, [](const Options& o) { return o.version; }));
+    AppendNumber(out, "DrawSize",
+                 SnapshotNumber<HandSize>(s.Snapshot, [](const Options& o) { return o.handSize; }));
     AppendText(out, "TileInPlay", s.TileInPlay);
     AppendText(out, "TargetEnd", s.TargetEnd);
     AppendText(out, "ChosenCell", s.ChosenCell);
     AppendText(out, "DrawnTile", s.DrawnTile);
-    AppendNumber(out, "ComputerMatchScore", s.ComputerMatchScore);
-    AppendNumber(out, "PlayerMatchScore", s.PlayerMatchScore);
-    AppendNumber(out, "ComputerCountPoints", s.ComputerCountPoints);
-    AppendNumber(out, "PlayerCountPoints", s.PlayerCountPoints);
-    AppendNumber(out, "ComputerTotalScore", s.ComputerTotalScore);
-    AppendNumber(out, "PlayerTotalScore", s.PlayerTotalScore);
-    AppendNumber(out, "EndValue1", s.EndValue1);
-    AppendNumber(out, "EndValue2", s.EndValue2);
-    AppendNumber(out, "EndValue3", s.EndValue3);
-    AppendNumber(out, "EndValue4", s.EndValue4);
-    AppendNumber(out, "ComputerEndSum", s.ComputerEndSum);
-    AppendNumber(out, "PlayerEndSum", s.PlayerEndSum);
+    AppendNumber(out, "ComputerMatchScore", s.Computer.MatchScore);
+    AppendNumber(out, "PlayerMatchScore", s.Player.MatchScore);
+    AppendNumber(out, "ComputerCountPoints", s.Computer.CountPoints);
+    AppendNumber(out, "PlayerCountPoints", s.Player.CountPoints);
+    AppendNumber(out, "ComputerTotalScore", s.Computer.TotalScore);
+    AppendNumber(out, "PlayerTotalScore", s.Player.TotalScore);
+    AppendNumber(out, "EndValue1", EndValue(s, 0));
+    AppendNumber(out, "EndValue2", EndValue(s, 1));
+    AppendNumber(out, "EndValue3", EndValue(s, 2));
+    AppendNumber(out, "EndValue4", EndValue(s, 3));
+    AppendNumber(out, "ComputerEndSum", s.Computer.EndSum);
+    AppendNumber(out, "PlayerEndSum", s.Player.EndSum);
 
     Json::AppendKey(out, "Checked");
     out += '[';
     first = true;
     for (Menu m : {Menu::mnuClassic, Menu::mnuBigSix, Menu::mnuE2E, Menu::mnuBeginner,
                    Menu::mnuExpert, Menu::mnu5Doms, Menu::mnu7Doms, Menu::mnu9Doms}) {
-        if (!s.controls.Checked(m)) continue;
+        if (!s.Checked(m)) continue;
         if (!first) out += ',';
         first = false;
         Json::AppendString(out, MenuName(m));
@@ -127,7 +151,7 @@ std::string StateLine::Write(const TableState& s) {
     for (Caption c : {Caption::lblLeft, Caption::lblPick5, Caption::lblCMS, Caption::lblYMS,
                       Caption::lblCTS, Caption::lblYTS}) {
         Json::AppendKey(out, CaptionName(c));
-        Json::AppendString(out, s.controls.CaptionText(c));
+        Json::AppendString(out, TextCatalogue::Render(s.controls.CaptionText(c)));
     }
     out += "}}";
     return out;

@@ -1,0 +1,445 @@
+#include "ClickFlow.h"
+
+#include "HandOrdering.h"
+#include "Ledger.h"
+#include "LegalPlays.h"
+#include "Placement.h"
+#include "Record.h"
+#include "SeatViewBuilder.h"
+#include "SpotSelection.h"
+#include "TileName.h"
+
+namespace dominoes {
+
+namespace {
+// The picture of a tile laid with these pips and this kind ("567" gives "56h.ico").
+ShortText PictureOf(const ShortText& laid) {
+    return laid.Sub(0, 2) + (record::Kind(laid) == record::kLying ? "h.ico" : ".ico");
+}
+
+bool AnyShown(const Controls& c, int (*control)(int)) {
+    for (int k = 1; k <= 28; ++k) {
+        if (c.Visible(control(k))) return true;
+    }
+    return false;
+}
+}  // namespace
+
+ClickFlow::ClickFlow(TableState& state, RandomSource& random, TableView& view,
+                     SeatStrategy& master)
+    : state_(state), random_(random), view_(view), master_(master), deal_(state, random),
+      opening_(state), drawPile_(state), score_(state), matchEnd_(state),
+      shell_(state, deal_) {}
+
+void ClickFlow::Say(TextId title, Text text) { view_.ShowMessage(Message{title, text}); }
+
+int ClickFlow::LaidCount() const { return static_cast<int>(state_.board.LaidCells().size()); }
+
+// ---- The table window: start, new game, next match, menus ----
+
+void ClickFlow::Start() {
+    shell_.LoadTableWindow();
+    view_.TableWindowLoaded();
+    view_.OnNewDeal(DealReason::Start);
+}
+
+void ClickFlow::RebuildTableWindow() {
+    view_.CloseTableWindow();
+    view_.ShowInterstitial();
+    shell_.LoadTableWindow();
+    view_.TableWindowLoaded();
+}
+
+void ClickFlow::StartNewGame() {
+    TableState& s = state_;
+    shell_.TakeSnapshots();
+    RebuildTableWindow();
+    shell_.RestoreCheckMarks();
+    shell_.SetPrompt();
+    s.Computer.TotalScore = 0;
+    s.Player.TotalScore = 0;
+    s.Computer.CountPoints = 0;
+    s.Player.CountPoints = 0;
+    s.GamePhase = Phase::Playing;
+    view_.HideInterstitial();
+    view_.OnNewDeal(DealReason::NewGame);
+}
+
+void ClickFlow::RestartForNextMatch() {
+    shell_.TakeSnapshots();
+    RebuildTableWindow();
+    shell_.RestoreCheckMarks();
+    shell_.SetPrompt();
+    view_.HideInterstitial();
+    view_.OnNewDeal(DealReason::NextMatch);
+}
+
+void ClickFlow::MenuClick(Menu entry) {
+    switch (entry) {
+        case Menu::mnuNew: StartNewGame(); break;
+        case Menu::mnuExit: view_.ExitProgram(); break;
+        case Menu::mnuClassic: shell_.SelectVersion(Version::Classic); break;
+        case Menu::mnuBigSix: shell_.SelectVersion(Version::BigSix); break;
+        case Menu::mnuE2E: shell_.SelectVersion(Version::EndToEnd); break;
+        case Menu::mnuBeginner:
+        case Menu::mnuExpert: shell_.ToggleSkill(); break;
+        case Menu::mnu5Doms:
+        case Menu::mnu7Doms:
+        case Menu::mnu9Doms:
+            shell_.SelectHandSize(entry == Menu::mnu5Doms   ? HandSize::Five
+                                  : entry == Menu::mnu7Doms ? HandSize::Seven
+                                                            : HandSize::Nine);
+            view_.RepaintNow();
+            break;
+        case Menu::mnuHelp: view_.ShowHelp("Contents"); break;
+        case Menu::kCount: break;
+    }
+}
+
+void ClickFlow::ClickComputerTile(int k) {
+    // Two of the computer's slots hide a box each; the game itself is not affected.
+    if (k == 4) {
+        Say(TextId::TitleAbout, TextId::AboutText);
+    } else if (k == 2) {
+        Say(TextId::TitleDedication, TextId::DedicationText);
+    }
+}
+
+// ---- Picking and the openings ----
+
+void ClickFlow::PickFaceDownTile(int k) {
+    if (deal_.PickFaceDownTile(k)) OpenMatch();
+}
+
+void ClickFlow::OpenMatch() {
+    deal_.EndPicking();
+    const bool bigSix = state_.Is(Version::BigSix);
+    if (bigSix && state_.GamePhase == Phase::PlayerOpensNext) {
+        PlayerStartsMatch();
+    } else if (bigSix && state_.GamePhase == Phase::ComputerOpensNext) {
+        ComputerOpensMatch();
+    } else {
+        OpenWithHighestDouble();
+    }
+}
+
+void ClickFlow::OpenWithHighestDouble() {
+    TableState& s = state_;
+    const auto lead = opening_.FindHighestDouble();
+    if (!lead) {
+        Say(TextId::TitleSorry, TextId::NoDoubles);
+        if (s.Computer.TotalScore == 0 && s.Player.TotalScore == 0) {
+            StartNewGame();
+        } else {
+            RestartForNextMatch();
+        }
+        return;
+    }
+    opening_.LayHighestDouble(*lead);
+    Say(TextId::TitleHighestDouble, lead->seat == Seat::Player ? TextId::PlayerHadHighestDouble
+                                                                : TextId::ComputerHadHighestDouble);
+    score_.ShowScoreLabels();
+    opening_.ShowBoneYardCount();
+    const int points = s.Is(Version::BigSix) ? score_.CountFives(lead->seat) : 0;
+    s.GamePhase = Phase::Playing;
+    view_.OnTileLaid(TileLaid{lead->seat, lead->openingDouble + ".ico", s.OpenEnds[1].Sub(0, 3),
+                              {Board::kCentre, Board::kCentre}, points, true});
+    if (lead->seat == Seat::Player) {
+        ComputerTurn();
+    } else {
+        s.board.ResetCursor();
+    }
+}
+
+void ClickFlow::PlayerStartsMatch() {
+    Say(TextId::TitlePlayerStarts, TextId::SelectOpeningTile);
+    opening_.SetUpPlayField();
+}
+
+void ClickFlow::PlayerOpeningPlay() {
+    TableState& s = state_;
+    const int k = s.OpeningSlot;
+    if (k < 1 || k > 28) {
+        s.board.MoveTo(Board::kCentre, Board::kCentre);
+        return;
+    }
+    const ShortText tile = opening_.LayPlayerOpening(k);
+    s.GamePhase = Phase::Playing;
+    s.Player.EndSum = 0;
+    const int points = score_.CountFives(Seat::Player);
+    const int entry = tile::IsDouble(tile) ? 1 : 2;
+    view_.OnTileLaid(TileLaid{Seat::Player, tile, s.OpenEnds[entry].Sub(0, 3),
+                              {Board::kCentre, Board::kCentre}, points, true});
+    ComputerTurn();
+}
+
+void ClickFlow::ComputerOpensMatch() {
+    TableState& s = state_;
+    std::optional<ShortText> chosen;
+    if (s.options.skill == Skill::Master) {
+        const SeatView view = SeatViewBuilder::Opening(s, random_, Seat::Computer);
+        if (!view.plays.empty()) chosen = view.plays[master_.Choose(view)].tile;
+    }
+    const ShortText tile = opening_.LayComputerOpening(chosen ? &*chosen : nullptr);
+    s.Computer.EndSum = 0;
+    const int points = score_.CountFives(Seat::Computer);
+    s.GamePhase = Phase::Playing;
+    s.board.ResetCursor();
+    const int entry = tile::IsDouble(tile) ? 1 : 2;
+    view_.OnTileLaid(TileLaid{Seat::Computer, tile, s.OpenEnds[entry].Sub(0, 3),
+                              {Board::kCentre, Board::kCentre}, points, true});
+}
+
+// ---- The player's turn ----
+
+void ClickFlow::ClickCell(int column, int row) {
+    TableState& s = state_;
+    s.board.MoveTo(column, row);
+    if (SpotSelection::CanChoose(s.board, column, row)) {
+        s.SpotChosen = true;
+        return;
+    }
+    Say(TextId::TitleIllegalMove, TextId::TryAnotherLocation);
+    s.board.ResetCursor();
+    s.SpotChosen = false;
+}
+
+void ClickFlow::ClickHandSlot(int k) {
+    TableState& s = state_;
+    // While face-down tiles are still shown the hands are being picked: a hand click does
+    // nothing (it would otherwise lay a tile on the hidden board).
+    if (Deal::Picking(s)) return;
+    if (k >= 10 || s.GamePhase == Phase::Playing) {
+        PlayFromHand(k);
+    } else if (s.GamePhase == Phase::PlayerOpensNext) {
+        s.OpeningSlot = k;
+        PlayerOpeningPlay();
+    }
+}
+
+void ClickFlow::PlayFromHand(int k) {
+    TableState& s = state_;
+    Board& board = s.board;
+    if (!s.SpotChosen) {
+        Say(TextId::TitleReminder, TextId::ClickAreaFirst);
+        board.ResetCursor();
+        return;
+    }
+    s.SpotChosen = false;
+    const Board::Cell spot = SpotSelection::AdjustSpot(board, board.Column(), board.Row());
+    board.MoveTo(spot.column, spot.row);
+    s.ChosenCell = record::CellKey(spot.column, spot.row);
+    // A tile is never laid against a tile the player did not choose: when the chosen cell no
+    // longer touches a laid tile (the computer's turn moved the cursor away), the play is
+    // refused before anything is taken into play.
+    const int entry = Ledger::EntryWithKey(s.OpenEnds, *s.ChosenCell);
+    std::optional<Placement::Laying> laying;
+    if (entry != 0) {
+        const ShortText& target = s.OpenEnds[entry];
+        s.TargetEnd = target;
+        s.TileInPlay = s.Player.Hand[k];
+        s.PlayResult = false;
+        laying = Placement::Find(Placement::RulesFor(s.options.version), board, s.OpenEnds[1],
+                                 target, s.Player.Hand[k]);
+        // The placement tried every side of the laid tile, the one below last.
+        if (!laying) board.MoveTo(record::Column(target), record::Row(target) + 1);
+    }
+    if (!laying) {
+        Say(TextId::TitleCannotBePlayed, TextId::CannotBePlayed);
+        return;
+    }
+    board.MoveTo(laying->cell.column, laying->cell.row);
+    board.LayPicture(laying->picture);
+    s.TileInPlay = laying->laid;
+    s.PlayResult = true;
+    const ShortText tile = s.Player.Hand[k];
+    s.Player.Hand[k] = kBlank;
+    s.controls.Hide(ControlId::ImgP(k));
+    s.controls.SetPlayerPicture(k, ShortText());
+    AfterPlay(Seat::Player, tile, laying->laid);
+    if (AnyShown(s.controls, ControlId::ImgP)) {
+        ComputerTurn();
+        return;
+    }
+    s.GamePhase = s.Is(Version::BigSix) ? Phase::PlayerOpensNext : Phase::Playing;
+    matchEnd_.RevealComputerHand();
+    view_.RepaintNow();
+    EndMatchOut(Seat::Player);
+}
+
+void ClickFlow::AfterPlay(Seat seat, const ShortText& tile, const ShortText& laid) {
+    TableState& s = state_;
+    const Board::Cell cell{s.board.Column(), s.board.Row()};
+    const bool bigSix = s.Is(Version::BigSix);
+    Ledger::Add(s.OpenEnds, laid, cell.column, cell.row, bigSix);
+    int points = 0;
+    if (bigSix) {
+        s.Of(seat).EndSum = 0;
+        points = score_.CountFives(seat);
+    }
+    if (seat == Seat::Player) s.Player.Passed = false;
+    view_.OnTileLaid(TileLaid{seat, tile, laid, cell, points, false});
+}
+
+void ClickFlow::PlayerDraw() {
+    TableState& s = state_;
+    const int laid = LaidCount();
+    const DrawPile::Draw draw = drawPile_.DrawFor(Seat::Player);
+    if (!draw.drew) return;
+    s.PlayerLacks.Drew(laid, s.options.version);
+    if (draw.emptied) Say(TextId::TitleDrawPileEmpty, TextId::AllDrawn);
+    drawPile_.WriteCount(Seat::Player);
+    view_.OnDraw(Seat::Player, 1);
+}
+
+void ClickFlow::PlayerPass() {
+    TableState& s = state_;
+    s.Player.Passed = true;
+    s.PlayerLacks.Passed(LaidCount(), s.options.version);
+    view_.OnPass(Seat::Player);
+    if (s.Computer.Passed) {
+        matchEnd_.RevealComputerHand();
+        view_.RepaintNow();
+        EndBlockedMatch();
+    } else {
+        ComputerTurn();
+    }
+}
+
+// ---- The computer's turn ----
+
+std::optional<LegalPlay> ClickFlow::ChooseComputerPlay() {
+    if (state_.options.skill != Skill::Master) return LegalPlays::First(state_, Seat::Computer);
+    const SeatView view = SeatViewBuilder::Build(state_, random_, Seat::Computer);
+    if (view.plays.empty()) return std::nullopt;
+    return view.plays[master_.Choose(view)];
+}
+
+void ClickFlow::LeaveSearchTrace() {
+    TableState& s = state_;
+    // The search tried every slot against every record sharing a pip with it, in slot order
+    // and then record order; the last pair it tried stays in TileInPlay and TargetEnd.
+    const Table28<ShortText>& hand = s.Computer.Hand;
+    auto shares = [](const ShortText& a, const ShortText& b) {
+        return tile::HoldsTile(a) && tile::HoldsTile(b) &&
+               (a.at(0) == b.at(0) || a.at(0) == b.at(1) || a.at(1) == b.at(0) ||
+                a.at(1) == b.at(1));
+    };
+    bool found = false;
+    for (int k = 28; k >= 1 && !found; --k) {
+        for (int i = 28; i >= 1 && !found; --i) {
+            if (!shares(hand[k], s.OpenEnds[i])) continue;
+            s.TileInPlay = hand[k];
+            s.TargetEnd = s.OpenEnds[i];
+            s.PlayResult = false;
+            found = true;
+        }
+    }
+    s.ChosenCell = s.OpenEnds[28];
+}
+
+void ClickFlow::ComputerTurn() {
+    TableState& s = state_;
+    s.TileInPlay = kBlank;
+    s.PlayResult = false;
+    int draws = 0;
+    for (;;) {
+        if (s.options.skill == Skill::Expert) HandOrdering::SortComputerHand(s);
+        if (const auto play = ChooseComputerPlay()) {
+            if (draws > 0) view_.OnDraw(Seat::Computer, draws);
+            LayComputerTile(*play);
+            return;
+        }
+        LeaveSearchTrace();
+        if (s.controls.Visible(Control::cmdPass)) {
+            s.Computer.Passed = true;
+        } else {
+            const int laid = LaidCount();
+            const DrawPile::Draw draw = drawPile_.DrawFor(Seat::Computer);
+            if (draw.drew) {
+                ++draws;
+                s.ComputerLacks.Drew(laid, s.options.version);
+                if (draw.emptied) Say(TextId::TitleDrawPileEmpty, TextId::ComputerDrewLast);
+                drawPile_.WriteCount(Seat::Computer);
+            } else {
+                // Nothing left to draw although the pass button is hidden: pass, not loop.
+                s.Computer.Passed = true;
+            }
+        }
+        if (s.Computer.Passed) {
+            if (draws > 0) view_.OnDraw(Seat::Computer, draws);
+            s.ComputerLacks.Passed(LaidCount(), s.options.version);
+            view_.OnPass(Seat::Computer);
+            Say(TextId::TitleCannotPlay, TextId::ComputerMustPass);
+            s.board.ResetCursor();
+            return;
+        }
+    }
+}
+
+void ClickFlow::LayComputerTile(const LegalPlay& play) {
+    TableState& s = state_;
+    s.ChosenCell = s.OpenEnds[play.entry];
+    s.TargetEnd = s.OpenEnds[play.entry];
+    s.board.MoveTo(play.cell.column, play.cell.row);
+    s.board.LayPicture(PictureOf(play.laid));
+    s.TileInPlay = play.laid;
+    s.PlayResult = true;
+    s.Computer.Hand[play.slot] = kBlank;
+    s.controls.Hide(ControlId::PicC(play.slot));
+    s.controls.SetComputerPicture(play.slot, ShortText());
+    AfterPlay(Seat::Computer, play.tile, play.laid);
+    if (AnyShown(s.controls, ControlId::PicC)) {
+        s.board.ResetCursor();
+    } else {
+        s.GamePhase = s.Is(Version::BigSix) ? Phase::ComputerOpensNext : Phase::Playing;
+        EndMatchOut(Seat::Computer);
+    }
+    // After a match end these find the new table as its load left it.
+    s.Computer.Passed = false;
+    s.board.ResetCursor();
+}
+
+// ---- The end of a match and of a game ----
+
+void ClickFlow::EndMatchOut(Seat out) {
+    const MatchEnded event = matchEnd_.ScoreEmptiedHand(out);
+    view_.OnMatchEnded(event);
+    Say(TextId::TitleMatchOver, out == Seat::Player ? TextId::PlayerWins : TextId::ComputerWins);
+    SettleGame();
+}
+
+void ClickFlow::EndBlockedMatch() {
+    matchEnd_.ScoreBlocked();
+    Say(TextId::TitleBlockedMatchOver, TextId::LeastPipsWin);
+    const MatchEnded event = matchEnd_.CreditBlocked();
+    view_.OnMatchEnded(event);
+    if (event.winner) {
+        Say(TextId::TitleMatchOver,
+            *event.winner == Seat::Player ? TextId::PlayerWins : TextId::ComputerWins);
+    }
+    score_.ShowMatchAndTotals();
+    SettleGame();
+}
+
+void ClickFlow::SettleGame() {
+    TableState& s = state_;
+    const ScoreKeeper::GameResult result = score_.GameOver();
+    if (!result.over) {
+        RestartForNextMatch();
+        return;
+    }
+    const int player = s.Player.TotalScore;
+    const int computer = s.Computer.TotalScore;
+    view_.OnGameEnded(GameEnded{result.winner, player, computer});
+    if (result.winner == Seat::Computer) {
+        Say(TextId::TitleGameOver, Text{TextId::ComputerHasPoints, computer});
+    } else if (result.winner == Seat::Player) {
+        Say(TextId::TitleGameOver, Text{TextId::PlayerHasPoints, player});
+    } else {
+        Say(TextId::TitleGameOver, Text{TextId::TieAtPoints, computer});
+    }
+    StartNewGame();
+}
+
+}  // namespace dominoes

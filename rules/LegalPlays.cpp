@@ -1,0 +1,57 @@
+#include "LegalPlays.h"
+
+#include "FivesCount.h"
+#include "Record.h"
+#include "SpotSelection.h"
+
+namespace dominoes {
+
+unsigned LegalPlays::PipMask(const ShortText& name) {
+    if (!tile::HoldsTile(name)) return 0;
+    return (1u << tile::FirstPip(name)) | (1u << tile::SecondPip(name));
+}
+
+bool LegalPlays::PlayerMayPlay(const TableState& state) {
+    if (state.GamePhase != Phase::Playing) return false;
+    if (!state.controls.Visible(Control::grdPlayField)) return false;
+    for (int k = 1; k <= 28; ++k) {
+        if (state.controls.Visible(ControlId::PicD(k))) return false;
+    }
+    return true;
+}
+
+bool LegalPlays::Choosable(const TableState& state, int entry) {
+    const ShortText& rec = state.OpenEnds[entry];
+    const Board::Cell target{record::Column(rec), record::Row(rec)};
+    // A click chooses the first record whose key names the adjusted cell.
+    return Ledger::EntryAt(state.OpenEnds, target.column, target.row) == entry &&
+           SpotSelection::CellChoosing(state.board, target).has_value();
+}
+
+std::optional<LegalPlay> LegalPlays::First(const TableState& state, Seat seat) {
+    std::optional<LegalPlay> first;
+    ForEach(state, seat, [&first](const LegalPlay& play) {
+        first = play;
+        return false;
+    });
+    return first;
+}
+
+int LegalPlays::PointsOf(const TableState& state, const LegalPlay& play) {
+    if (!state.Is(Version::BigSix)) return 0;
+    const ShortText rec = record::Make(play.laid, play.cell.column, play.cell.row);
+    return FivesCount::FivesPoints(
+        FivesCount::Sum(FivesCount::EndValuesWith(state.board, state.OpenEnds, rec)));
+}
+
+std::vector<LegalPlay> LegalPlays::All(const TableState& state, Seat seat) {
+    std::vector<LegalPlay> plays;
+    ForEach(state, seat, [&](const LegalPlay& play) {
+        plays.push_back(play);
+        plays.back().points = PointsOf(state, play);
+        return true;
+    });
+    return plays;
+}
+
+}  // namespace dominoes

@@ -1,0 +1,70 @@
+#include "ScoreKeeper.h"
+
+#include "FivesCount.h"
+
+namespace dominoes {
+
+void ScoreKeeper::ShowScoreLabels() {
+    for (Control c : {Control::lblMatch, Control::lblCompMS, Control::lblCMS, Control::lblYourMS,
+                      Control::lblYMS, Control::lblTotal, Control::lblCompTS, Control::lblCTS,
+                      Control::lblYourTS, Control::lblYTS}) {
+        state_.controls.Show(c);
+    }
+    ShowMatchAndTotals();
+}
+
+void ScoreKeeper::ShowMatchAndTotals() {
+    TableState& s = state_;
+    Controls& c = s.controls;
+    c.SetCaption(Caption::lblCMS, Text{TextId::Number, s.Computer.MatchScore});
+    c.SetCaption(Caption::lblYMS, Text{TextId::Number, s.Player.MatchScore});
+    c.SetCaption(Caption::lblCTS, Text{TextId::Number, s.Computer.TotalScore});
+    c.SetCaption(Caption::lblYTS, Text{TextId::Number, s.Player.TotalScore});
+}
+
+int ScoreKeeper::CountFives(Seat seat) {
+    TableState& s = state_;
+    const FivesCount::Values values = FivesCount::EndValues(s.board, s.OpenEnds);
+    s.EndValues = values;
+    Side& side = s.Of(seat);
+    side.EndSum = FivesCount::Sum(values);
+    const int points = FivesCount::FivesPoints(*side.EndSum);
+    if (points == 0) return 0;
+    side.CountPoints += points;
+    s.controls.SetCaption(seat == Seat::Player ? Caption::lblYMS : Caption::lblCMS,
+                          Text{TextId::Number, side.CountPoints});
+    return points;
+}
+
+void ScoreKeeper::CreditMatch() {
+    TableState& s = state_;
+    s.Player.TotalScore = static_cast<std::int16_t>(s.Player.TotalScore + s.Player.MatchScore);
+    s.Computer.TotalScore =
+        static_cast<std::int16_t>(s.Computer.TotalScore + s.Computer.MatchScore);
+    ShowMatchAndTotals();
+}
+
+ScoreKeeper::GameResult ScoreKeeper::GameOver() const {
+    const int player = state_.Player.TotalScore;
+    const int computer = state_.Computer.TotalScore;
+    const int limit = GameLimit(state_.options);
+    if (computer > player && computer > limit) return {true, Seat::Computer};
+    if (player > computer && player > limit) return {true, Seat::Player};
+    // Equal totals above the limit are a tie in every version.
+    if (player == computer && computer > limit) return {true, std::nullopt};
+    return {};
+}
+
+int ScoreKeeper::NearestFive(int raw, int countPoints) {
+    if (raw > 100) return raw;
+    return (raw + 2) / 5 * 5 + countPoints;
+}
+
+int ScoreKeeper::GameLimit(const Options& options) {
+    if (options.version != Version::BigSix) return 99;
+    if (options.handSize == HandSize::Seven) return 149;
+    if (options.handSize == HandSize::Nine) return 199;
+    return 99;
+}
+
+}  // namespace dominoes

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+
+#include "Options.h"
+#include "TableState.h"
+
+namespace dominoes {
+
+// The scores of a match and a game: the score panel, the Big Six fives count after a play,
+// the crediting of a match to the game totals, and the end-of-game test.
+class ScoreKeeper {
+public:
+    explicit ScoreKeeper(TableState& state) : state_(state) {}
+
+    // Shows the ten labels of the score panel with both match scores and both totals.
+    void ShowScoreLabels();
+    void ShowMatchAndTotals();
+    // Counts the arm ends after a play of `seat` and adds their fives to its count points
+    // (its label shows the new count); returns the points scored.
+    int CountFives(Seat seat);
+    // Adds both match scores to the game totals and shows them.
+    void CreditMatch();
+    // Who has won the game once a match has been credited: the higher total above the limit
+    // of the options in force; equal totals above it are a tie (`tie` set, no winner).
+    struct GameResult {
+        bool over = false;
+        std::optional<Seat> winner;
+    };
+    GameResult GameOver() const;
+
+    // The Big Six match score of a raw pip score and the winner's count points.
+    static int NearestFive(int raw, int countPoints);
+    // The highest total that does not yet end the game.
+    static int GameLimit(const Options& options);
+
+private:
+    TableState& state_;
+};
+
+}  // namespace dominoes

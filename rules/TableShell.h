@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Deal.h"
+#include "TableState.h"
+
+namespace dominoes {
+
+// The table window's life as the game sees it: the load of a new table window (its controls
+// and option menus back to their design state, the shuffle and the reset), the snapshots
+// that carry the options over a rebuild, the prompt, and the option menus.
+class TableShell {
+public:
+    TableShell(TableState& state, Deal& deal) : state_(state), deal_(deal) {}
+
+    void LoadTableWindow();
+    void TakeSnapshots();
+    void RestoreCheckMarks();
+    void SetPrompt();
+
+    // Version entries: the clicked entry is checked, the other two unchecked; a click on the
+    // checked entry changes nothing.
+    void SelectVersion(Version version);
+    // Skill entries: Beginner and Expert invert both marks.
+    void ToggleSkill();
+    // Draw entries: the entry is checked and the prompt set for its hand size.
+    void SelectHandSize(HandSize size);
+
+private:
+    TableState& state_;
+    Deal& deal_;
+};
+
+}  // namespace dominoes
