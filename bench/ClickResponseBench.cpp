@@ -17,6 +17,8 @@
 #include "TableState.h"
 #include "TableSurface.h"
 #include "TableWindow.h"
+#include "GreedyStrategy.h"
+#include "SpotSelection.h"
 #include "WindowView.h"
 
 namespace {
@@ -34,7 +36,7 @@ public:
             if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->click();
         });
         view_.SetExitHook([] {});
-        game_ = std::make_unique<Game>(view_, RandomSource(kSeed));
+        game_ = std::make_unique<Game>(view_, RandomSource(kSeed), master_);
         view_.Attach(*game_);
         view_.OpenTable();
         // A full-HD window, whatever the size of the offscreen screen.
@@ -54,8 +56,7 @@ public:
 
     // Back to the table as it was before the play.
     void Restore() {
-        game_->state = saved_;
-        game_->random = savedRandom_;
+        game_->Restore(saved_);
         view_.Refresh();
         view_.Table()->repaint();
     }
@@ -110,39 +111,27 @@ private:
         ClickTileAndPaint();
     }
 
-    // The first cell and hand tile that the table accepts without a message.
+    // The first of the player's legal plays that the computer answers without a message.
     void FindPlay() {
         play_.reset();
-        saved_ = game_->state;
-        savedRandom_ = game_->random;
-        const Board& board = game_->State().board;
-        constexpr std::array<std::array<int, 2>, 4> kSides = {{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
-        const std::vector<Board::Cell> laid = board.LaidCells();
-        for (const Board::Cell& cell : laid) {
-            for (const auto& side : kSides) {
-                const int column = cell.column + side[0];
-                const int row = cell.row + side[1];
-                if (!Board::OnBoard(column, row) || game_->State().board.IsOccupied(column, row))
-                    continue;
-                for (int slot = 1; slot <= 28; ++slot) {
-                    if (!saved_.controls.Visible(ControlId::ImgP(slot))) continue;
-                    play_ = Play{column, row, slot};
-                    const int before = messages_;
-                    const std::size_t cells = Laid();
-                    PlayIt();
-                    const bool accepted = messages_ == before && Laid() > cells;
-                    Restore();
-                    if (accepted) return;
-                    play_.reset();
-                }
-            }
+        saved_ = game_->Save();
+        for (const LegalPlay& play : game_->LegalPlaysOf(Seat::Player)) {
+            const auto cell = SpotSelection::CellChoosing(game_->State().board, play.target);
+            if (!cell) continue;
+            play_ = Play{cell->column, cell->row, play.slot};
+            const int before = messages_;
+            PlayIt();
+            const bool quiet = messages_ == before;
+            Restore();
+            if (quiet) return;
+            play_.reset();
         }
     }
 
     WindowView view_;
+    GreedyStrategy master_;
     std::unique_ptr<Game> game_;
-    TableState saved_;
-    RandomSource savedRandom_{0};
+    Position saved_{TableState{}, RandomSource(0)};
     std::optional<Play> play_;
     int messages_ = 0;
 };

@@ -81,7 +81,7 @@ Recording Record(Menu version, bool expert) {
         }
         const TableState& s = table.GameOf().State();
         recording.clicks.push_back(std::move(clicks));
-        recording.totals.push_back({s.PlayerTotalScore, s.ComputerTotalScore});
+        recording.totals.push_back({s.Player.TotalScore, s.Computer.TotalScore});
     }
     return recording;
 }
@@ -95,8 +95,8 @@ bool Replay(const std::vector<Click>& clicks, std::uint32_t seed, Menu version, 
         if (!click.On(game)) return false;
     }
     const TableState& s = game.State();
-    return table.View().matchesEnded == kMatchesPerSeed && s.PlayerTotalScore == totals[0] &&
-           s.ComputerTotalScore == totals[1];
+    return table.View().matchesEnded == kMatchesPerSeed && s.Player.TotalScore == totals[0] &&
+           s.Computer.TotalScore == totals[1];
 }
 
 // The same matches, replayed from the recorded clicks: the engine alone, no search.
@@ -132,18 +132,18 @@ std::vector<TableState> TurnPositions(HeadlessGame& table, std::size_t wanted) {
     std::vector<TableState> positions;
     for (int clicks = 0; positions.size() < wanted && clicks < 1000000; ++clicks) {
         const TableState& s = game.State();
-        if (!game.deal.Picking() && !s.board.LaidCells().empty()) positions.push_back(s);
+        if (!game.Picking() && !s.board.LaidCells().empty()) positions.push_back(s);
         if (!table.Player().Step()) break;
     }
     std::vector<TableState> kept;
     const TableState current = game.State();
     for (const TableState& position : positions) {
-        game.state = position;
+        game.Arrange() = position;
         const long long ended = table.View().matchesEnded;
-        game.computer.ComputerTurn();
+        game.Steps().ComputerTurn();
         if (table.View().matchesEnded == ended) kept.push_back(position);
     }
-    game.state = current;
+    game.Arrange() = current;
     return kept;
 }
 
@@ -159,13 +159,13 @@ void BM_ComputerTurn(benchmark::State& state, bool turn) {
     Game& game = table.GameOf();
     std::size_t next = 0;
     // One round first, so that the state's strings and vectors have their room.
-    for (const TableState& position : positions) game.state = position;
+    for (const TableState& position : positions) game.Arrange() = position;
     std::size_t allocations = 0;
     for (auto _ : state) {
         const std::size_t before = AllocationCounter::Count();
-        game.state = positions[next];
-        if (turn) game.computer.ComputerTurn();
-        benchmark::DoNotOptimize(game.state);
+        game.Arrange() = positions[next];
+        if (turn) game.Steps().ComputerTurn();
+        benchmark::DoNotOptimize(game.State());
         allocations += AllocationCounter::Count() - before;
         next = next + 1 == positions.size() ? 0 : next + 1;
     }
@@ -189,9 +189,9 @@ void BM_Deal(benchmark::State& state) {
     std::size_t allocations = 0;
     for (auto _ : state) {
         const std::size_t before = AllocationCounter::Count();
-        game.shell.RestartForNextMatch();
-        while (game.deal.Picking()) table.Player().Step();
-        benchmark::DoNotOptimize(game.state);
+        game.Steps().RestartForNextMatch();
+        while (game.Picking()) table.Player().Step();
+        benchmark::DoNotOptimize(game.State());
         allocations += AllocationCounter::Count() - before;
     }
     const double deals = static_cast<double>(state.iterations());
@@ -206,8 +206,8 @@ void BM_Shuffle(benchmark::State& state) {
     std::size_t allocations = 0;
     for (auto _ : state) {
         const std::size_t before = AllocationCounter::Count();
-        game.shell.LoadTableWindow();
-        benchmark::DoNotOptimize(game.state);
+        game.Steps().Start();
+        benchmark::DoNotOptimize(game.State());
         allocations += AllocationCounter::Count() - before;
     }
     const double loads = static_cast<double>(state.iterations());

@@ -3,7 +3,7 @@
 namespace dominoes::bench {
 
 HeadlessGame::HeadlessGame(std::uint32_t seed, Menu version, bool expert)
-    : game_(view_, RandomSource(seed)), player_(game_, view_.matchesEnded) {
+    : game_(view_, RandomSource(seed), master_), player_(game_, view_.matchesEnded) {
     game_.Start();
     for (const Click& click : OptionClicks(version, expert)) click.On(game_);
     view_ = NullView();

@@ -5,6 +5,7 @@
 
 #include "Click.h"
 #include "Game.h"
+#include "GreedyStrategy.h"
 #include "MatchPlayer.h"
 #include "NullView.h"
 
@@ -27,6 +28,7 @@ public:
 
 private:
     NullView view_;
+    GreedyStrategy master_;
     Game game_;
     MatchPlayer player_;
 };

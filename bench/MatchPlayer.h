@@ -8,15 +8,11 @@
 
 namespace dominoes::bench {
 
-// The fixed, simple player of the benchmarks. On each turn it makes the first legal play it
-// finds: hand slots in order, and for each slot the laid tiles from the newest record to the
-// oldest, clicking a free cell beside the tile and then the slot. It draws when nothing fits and
-// passes when the pass button shows. While picking it takes the first face-down tile still
-// shown; when the player opens a match it lays its first tile.
-//
-// To stay cheap it only tries a tile against a laid tile that has a free cell on a side whose
-// pip the tile shares (no placement can succeed otherwise), and it clicks one free cell per laid
-// tile: one whose first laid neighbour is that tile, so that the game aims the play at it.
+// The fixed, simple player of the benchmarks. On each turn it makes one of its legal plays: the
+// lowest hand slot that has one, against the newest laid tile it fits, clicking a free cell that
+// chooses that tile and then the slot. It draws when nothing fits and passes when the pass
+// button shows. While picking it takes the first face-down tile still shown; when the player
+// opens a match it lays its first tile.
 class MatchPlayer {
 public:
     // The player reads the game's state; `matchesEnded` is the view's count of ended matches.
@@ -45,9 +41,6 @@ public:
 private:
     bool TryPlay();
     bool Make(Click click);
-    // A free cell beside the tile at (column, row) whose first laid neighbour, in the order the
-    // game probes (left, right, above, below), is that tile.
-    bool EntryCell(int column, int row, int& entryColumn, int& entryRow) const;
 
     Game& game_;
     const long long& matchesEnded_;

@@ -6,24 +6,23 @@
 
 namespace dominoes::bench {
 
-// A view that shows nothing: every message box is answered at once. It keeps count of what a
-// headless player needs to know: how many matches ended and how many deals had to be redone.
+// A view that shows nothing: every message box is answered at once. It keeps count, from the
+// game's events, of what a headless player needs to know: how many matches and games ended and
+// how many deals had to be redone.
 class NullView : public TableView {
 public:
-    void ShowMessage(std::string_view /*text*/, std::string_view title) override {
-        ++messages;
-        // The only box that comes right before a rebuild without a match having been played.
-        if (title == "Sorry!") redealPending_ = true;
-        if (title == "Game Is Over") ++gamesEnded;
+    void ShowMessage(const Message& /*message*/) override { ++messages; }
+    void OnMatchEnded(const MatchEnded& /*event*/) override {
+        ++matchesEnded;
+        matchEndedSinceDeal_ = true;
     }
-    void CloseTableWindow() override {
-        if (redealPending_) {
-            ++redeals;
-            redealPending_ = false;
-        } else {
-            ++matchesEnded;
-        }
+    void OnGameEnded(const GameEnded& /*event*/) override { ++gamesEnded; }
+    void OnNewDeal(DealReason reason) override {
+        // A new deal with no match played since the last one: a deal without doubles.
+        if (reason != DealReason::Start && !matchEndedSinceDeal_) ++redeals;
+        matchEndedSinceDeal_ = false;
     }
+    void CloseTableWindow() override {}
     void ShowInterstitial() override {}
     void TableWindowLoaded() override {}
     void HideInterstitial() override {}
@@ -37,7 +36,7 @@ public:
     long long redeals = 0;
 
 private:
-    bool redealPending_ = false;
+    bool matchEndedSinceDeal_ = false;
 };
 
 }  // namespace dominoes::bench

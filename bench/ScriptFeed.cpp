@@ -54,8 +54,8 @@ int main(int argc, char** argv) {
     }
     for (const Click& click : clicks) std::cout << click.ScriptLine() << '\n';
     const auto& state = table.GameOf().State();
-    std::cout << "# expect \"PlayerTotalScore\":" << state.PlayerTotalScore
-              << " \"ComputerTotalScore\":" << state.ComputerTotalScore << '\n'
+    std::cout << "# expect \"PlayerTotalScore\":" << state.Player.TotalScore
+              << " \"ComputerTotalScore\":" << state.Computer.TotalScore << '\n'
               << "state\nquit\n";
     std::cerr << table.View().matchesEnded << " matches, " << table.View().gamesEnded
               << " games, " << clicks.size() << " clicks; the headless engine's own peak "

@@ -20,6 +20,7 @@
 #include "AppIcon.h"
 #include "Click.h"
 #include "Game.h"
+#include "GreedyStrategy.h"
 #include "MatchPlayer.h"
 #include "PaintWatch.h"
 #include "SplashWindow.h"
@@ -89,6 +90,12 @@ std::string MedianAndWorst(std::vector<double> ms) {
     return text;
 }
 
+// Counts the games that ended, from the game's events.
+struct GameEnds : dominoes::GameListener {
+    void OnGameEnded(const dominoes::GameEnded& /*event*/) override { ++count; }
+    long long count = 0;
+};
+
 int Usage() {
     std::fprintf(stderr, "usage: dominoes_window_game [--seed N] [--games G] "
                          "[--version classic|bigsix|e2e] [--expert]\n");
@@ -112,15 +119,16 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     dominoes::WindowView view;
-    long gamesOver = 0;
     long messages = 0;
     view.SetMessageHook([&](QMessageBox& box) {
         ++messages;
-        if (box.windowTitle() == QStringLiteral("Game Is Over")) ++gamesOver;
         if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->click();
     });
     view.SetExitHook([] {});
-    dominoes::Game game(view, dominoes::RandomSource(static_cast<std::uint32_t>(seed)));
+    GameEnds ends;
+    view.AddListener(ends);
+    dominoes::GreedyStrategy master;
+    dominoes::Game game(view, dominoes::RandomSource(static_cast<std::uint32_t>(seed)), master);
     view.Attach(game);
 
     dominoes::bench::PaintWatch watch;
@@ -160,15 +168,15 @@ int main(int argc, char** argv) {
     if (version != Menu::mnuClassic) ThroughWindow(view, game, Click::Choose(version));
     if (expert) ThroughWindow(view, game, Click::Choose(Menu::mnuExpert));
     ThroughWindow(view, game, Click::Choose(Menu::mnuNew));
-    gamesOver = 0;
+    ends.count = 0;
     const long long bound = 200000;
-    while (gamesOver < games && player.Clicks() < bound) {
+    while (ends.count < games && player.Clicks() < bound) {
         if (!player.Step()) {
             std::fprintf(stderr, "dominoes_window_game: the player got stuck\n");
             return 1;
         }
     }
-    if (gamesOver < games) {
+    if (ends.count < games) {
         std::fprintf(stderr, "dominoes_window_game: no game ended within %lld clicks\n", bound);
         return 1;
     }

@@ -23,6 +23,7 @@
 
 #include "AppIcon.h"
 #include "Game.h"
+#include "GreedyStrategy.h"
 #include "PaintWatch.h"
 #include "SplashWindow.h"
 #include "TableWindow.h"
@@ -71,7 +72,8 @@ int Child(int argc, char** argv) {
 
     PaintWatch watch;
     dominoes::WindowView view;
-    dominoes::Game game(view, dominoes::RandomSource(1));
+    dominoes::GreedyStrategy master;
+    dominoes::Game game(view, dominoes::RandomSource(1), master);
     view.Attach(game);
     dominoes::SplashWindow splash;
     splash.Start();

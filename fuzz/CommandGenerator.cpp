@@ -1,10 +1,9 @@
 #include "CommandGenerator.h"
 
-#include <algorithm>
 #include <array>
 
-#include "Record.h"
-#include "TileName.h"
+#include "LegalPlays.h"
+#include "SpotSelection.h"
 
 namespace dominoes::fuzz {
 
@@ -63,79 +62,9 @@ std::string Cell(int column, int row) {
     return "click grdPlayField " + std::to_string(column) + " " + std::to_string(row);
 }
 
-bool IsRecord(const ShortText& rec) { return rec.size() == 7 && tile::HoldsTile(rec); }
-
 constexpr int kSteps[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 
-// The cell the spot adjustment moves to from a free cell: its first laid neighbour, probed
-// left, right, above, below.
-bool ChoosesCell(const Board& board, int column, int row, int targetColumn, int targetRow) {
-    for (const auto& step : kSteps) {
-        const int c = column + step[0];
-        const int r = row + step[1];
-        if (board.IsOccupied(c, r)) return c == targetColumn && r == targetRow;
-    }
-    return false;
-}
-
 }  // namespace
-
-void CommandGenerator::ForgetTriedPlaysAfterAChange(const TableState& s) {
-    std::array<int, 28> slots{};
-    int records = 0;
-    for (int i = 1; i <= 28; ++i) records += s.OpenEnds[i] == kNA ? 0 : 1;
-    const std::vector<int> now = {records,
-                                  s.BoneYardCount(),
-                                  ShownCount(s.controls, ControlId::ImgP, slots),
-                                  ShownCount(s.controls, ControlId::PicC, slots),
-                                  ShownCount(s.controls, ControlId::PicD, slots),
-                                  s.GamePhase.value_or(0),
-                                  s.ComputerPassed.value_or(0)};
-    if (now != fingerprint_) {
-        fingerprint_ = now;
-        tried_.clear();
-    }
-}
-
-std::vector<CommandGenerator::Candidate> CommandGenerator::LayCandidates(
-    const TableState& s) const {
-    std::vector<Candidate> out;
-    const Board& board = s.board;
-    for (int k = 1; k <= 28; ++k) {
-        if (!s.controls.Visible(ControlId::ImgP(k))) continue;
-        const ShortText& hand = s.PlayerHand[k];
-        for (int i = 1; i <= 28; ++i) {
-            const ShortText& rec = s.OpenEnds[i];
-            if (!IsRecord(rec)) continue;
-            const int column = record::Column(rec);
-            const int row = record::Row(rec);
-            // A side can take the tile when its cell is free and the tile shows the pip of
-            // that side of the record (the first pip left and above, the second right and
-            // below).
-            bool fits = false;
-            int clickColumn = -1;
-            int clickRow = -1;
-            for (int side = 0; side < 4; ++side) {
-                const int c = column + kSteps[side][0];
-                const int r = row + kSteps[side][1];
-                if (!Board::OnBoard(c, r) || board.IsOccupied(c, r)) continue;
-                if (!ChoosesCell(board, c, r, column, row)) continue;
-                const char pip = side == 0 || side == 2 ? rec.at(0) : rec.at(1);
-                const bool sideFits = hand.at(0) == pip || hand.at(1) == pip;
-                if (clickColumn < 0 || (sideFits && !fits)) {
-                    clickColumn = c;
-                    clickRow = r;
-                }
-                fits = fits || sideFits;
-            }
-            if (!fits || clickColumn < 0) continue;
-            const bool triedBefore =
-                std::find(tried_.begin(), tried_.end(), std::pair{rec.str(), k}) != tried_.end();
-            if (!triedBefore) out.push_back({rec.str(), k, clickColumn, clickRow});
-        }
-    }
-    return out;
-}
 
 CommandGenerator::Action CommandGenerator::PlayStep(const TableState& s, std::uint8_t arg) {
     const Controls& c = s.controls;
@@ -157,11 +86,13 @@ CommandGenerator::Action CommandGenerator::PlayStep(const TableState& s, std::ui
             return Action{{"click imgP" + std::to_string(slots[arg % static_cast<unsigned>(n)])}};
         }
     }
-    const std::vector<Candidate> candidates = LayCandidates(s);
-    if (!candidates.empty()) {
-        const Candidate& play = candidates[arg % candidates.size()];
-        tried_.emplace_back(play.record, play.slot);
-        return Action{{Cell(play.column, play.row), "click imgP" + std::to_string(play.slot)}};
+    const std::vector<LegalPlay> plays = LegalPlays::All(s, Seat::Player);
+    if (!plays.empty()) {
+        const LegalPlay& play = plays[arg % plays.size()];
+        const auto cell = SpotSelection::CellChoosing(s.board, play.target);
+        if (cell) {
+            return Action{{Cell(cell->column, cell->row), "click imgP" + std::to_string(play.slot)}};
+        }
     }
     if (canDraw) return draw();
     if (c.Visible(Control::cmdPass)) return Action{{"click cmdPass"}};
@@ -183,7 +114,6 @@ CommandGenerator::Action CommandGenerator::Malformed(std::uint8_t arg) {
 }
 
 CommandGenerator::Action CommandGenerator::Next(const TableState& s) {
-    ForgetTriedPlaysAfterAChange(s);
     const std::uint8_t op = Byte();
     const std::uint8_t arg = Byte();
     const Controls& c = s.controls;

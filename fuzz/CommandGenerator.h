@@ -11,8 +11,8 @@
 namespace dominoes::fuzz {
 
 // Turns bytes into script-mode command lines, looking at the table to aim them. Most actions
-// are the next step of a real game (a pick, the player's opening, a cell beside a laid tile and
-// a hand tile that shares a pip with it, a draw, a pass), so sessions get through whole matches
+// are the next step of a real game (a pick, the player's opening, one of the player's legal
+// plays as a cell and a hand tile, a draw, a pass), so sessions get through whole matches
 // and games; the rest are clicks on any control, shown or not, menu entries (New among them),
 // out-of-range numbers and malformed lines. The same bytes and the same table give the same
 // lines: a session can always be replayed.
@@ -49,28 +49,13 @@ public:
     };
 
 private:
-    // A hand tile that may be laid beside a record, and the free cell whose click chooses it.
-    struct Candidate {
-        std::string record;
-        int slot;
-        int column;
-        int row;
-    };
-
     std::uint8_t Byte() { return pos_ < size_ ? data_[pos_++] : 0; }
     Action PlayStep(const TableState& s, std::uint8_t arg);
     Action Malformed(std::uint8_t arg);
-    std::vector<Candidate> LayCandidates(const TableState& s) const;
-    void ForgetTriedPlaysAfterAChange(const TableState& s);
 
     const std::uint8_t* data_;
     std::size_t size_;
     std::size_t pos_ = 0;
-
-    // Plays tried since the table last changed, as (record, hand slot): the next play step
-    // tries another one, and draws or passes once all have been refused.
-    std::vector<std::pair<std::string, int>> tried_;
-    std::vector<int> fingerprint_;
 };
 
 }  // namespace dominoes::fuzz

@@ -5,6 +5,7 @@
 
 #include "CommandGenerator.h"
 #include "Game.h"
+#include "GreedyStrategy.h"
 #include "ScriptMode.h"
 #include "SessionView.h"
 #include "StateLine.h"
@@ -31,7 +32,8 @@ SessionFuzzer::Report SessionFuzzer::Run(const std::uint8_t* data, std::size_t s
     Report report;
     report.seed = SeedOf(data, size);
     SessionView view;
-    Game game(view, RandomSource(report.seed));
+    GreedyStrategy master;
+    Game game(view, RandomSource(report.seed), master);
     view.Watch(game.State());
     game.Start();
     testing::TableInvariants invariants(view.tableLoads);

@@ -14,16 +14,14 @@ std::ostream& Discard() {
 
 SessionView::SessionView() : ScriptView(Discard()) {}
 
-void SessionView::ShowMessage(std::string_view text, std::string_view title) {
-    if (title == "Match Is Over") ++matchesWon;
-    if (title == "Can't Play, Match Is Over") ++matchesBlocked;
-    if (title == "Game Is Over" && state_ != nullptr) {
-        const std::size_t version = state_->Checked(Menu::mnuBigSix) ? 1
-                                    : state_->Checked(Menu::mnuE2E)  ? 2
-                                                                     : 0;
-        ++gamesOver[version];
-    }
-    ScriptView::ShowMessage(text, title);
+void SessionView::OnMatchEnded(const MatchEnded& event) {
+    if (event.winner) ++matchesWon;
+    if (event.how == MatchEnded::How::Blocked) ++matchesBlocked;
+}
+
+void SessionView::OnGameEnded(const GameEnded& /*event*/) {
+    if (state_ == nullptr) return;
+    ++gamesOver[static_cast<std::size_t>(state_->options.version) - 1];
 }
 
 void SessionView::TableWindowLoaded() {

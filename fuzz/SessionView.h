@@ -7,8 +7,9 @@
 
 namespace dominoes::fuzz {
 
-// The script mode's view with its output thrown away, counting what a session reached: table
-// loads (a new match or a new game), matches won, blocked matches and game ends.
+// The script mode's view with its output thrown away, counting what a session reached, from
+// the game's events: table loads (a new match or a new game), matches won, blocked matches and
+// game ends.
 class SessionView : public ScriptView {
 public:
     SessionView();
@@ -16,8 +17,9 @@ public:
     // The table whose version is noted at every game end.
     void Watch(const TableState& state) { state_ = &state; }
 
-    void ShowMessage(std::string_view text, std::string_view title) override;
     void TableWindowLoaded() override;
+    void OnMatchEnded(const MatchEnded& event) override;
+    void OnGameEnded(const GameEnded& event) override;
 
     int tableLoads = 0;
     int matchesWon = 0;

@@ -4,12 +4,11 @@
 
 namespace dominoes {
 
+Board::Board() { laid_.reserve(kSize); }
+
 void Board::Clear() {
-    for (Cell& cell : std::span<Cell>(laid_.data(), laidCount_)) {
-        cells_[Index(cell.column, cell.row)] = 0;
-        cell = Cell{};  // entries past the count stay zero, so equal boards compare equal
-    }
-    laidCount_ = 0;
+    for (const Cell& cell : laid_) cells_[Index(cell.column, cell.row)] = 0;
+    laid_.clear();
     ResetCursor();
     columnWidth_.reset();
     rowHeight_.reset();
@@ -21,10 +20,7 @@ void Board::LayPicture(const ShortText& pictureName) {
     const std::uint8_t code = PictureCode(pictureName);
     if (code == 0 || !OnBoard(column_, row_)) return;
     std::uint8_t& cell = cells_[Index(column_, row_)];
-    if (cell == 0) {
-        if (laidCount_ == laid_.size()) return;
-        laid_[laidCount_++] = Cell{column_, row_};
-    }
+    if (cell == 0) laid_.push_back(Cell{column_, row_});
     cell = code;
 }
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <span>
+#include <vector>
 
 #include "ShortText.h"
 
@@ -54,8 +54,10 @@ public:
     }
     // The picture of a cell, or an empty text.
     ShortText PictureAt(int column, int row) const;
+    Board();
+
     // The filled cells in the order they were laid.
-    std::span<const Cell> LaidCells() const { return {laid_.data(), laidCount_}; }
+    const std::vector<Cell>& LaidCells() const { return laid_; }
 
     // View geometry, set at every opening.
     void SetColumnWidths() { columnWidth_ = kCellWidthTwips; }
@@ -82,9 +84,7 @@ private:
     }
 
     std::array<std::uint8_t, kSize * kSize> cells_{};
-    // Every laid cell once; a match lays at most 28 tiles, a board can hold no more than this.
-    std::array<Cell, 64> laid_{};
-    std::size_t laidCount_ = 0;
+    std::vector<Cell> laid_;
     std::int16_t column_ = 1;
     std::int16_t row_ = 1;
     std::optional<int> columnWidth_;

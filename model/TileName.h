@@ -37,6 +37,11 @@ ShortText HorizontalName(const ShortText& name);
 // The upright picture of the pips a then b: "ab.ico".
 ShortText UprightName(int first, int second);
 
+// The pips a tile name or record shows, one bit per pip value; none for blanks and "NA".
+constexpr unsigned PipSet(const ShortText& name) {
+    return HoldsTile(name) ? (1u << FirstPip(name)) | (1u << SecondPip(name)) : 0u;
+}
+
 // The place of a tile in the fixed order of the tile names, 0..27 ("66" is 0, "10" is 27), read
 // from the first two characters of a name or record in either pip order; -1 for no tile.
 int Index(const ShortText& name);

@@ -140,7 +140,7 @@ void ClickFlow::OpenWithHighestDouble() {
                                                                 : TextId::ComputerHadHighestDouble);
     score_.ShowScoreLabels();
     opening_.ShowBoneYardCount();
-    const int points = s.Is(Version::BigSix) ? score_.CountFives(lead->seat) : 0;
+    const int points = s.Is(Version::BigSix) ? score_.CountAfterPlay(lead->seat) : 0;
     s.GamePhase = Phase::Playing;
     view_.OnTileLaid(TileLaid{lead->seat, lead->openingDouble + ".ico", s.OpenEnds[1].Sub(0, 3),
                               {Board::kCentre, Board::kCentre}, points, true});
@@ -149,6 +149,12 @@ void ClickFlow::OpenWithHighestDouble() {
     } else {
         s.board.ResetCursor();
     }
+}
+
+void ClickFlow::ShowOpeningScores() {
+    score_.ShowScoreLabels();
+    opening_.ShowBoneYardCount();
+    state_.Player.Passed = false;
 }
 
 void ClickFlow::PlayerStartsMatch() {
@@ -164,9 +170,10 @@ void ClickFlow::PlayerOpeningPlay() {
         return;
     }
     const ShortText tile = opening_.LayPlayerOpening(k);
+    ShowOpeningScores();
     s.GamePhase = Phase::Playing;
     s.Player.EndSum = 0;
-    const int points = score_.CountFives(Seat::Player);
+    const int points = score_.CountAfterPlay(Seat::Player);
     const int entry = tile::IsDouble(tile) ? 1 : 2;
     view_.OnTileLaid(TileLaid{Seat::Player, tile, s.OpenEnds[entry].Sub(0, 3),
                               {Board::kCentre, Board::kCentre}, points, true});
@@ -181,8 +188,9 @@ void ClickFlow::ComputerOpensMatch() {
         if (!view.plays.empty()) chosen = view.plays[master_.Choose(view)].tile;
     }
     const ShortText tile = opening_.LayComputerOpening(chosen ? &*chosen : nullptr);
+    ShowOpeningScores();
     s.Computer.EndSum = 0;
-    const int points = score_.CountFives(Seat::Computer);
+    const int points = score_.CountAfterPlay(Seat::Computer);
     s.GamePhase = Phase::Playing;
     s.board.ResetCursor();
     const int entry = tile::IsDouble(tile) ? 1 : 2;
@@ -275,7 +283,7 @@ void ClickFlow::AfterPlay(Seat seat, const ShortText& tile, const ShortText& lai
     int points = 0;
     if (bigSix) {
         s.Of(seat).EndSum = 0;
-        points = score_.CountFives(seat);
+        points = score_.CountAfterPlay(seat);
     }
     if (seat == Seat::Player) s.Player.Passed = false;
     view_.OnTileLaid(TileLaid{seat, tile, laid, cell, points, false});
@@ -320,20 +328,19 @@ void ClickFlow::LeaveSearchTrace() {
     // The search tried every slot against every record sharing a pip with it, in slot order
     // and then record order; the last pair it tried stays in TileInPlay and TargetEnd.
     const Table28<ShortText>& hand = s.Computer.Hand;
-    auto shares = [](const ShortText& a, const ShortText& b) {
-        return tile::HoldsTile(a) && tile::HoldsTile(b) &&
-               (a.at(0) == b.at(0) || a.at(0) == b.at(1) || a.at(1) == b.at(0) ||
-                a.at(1) == b.at(1));
-    };
-    bool found = false;
-    for (int k = 28; k >= 1 && !found; --k) {
-        for (int i = 28; i >= 1 && !found; --i) {
-            if (!shares(hand[k], s.OpenEnds[i])) continue;
+    unsigned laidPips = 0;
+    for (int i = 1; i <= 28; ++i) laidPips |= tile::PipSet(s.OpenEnds[i]);
+    for (int k = 28; k >= 1; --k) {
+        const unsigned pips = tile::PipSet(hand[k]);
+        if ((pips & laidPips) == 0) continue;
+        for (int i = 28; i >= 1; --i) {
+            if ((pips & tile::PipSet(s.OpenEnds[i])) == 0) continue;
             s.TileInPlay = hand[k];
             s.TargetEnd = s.OpenEnds[i];
             s.PlayResult = false;
-            found = true;
+            break;
         }
+        break;
     }
     s.ChosenCell = s.OpenEnds[28];
 }
@@ -353,18 +360,11 @@ void ClickFlow::ComputerTurn() {
         LeaveSearchTrace();
         if (s.controls.Visible(Control::cmdPass)) {
             s.Computer.Passed = true;
+        } else if (ComputerDraw()) {
+            ++draws;
         } else {
-            const int laid = LaidCount();
-            const DrawPile::Draw draw = drawPile_.DrawFor(Seat::Computer);
-            if (draw.drew) {
-                ++draws;
-                s.ComputerLacks.Drew(laid, s.options.version);
-                if (draw.emptied) Say(TextId::TitleDrawPileEmpty, TextId::ComputerDrewLast);
-                drawPile_.WriteCount(Seat::Computer);
-            } else {
-                // Nothing left to draw although the pass button is hidden: pass, not loop.
-                s.Computer.Passed = true;
-            }
+            // Nothing left to draw although the pass button is hidden: pass, not loop.
+            s.Computer.Passed = true;
         }
         if (s.Computer.Passed) {
             if (draws > 0) view_.OnDraw(Seat::Computer, draws);
@@ -375,6 +375,17 @@ void ClickFlow::ComputerTurn() {
             return;
         }
     }
+}
+
+bool ClickFlow::ComputerDraw() {
+    TableState& s = state_;
+    const int laid = LaidCount();
+    const DrawPile::Draw draw = drawPile_.DrawFor(Seat::Computer);
+    if (!draw.drew) return false;
+    s.ComputerLacks.Drew(laid, s.options.version);
+    if (draw.emptied) Say(TextId::TitleDrawPileEmpty, TextId::ComputerDrewLast);
+    drawPile_.WriteCount(Seat::Computer);
+    return true;
 }
 
 void ClickFlow::LayComputerTile(const LegalPlay& play) {

@@ -49,6 +49,8 @@ public:
     void ComputerOpensMatch();
     void PlayFromHand(int k);
     void ComputerTurn();
+    // One tile from the bone yard into the computer's hand; false when none was left.
+    bool ComputerDraw();
     void EndMatchOut(Seat out);
     void EndBlockedMatch();
     void SettleGame();
@@ -66,6 +68,8 @@ private:
     // tile it tried, the last record it looked at.
     void LeaveSearchTrace();
     void LayComputerTile(const LegalPlay& play);
+    // After a Big Six opening tile: the score panel and the bone yard count are shown.
+    void ShowOpeningScores();
     // The board is rebuilt for a new deal: the old table window goes, the new one is loaded.
     void RebuildTableWindow();
     int LaidCount() const;

@@ -10,6 +10,11 @@ Game::Game(TableView& view, RandomSource random, SeatStrategy& master)
 
 void Game::Start() { flow_.Start(); }
 
+void Game::Restore(const Position& position) {
+    state_ = position.table;
+    random_ = position.random;
+}
+
 bool Game::CanClick(int controlId) const {
     return controlId >= 0 && controlId < ControlId::kCount && state_.controls.Visible(controlId);
 }

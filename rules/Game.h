@@ -11,6 +11,13 @@
 
 namespace dominoes {
 
+// The whole game at one moment: the table and the random source.
+struct Position {
+    TableState table;
+    RandomSource random;
+    bool operator==(const Position&) const = default;
+};
+
 // The game engine: the table state, the random source and the click flow. Every click of the
 // table window enters here; the whole answer (the computer's turn, a match end, the next deal)
 // runs inside the call, and the view hears of it through TableView. The window version and
@@ -43,6 +50,10 @@ public:
     bool Picking() const;
     // The legal plays of a side now, with their points, in slot then ledger order.
     std::vector<LegalPlay> LegalPlaysOf(Seat seat) const;
+
+    // The game as it stands, and the game put back exactly as it stood at such a moment.
+    Position Save() const { return Position{state_, random_}; }
+    void Restore(const Position& position);
 
     // For tests and tools that arrange a position by hand and run a step of the flow on it.
     TableState& Arrange() { return state_; }

@@ -6,11 +6,6 @@
 
 namespace dominoes {
 
-unsigned LegalPlays::PipMask(const ShortText& name) {
-    if (!tile::HoldsTile(name)) return 0;
-    return (1u << tile::FirstPip(name)) | (1u << tile::SecondPip(name));
-}
-
 bool LegalPlays::PlayerMayPlay(const TableState& state) {
     if (state.GamePhase != Phase::Playing) return false;
     if (!state.controls.Visible(Control::grdPlayField)) return false;

@@ -35,8 +35,6 @@ public:
     static bool PlayerMayPlay(const TableState& state);
 
 private:
-    // The pips of a tile name or record as a bit set; none for blanks and free entries.
-    static unsigned PipMask(const ShortText& name);
     // Whether a click on a free cell can choose the laid tile of ledger entry i.
     static bool Choosable(const TableState& state, int entry);
 };
@@ -51,14 +49,14 @@ void LegalPlays::ForEach(const TableState& state, Seat seat, Visit&& visit) {
     std::array<unsigned, 28> pips{};
     int count = 0;
     for (int i = 1; i <= 28; ++i) {
-        const unsigned mask = PipMask(state.OpenEnds[i]);
+        const unsigned mask = tile::PipSet(state.OpenEnds[i]);
         if (mask == 0 || (seat == Seat::Player && !Choosable(state, i))) continue;
         entries[static_cast<std::size_t>(count)] = static_cast<std::uint8_t>(i);
         pips[static_cast<std::size_t>(count)] = mask;
         ++count;
     }
     for (int k = 1; k <= 28; ++k) {
-        const unsigned handPips = PipMask(hand[k]);
+        const unsigned handPips = tile::PipSet(hand[k]);
         if (handPips == 0) continue;
         for (int j = 0; j < count; ++j) {
             if ((handPips & pips[static_cast<std::size_t>(j)]) == 0) continue;

@@ -4,7 +4,6 @@
 
 #include "HandOrdering.h"
 #include "Record.h"
-#include "ScoreKeeper.h"
 #include "TileName.h"
 
 namespace dominoes {
@@ -93,9 +92,6 @@ void Opening::RecordOpeningTile() {
     const char kind[2] = {isDouble ? record::kUpright : record::kLying, '\0'};
     s.OpenEnds[isDouble ? 1 : 2] =
         record::Make(laid.Sub(0, 2) + kind, s.board.Column(), s.board.Row());
-    ScoreKeeper(s).ShowScoreLabels();
-    ShowBoneYardCount();
-    s.Player.Passed = false;
 }
 
 ShortText Opening::LayPlayerOpening(int k) {

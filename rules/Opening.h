@@ -37,7 +37,7 @@ public:
 
 private:
     // Records the opening tile held in TileInPlay, laid at the cursor: a double upright into
-    // entry 1, any other tile lying into entry 2.
+    // entry 1, any other tile lying into entry 2 (entry 1 waits for the spinner).
     void RecordOpeningTile();
 
     TableState& state_;

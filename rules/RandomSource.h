@@ -14,7 +14,13 @@ public:
     RandomSource();
     explicit RandomSource(std::uint32_t seed);
 
-    double Next() { return static_cast<double>(engine_()) / 4294967296.0; }
+    // The source of `seed` after `draws` numbers have been drawn from it.
+    static RandomSource At(std::uint32_t seed, std::uint64_t draws);
+
+    double Next() {
+        ++draws_;
+        return static_cast<double>(engine_()) / 4294967296.0;
+    }
     // Int(28 * r + 1): a number from 1 to 28.
     int Next28() { return static_cast<int>(28.0 * Next() + 1.0); }
 
@@ -23,9 +29,14 @@ public:
     void SeedFromClock() {}
 
     std::uint32_t Seed() const { return seed_; }
+    // How many numbers have been drawn since the seed.
+    std::uint64_t Draws() const { return draws_; }
+
+    bool operator==(const RandomSource&) const = default;
 
 private:
     std::uint32_t seed_;
+    std::uint64_t draws_ = 0;
     std::mt19937 engine_;
 };
 

@@ -22,12 +22,14 @@ void ScoreKeeper::ShowMatchAndTotals() {
     c.SetCaption(Caption::lblYTS, Text{TextId::Number, s.Player.TotalScore});
 }
 
+void ScoreKeeper::ComputeEndValues() {
+    state_.EndValues = FivesCount::EndValues(state_.board, state_.OpenEnds);
+}
+
 int ScoreKeeper::CountFives(Seat seat) {
     TableState& s = state_;
-    const FivesCount::Values values = FivesCount::EndValues(s.board, s.OpenEnds);
-    s.EndValues = values;
     Side& side = s.Of(seat);
-    side.EndSum = FivesCount::Sum(values);
+    side.EndSum = FivesCount::Sum(s.EndValues.value_or(FivesCount::Values{0, 0, 0, 0}));
     const int points = FivesCount::FivesPoints(*side.EndSum);
     if (points == 0) return 0;
     side.CountPoints += points;

@@ -16,9 +16,16 @@ public:
     // Shows the ten labels of the score panel with both match scores and both totals.
     void ShowScoreLabels();
     void ShowMatchAndTotals();
-    // Counts the arm ends after a play of `seat` and adds their fives to its count points
-    // (its label shows the new count); returns the points scored.
+    // Reads the four arm ends of the layout into EndValues.
+    void ComputeEndValues();
+    // Sums the arm ends last computed for a play of `seat` and adds their fives to its count
+    // points (its label shows the new count); returns the points scored.
     int CountFives(Seat seat);
+    // Both: the count after a play of `seat`.
+    int CountAfterPlay(Seat seat) {
+        ComputeEndValues();
+        return CountFives(seat);
+    }
     // Adds both match scores to the game totals and shows them.
     void CreditMatch();
     // Who has won the game once a match has been credited: the higher total above the limit

@@ -52,8 +52,8 @@ TEST(DealTest, GoldenDealsForFixedSeeds) {
         // Picking alone, without the opening that follows the fifth pick.
         for (int k = 1; k <= 4; ++k) table.game().ClickFaceDownTile(k);
         for (int k = 1; k <= 4; ++k) {
-            EXPECT_EQ(s.PlayerHand[k].str(), golden.faceDown[k - 1]);
-            EXPECT_EQ(s.ComputerHand[k].str(), golden.computerPicks[k - 1]);
+            EXPECT_EQ(s.Player.Hand[k].str(), golden.faceDown[k - 1]);
+            EXPECT_EQ(s.Computer.Hand[k].str(), golden.computerPicks[k - 1]);
         }
         EXPECT_EQ(s.DrawnTile->str(), golden.computerPicks[3]);
     }
@@ -75,22 +75,24 @@ TEST(DealTest, ShuffleIsAPermutationForManySeeds) {
 TEST(DealTest, ResetPutsTheMatchValuesBackAndKeepsTheGameValues) {
     TestTable table;
     TableState& s = table.state();
-    s.PlayerTotalScore = 40;
-    s.GamePhase = 3;
+    s.Player.TotalScore = 40;
+    s.GamePhase = Phase::ComputerOpensNext;
     s.TargetEnd = ShortText("6682828");
-    s.PlayerCountPoints = 25;
+    s.Player.CountPoints = 25;
     s.SpotChosen = 1;
     s.OpenEnds[3] = "5672728";
-    s.PlayerHand[2] = "55.ico";
-    table.game().deal.ShuffleFaceDownTiles();
-    table.game().deal.ResetTable();
-    EXPECT_EQ(s.PlayerTotalScore, 40);
-    EXPECT_EQ(s.GamePhase, 3);
+    s.Player.Hand[2] = "55.ico";
+    RandomSource random(5);
+    Deal deal(s, random);
+    deal.ShuffleFaceDownTiles();
+    deal.ResetTable();
+    EXPECT_EQ(s.Player.TotalScore, 40);
+    EXPECT_EQ(s.GamePhase, Phase::ComputerOpensNext);
     EXPECT_EQ(s.TargetEnd, ShortText("6682828"));
-    EXPECT_EQ(s.PlayerCountPoints, 0);
+    EXPECT_EQ(s.Player.CountPoints, 0);
     EXPECT_EQ(s.SpotChosen, 0);
     EXPECT_EQ(s.OpenEnds[3], kNA);
-    EXPECT_EQ(s.PlayerHand[2], kBlank);
+    EXPECT_EQ(s.Player.Hand[2], kBlank);
     EXPECT_EQ(s.TileInPlay, kBlank);
     EXPECT_EQ(s.DrawnTile, kBlank);
 }
@@ -98,7 +100,7 @@ TEST(DealTest, ResetPutsTheMatchValuesBackAndKeepsTheGameValues) {
 // Picks until the game leaves picking; returns how many picks it took.
 int PickUntilDone(TestTable& table, std::function<void(int)> afterPick = nullptr) {
     int picks = 0;
-    while (table.game().deal.Picking()) {
+    while (table.game().Picking()) {
         int k = 1;
         while (!table.game().CanClick(ControlId::PicD(k))) ++k;
         table.game().ClickFaceDownTile(k);
@@ -139,9 +141,9 @@ TEST(DealTest, PickingEndsWithTheBoneYardShownAndEighteenLeft) {
     for (int k = 1; k <= 28; ++k) EXPECT_FALSE(s.controls.Visible(ControlId::PicD(k)));
     EXPECT_TRUE(s.controls.Visible(Control::picDrawPile));
     EXPECT_TRUE(s.controls.Visible(Control::lblDrawPile));
-    EXPECT_EQ(s.controls.CaptionText(Caption::lblPick5), " ");
+    EXPECT_EQ(table.CaptionOf(Caption::lblPick5), " ");
     EXPECT_EQ(s.BoneYardCount(), 18);
-    EXPECT_EQ(s.controls.CaptionText(Caption::lblLeft), "18 Left");
+    EXPECT_EQ(table.CaptionOf(Caption::lblLeft), "18 Left");
 }
 
 TEST(DealTest, TheComputerNeverTakesATileTheComputerAlreadyHoldsOrThePlayerPicked) {
@@ -150,7 +152,7 @@ TEST(DealTest, TheComputerNeverTakesATileTheComputerAlreadyHoldsOrThePlayerPicke
         table.game().ClickMenu(Menu::mnu9Doms);
         const TableState& s = table.state();
         int picks = 0;
-        while (table.game().deal.Picking() && picks < 8) {
+        while (table.game().Picking() && picks < 8) {
             int k = 1;
             while (!table.game().CanClick(ControlId::PicD(k))) ++k;
             table.game().ClickFaceDownTile(k);
@@ -158,7 +160,7 @@ TEST(DealTest, TheComputerNeverTakesATileTheComputerAlreadyHoldsOrThePlayerPicke
         }
         std::set<std::string> held;
         for (int k = 1; k <= 9; ++k) {
-            for (const ShortText& t : {s.PlayerHand[k], s.ComputerHand[k]}) {
+            for (const ShortText& t : {s.Player.Hand[k], s.Computer.Hand[k]}) {
                 if (t == kBlank) continue;
                 EXPECT_TRUE(held.insert(t.str()).second) << t.str();
                 // A held tile is out of the bone yard and off the face-down rows.
@@ -177,12 +179,12 @@ TEST(DealTest, TheComputerNeverTakesATileTheComputerAlreadyHoldsOrThePlayerPicke
 TEST(DealTest, HandClicksDoNothingWhilePicking) {
     TestTable table(7);
     table.game().ClickFaceDownTile(1);
-    table.state().GamePhase = 2;  // as after a Big Six match won by the player
+    table.state().GamePhase = Phase::PlayerOpensNext;  // as after a Big Six match won by the player
     table.view().Clear();
     EXPECT_TRUE(table.game().ClickPlayerTile(1));
     EXPECT_TRUE(table.state().board.LaidCells().empty());
     EXPECT_TRUE(table.view().messages.empty());
-    EXPECT_EQ(table.state().PlayerHand[1], ShortText("44.ico"));
+    EXPECT_EQ(table.state().Player.Hand[1], ShortText("44.ico"));
 }
 
 }  // namespace

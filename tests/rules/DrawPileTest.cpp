@@ -70,9 +70,9 @@ TEST_F(DrawPileTest, CountCaptionDependsOnWhoDrew) {
         if (c.player) {
             ASSERT_TRUE(t.game().ClickDrawPile());
         } else {
-            t.game().drawPile.ComputerDraw();
+            t.steps().ComputerDraw();
         }
-        EXPECT_EQ(t.state().controls.CaptionText(Caption::lblLeft), c.caption);
+        EXPECT_EQ(t.CaptionOf(Caption::lblLeft), c.caption);
         EXPECT_EQ(t.state().BoneYardCount(), c.before - 1);
         EXPECT_TRUE(BoneYardShown(t.state()));
         EXPECT_FALSE(t.state().controls.Visible(Control::cmdPass));
@@ -88,8 +88,8 @@ TEST_F(DrawPileTest, PlayerDrawingTheLastTileShowsThePassButtonAndKeepsTheTurn) 
     EXPECT_EQ(messages(), std::vector<RecordingView::Message>{kPlayerDrewLast});
     EXPECT_TRUE(BoneYardHidden(s()));
     EXPECT_TRUE(s().controls.Visible(Control::cmdPass));
-    EXPECT_EQ(s().controls.CaptionText(Caption::lblLeft), " 0  Left");
-    EXPECT_EQ(s().PlayerHand[2], ShortText("65.ico"));
+    EXPECT_EQ(table.CaptionOf(Caption::lblLeft), " 0  Left");
+    EXPECT_EQ(s().Player.Hand[2], ShortText("65.ico"));
     EXPECT_EQ(s().controls.PlayerPicture(2), ShortText("65.ico"));
     EXPECT_TRUE(s().controls.Visible(ControlId::ImgP(2)));
     EXPECT_EQ(s().DrawnTile, ShortText("65.ico"));
@@ -102,15 +102,15 @@ TEST_F(DrawPileTest, PlayerDrawingTheLastTileShowsThePassButtonAndKeepsTheTurn) 
 TEST_F(DrawPileTest, ComputerDrawingTheLastTileShowsThePassButton) {
     table.GiveComputer({"30.ico"});
     table.SetBoneYard({"65.ico"});
-    s().ComputerPassed = 1;
-    game().drawPile.ComputerDraw();
+    s().Computer.Passed = 1;
+    table.steps().ComputerDraw();
     EXPECT_EQ(messages(), std::vector<RecordingView::Message>{kComputerDrewLast});
     EXPECT_TRUE(BoneYardHidden(s()));
     EXPECT_TRUE(s().controls.Visible(Control::cmdPass));
-    EXPECT_EQ(s().controls.CaptionText(Caption::lblLeft), "0  Left");
-    EXPECT_EQ(s().ComputerHand[2], ShortText("65.ico"));
+    EXPECT_EQ(table.CaptionOf(Caption::lblLeft), "0  Left");
+    EXPECT_EQ(s().Computer.Hand[2], ShortText("65.ico"));
     EXPECT_EQ(s().controls.ComputerPicture(2), ShortText("back.ico"));
-    EXPECT_EQ(s().ComputerPassed, 0);
+    EXPECT_EQ(s().Computer.Passed, 0);
 }
 
 TEST_F(DrawPileTest, DrawsTakeTheLowestBoneYardEntryIntoTheFirstEmptySlot) {
@@ -121,15 +121,15 @@ TEST_F(DrawPileTest, DrawsTakeTheLowestBoneYardEntryIntoTheFirstEmptySlot) {
     table.PutComputer(4, "40.ico");
     table.SetBoneYard({"NA", "43.ico", "NA", "53.ico", "10.ico"});
     game().ClickDrawPile();
-    EXPECT_EQ(s().PlayerHand[2], ShortText("43.ico"));
+    EXPECT_EQ(s().Player.Hand[2], ShortText("43.ico"));
     EXPECT_EQ(s().BoneYard[2], kNA);
-    game().drawPile.ComputerDraw();
-    EXPECT_EQ(s().ComputerHand[3], ShortText("53.ico"));
+    table.steps().ComputerDraw();
+    EXPECT_EQ(s().Computer.Hand[3], ShortText("53.ico"));
     EXPECT_TRUE(s().controls.Visible(ControlId::PicC(3)));
     EXPECT_EQ(s().BoneYard[4], kNA);
     EXPECT_EQ(s().BoneYard[5], ShortText("10.ico"));
-    EXPECT_EQ(s().PlayerHand[4], kBlank);
-    EXPECT_EQ(s().ComputerHand[5], kBlank);
+    EXPECT_EQ(s().Player.Hand[4], kBlank);
+    EXPECT_EQ(s().Computer.Hand[5], kBlank);
 }
 
 TEST_F(DrawPileTest, SlotEmptiedByAPlayIsFilledByTheNextDraw) {
@@ -139,12 +139,12 @@ TEST_F(DrawPileTest, SlotEmptiedByAPlayIsFilledByTheNextDraw) {
     table.Play(27, 28, 2);
     ASSERT_EQ(table.Records(), (std::vector<std::string>{"6682828", "5672728", "6472928"}));
     game().ClickDrawPile();
-    EXPECT_EQ(s().PlayerHand[2], ShortText("52.ico"));
-    EXPECT_EQ(s().PlayerHand[4], kBlank);
+    EXPECT_EQ(s().Player.Hand[2], ShortText("52.ico"));
+    EXPECT_EQ(s().Player.Hand[4], kBlank);
 }
 
 TEST_F(DrawPileTest, TakingFromAnEmptyBoneYardGivesNA) {
-    EXPECT_EQ(game().drawPile.TakeBoneYardTile(), 0);
+    EXPECT_EQ(DrawPile(s()).TakeBoneYardTile(), 0);
     EXPECT_EQ(s().DrawnTile, kNA);
 }
 
@@ -153,7 +153,7 @@ TEST_F(DrawPileTest, PassButtonCannotBeClickedWhileTilesRemain) {
     table.GiveComputer({"10.ico"});
     table.SetBoneYard({"65.ico"});
     EXPECT_FALSE(game().ClickPass());
-    EXPECT_EQ(s().PlayerPassed, 0);
+    EXPECT_EQ(s().Player.Passed, 0);
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(s().BoneYardCount(), 1);
     EXPECT_EQ(table.ComputerTiles(), 1);
@@ -165,8 +165,8 @@ TEST_F(DrawPileTest, TwoPassesInARowBlockTheMatch) {
     table.GiveComputer({"10.ico", "30.ico"});
     ASSERT_TRUE(game().ClickPass());
     EXPECT_EQ(messages(), std::vector<RecordingView::Message>{kComputerPasses});
-    EXPECT_EQ(s().PlayerPassed, 1);
-    EXPECT_EQ(s().ComputerPassed, 1);
+    EXPECT_EQ(s().Player.Passed, 1);
+    EXPECT_EQ(s().Computer.Passed, 1);
     EXPECT_EQ(table.PlayerTiles(), 2);
     EXPECT_EQ(table.view().tableLoads, 1);
 
@@ -178,8 +178,8 @@ TEST_F(DrawPileTest, TwoPassesInARowBlockTheMatch) {
                   {"Can't Play, Match Is Over",
                    "The player with the least points wins the difference of the opponent's points!"},
                   {"Match Is Over", " Computer Wins!"}}));
-    EXPECT_EQ(s().ComputerTotalScore, 10);
-    EXPECT_EQ(s().PlayerTotalScore, 0);
+    EXPECT_EQ(s().Computer.TotalScore, 10);
+    EXPECT_EQ(s().Player.TotalScore, 0);
     EXPECT_EQ(table.view().tableLoads, 2);
 }
 
@@ -189,16 +189,16 @@ TEST_F(DrawPileTest, PassAnsweredByAPlayIsNotABlock) {
     game().ClickPass();
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(table.Records(), (std::vector<std::string>{"6682828", "4672728"}));
-    EXPECT_EQ(s().PlayerPassed, 1);
-    EXPECT_EQ(s().ComputerPassed, 0);
+    EXPECT_EQ(s().Player.Passed, 1);
+    EXPECT_EQ(s().Computer.Passed, 0);
 
     // The computer cannot lay 3-0 or 1-0 and passes; a play of the player comes in between.
     game().ClickPass();
-    ASSERT_EQ(s().ComputerPassed, 1);
+    ASSERT_EQ(s().Computer.Passed, 1);
     table.Play(29, 28, 2);
-    EXPECT_EQ(s().PlayerPassed, 0);
+    EXPECT_EQ(s().Player.Passed, 0);
     ASSERT_EQ(table.Records().size(), 3u);
-    EXPECT_EQ(s().ComputerPassed, 1);  // passed again after the play
+    EXPECT_EQ(s().Computer.Passed, 1);  // passed again after the play
     table.view().Clear();
     // Both passed last, so this pass ends the match.
     game().ClickPass();

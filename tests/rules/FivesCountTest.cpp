@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "ScoreKeeper.h"
 #include "TestTable.h"
 
 namespace dominoes {
@@ -17,8 +18,7 @@ using testing::TestTable;
 using EndValues = std::array<int, 4>;
 
 EndValues ReadEndValues(const TableState& s) {
-    return {s.EndValue1.value_or(-1), s.EndValue2.value_or(-1), s.EndValue3.value_or(-1),
-            s.EndValue4.value_or(-1)};
+    return s.EndValues.value_or(EndValues{-1, -1, -1, -1});
 }
 
 TEST(FivesCountTest, FivesPointsByEndSum) {
@@ -70,7 +70,7 @@ TEST(FivesCountTest, EndValuesOfLayouts) {
         t.ClearForPlay();
         t.SetVersion(Menu::mnuBigSix);
         for (const auto& [entry, rec] : c.laid) t.LayAt(entry, rec);
-        t.game().fives.ComputeEndValues();
+        ScoreKeeper(t.state()).ComputeEndValues();
         EXPECT_EQ(ReadEndValues(t.state()), c.values);
     }
 }
@@ -98,7 +98,7 @@ TEST(FivesCountTest, ArmsReachingTheEdgeOfTheBoardStopThere) {
     t.LayAt(3, "2575528");
     t.LayAt(4, "1282800");
     t.LayAt(5, "2482855");
-    t.game().fives.ComputeEndValues();
+    ScoreKeeper(t.state()).ComputeEndValues();
     EXPECT_EQ(ReadEndValues(s), (EndValues{3, 5, 1, 4}));
 }
 
@@ -108,43 +108,40 @@ TEST(FivesCountTest, CountAddsPointsToTheSideThatPlayedAndShowsThem) {
         EndValues values;
         int before;
         int after;
-        const char* caption;  // "kept" when the label must keep its text
+        const char* caption;  // "-1" when the label must keep its text
     };
     const Case cases[] = {
         {true, {12, 3, 0, 0}, 10, 25, "25"},
         {false, {12, 3, 0, 0}, 10, 25, "25"},
         {true, {12, 12, 8, 8}, 0, 35, "35"},   // 40
         {false, {12, 12, 12, 9}, 5, 40, "40"},  // 45
-        {true, {0, 12, 0, 0}, 10, 10, "kept"},
-        {false, {0, 0, 0, 0}, 5, 5, "kept"},
-        {true, {12, 12, 12, 12}, 0, 0, "kept"},  // 48
+        {true, {0, 12, 0, 0}, 10, 10, "-1"},
+        {false, {0, 0, 0, 0}, 5, 5, "-1"},
+        {true, {12, 12, 12, 12}, 0, 0, "-1"},  // 48
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << (c.player ? "player " : "computer ") << c.before);
         TestTable t;
         t.ClearForPlay();
         TableState& s = t.state();
-        s.EndValue1 = c.values[0];
-        s.EndValue2 = c.values[1];
-        s.EndValue3 = c.values[2];
-        s.EndValue4 = c.values[3];
+        s.EndValues = c.values;
         const Caption label = c.player ? Caption::lblYMS : Caption::lblCMS;
-        s.controls.SetCaption(label, "kept");
+        s.controls.SetCaption(label, Text{TextId::Number, -1});
         const int sum = c.values[0] + c.values[1] + c.values[2] + c.values[3];
         if (c.player) {
-            s.PlayerCountPoints = c.before;
-            t.game().fives.CountPlayerFives();
-            EXPECT_EQ(s.PlayerCountPoints, c.after);
-            EXPECT_EQ(s.PlayerEndSum, sum);
-            EXPECT_EQ(s.ComputerCountPoints, 0);
+            s.Player.CountPoints = c.before;
+            ScoreKeeper(s).CountFives(Seat::Player);
+            EXPECT_EQ(s.Player.CountPoints, c.after);
+            EXPECT_EQ(s.Player.EndSum, sum);
+            EXPECT_EQ(s.Computer.CountPoints, 0);
         } else {
-            s.ComputerCountPoints = c.before;
-            t.game().fives.CountComputerFives();
-            EXPECT_EQ(s.ComputerCountPoints, c.after);
-            EXPECT_EQ(s.ComputerEndSum, sum);
-            EXPECT_EQ(s.PlayerCountPoints, 0);
+            s.Computer.CountPoints = c.before;
+            ScoreKeeper(s).CountFives(Seat::Computer);
+            EXPECT_EQ(s.Computer.CountPoints, c.after);
+            EXPECT_EQ(s.Computer.EndSum, sum);
+            EXPECT_EQ(s.Player.CountPoints, 0);
         }
-        EXPECT_EQ(s.controls.CaptionText(label), c.caption);
+        EXPECT_EQ(t.CaptionOf(label), c.caption);
     }
 }
 
@@ -152,18 +149,18 @@ TEST(FivesCountTest, ScorePanelOpensWithZeroMatchScoresAndTheTotals) {
     TestTable t;
     t.ClearForPlay();
     TableState& s = t.state();
-    s.ComputerTotalScore = 25;
-    s.PlayerTotalScore = 40;
-    t.game().fives.ShowScoreLabels();
+    s.Computer.TotalScore = 25;
+    s.Player.TotalScore = 40;
+    ScoreKeeper(s).ShowScoreLabels();
     for (Control c : {Control::lblMatch, Control::lblCompMS, Control::lblCMS, Control::lblYourMS,
                       Control::lblYMS, Control::lblTotal, Control::lblCompTS, Control::lblCTS,
                       Control::lblYourTS, Control::lblYTS}) {
         EXPECT_TRUE(s.controls.Visible(c)) << ControlId::Name(ControlId::Of(c));
     }
-    EXPECT_EQ(s.controls.CaptionText(Caption::lblCMS), "0");
-    EXPECT_EQ(s.controls.CaptionText(Caption::lblYMS), "0");
-    EXPECT_EQ(s.controls.CaptionText(Caption::lblCTS), "25");
-    EXPECT_EQ(s.controls.CaptionText(Caption::lblYTS), "40");
+    EXPECT_EQ(t.CaptionOf(Caption::lblCMS), "0");
+    EXPECT_EQ(t.CaptionOf(Caption::lblYMS), "0");
+    EXPECT_EQ(t.CaptionOf(Caption::lblCTS), "25");
+    EXPECT_EQ(t.CaptionOf(Caption::lblYTS), "40");
 }
 
 }  // namespace

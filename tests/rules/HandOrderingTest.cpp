@@ -17,7 +17,7 @@ using testing::TestTable;
 // The computer's 28 slots as texts, slot 1 first.
 std::vector<std::string> Hand(const TableState& s) {
     std::vector<std::string> out;
-    for (int k = 1; k <= 28; ++k) out.push_back(s.ComputerHand[k].str());
+    for (int k = 1; k <= 28; ++k) out.push_back(s.Computer.Hand[k].str());
     return out;
 }
 
@@ -33,7 +33,7 @@ std::vector<std::string> Slots(std::initializer_list<const char*> tiles) {
 void ExpectDisplayMatchesHand(const TableState& s) {
     for (int k = 1; k <= 28; ++k) {
         SCOPED_TRACE(k);
-        if (s.ComputerHand[k] == kBlank) {
+        if (s.Computer.Hand[k] == kBlank) {
             EXPECT_FALSE(s.controls.Visible(ControlId::PicC(k)));
             EXPECT_TRUE(s.controls.ComputerPicture(k).empty());
         } else {
@@ -46,7 +46,7 @@ void ExpectDisplayMatchesHand(const TableState& s) {
 class HandOrderingTest : public ::testing::Test {
 protected:
     void SetUp() override { table.ClearForPlay(); }
-    void Sort() { table.game().handOrdering.SortComputerHand(); }
+    void Sort() { HandOrdering::SortComputerHand(table.state()); }
     TableState& s() { return table.state(); }
 
     TestTable table;
@@ -72,7 +72,7 @@ TEST_F(HandOrderingTest, TilesMoveToTheFrontHighestNumberFirstAndTheDoubleBlankL
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        s().ComputerHand.fill(kBlank);
+        s().Computer.Hand.fill(kBlank);
         for (int k = 1; k <= 28; ++k) s().controls.Hide(ControlId::PicC(k));
         for (const auto& [slot, name] : c.hand) table.PutComputer(slot, name);
         Sort();
@@ -84,7 +84,7 @@ TEST_F(HandOrderingTest, TilesMoveToTheFrontHighestNumberFirstAndTheDoubleBlankL
 TEST_F(HandOrderingTest, DoubleBlankAloneEndsInSlotOneFromAnySlot) {
     for (int slot : {1, 2, 14, 27, 28}) {
         SCOPED_TRACE(slot);
-        s().ComputerHand.fill(kBlank);
+        s().Computer.Hand.fill(kBlank);
         for (int k = 1; k <= 28; ++k) s().controls.Hide(ControlId::PicC(k));
         table.PutComputer(slot, "00.ico");
         Sort();
@@ -124,16 +124,6 @@ TEST_F(HandOrderingTest, EmptyHandStaysEmptyAndHidden) {
     Sort();
     EXPECT_EQ(Hand(s()), Slots({}));
     ExpectDisplayMatchesHand(s());
-}
-
-TEST_F(HandOrderingTest, KeysScratchIsClearedAndSortedKeysHoldTheLastResult) {
-    table.PutComputer(4, "31.ico");
-    table.PutComputer(6, "00.ico");
-    Sort();
-    for (int k = 1; k <= 28; ++k) EXPECT_EQ(s().HandKeys[k], 0) << k;
-    EXPECT_EQ(s().SortedKeys[1], 31);
-    EXPECT_EQ(s().SortedKeys[2], 1);   // empty slots follow the tiles
-    EXPECT_EQ(s().SortedKeys[28], 0);  // the double blank's key sorts last
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "GreedyStrategy.h"
 #include "TestTable.h"
+#include "TextCatalogue.h"
 
 namespace dominoes {
 namespace {
@@ -43,10 +45,10 @@ void Arrange(TestTable& t, const Arranged& a) {
     for (const char* name : a.player) t.PutPlayer(k++, name);
     k = 1;
     for (const char* name : a.computer) t.PutComputer(k++, name);
-    t.state().PlayerCountPoints = a.playerCount;
-    t.state().ComputerCountPoints = a.computerCount;
-    t.state().PlayerTotalScore = 20;
-    t.state().ComputerTotalScore = 30;
+    t.state().Player.CountPoints = a.playerCount;
+    t.state().Computer.CountPoints = a.computerCount;
+    t.state().Player.TotalScore = 20;
+    t.state().Computer.TotalScore = 30;
     t.view().Clear();
 }
 
@@ -75,18 +77,18 @@ TEST(MatchEndTest, EmptiedHandScoresTheLosersPipsByVersion) {
         SCOPED_TRACE(c.name);
         TestTable t;
         Arrange(t, c.table);
-        t.state().GamePhase = 2;  // set by the caller; kept through the next deal
+        t.state().GamePhase = Phase::PlayerOpensNext;  // set by the caller; kept through the next deal
         if (c.playerOut) {
-            t.game().matchEnd.EndMatchPlayerOut();
+            t.game().Steps().EndMatchOut(Seat::Player);
         } else {
-            t.game().matchEnd.EndMatchComputerOut();
+            t.game().Steps().EndMatchOut(Seat::Computer);
         }
         EXPECT_EQ(t.view().messages,
                   (std::vector<RecordingView::Message>{
                       {"Match Is Over", c.playerOut ? kPlayerWins : kComputerWins}}));
-        EXPECT_EQ(t.state().PlayerTotalScore, 20 + c.playerGain);
-        EXPECT_EQ(t.state().ComputerTotalScore, 30 + c.computerGain);
-        EXPECT_EQ(t.state().GamePhase, 2);
+        EXPECT_EQ(t.state().Player.TotalScore, 20 + c.playerGain);
+        EXPECT_EQ(t.state().Computer.TotalScore, 30 + c.computerGain);
+        EXPECT_EQ(t.state().GamePhase, Phase::PlayerOpensNext);
         EXPECT_EQ(t.view().tableLoads, 2);
     }
 }
@@ -122,14 +124,14 @@ TEST(MatchEndTest, BlockedMatchGoesToTheSideWithFewerPips) {
         SCOPED_TRACE(c.name);
         TestTable t;
         Arrange(t, c.table);
-        t.state().GamePhase = 1;
-        t.game().matchEnd.EndBlockedMatch();
+        t.state().GamePhase = Phase::Playing;
+        t.game().Steps().EndBlockedMatch();
         std::vector<RecordingView::Message> expected{kBlocked};
         if (c.winMessage != nullptr) expected.push_back({"Match Is Over", c.winMessage});
         EXPECT_EQ(t.view().messages, expected);
-        EXPECT_EQ(t.state().PlayerTotalScore, 20 + c.playerGain);
-        EXPECT_EQ(t.state().ComputerTotalScore, 30 + c.computerGain);
-        EXPECT_EQ(t.state().GamePhase, c.phase);
+        EXPECT_EQ(t.state().Player.TotalScore, 20 + c.playerGain);
+        EXPECT_EQ(t.state().Computer.TotalScore, 30 + c.computerGain);
+        EXPECT_EQ(t.PhaseNumber(), c.phase);
         EXPECT_EQ(t.view().tableLoads, 2);
     }
 }
@@ -139,9 +141,11 @@ TEST(MatchEndTest, BlockedMatchGoesToTheSideWithFewerPips) {
 class ClosingView : public RecordingView {
 public:
     void CloseTableWindow() override {
-        const Controls& c = game->state.controls;
-        scores = {c.CaptionText(Caption::lblCMS), c.CaptionText(Caption::lblYMS),
-                  c.CaptionText(Caption::lblCTS), c.CaptionText(Caption::lblYTS)};
+        const Controls& c = game->State().controls;
+        scores = {TextCatalogue::Render(c.CaptionText(Caption::lblCMS)),
+                  TextCatalogue::Render(c.CaptionText(Caption::lblYMS)),
+                  TextCatalogue::Render(c.CaptionText(Caption::lblCTS)),
+                  TextCatalogue::Render(c.CaptionText(Caption::lblYTS))};
         RecordingView::CloseTableWindow();
     }
     const Game* game = nullptr;
@@ -173,25 +177,25 @@ TEST(MatchEndTest, ScorePanelShowsTheMatchScoresAndTotalsAtTheEnd) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ClosingView view;
-        Game game(view, RandomSource(1));
+        GreedyStrategy master;
+        Game game(view, RandomSource(1), master);
         view.game = &game;
         game.Start();
-        TableState& s = game.state;
-        for (Menu m : {Menu::mnuClassic, Menu::mnuBigSix, Menu::mnuE2E}) {
-            s.controls.Check(m, m == c.version);
-        }
-        s.controls.Check(Menu::mnu5Doms, false);
-        s.controls.Check(Menu::mnu9Doms);
-        s.PlayerHand[1] = c.playerTile;
-        if (c.computerTile != nullptr) s.ComputerHand[1] = c.computerTile;
-        s.PlayerCountPoints = c.playerCount;
-        s.ComputerCountPoints = c.computerCount;
-        s.PlayerTotalScore = 20;
-        s.ComputerTotalScore = 30;
+        TableState& s = game.Arrange();
+        s.options.version = c.version == Menu::mnuBigSix ? Version::BigSix
+                            : c.version == Menu::mnuE2E  ? Version::EndToEnd
+                                                         : Version::Classic;
+        s.options.handSize = HandSize::Nine;
+        s.Player.Hand[1] = c.playerTile;
+        if (c.computerTile != nullptr) s.Computer.Hand[1] = c.computerTile;
+        s.Player.CountPoints = c.playerCount;
+        s.Computer.CountPoints = c.computerCount;
+        s.Player.TotalScore = 20;
+        s.Computer.TotalScore = 30;
         if (c.blocked) {
-            game.matchEnd.EndBlockedMatch();
+            game.Steps().EndBlockedMatch();
         } else {
-            game.matchEnd.EndMatchComputerOut();
+            game.Steps().EndMatchOut(Seat::Computer);
         }
         EXPECT_EQ(view.scores, c.scores);
     }
@@ -204,16 +208,14 @@ TEST(MatchEndTest, RevealTurnsOnlyTheSlotsWithPicturesFaceUp) {
     t.PutComputer(2, "65.ico");
     t.PutComputer(5, "31.ico");
     t.PutComputer(9, "00.ico");
-    s.ComputerHand[7] = "33.ico";  // a name without a picture stays unshown
-    const int repaints = t.view().repaints;
-    t.game().matchEnd.RevealComputerHand();
+    s.Computer.Hand[7] = "33.ico";  // a name without a picture stays unshown
+    MatchEnd(s).RevealComputerHand();
     for (int k = 1; k <= 28; ++k) {
         SCOPED_TRACE(k);
         const bool held = k == 2 || k == 5 || k == 9;
-        EXPECT_EQ(s.controls.ComputerPicture(k), held ? s.ComputerHand[k] : ShortText());
+        EXPECT_EQ(s.controls.ComputerPicture(k), held ? s.Computer.Hand[k] : ShortText());
         EXPECT_EQ(s.controls.Visible(ControlId::PicC(k)), held);
     }
-    EXPECT_GT(t.view().repaints, repaints);
     EXPECT_TRUE(t.view().messages.empty());
 }
 

@@ -19,7 +19,7 @@ constexpr const char* kHighestDouble = "Highest Double Goes First";
 const std::vector<std::string> kRebuild = {"close", "interstitial", "table", "hide-interstitial"};
 
 void PickUntilDone(TestTable& table) {
-    while (table.game().deal.Picking()) {
+    while (table.game().Picking()) {
         int k = 1;
         while (!table.game().CanClick(ControlId::PicD(k))) ++k;
         table.game().ClickFaceDownTile(k);
@@ -93,18 +93,18 @@ TEST_F(OpeningTest, HighestDoubleDecidesWhoOpensAndWithWhich) {
         for (const char* name : c.computer) t.PutComputer(k++, name);
         const std::string openingTile = std::string(c.record).substr(0, 2) + ".ico";
 
-        t.game().opening.OpenWithHighestDouble();
+        t.game().Steps().OpenWithHighestDouble();
 
         ASSERT_FALSE(t.view().messages.empty());
         EXPECT_EQ(t.view().messages[0],
                   (RecordingView::Message{kHighestDouble, c.playerLeads ? kPlayerDrewIt : kComputerDrewIt}));
         EXPECT_EQ(t.Picture(28, 28), openingTile);
         EXPECT_EQ(st.OpenEnds[1], ShortText(c.record));
-        const ShortText& slot = c.playerLeads ? st.PlayerHand[c.openingSlot] : st.ComputerHand[c.openingSlot];
+        const ShortText& slot = c.playerLeads ? st.Player.Hand[c.openingSlot] : st.Computer.Hand[c.openingSlot];
         EXPECT_EQ(slot, kBlank);
         const int control = c.playerLeads ? ControlId::ImgP(c.openingSlot) : ControlId::PicC(c.openingSlot);
         EXPECT_FALSE(st.controls.Visible(control));
-        EXPECT_EQ(st.GamePhase, 1);
+        EXPECT_EQ(st.GamePhase, Phase::Playing);
         EXPECT_TRUE(ScorePanelShown(st));
         ExpectPlayFieldSetUp(st);
         EXPECT_EQ(st.board.Column(), 1);
@@ -123,30 +123,30 @@ TEST_F(OpeningTest, PlayerLeadsThenTheComputerAnswersAfterTheMessage) {
     table.GivePlayer({"44.ico", "22.ico", "61.ico"});
     table.GiveComputer({"33.ico", "41.ico"});
     table.SetBoneYard({"65.ico"});
-    table.game().opening.OpenWithHighestDouble();
+    table.game().Steps().OpenWithHighestDouble();
     // The computer laid its 4-1 against the double four within the same call.
     EXPECT_EQ(table.Records(), (std::vector<std::string>{"4482828", "1472728"}));
     EXPECT_EQ(table.ComputerTiles(), 1);
     EXPECT_EQ(view().messages,
               (std::vector<RecordingView::Message>{{kHighestDouble, kPlayerDrewIt}}));
-    EXPECT_EQ(s().controls.CaptionText(Caption::lblLeft), "1 Left");
+    EXPECT_EQ(table.CaptionOf(Caption::lblLeft), "1 Left");
 }
 
 TEST_F(OpeningTest, ComputerAnswerMessagesFollowTheOpeningMessage) {
     table.GivePlayer({"55.ico", "21.ico"});
     table.GiveComputer({"31.ico", "42.ico"});
     table.SetBoneYard({"60.ico"});  // the computer draws it, cannot lay it, and passes
-    table.game().opening.OpenWithHighestDouble();
+    table.game().Steps().OpenWithHighestDouble();
     EXPECT_EQ(view().Titles(), (std::vector<std::string>{kHighestDouble, "Draw Pile Is Empty",
                                                          "Can't Play"}));
-    EXPECT_EQ(s().ComputerPassed, 1);
+    EXPECT_EQ(s().Computer.Passed, 1);
 }
 
 TEST_F(OpeningTest, EndToEndLaysTheOpeningDoubleLying) {
     table.SetVersion(Menu::mnuE2E);
     table.GivePlayer({"21.ico", "66.ico"});
     table.GiveComputer({"33.ico", "43.ico"});
-    table.game().opening.OpenWithHighestDouble();
+    table.game().Steps().OpenWithHighestDouble();
     EXPECT_EQ(table.Picture(28, 28), "66h.ico");
     EXPECT_EQ(s().OpenEnds[1], ShortText("6672828"));
 }
@@ -178,11 +178,11 @@ TEST_F(OpeningTest, BigSixCountsTheOpeningDoubleForTheSideThatLaidIt) {
             t.GivePlayer({"31.ico", "42.ico"});
             t.GiveComputer({"55.ico", "21.ico"});
         }
-        t.game().opening.OpenWithHighestDouble();
-        EXPECT_EQ(t.state().PlayerCountPoints, c.playerPoints);
-        EXPECT_EQ(t.state().ComputerCountPoints, c.computerPoints);
-        EXPECT_EQ(t.state().controls.CaptionText(Caption::lblYMS), std::to_string(c.playerPoints));
-        EXPECT_EQ(t.state().controls.CaptionText(Caption::lblCMS), std::to_string(c.computerPoints));
+        t.game().Steps().OpenWithHighestDouble();
+        EXPECT_EQ(t.state().Player.CountPoints, c.playerPoints);
+        EXPECT_EQ(t.state().Computer.CountPoints, c.computerPoints);
+        EXPECT_EQ(t.CaptionOf(Caption::lblYMS), std::to_string(c.playerPoints));
+        EXPECT_EQ(t.CaptionOf(Caption::lblCMS), std::to_string(c.computerPoints));
     }
 }
 
@@ -193,33 +193,33 @@ TEST_F(OpeningTest, NoDoubleRedealsAsNewGameWhenBothTotalsAreZero) {
     t.PutComputer(1, "21.ico");
     t.PutComputer(2, "10.ico");
     t.view().Clear();
-    t.game().opening.OpenWithHighestDouble();
+    t.game().Steps().OpenWithHighestDouble();
     ASSERT_EQ(t.view().messages.size(), 1u);
     EXPECT_EQ(t.view().messages[0],
               (RecordingView::Message{"Sorry!", "There were no double dominoes selected, draw again!"}));
     std::vector<std::string> expected = {"message:Sorry!"};
     expected.insert(expected.end(), kRebuild.begin(), kRebuild.end());
     EXPECT_EQ(t.view().events, expected);
-    EXPECT_EQ(t.state().GamePhase, 1);  // set by the new game
-    EXPECT_TRUE(t.game().deal.Picking());
-    EXPECT_EQ(t.state().PlayerHand[1], kBlank);
+    EXPECT_EQ(t.state().GamePhase, Phase::Playing);  // set by the new game
+    EXPECT_TRUE(t.game().Picking());
+    EXPECT_EQ(t.state().Player.Hand[1], kBlank);
     EXPECT_TRUE(t.state().board.LaidCells().empty());
 }
 
 TEST_F(OpeningTest, NoDoubleRedealsAsNextMatchWhenATotalIsNotZero) {
     TestTable t;
-    t.state().ComputerTotalScore = 30;
+    t.state().Computer.TotalScore = 30;
     t.PutPlayer(1, "65.ico");
     t.PutComputer(1, "21.ico");
     t.view().Clear();
-    t.game().opening.OpenWithHighestDouble();
+    t.game().Steps().OpenWithHighestDouble();
     std::vector<std::string> expected = {"message:Sorry!"};
     expected.insert(expected.end(), kRebuild.begin(), kRebuild.end());
     EXPECT_EQ(t.view().events, expected);
-    EXPECT_EQ(t.state().ComputerTotalScore, 30);
-    EXPECT_EQ(t.state().PlayerTotalScore, 0);
+    EXPECT_EQ(t.state().Computer.TotalScore, 30);
+    EXPECT_EQ(t.state().Player.TotalScore, 0);
     EXPECT_FALSE(t.state().GamePhase.has_value());  // the next match keeps the phase
-    EXPECT_TRUE(t.game().deal.Picking());
+    EXPECT_TRUE(t.game().Picking());
 }
 
 // ---- Big Six openings by the winner of the previous match ----
@@ -227,7 +227,7 @@ TEST_F(OpeningTest, NoDoubleRedealsAsNextMatchWhenATotalIsNotZero) {
 TEST_F(OpeningTest, PlayerStartsMatchAsksForATileAndWaits) {
     TestTable t(5);
     t.SetVersion(Menu::mnuBigSix);
-    t.state().GamePhase = 2;
+    t.state().GamePhase = Phase::PlayerOpensNext;
     PickUntilDone(t);
     const TableState& st = t.state();
     EXPECT_EQ(t.view().messages,
@@ -235,7 +235,7 @@ TEST_F(OpeningTest, PlayerStartsMatchAsksForATileAndWaits) {
                   {"Player Starts the Game",
                    "Select the domino you want to play by clicking once on the domino."}}));
     ExpectPlayFieldSetUp(st);
-    EXPECT_EQ(st.GamePhase, 2);
+    EXPECT_EQ(st.GamePhase, Phase::PlayerOpensNext);
     EXPECT_TRUE(st.board.LaidCells().empty());
     EXPECT_FALSE(st.controls.Visible(Control::lblLeft));
     EXPECT_FALSE(st.controls.Visible(Control::lblCMS));
@@ -245,35 +245,35 @@ TEST_F(OpeningTest, PlayerStartsMatchAsksForATileAndWaits) {
 
 TEST_F(OpeningTest, PlayerOpensWithADoubleFromSlotThreeAndTheComputerAnswers) {
     table.SetVersion(Menu::mnuBigSix);
-    s().GamePhase = 2;
+    s().GamePhase = Phase::PlayerOpensNext;
     table.GivePlayer({"61.ico", "52.ico", "44.ico", "20.ico", "30.ico"});
     table.GiveComputer({"43.ico", "21.ico"});
     table.SetBoneYard({"65.ico", "10.ico"});
     EXPECT_TRUE(table.game().ClickPlayerTile(3));
     EXPECT_FALSE(s().controls.Visible(ControlId::ImgP(3)));
     EXPECT_TRUE(s().controls.PlayerPicture(3).empty());
-    EXPECT_EQ(s().PlayerHand[3], kBlank);
+    EXPECT_EQ(s().Player.Hand[3], kBlank);
     EXPECT_EQ(table.Picture(28, 28), "44.ico");
     EXPECT_EQ(s().OpenEnds[1], ShortText("4482828"));
     // The computer's 4-3 followed without another click, stored from entry 2 on.
     EXPECT_EQ(table.Records(), (std::vector<std::string>{"4482828", "3472728"}));
-    EXPECT_EQ(s().GamePhase, 1);
-    EXPECT_EQ(s().PlayerPassed, 0);
+    EXPECT_EQ(s().GamePhase, Phase::Playing);
+    EXPECT_EQ(s().Player.Passed, 0);
     EXPECT_TRUE(ScorePanelShown(s()));
-    EXPECT_EQ(s().controls.CaptionText(Caption::lblLeft), "2 Left");
+    EXPECT_EQ(table.CaptionOf(Caption::lblLeft), "2 Left");
     EXPECT_TRUE(view().messages.empty());
 }
 
 TEST_F(OpeningTest, PlayerOpensWithANonDoubleLyingInEntryTwoAndScoresIt) {
     table.SetVersion(Menu::mnuBigSix);
-    s().GamePhase = 2;
+    s().GamePhase = Phase::PlayerOpensNext;
     table.GivePlayer({"61.ico", "50.ico", "44.ico"});
     table.GiveComputer({"55.ico", "21.ico"});
     table.game().ClickPlayerTile(2);
     EXPECT_EQ(table.Picture(28, 28), "50h.ico");
     EXPECT_EQ(s().OpenEnds[2], ShortText("5072828"));
-    EXPECT_EQ(s().PlayerHand[2], kBlank);
-    EXPECT_EQ(s().PlayerCountPoints, 5);  // 5 + 0 at the centre
+    EXPECT_EQ(s().Player.Hand[2], kBlank);
+    EXPECT_EQ(s().Player.CountPoints, 5);  // 5 + 0 at the centre
     // The computer's double five is the first double: it takes entry 1, the spinner.
     EXPECT_EQ(s().OpenEnds[1], ShortText("5582728"));
     EXPECT_EQ(table.Picture(27, 28), "55.ico");
@@ -281,15 +281,15 @@ TEST_F(OpeningTest, PlayerOpensWithANonDoubleLyingInEntryTwoAndScoresIt) {
 
 TEST_F(OpeningTest, PlayerOpeningIsLaidAsInBigSixAfterTheVersionWasChanged) {
     table.SetVersion(Menu::mnuBigSix);
-    s().GamePhase = 2;
+    s().GamePhase = Phase::PlayerOpensNext;
     table.GivePlayer({"50.ico", "44.ico"});
     table.GiveComputer({"31.ico"});
     table.game().ClickMenu(Menu::mnuClassic);
     table.game().ClickPlayerTile(1);
     EXPECT_EQ(s().OpenEnds[1], kNA);
     EXPECT_EQ(s().OpenEnds[2], ShortText("5072828"));
-    EXPECT_EQ(s().PlayerCountPoints, 5);
-    EXPECT_EQ(s().GamePhase, 1);
+    EXPECT_EQ(s().Player.CountPoints, 5);
+    EXPECT_EQ(s().GamePhase, Phase::Playing);
 }
 
 TEST_F(OpeningTest, ComputerOpensWithItsHighestTile) {
@@ -315,22 +315,22 @@ TEST_F(OpeningTest, ComputerOpensWithItsHighestTile) {
         TestTable t;
         t.ClearForPlay();
         t.SetVersion(Menu::mnuBigSix);
-        t.state().GamePhase = 3;
-        t.state().PlayerPassed = 1;
+        t.state().GamePhase = Phase::ComputerOpensNext;
+        t.state().Player.Passed = 1;
         int k = 1;
         for (const char* name : c.hand) t.PutComputer(k++, name);
         t.GivePlayer({"62.ico"});
-        t.game().opening.ComputerOpensMatch();
+        t.game().Steps().ComputerOpensMatch();
         const TableState& st = t.state();
         EXPECT_EQ(t.Picture(28, 28), c.picture);
         EXPECT_EQ(st.OpenEnds[c.entry], ShortText(c.record));
         EXPECT_EQ(t.Records().size(), 1u);
-        EXPECT_EQ(st.ComputerHand[1], kBlank);
+        EXPECT_EQ(st.Computer.Hand[1], kBlank);
         EXPECT_FALSE(st.controls.Visible(ControlId::PicC(1)));
         EXPECT_EQ(t.ComputerTiles(), static_cast<int>(c.hand.size()) - 1);
-        EXPECT_EQ(st.ComputerCountPoints, c.points);
-        EXPECT_EQ(st.GamePhase, 1);
-        EXPECT_EQ(st.PlayerPassed, 0);
+        EXPECT_EQ(st.Computer.CountPoints, c.points);
+        EXPECT_EQ(st.GamePhase, Phase::Playing);
+        EXPECT_EQ(st.Player.Passed, 0);
         EXPECT_EQ(st.board.Column(), 1);
         EXPECT_EQ(st.board.Row(), 1);
         EXPECT_TRUE(ScorePanelShown(st));
@@ -342,14 +342,14 @@ TEST_F(OpeningTest, ComputerOpensWithItsHighestTile) {
 TEST_F(OpeningTest, ComputerOpensSortedEvenAsBeginner) {
     table.SetVersion(Menu::mnuBigSix);
     table.SetSkill(Menu::mnuBeginner);
-    s().GamePhase = 3;
+    s().GamePhase = Phase::ComputerOpensNext;
     table.PutComputer(2, "00.ico");
     table.PutComputer(4, "31.ico");
     table.PutComputer(6, "53.ico");
-    table.game().opening.ComputerOpensMatch();
+    table.game().Steps().ComputerOpensMatch();
     EXPECT_EQ(s().OpenEnds[2], ShortText("5372828"));
-    EXPECT_EQ(s().ComputerHand[2], ShortText("31.ico"));
-    EXPECT_EQ(s().ComputerHand[3], ShortText("00.ico"));
+    EXPECT_EQ(s().Computer.Hand[2], ShortText("31.ico"));
+    EXPECT_EQ(s().Computer.Hand[3], ShortText("00.ico"));
 }
 
 TEST_F(OpeningTest, BoneYardCaptionAfterABigSixOpeningShowsTheDeal) {
@@ -364,11 +364,11 @@ TEST_F(OpeningTest, BoneYardCaptionAfterABigSixOpeningShowsTheDeal) {
         TestTable t(3);
         t.SetVersion(Menu::mnuBigSix);
         t.game().ClickMenu(c.draw);
-        t.state().GamePhase = 3;
+        t.state().GamePhase = Phase::ComputerOpensNext;
         PickUntilDone(t);
         EXPECT_EQ(t.Records().size(), 1u);
         EXPECT_TRUE(t.state().controls.Visible(Control::lblLeft));
-        EXPECT_EQ(t.state().controls.CaptionText(Caption::lblLeft), c.caption);
+        EXPECT_EQ(t.CaptionOf(Caption::lblLeft), c.caption);
     }
 }
 
@@ -387,9 +387,9 @@ TEST_F(OpeningTest, BoneYardCaptionAfterAHighestDoubleOpeningByTheComputer) {
             TestTable t(seed);
             t.game().ClickMenu(c.draw);
             PickUntilDone(t);
-            if (t.state().opening.computerLeads != 1) continue;
+            if (t.view().laid.empty() || t.view().laid.front().seat != Seat::Computer) continue;
             found = true;
-            EXPECT_EQ(t.state().controls.CaptionText(Caption::lblLeft), c.caption);
+            EXPECT_EQ(t.CaptionOf(Caption::lblLeft), c.caption);
         }
         EXPECT_TRUE(found);
     }

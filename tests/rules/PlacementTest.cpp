@@ -38,26 +38,17 @@ TEST_P(PlacementTableTest, LaysOrRefuses) {
     if (c.endFirst) table.Lay(c.end);
     for (const char* other : c.others) table.Lay(other);
     if (!c.endFirst) table.Lay(c.end);
-    TableState& s = table.state();
-    const std::size_t laidBefore = s.board.LaidCells().size();
-    s.TargetEnd = ShortText(c.end);
-    s.TileInPlay = ShortText(c.tile);
-    table.game().placement.PlaceChecked();
+    const TableState& s = table.state();
+    const auto laying = Placement::Find(Placement::RulesFor(s.options.version), s.board,
+                                        s.OpenEnds[1], ShortText(c.end), ShortText(c.tile));
     if (c.column < 0) {
-        EXPECT_EQ(s.PlayResult, 0);
-        EXPECT_EQ(s.TileInPlay, ShortText(c.tile));
-        EXPECT_EQ(s.board.LaidCells().size(), laidBefore);
-        // A refusal leaves the cursor below the end tile.
-        const ShortText e(c.end);
-        EXPECT_EQ(s.board.Column(), record::Column(e));
-        EXPECT_EQ(s.board.Row(), record::Row(e) + 1);
+        EXPECT_FALSE(laying.has_value());
         return;
     }
-    EXPECT_EQ(s.PlayResult, 1);
-    EXPECT_EQ(table.Picture(c.column, c.row), c.picture);
-    EXPECT_EQ(s.TileInPlay, ShortText(c.laid));
-    EXPECT_EQ(s.board.Column(), c.column);
-    EXPECT_EQ(s.board.Row(), c.row);
+    ASSERT_TRUE(laying.has_value());
+    EXPECT_EQ(laying->cell, (Board::Cell{c.column, c.row}));
+    EXPECT_EQ(laying->picture, ShortText(c.picture));
+    EXPECT_EQ(laying->laid, ShortText(c.laid));
 }
 
 constexpr Menu C = Menu::mnuClassic;
@@ -153,17 +144,15 @@ TEST(PlacementTest, RulesAreReadFromTheCheckMarksAtEachPlay) {
     table.ClearForPlay();
     table.SetVersion(Menu::mnuE2E);
     table.Lay("4472828");
-    TableState& s = table.state();
-    s.TargetEnd = ShortText("4472828");
-    s.TileInPlay = ShortText("44.ico");
-    // Under End to End a double lies along the track; under Classic it stands across the line.
+    table.GivePlayer({"42.ico", "43.ico", "66.ico"});
+    // Under End to End a double lies along the track; under Classic it stands across the line
+    // and a tile goes on its left.
     table.game().ClickMenu(Menu::mnuClassic);
-    s.TileInPlay = ShortText("42.ico");
-    table.game().placement.PlaceChecked();
+    table.Play(27, 28, 1);
     EXPECT_EQ(table.Picture(27, 28), "24h.ico");
+    // A lying double takes nothing beside it in Big Six: the tile goes above it.
     table.game().ClickMenu(Menu::mnuBigSix);
-    s.TileInPlay = ShortText("43.ico");
-    table.game().placement.PlaceChecked();  // a lying double takes nothing beside it in Big Six
+    table.Play(29, 28, 2);
     EXPECT_EQ(table.Picture(28, 27), "34.ico");
 }
 

@@ -1,4 +1,4 @@
-#include "PlayerTurn.h"
+#include "ClickFlow.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +55,7 @@ TEST_F(PlayerTurnTest, HandClickWithoutAChosenCellRemindsAndChangesNothingButThe
         EXPECT_EQ(t.view().messages, std::vector<RecordingView::Message>{kReminder});
         EXPECT_EQ(t.state().board.Column(), 1);
         EXPECT_EQ(t.state().board.Row(), 1);
-        EXPECT_EQ(t.state().PlayerHand[1], ShortText("65.ico"));
+        EXPECT_EQ(t.state().Player.Hand[1], ShortText("65.ico"));
         EXPECT_EQ(t.PlayerTiles(), 2);
         EXPECT_EQ(t.ComputerTiles(), 1);
         EXPECT_EQ(t.Records(), std::vector<std::string>{"6682828"});
@@ -69,7 +69,7 @@ TEST_F(PlayerTurnTest, TileTheRulesRefuseStaysInItsSlotAndUsesUpTheCell) {
     table.GiveComputer({"64.ico"});
     table.Play(27, 28, 2);
     EXPECT_EQ(messages(), std::vector<RecordingView::Message>{kCantBePlayed});
-    EXPECT_EQ(s().PlayerHand[2], ShortText("43.ico"));
+    EXPECT_EQ(s().Player.Hand[2], ShortText("43.ico"));
     EXPECT_TRUE(s().controls.Visible(ControlId::ImgP(2)));
     EXPECT_EQ(s().controls.PlayerPicture(2), ShortText("43.ico"));
     EXPECT_EQ(s().TileInPlay, ShortText("43.ico"));
@@ -103,7 +103,7 @@ TEST_F(PlayerTurnTest, CellChosenBeforeAPassIsRefusedWithoutTouchingTheLastPlay)
     EXPECT_EQ(s().TargetEnd, targetEnd);
     EXPECT_EQ(s().PlayResult, playResult);
     EXPECT_EQ(s().SpotChosen, 0);
-    EXPECT_EQ(s().PlayerHand[1], ShortText("65.ico"));
+    EXPECT_EQ(s().Player.Hand[1], ShortText("65.ico"));
     EXPECT_TRUE(s().controls.Visible(ControlId::ImgP(1)));
     // Nothing was laid against the double the computer played to.
     EXPECT_TRUE(table.Picture(29, 28).empty());
@@ -115,14 +115,14 @@ TEST_F(PlayerTurnTest, AcceptedPlayIsRecordedAndTheComputerAnswers) {
     table.Lay("6682828");
     table.GivePlayer({"21.ico", "65.ico", "33.ico"});
     table.GiveComputer({"64.ico", "10.ico"});
-    s().PlayerPassed = 1;
+    s().Player.Passed = 1;
     // The cell above the double chooses it; the tile goes to its first free side, the left.
     table.Play(28, 27, 2);
     EXPECT_EQ(table.Picture(27, 28), "56h.ico");
-    EXPECT_EQ(s().PlayerHand[2], kBlank);
+    EXPECT_EQ(s().Player.Hand[2], kBlank);
     EXPECT_FALSE(s().controls.Visible(ControlId::ImgP(2)));
     EXPECT_TRUE(s().controls.PlayerPicture(2).empty());
-    EXPECT_EQ(s().PlayerPassed, 0);
+    EXPECT_EQ(s().Player.Passed, 0);
     EXPECT_EQ(s().SpotChosen, 0);
     // The computer's 6-4 went to the right of the double within the same click.
     EXPECT_EQ(table.Records(), (std::vector<std::string>{"6682828", "5672728", "6472928"}));
@@ -206,7 +206,7 @@ TEST_F(PlayerTurnTest, BigSixCountsThePlayersPlayOnlyWhileBigSixIsChecked) {
         t.GiveComputer({"11.ico"});
         t.Play(27, 28, 1);
         ASSERT_EQ(t.Picture(27, 28), "36h.ico");
-        EXPECT_EQ(t.state().PlayerCountPoints, c.points);
+        EXPECT_EQ(t.state().Player.CountPoints, c.points);
     }
 }
 
@@ -233,9 +233,9 @@ TEST_F(PlayerTurnTest, LastTileEndsTheMatchWithoutAComputerTurn) {
         t.Play(27, 28, 7);
         EXPECT_EQ(t.view().messages,
                   (std::vector<RecordingView::Message>{{"Match Is Over", "       You Win!"}}));
-        EXPECT_EQ(t.state().PlayerTotalScore, c.playerTotal);
-        EXPECT_EQ(t.state().ComputerTotalScore, 0);
-        EXPECT_EQ(t.state().GamePhase, c.phase);
+        EXPECT_EQ(t.state().Player.TotalScore, c.playerTotal);
+        EXPECT_EQ(t.state().Computer.TotalScore, 0);
+        EXPECT_EQ(t.PhaseNumber(), c.phase);
         EXPECT_EQ(t.view().tableLoads, 2);  // the next match was dealt
     }
 }
@@ -258,7 +258,7 @@ TEST_F(PlayerTurnTest, HandClickDispatchByPhaseAndSlot) {
         TestTable t;
         t.ClearForPlay();
         t.SetVersion(Menu::mnuBigSix);
-        t.state().GamePhase = c.phase;
+        t.SetPhaseNumber(c.phase);
         t.PutPlayer(3, "44.ico");
         t.PutPlayer(12, "43.ico");
         t.GiveComputer({"21.ico"});
@@ -290,19 +290,19 @@ TEST_F(PlayerTurnTest, SlotsFromTenOnPlayInAnyPhase) {
         TestTable t;
         t.ClearForPlay();
         t.Lay("6682828");
-        t.state().GamePhase = phase;
+        t.SetPhaseNumber(phase);
         t.PutPlayer(12, "65.ico");
         t.PutPlayer(1, "21.ico");
         t.GiveComputer({"11.ico"});
         t.Play(27, 28, 12);
         EXPECT_EQ(t.Records(), (std::vector<std::string>{"6682828", "5672728"}));
-        EXPECT_EQ(t.state().PlayerHand[12], kBlank);
+        EXPECT_EQ(t.state().Player.Hand[12], kBlank);
     }
 }
 
 TEST_F(PlayerTurnTest, OpeningClickNeedsNoChosenCellAndPlaysTheComputersAnswer) {
     table.SetVersion(Menu::mnuBigSix);
-    s().GamePhase = 2;
+    s().GamePhase = Phase::PlayerOpensNext;
     table.GivePlayer({"21.ico", "65.ico"});
     table.GiveComputer({"61.ico", "30.ico"});
     ASSERT_EQ(s().SpotChosen, 0);

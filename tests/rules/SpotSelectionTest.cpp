@@ -78,10 +78,9 @@ TEST_F(SpotSelectionTest, AdjustSpotFindsNeighboursLeftRightAboveBelow) {
         {40, 40, 1, 1},    // nothing beside it: rest position
     };
     for (const Case& c : cases) {
-        s.board.MoveTo(c.column, c.row);
-        table.game().spots.AdjustSpot();
-        EXPECT_EQ(s.board.Column(), c.toColumn) << c.column << "," << c.row;
-        EXPECT_EQ(s.board.Row(), c.toRow) << c.column << "," << c.row;
+        const Board::Cell spot = SpotSelection::AdjustSpot(s.board, c.column, c.row);
+        EXPECT_EQ(spot.column, c.toColumn) << c.column << "," << c.row;
+        EXPECT_EQ(spot.row, c.toRow) << c.column << "," << c.row;
     }
 }
 

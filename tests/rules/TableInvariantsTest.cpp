@@ -63,7 +63,7 @@ public:
     }
 
     void Turn() {
-        if (game().deal.Picking()) {
+        if (game().Picking()) {
             game().ClickFaceDownTile(FirstShown(s(), ControlId::PicD));
             return Expect("a pick");
         }
@@ -86,7 +86,7 @@ private:
         const int loads = table.view().tableLoads;
         for (int k = 1; k <= 28; ++k) {
             if (!s().controls.Visible(ControlId::ImgP(k))) continue;
-            const ShortText tile = s().PlayerHand[k];
+            const ShortText tile = s().Player.Hand[k];
             for (int i = 1; i <= 28; ++i) {
                 const ShortText rec = s().OpenEnds[i];
                 if (rec == kNA) continue;
@@ -115,7 +115,7 @@ private:
 class TableInvariantsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        while (FirstEntry(s().OpenEnds, false) == 0 || game.game().deal.Picking()) game.Turn();
+        while (FirstEntry(s().OpenEnds, false) == 0 || game.game().Picking()) game.Turn();
         game.Turn();
         ASSERT_GT(s().BoneYardCount(), 0);
         ASSERT_NE(FirstShown(s(), ControlId::ImgP), 0);
@@ -137,18 +137,18 @@ TEST_F(TableInvariantsTest, CatchesEachPlantedFault) {
         {"a tile dropped from a hand",
          [&](TableState& t) {
              const int k = slot(t);
-             t.PlayerHand[k] = kBlank;
+             t.Player.Hand[k] = kBlank;
              t.controls.Hide(ControlId::ImgP(k));
              t.controls.SetPlayerPicture(k, ShortText());
          },
          "is lost"},
         {"a tile both in a hand and in the bone yard",
-         [&](TableState& t) { t.BoneYard[FirstEntry(t.BoneYard, true)] = t.PlayerHand[slot(t)]; },
+         [&](TableState& t) { t.BoneYard[FirstEntry(t.BoneYard, true)] = t.Player.Hand[slot(t)]; },
          "in 2 places: PlayerHand"},
         {"a tile both in the computer's hand and on the board",
          [&](TableState& t) {
              const ShortText rec = t.OpenEnds[laid(t)];
-             t.ComputerHand[28] = tile::UprightName(std::max(tile::FirstPip(rec), tile::SecondPip(rec)),
+             t.Computer.Hand[28] = tile::UprightName(std::max(tile::FirstPip(rec), tile::SecondPip(rec)),
                                                     std::min(tile::FirstPip(rec), tile::SecondPip(rec)));
              t.controls.Show(ControlId::PicC(28));
              t.controls.SetComputerPicture(28, "back.ico");
@@ -202,7 +202,7 @@ TEST_F(TableInvariantsTest, CatchesEachPlantedFault) {
         {"a hand entry that names no tile",
          [&](TableState& t) {
              const int k = slot(t);
-             t.PlayerHand[k] = tile::HorizontalName(t.PlayerHand[k]);
+             t.Player.Hand[k] = tile::HorizontalName(t.Player.Hand[k]);
          },
          "which is neither a tile nor \" \""},
         {"the pass button shown with tiles left",
@@ -215,28 +215,20 @@ TEST_F(TableInvariantsTest, CatchesEachPlantedFault) {
          [](TableState& t) { t.GamePhase.reset(); },
          "GamePhase is unset"},
         {"GamePhase out of range",
-         [](TableState& t) { t.GamePhase = 4; },
+         [](TableState& t) { t.GamePhase = static_cast<Phase>(4); },
          "GamePhase is 4"},
         {"the next opener's phase while tiles lie on the board",
-         [](TableState& t) { t.GamePhase = 2; },
+         [](TableState& t) { t.GamePhase = Phase::PlayerOpensNext; },
          "while tiles lie on the board"},
         {"a stale bone yard count",
-         [](TableState& t) { t.controls.SetCaption(Caption::lblLeft, "99 Left"); },
+         [](TableState& t) { t.controls.SetCaption(Caption::lblLeft, Text{TextId::LeftCount, 99}); },
          "lblLeft shows \"99 Left\" with"},
         {"a total the panel does not show",
-         [](TableState& t) { t.PlayerTotalScore = static_cast<std::int16_t>(t.PlayerTotalScore + 5); },
+         [](TableState& t) { t.Player.TotalScore = static_cast<std::int16_t>(t.Player.TotalScore + 5); },
          "lblYTS shows"},
         {"count points the panel does not show",
-         [](TableState& t) { t.ComputerCountPoints = 15; },
+         [](TableState& t) { t.Computer.CountPoints = 15; },
          "lblCMS shows \"0\" for ComputerCountPoints 15"},
-        {"two versions checked",
-         [](TableState& t) { t.controls.Check(Menu::mnuE2E); },
-         "the Version menu has 2 check marks"},
-        {"no hand size checked",
-         [](TableState& t) {
-             for (Menu m : {Menu::mnu5Doms, Menu::mnu7Doms, Menu::mnu9Doms}) t.controls.Check(m, false);
-         },
-         "the Draw menu has 0 check marks"},
     };
     const TableState sound = s();
     for (const Case& c : cases) {
@@ -258,7 +250,7 @@ TEST(TableInvariantsPickingTest, AFaceDownTileMustStillBeInTheBoneYard) {
     int k = 2;
     while (!table.game().CanClick(ControlId::PicD(k))) ++k;
     TableState& s = table.state();
-    s.PlayerHand[6] = s.BoneYard[k];
+    s.Player.Hand[6] = s.BoneYard[k];
     s.controls.SetPlayerPicture(6, s.BoneYard[k]);
     s.controls.Show(ControlId::ImgP(6));
     s.BoneYard[k] = kNA;
@@ -277,17 +269,17 @@ TEST_F(TableInvariantsTest, ScoresNeverGoDownWithinAMatchButStartAgainWithANewTa
         s().controls.Hide(label);
     }
     const Case cases[] = {
-        {"player total", [](TableState& t) { --t.PlayerTotalScore; }, "PlayerTotalScore went down"},
-        {"computer total", [](TableState& t) { --t.ComputerTotalScore; }, "ComputerTotalScore went down"},
-        {"player count", [](TableState& t) { t.PlayerCountPoints = 5; }, "PlayerCountPoints went down within a match from 10 to 5"},
-        {"computer count", [](TableState& t) { t.ComputerCountPoints = -5; }, "ComputerCountPoints went down"},
+        {"player total", [](TableState& t) { --t.Player.TotalScore; }, "PlayerTotalScore went down"},
+        {"computer total", [](TableState& t) { --t.Computer.TotalScore; }, "ComputerTotalScore went down"},
+        {"player count", [](TableState& t) { t.Player.CountPoints = 5; }, "PlayerCountPoints went down within a match from 10 to 5"},
+        {"computer count", [](TableState& t) { t.Computer.CountPoints = -5; }, "ComputerCountPoints went down"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        s().PlayerTotalScore = 30;
-        s().ComputerTotalScore = 20;
-        s().PlayerCountPoints = 10;
-        s().ComputerCountPoints = 0;
+        s().Player.TotalScore = 30;
+        s().Computer.TotalScore = 20;
+        s().Player.CountPoints = 10;
+        s().Computer.CountPoints = 0;
         TableInvariants invariants(game.table.view().tableLoads);
         ASSERT_TRUE(invariants.Check(s()).empty());
         c.lower(s());
@@ -297,10 +289,10 @@ TEST_F(TableInvariantsTest, ScoresNeverGoDownWithinAMatchButStartAgainWithANewTa
     }
     // New starts the scores again on a new table.
     TableInvariants invariants(game.table.view().tableLoads);
-    s().PlayerTotalScore = 60;
+    s().Player.TotalScore = 60;
     ASSERT_TRUE(invariants.Check(s()).empty());
     game.game().ClickMenu(Menu::mnuNew);
-    EXPECT_EQ(s().PlayerTotalScore, 0);
+    EXPECT_EQ(s().Player.TotalScore, 0);
     EXPECT_TRUE(invariants.Check(s()).empty());
 }
 

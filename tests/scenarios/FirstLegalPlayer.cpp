@@ -1,19 +1,29 @@
 #include "FirstLegalPlayer.h"
 
 #include <set>
+#include <stdexcept>
 
 namespace dominoes::scenario {
 
 namespace {
 constexpr int kSides[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};  // left, right, above, below
+// How often a move starts with a try the program must refuse.
+constexpr double kRefusalChance = 0.15;
 
 bool OnBoard(int column, int row) { return column >= 0 && column <= 55 && row >= 0 && row <= 55; }
 
+int RecordColumn(const std::string& record) { return std::stoi(record.substr(3, 2)); }
+int RecordRow(const std::string& record) { return std::stoi(record.substr(5, 2)); }
+
 std::string RecordAt(const TableSnapshot& table, int column, int row) {
     for (const auto& record : table.Records()) {
-        if (std::stoi(record.substr(3, 2)) == column && std::stoi(record.substr(5, 2)) == row) return record;
+        if (RecordColumn(record) == column && RecordRow(record) == row) return record;
     }
     return {};
+}
+
+std::string CellCommand(int column, int row) {
+    return "click grdPlayField " + std::to_string(column) + " " + std::to_string(row);
 }
 }  // namespace
 
@@ -24,8 +34,8 @@ std::vector<FirstLegalPlayer::Spot> FirstLegalPlayer::Spots(const TableSnapshot&
     std::set<std::pair<int, int>> seen;
     std::set<std::string> targets;
     for (const auto& record : table.Records()) {
-        const int column = std::stoi(record.substr(3, 2));
-        const int row = std::stoi(record.substr(5, 2));
+        const int column = RecordColumn(record);
+        const int row = RecordRow(record);
         for (const auto& side : kSides) {
             const int c = column + side[0];
             const int r = row + side[1];
@@ -53,15 +63,14 @@ bool FirstLegalPlayer::SharesPip(const std::string& tile, const std::string& rec
 std::vector<FirstLegalPlayer::Try> FirstLegalPlayer::Move(ScriptProcess& process,
                                                           const TableSnapshot& table) {
     std::vector<Try> tries;
-    auto send = [&](const std::string& cell, const std::string& command) {
+    auto send = [&](const std::string& cell, const std::string& command) -> Try& {
         Try attempt;
         attempt.cellCommand = cell;
         attempt.command = command;
         if (!cell.empty()) process.SendLine(cell);
         attempt.reply = process.Exchange(command);
-        attempt.refused = attempt.reply.HasMessage("Domino Can't Be Played");
         tries.push_back(std::move(attempt));
-        return !tries.back().refused;
+        return tries.back();
     };
 
     if (table.Picking()) {
@@ -81,23 +90,48 @@ std::vector<FirstLegalPlayer::Try> FirstLegalPlayer::Move(ScriptProcess& process
             }
         }
     }
-    std::string board = table.Version();
-    for (const auto& record : table.Records()) board += " " + record;
-    if (board != refusedOn_) {
-        refusedOn_ = board;
-        refused_.clear();
+
+    const JsonValue plays = process.Plays()["plays"];
+    std::set<std::pair<int, std::string>> listed;  // slot and target record
+    for (const auto& play : plays.Items()) {
+        listed.insert({static_cast<int>(play["slot"].AsInt()),
+                       RecordAt(table, static_cast<int>(play["target"][0].AsInt()),
+                                static_cast<int>(play["target"][1].AsInt()))});
     }
     const auto spots = Spots(table);
-    for (int k = 1; k <= 28; ++k) {
-        const std::string tile = table.PlayerHand(k);
-        if (tile == " ") continue;
-        for (const auto& spot : spots) {
-            if (!SharesPip(tile, spot.target) || refused_.count({tile, spot.target})) continue;
-            const std::string cell = "click grdPlayField " + std::to_string(spot.column) + " " +
-                                     std::to_string(spot.row);
-            if (send(cell, "click imgP" + std::to_string(k))) return tries;
-            refused_.insert({tile, spot.target});
+    std::uniform_real_distribution<double> chance(0.0, 1.0);
+    if (chance(random_) < kRefusalChance) {
+        for (int k = 1; k <= 28; ++k) {
+            const std::string tile = table.PlayerHand(k);
+            if (tile == " ") continue;
+            bool tried = false;
+            for (const auto& spot : spots) {
+                if (!SharesPip(tile, spot.target) || listed.count({k, spot.target})) continue;
+                send(CellCommand(spot.column, spot.row), "click imgP" + std::to_string(k))
+                    .refusalExpected = true;
+                tried = true;
+                break;
+            }
+            if (tried) break;
         }
+    }
+    if (plays.size() > 0) {
+        const JsonValue& play = plays[0];
+        const int slot = static_cast<int>(play["slot"].AsInt());
+        const std::string target = RecordAt(table, static_cast<int>(play["target"][0].AsInt()),
+                                            static_cast<int>(play["target"][1].AsInt()));
+        for (const auto& spot : spots) {
+            if (spot.target != target) continue;
+            Try& made = send(CellCommand(spot.column, spot.row), "click imgP" + std::to_string(slot));
+            made.listed = true;
+            made.column = static_cast<int>(play["cell"][0].AsInt());
+            made.row = static_cast<int>(play["cell"][1].AsInt());
+            made.tile = play["tile"].AsString();
+            made.points = play["points"].AsInt();
+            return tries;
+        }
+        throw std::runtime_error("plays lists a play against " + target +
+                                 ", which no free cell chooses");
     }
     if (table.Visible("picDrawPile")) {
         send("", "click picDrawPile");

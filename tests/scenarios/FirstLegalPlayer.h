@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -12,8 +11,10 @@
 namespace dominoes::scenario {
 
 // A simple player: picks face-down tiles at random, opens a Big Six match with its first tile,
-// then plays the first tile (in slot order) that some cell beside a laid tile accepts, draws
-// when nothing fits, and passes when the pass button shows.
+// then makes the first of its legal plays as the program lists them (`plays`), draws when
+// there is none, and passes when the pass button shows. Now and then, before its play, it
+// tries a tile next to a laid tile it shares a pip with that the list leaves out: the program
+// must refuse it.
 class FirstLegalPlayer {
 public:
     // One click sent to the program, with the cell chosen just before it (if any).
@@ -21,7 +22,13 @@ public:
         std::string cellCommand;
         std::string command;
         ScriptProcess::Reply reply;
-        bool refused = false;
+        bool refusalExpected = false;
+        // For a listed play: where the tile must land, and the points it must score.
+        bool listed = false;
+        int column = 0;
+        int row = 0;
+        std::string tile;
+        long long points = 0;
     };
 
     explicit FirstLegalPlayer(std::uint32_t seed) : random_(seed) {}
@@ -30,8 +37,8 @@ public:
     // Returns no tries when the player can do nothing at all (a stuck table).
     std::vector<Try> Move(ScriptProcess& process, const TableSnapshot& table);
 
-    // The cells a play can be tried on, and whether `tile` may fit next to the laid tile that the
-    // cell would select. Exposed for the tests that build positions on purpose.
+    // The cells a play can be tried on: one free cell for each laid tile that a click can
+    // choose, with the record of that laid tile.
     struct Spot {
         int column = 0;
         int row = 0;
@@ -42,10 +49,6 @@ public:
 
 private:
     std::mt19937 random_;
-    // Tiles refused next to a laid tile, while the board and the version stay as they were:
-    // after a draw only the new tile needs trying.
-    std::string refusedOn_;
-    std::set<std::pair<std::string, std::string>> refused_;
 };
 
 }  // namespace dominoes::scenario

@@ -212,15 +212,20 @@ ScriptProcess::Reply ScriptProcess::Exchange(std::string_view command) {
     }
 }
 
-JsonValue ScriptProcess::State() {
-    if (!SendLine("state")) throw std::runtime_error("the program no longer reads its input");
-    for (;;) {
-        auto line = ReadLine();
-        if (!line) throw std::runtime_error("the program ended before answering `state`");
-        JsonValue event = JsonValue::Parse(*line);
-        if (event.Text("event") == "state") return event;
-        throw std::runtime_error("unexpected line before the state line: " + *line);
+JsonValue ScriptProcess::State() { return Query("state"); }
+
+JsonValue ScriptProcess::Plays() { return Query("plays"); }
+
+JsonValue ScriptProcess::Query(std::string_view command) {
+    if (!SendLine(command)) throw std::runtime_error("the program no longer reads its input");
+    const std::string name(command);
+    auto line = ReadLine();
+    if (!line) throw std::runtime_error("the program ended before answering `" + name + "`");
+    JsonValue event = JsonValue::Parse(*line);
+    if (event.Text("event") != name) {
+        throw std::runtime_error("unexpected line instead of the " + name + " line: " + *line);
     }
+    return event;
 }
 
 void ScriptProcess::CloseInput() {

@@ -61,6 +61,8 @@ public:
     Reply Exchange(std::string_view command);
     // Sends only `state`.
     JsonValue State();
+    // Sends `plays`: the player's legal plays line.
+    JsonValue Plays();
 
     // Closes the program's input, which ends it as end of input does.
     void CloseInput();
@@ -71,6 +73,8 @@ public:
 
 private:
     void Start(const std::vector<std::string>& arguments);
+    // Sends a command that prints one line named after it, and reads that line.
+    JsonValue Query(std::string_view command);
     // Reads whatever output is ready without waiting.
     void ReadReady();
     // Reads one chunk into the buffer, waiting at most `wait` milliseconds; false when none came.

@@ -106,10 +106,11 @@ void StrategyRun::PlayUntilDone() {
         }
         for (const auto& attempt : tries) {
             ++tally_.clicks;
-            if (attempt.refused) {
+            if (attempt.refusalExpected) {
                 CheckRefusal(attempt, before);
             } else {
                 CheckReply(attempt.command, before, attempt.reply);
+                if (attempt.listed) CheckListedPlay(attempt, before);
             }
         }
         table_ = TableSnapshot(tries.back().reply.state);
@@ -194,6 +195,29 @@ void StrategyRun::CheckRefusal(const FirstLegalPlayer::Try& attempt, const Table
     if (after.Number("SpotChosen") != 0) Fault("a refused play left a cell chosen");
 }
 
+void StrategyRun::CheckListedPlay(const FirstLegalPlayer::Try& attempt,
+                                  const TableSnapshot& before) {
+    const TableSnapshot after(attempt.reply.state);
+    // A play that ended the match left a new table behind: nothing of it is left to see.
+    if (attempt.reply.HasEvent("table")) return;
+    const std::string where = std::to_string(attempt.column) + "," + std::to_string(attempt.row);
+    if (!before.CellEmpty(attempt.column, attempt.row) || after.CellEmpty(attempt.column, attempt.row)) {
+        Fault("the listed play of " + attempt.tile + " did not land on " + where);
+        return;
+    }
+    const std::string picture = after.CellPicture(attempt.column, attempt.row);
+    const std::string tile = attempt.tile;
+    if (!((picture[0] == tile[0] && picture[1] == tile[1]) ||
+          (picture[0] == tile[1] && picture[1] == tile[0]))) {
+        Fault("the listed play of " + tile + " laid " + picture + " on " + where);
+    }
+    const long long gained = after.Number("PlayerCountPoints") - before.Number("PlayerCountPoints");
+    if (gained != attempt.points) {
+        Fault("the listed play of " + tile + " scored " + std::to_string(gained) + ", listed " +
+              std::to_string(attempt.points));
+    }
+}
+
 void StrategyRun::CheckReply(const std::string& command, const TableSnapshot& before,
                              const ScriptProcess::Reply& reply) {
     const TableSnapshot after(reply.state);
@@ -206,32 +230,34 @@ void StrategyRun::CheckReply(const std::string& command, const TableSnapshot& be
     }
     for (const auto& fault : TableChecks::Faults(after)) Fault("after " + command + ": " + fault);
 
-    const bool redeal = reply.HasMessage("Sorry!");
+    // What happened, read from the tables and the table event: a new table after the last
+    // pick is a deal without doubles; after a play, a draw or a pass it is a match end.
+    const bool newTable = reply.HasEvent("table");
+    const bool redeal = newTable && before.Picking() && command.rfind("click picD", 0) == 0;
+    const bool matchEnd = newTable && !before.Picking() && command != "click mnuNew";
     if (redeal) ++tally_.redeals;
-    const bool newGame = reply.HasMessage("Game Is Over") || command == "click mnuNew" ||
+    const bool totalsCleared =
+        after.Number("ComputerTotalScore") == 0 && after.Number("PlayerTotalScore") == 0;
+    const bool newGame = command == "click mnuNew" || (matchEnd && totalsCleared) ||
                          (redeal && before.Number("ComputerTotalScore") == 0 &&
                           before.Number("PlayerTotalScore") == 0);
     if (newGame) {
-        if (after.Number("ComputerTotalScore") != 0 || after.Number("PlayerTotalScore") != 0) {
-            Fault("a new game did not start at 0 points");
-        }
+        if (!totalsCleared) Fault("a new game did not start at 0 points");
         if (after.Number("GamePhase") != 1) Fault("a new game did not set GamePhase to 1");
     } else if (after.Number("ComputerTotalScore") < before.Number("ComputerTotalScore") ||
                after.Number("PlayerTotalScore") < before.Number("PlayerTotalScore")) {
         Fault("a total went down within a game, after " + command);
     }
 
-    const bool matchEnd = reply.HasMessage("Match Is Over") || reply.HasMessage("Can't Play, Match Is Over");
-    if (!reply.HasEvent("table") && !before.Picking()) CheckTurn(command, before, reply, after);
+    if (!newTable && !before.Picking()) CheckTurn(command, before, reply, after);
     if (matchEnd) CheckMatchEnd(command, before, reply, after);
-    if (reply.HasEvent("table")) {
+    if (newTable) {
         if (!matchEnd && !redeal && command != "click mnuNew") Fault(command + " dealt again without a match end");
         if (!after.Picking() || !after.PlayerTiles().empty() || !after.ComputerTiles().empty()) {
             Fault("the new deal does not start with picking");
         }
-    } else if (matchEnd) {
-        Fault("the match ended but no new deal followed" + Texts(reply));
     }
+    if (redeal && !reply.HasMessage("Sorry!")) Fault("a deal without doubles showed no message");
 }
 
 void StrategyRun::CheckTurn(const std::string& command, const TableSnapshot& before,
@@ -251,12 +277,17 @@ void StrategyRun::CheckTurn(const std::string& command, const TableSnapshot& bef
     }
     // The pass flags: the computer's is set by its pass and cleared by its play or draw; the
     // player's is set by the pass button and cleared by an accepted play.
-    const bool computerMoved = after.json()["ComputerHand"] != before.json()["ComputerHand"];
+    // The computer answers a laid tile and a pass; it passed when it laid nothing then.
+    const bool playerLaid = after.PlayerTiles().size() < before.PlayerTiles().size();
+    const bool computerAnswered = playerLaid || command == "click cmdPass";
+    const long long laidNow = static_cast<long long>(after.Board().size() - before.Board().size());
+    const bool computerLaid = laidNow > (playerLaid ? 1 : 0);
     long long computerPassed = before.Number("ComputerPassed");
-    if (reply.HasMessage("Can't Play")) {
+    if (computerAnswered && !computerLaid) {
         computerPassed = 1;
         if (left > 0) Fault("the computer passed with tiles left in the bone yard");
-    } else if (computerMoved) {
+        if (!reply.HasMessage("Can't Play")) Fault("the computer's pass showed no message");
+    } else if (computerLaid) {
         computerPassed = 0;
     }
     if (after.Number("ComputerPassed") != computerPassed) {
@@ -285,11 +316,9 @@ void StrategyRun::CheckMatchEnd(const std::string& command, const TableSnapshot&
     std::string winMessage;  // "" when nobody wins
     int winner = 0;          // 1 player, 2 computer
 
-    if (reply.HasMessage("Can't Play, Match Is Over")) {
+    const bool blocked = command == "click cmdPass" && before.Number("ComputerPassed") == 1;
+    if (blocked) {
         ++tally_.blocked;
-        if (command != "click cmdPass" || before.Number("ComputerPassed") != 1) {
-            Fault("a blocked match without both passes: " + command);
-        }
         const int playerPips = TableSnapshot::Pips(before.PlayerTiles());
         const int computerPips = TableSnapshot::Pips(before.ComputerTiles());
         long long playerScore = 0;
@@ -323,12 +352,14 @@ void StrategyRun::CheckMatchEnd(const std::string& command, const TableSnapshot&
         }
     } else {
         ++tally_.emptiedHands;
-        const bool playerOut = std::find(messages.begin(), messages.end(), "Match Is Over|" + kYouWin) != messages.end();
+        // The player went out when it laid its last tile; otherwise the computer did.
+        const bool playerOut = command.rfind("click imgP", 0) == 0 && before.PlayerTiles().size() == 1;
         winner = playerOut ? 1 : 2;
+        const std::string expected = "Match Is Over|" + (playerOut ? kYouWin : kComputerWins);
+        if (std::find(messages.begin(), messages.end(), expected) == messages.end()) {
+            Fault("no \"" + expected + "\" after the match end" + Texts(reply));
+        }
         if (playerOut) {
-            if (command.rfind("click imgP", 0) != 0 || before.PlayerTiles().size() != 1) {
-                Fault("\"You Win!\" although the player did not lay a last tile: " + command);
-            }
             const int raw = TableSnapshot::Pips(before.ComputerTiles());
             playerGain = bigSix ? Scores(NearestFive(raw, static_cast<int>(playerCount)), raw <= 100)
                                 : std::set<long long>{raw};
@@ -339,7 +370,7 @@ void StrategyRun::CheckMatchEnd(const std::string& command, const TableSnapshot&
                 const int slot = std::stoi(command.substr(10));
                 left.erase(std::find(left.begin(), left.end(), before.PlayerHand(slot)));
             } else if (command != "click cmdPass") {
-                Fault("\" Computer Wins!\" after " + command);
+                Fault("the computer went out after " + command);
             }
             const int raw = TableSnapshot::Pips(left);
             computerGain = bigSix ? Scores(NearestFive(raw, static_cast<int>(computerCount)), raw <= 100)
@@ -351,10 +382,22 @@ void StrategyRun::CheckMatchEnd(const std::string& command, const TableSnapshot&
     const long long playerBefore = before.Number("PlayerTotalScore");
     const long long computerBefore = before.Number("ComputerTotalScore");
     const int limit = Limit(before);
+    // The game is over when a total passes the limit: the totals start again at 0.
+    const bool totalsCleared =
+        after.Number("PlayerTotalScore") == 0 && after.Number("ComputerTotalScore") == 0;
+    bool overLimit = false;
+    for (long long gain : playerGain) overLimit = overLimit || playerBefore + gain > limit;
+    for (long long gain : computerGain) overLimit = overLimit || computerBefore + gain > limit;
+    const bool gameOver = totalsCleared && overLimit;
     const auto over = std::find_if(reply.events.begin(), reply.events.end(), [](const JsonValue& e) {
         return e.Text("title") == "Game Is Over";
     });
-    if (over == reply.events.end()) {
+    if (gameOver != (over != reply.events.end())) {
+        Fault(std::string("the game ") + (gameOver ? "ended without" : "went on with") +
+              " \"Game Is Over\"" + Texts(reply));
+        return;
+    }
+    if (!gameOver) {
         const long long playerGot = after.Number("PlayerTotalScore") - playerBefore;
         const long long computerGot = after.Number("ComputerTotalScore") - computerBefore;
         if (!playerGain.count(playerGot) || !computerGain.count(computerGot)) {
@@ -367,7 +410,7 @@ void StrategyRun::CheckMatchEnd(const std::string& command, const TableSnapshot&
         }
         long long phase = before.Number("GamePhase");
         if (bigSix && winner != 0) phase = winner == 1 ? 2 : 3;
-        if (!bigSix && !reply.HasMessage("Can't Play, Match Is Over")) phase = 1;
+        if (!bigSix && !blocked) phase = 1;
         if (after.Number("GamePhase") != phase) {
             Fault("GamePhase " + std::to_string(after.Number("GamePhase")) + " after the match, expected " +
                   std::to_string(phase));

@@ -12,8 +12,8 @@
 namespace dominoes::scenario {
 
 // One program run played by FirstLegalPlayer, checking every answer against the rules that
-// hold whatever is played: no error events, a sound table after every click, refusals that
-// change nothing, option clicks that change only their marks, match ends that are an emptied
+// hold whatever is played: no error events, a sound table after every click, listed plays that
+// land where the list says, refusals that change nothing, option clicks that change only their marks, match ends that are an emptied
 // hand or two passes and are scored so, totals that only grow within a game, and no match
 // that runs on without end.
 class StrategyRun {
@@ -62,6 +62,8 @@ private:
     void CheckTurn(const std::string& command, const TableSnapshot& before,
                    const ScriptProcess::Reply& reply, const TableSnapshot& after);
     void CheckRefusal(const FirstLegalPlayer::Try& attempt, const TableSnapshot& before);
+    // A play taken from the list landed where the list said, with the points it said.
+    void CheckListedPlay(const FirstLegalPlayer::Try& attempt, const TableSnapshot& before);
     void CheckMatchEnd(const std::string& command, const TableSnapshot& before,
                        const ScriptProcess::Reply& reply, const TableSnapshot& after);
     void ClickOption();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "Record.h"
+#include "TextCatalogue.h"
 #include "TileName.h"
 
 namespace dominoes::testing {
@@ -108,8 +109,8 @@ void CheckTiles(const TableState& s, std::vector<std::string>& out) {
                           Quoted(free));
         }
     };
-    for (int k = 1; k <= 28; ++k) entry(s.PlayerHand, "PlayerHand", k, kBlank);
-    for (int k = 1; k <= 28; ++k) entry(s.ComputerHand, "ComputerHand", k, kBlank);
+    for (int k = 1; k <= 28; ++k) entry(s.Player.Hand, "PlayerHand", k, kBlank);
+    for (int k = 1; k <= 28; ++k) entry(s.Computer.Hand, "ComputerHand", k, kBlank);
     for (int k = 1; k <= 28; ++k) entry(s.BoneYard, "BoneYard", k, kNA);
     for (int k = 1; k <= 28; ++k) {
         const ShortText& rec = s.OpenEnds[k];
@@ -195,7 +196,7 @@ void CheckSlots(const TableState& s, std::vector<std::string>& out) {
     const Controls& c = s.controls;
     for (int k = 1; k <= 28; ++k) {
         const auto n = [k] { return std::to_string(k); };
-        const ShortText& player = s.PlayerHand[k];
+        const ShortText& player = s.Player.Hand[k];
         const bool playerShown = c.Visible(ControlId::ImgP(k));
         if (playerShown != (TileKey(player) != 0)) {
             out.push_back("imgP" + n() + (playerShown ? " is shown" : " is hidden") +
@@ -207,7 +208,7 @@ void CheckSlots(const TableState& s, std::vector<std::string>& out) {
             out.push_back("imgP" + n() + " is hidden but keeps the picture " +
                           Quoted(c.PlayerPicture(k)));
         }
-        const ShortText& computer = s.ComputerHand[k];
+        const ShortText& computer = s.Computer.Hand[k];
         const bool computerShown = c.Visible(ControlId::PicC(k));
         const ShortText& picture = c.ComputerPicture(k);
         if (computerShown != (TileKey(computer) != 0)) {
@@ -256,7 +257,7 @@ int LeadingNumber(const std::string& caption) {
 void CheckCaptions(const TableState& s, std::vector<std::string>& out) {
     const Controls& c = s.controls;
     if (c.Visible(Control::lblLeft)) {
-        const std::string& caption = c.CaptionText(Caption::lblLeft);
+        const std::string caption = TextCatalogue::Render(c.CaptionText(Caption::lblLeft));
         if (LeadingNumber(caption) != s.BoneYardCount()) {
             out.push_back("lblLeft shows \"" + caption + "\" with " +
                           std::to_string(s.BoneYardCount()) + " tiles in the bone yard");
@@ -264,27 +265,16 @@ void CheckCaptions(const TableState& s, std::vector<std::string>& out) {
     }
     const auto shows = [&](Control label, Caption caption, int value, const char* name) {
         if (!c.Visible(label)) return;
-        const std::string& text = c.CaptionText(caption);
+        const std::string text = TextCatalogue::Render(c.CaptionText(caption));
         if (text != std::to_string(value)) {
             out.push_back(ControlId::Name(ControlId::Of(label)) + " shows \"" + text + "\" for " +
                           name + " " + std::to_string(value));
         }
     };
-    shows(Control::lblCMS, Caption::lblCMS, s.ComputerCountPoints.value_or(0), "ComputerCountPoints");
-    shows(Control::lblYMS, Caption::lblYMS, s.PlayerCountPoints.value_or(0), "PlayerCountPoints");
-    shows(Control::lblCTS, Caption::lblCTS, s.ComputerTotalScore, "ComputerTotalScore");
-    shows(Control::lblYTS, Caption::lblYTS, s.PlayerTotalScore, "PlayerTotalScore");
-}
-
-void CheckMarks(const TableState& s, std::vector<std::string>& out) {
-    const auto one = [&](std::initializer_list<Menu> group, const char* name) {
-        int n = 0;
-        for (Menu m : group) n += s.Checked(m) ? 1 : 0;
-        if (n != 1) out.push_back(std::string(name) + " menu has " + std::to_string(n) + " check marks");
-    };
-    one({Menu::mnuClassic, Menu::mnuBigSix, Menu::mnuE2E}, "the Version");
-    one({Menu::mnuBeginner, Menu::mnuExpert}, "the Skill Level");
-    one({Menu::mnu5Doms, Menu::mnu7Doms, Menu::mnu9Doms}, "the Draw");
+    shows(Control::lblCMS, Caption::lblCMS, s.Computer.CountPoints, "ComputerCountPoints");
+    shows(Control::lblYMS, Caption::lblYMS, s.Player.CountPoints, "PlayerCountPoints");
+    shows(Control::lblCTS, Caption::lblCTS, s.Computer.TotalScore, "ComputerTotalScore");
+    shows(Control::lblYTS, Caption::lblYTS, s.Player.TotalScore, "PlayerTotalScore");
 }
 
 bool AnyRecord(const TableState& s) {
@@ -307,7 +297,6 @@ std::vector<std::string> TableInvariants::Check(const TableState& state) {
     CheckSlots(state, out);
     CheckBoneYardControls(state, out);
     CheckCaptions(state, out);
-    CheckMarks(state, out);
     CheckScores(state, out);
     CheckPhase(state, out);
     return out;
@@ -318,8 +307,8 @@ void TableInvariants::CheckScores(const TableState& s, std::vector<std::string>&
         lastLoads_ = *loads_;
         haveScores_ = false;
     }
-    const Scores now{s.ComputerCountPoints.value_or(0), s.PlayerCountPoints.value_or(0),
-                     s.ComputerTotalScore, s.PlayerTotalScore};
+    const Scores now{s.Computer.CountPoints, s.Player.CountPoints,
+                     s.Computer.TotalScore, s.Player.TotalScore};
     if (haveScores_) {
         const auto never_down = [&](int before, int after, const char* name) {
             if (after < before) {
@@ -340,12 +329,12 @@ void TableInvariants::CheckPhase(const TableState& s, std::vector<std::string>& 
     const bool laid = AnyRecord(s);
     if (laid || s.GamePhase) opened_ = true;
     if (!opened_) return;
-    if (!s.GamePhase || *s.GamePhase < 1 || *s.GamePhase > 3) {
-        out.push_back("GamePhase is " + (s.GamePhase ? std::to_string(*s.GamePhase) : "unset") +
+    const int phase = s.GamePhase ? static_cast<int>(*s.GamePhase) : 0;
+    if (phase < 1 || phase > 3) {
+        out.push_back("GamePhase is " + (s.GamePhase ? std::to_string(phase) : "unset") +
                       " after the first opening");
-    } else if (laid && *s.GamePhase != 1) {
-        out.push_back("GamePhase is " + std::to_string(*s.GamePhase) +
-                      " while tiles lie on the board");
+    } else if (laid && *s.GamePhase != Phase::Playing) {
+        out.push_back("GamePhase is " + std::to_string(phase) + " while tiles lie on the board");
     }
 }
 

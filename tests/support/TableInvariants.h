@@ -19,7 +19,6 @@ namespace dominoes::testing {
 //   yard picture exactly when it is not;
 // - the shown labels tell the truth: lblLeft the bone yard count, the score panel the count
 //   points of the match and the game totals;
-// - one check mark in each option group;
 // - within a match, count points and game totals never go down;
 // - once a match has been opened, GamePhase is 1, 2 or 3 (and 1 while tiles lie on the board).
 //

@@ -1,11 +1,14 @@
 #include "TestTable.h"
 
 #include "Record.h"
+#include "TextCatalogue.h"
 #include "TileName.h"
 
 namespace dominoes::testing {
 
-TestTable::TestTable(std::uint32_t seed) : game_(view_, RandomSource(seed)) { game_.Start(); }
+TestTable::TestTable(std::uint32_t seed) : game_(view_, RandomSource(seed), master_) {
+    game_.Start();
+}
 
 void TestTable::ClearForPlay() {
     TableState& s = state();
@@ -13,37 +16,37 @@ void TestTable::ClearForPlay() {
         s.controls.Hide(ControlId::PicD(k));
         s.BoneYard[k] = kNA;
     }
-    s.controls.SetCaption(Caption::lblPick5, " ");
+    s.controls.SetCaption(Caption::lblPick5, TextId::Blank);
     s.controls.Show(Control::grdPlayField);
     s.controls.Show(Control::cmdPass);
-    s.GamePhase = 1;
+    s.GamePhase = Phase::Playing;
     view_.Clear();
 }
 
 void TestTable::SetVersion(Menu version) {
-    Controls& c = state().controls;
-    for (Menu m : {Menu::mnuClassic, Menu::mnuBigSix, Menu::mnuE2E}) c.Check(m, m == version);
+    state().options.version = version == Menu::mnuBigSix ? Version::BigSix
+                              : version == Menu::mnuE2E  ? Version::EndToEnd
+                                                         : Version::Classic;
 }
 
 void TestTable::SetSkill(Menu skill) {
-    Controls& c = state().controls;
-    c.Check(Menu::mnuBeginner, skill == Menu::mnuBeginner);
-    c.Check(Menu::mnuExpert, skill == Menu::mnuExpert);
+    state().options.skill = skill == Menu::mnuExpert ? Skill::Expert : Skill::Beginner;
 }
 
 void TestTable::SetDraw(Menu draw) {
-    Controls& c = state().controls;
-    for (Menu m : {Menu::mnu5Doms, Menu::mnu7Doms, Menu::mnu9Doms}) c.Check(m, m == draw);
+    state().options.handSize = draw == Menu::mnu7Doms   ? HandSize::Seven
+                               : draw == Menu::mnu9Doms ? HandSize::Nine
+                                                        : HandSize::Five;
 }
 
 void TestTable::PutPlayer(int slot, const char* name) {
-    state().PlayerHand[slot] = ShortText(name);
+    state().Player.Hand[slot] = ShortText(name);
     state().controls.SetPlayerPicture(slot, ShortText(name));
     state().controls.Show(ControlId::ImgP(slot));
 }
 
 void TestTable::PutComputer(int slot, const char* name) {
-    state().ComputerHand[slot] = ShortText(name);
+    state().Computer.Hand[slot] = ShortText(name);
     state().controls.SetComputerPicture(slot, "back.ico");
     state().controls.Show(ControlId::PicC(slot));
 }
@@ -96,24 +99,38 @@ void TestTable::Play(int column, int row, int slot) {
 
 int TestTable::PlayerTiles() const {
     int n = 0;
-    for (int k = 1; k <= 28; ++k) n += game_.state.controls.Visible(ControlId::ImgP(k)) ? 1 : 0;
+    for (int k = 1; k <= 28; ++k) n += game_.State().controls.Visible(ControlId::ImgP(k)) ? 1 : 0;
     return n;
 }
 
 int TestTable::ComputerTiles() const {
     int n = 0;
-    for (int k = 1; k <= 28; ++k) n += game_.state.controls.Visible(ControlId::PicC(k)) ? 1 : 0;
+    for (int k = 1; k <= 28; ++k) n += game_.State().controls.Visible(ControlId::PicC(k)) ? 1 : 0;
     return n;
 }
 
 std::string TestTable::Picture(int column, int row) const {
-    return game_.state.board.PictureAt(column, row).str();
+    return game_.State().board.PictureAt(column, row).str();
+}
+
+int TestTable::PhaseNumber() const {
+    const auto& phase = game_.State().GamePhase;
+    return phase ? static_cast<int>(*phase) : 0;
+}
+
+void TestTable::SetPhaseNumber(std::optional<int> phase) {
+    state().GamePhase =
+        phase ? std::optional<Phase>(static_cast<Phase>(*phase)) : std::optional<Phase>();
+}
+
+std::string TestTable::CaptionOf(Caption caption) const {
+    return TextCatalogue::Render(game_.State().controls.CaptionText(caption));
 }
 
 std::vector<std::string> TestTable::Records() const {
     std::vector<std::string> records;
     for (int i = 1; i <= 28; ++i) {
-        if (!(game_.state.OpenEnds[i] == kNA)) records.push_back(game_.state.OpenEnds[i].str());
+        if (!(game_.State().OpenEnds[i] == kNA)) records.push_back(game_.State().OpenEnds[i].str());
     }
     return records;
 }

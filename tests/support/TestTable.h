@@ -1,11 +1,13 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Game.h"
+#include "GreedyStrategy.h"
 #include "RecordingView.h"
 
 namespace dominoes::testing {
@@ -18,7 +20,8 @@ public:
     explicit TestTable(std::uint32_t seed = 1);
 
     Game& game() { return game_; }
-    TableState& state() { return game_.state; }
+    TableState& state() { return game_.Arrange(); }
+    ClickFlow& steps() { return game_.Steps(); }
     RecordingView& view() { return view_; }
 
     // Ends picking without an opening: face-down tiles hidden, bone yard shown, hands empty,
@@ -51,9 +54,15 @@ public:
     int ComputerTiles() const;
     std::string Picture(int column, int row) const;
     std::vector<std::string> Records() const;
+    // GamePhase as its number, 0 when unset; and set from a number (nothing for unset).
+    int PhaseNumber() const;
+    void SetPhaseNumber(std::optional<int> phase);
+    // The words a label shows.
+    std::string CaptionOf(Caption caption) const;
 
 private:
     RecordingView view_;
+    GreedyStrategy master_;
     Game game_;
 };
 

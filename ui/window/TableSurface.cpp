@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "EngineText.h"
 #include "PictureBox.h"
 #include "PlayFieldView.h"
 #include "TableGeometry.h"
@@ -195,7 +196,7 @@ void TableSurface::Mirror(const TableState& state) {
     }};
     for (const auto& [caption, control] : kCaptions) {
         QLabel* label = Label(control);
-        const QString text = QString::fromStdString(model.CaptionText(caption));
+        const QString text = EngineText::Of(model.CaptionText(caption));
         if (label->text() != text) {
             label->setText(text);
             FitLabelFont(label);

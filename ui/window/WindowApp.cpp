@@ -4,6 +4,7 @@
 
 #include "AppIcon.h"
 #include "Game.h"
+#include "GreedyStrategy.h"
 #include "RandomSource.h"
 #include "SplashWindow.h"
 #include "WindowView.h"
@@ -21,7 +22,8 @@ int RunWindowVersion(int argc, char** argv, std::optional<std::uint32_t> seed) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     WindowView view;
-    Game game(view, seed ? RandomSource(*seed) : RandomSource());
+    GreedyStrategy master;
+    Game game(view, seed ? RandomSource(*seed) : RandomSource(), master);
     view.Attach(game);
 
     SplashWindow splash;

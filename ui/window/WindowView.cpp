@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <vector>
 
+#include "EngineText.h"
 #include "Game.h"
 #include "HelpWindow.h"
 #include "InterstitialWindow.h"
@@ -79,7 +80,7 @@ void WindowView::AfterClick() {
     if (!exitRequested_) Refresh();
 }
 
-void WindowView::ShowMessage(std::string_view text, std::string_view title) {
+void WindowView::ShowMessage(const Message& message) {
     // The player sees the table as it is when the message comes.
     RepaintNow();
     QWidget* parent = nullptr;
@@ -88,7 +89,8 @@ void WindowView::ShowMessage(std::string_view text, std::string_view title) {
     } else if (interstitial_ && interstitial_->isVisible()) {
         parent = interstitial_.get();
     }
-    QMessageBox box(QMessageBox::NoIcon, FromView(title), FromView(text), QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, EngineText::Of(message.title),
+                    EngineText::Of(message.text), QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("messageBox"));
     box.setTextFormat(Qt::PlainText);
     if (messageHook_) {
@@ -167,6 +169,30 @@ void WindowView::ExitProgram() {
     } else {
         QCoreApplication::quit();
     }
+}
+
+void WindowView::OnTileLaid(const TileLaid& event) {
+    for (GameListener* l : listeners_) l->OnTileLaid(event);
+}
+
+void WindowView::OnDraw(Seat seat, int count) {
+    for (GameListener* l : listeners_) l->OnDraw(seat, count);
+}
+
+void WindowView::OnPass(Seat seat) {
+    for (GameListener* l : listeners_) l->OnPass(seat);
+}
+
+void WindowView::OnMatchEnded(const MatchEnded& event) {
+    for (GameListener* l : listeners_) l->OnMatchEnded(event);
+}
+
+void WindowView::OnGameEnded(const GameEnded& event) {
+    for (GameListener* l : listeners_) l->OnGameEnded(event);
+}
+
+void WindowView::OnNewDeal(DealReason reason) {
+    for (GameListener* l : listeners_) l->OnNewDeal(reason);
 }
 
 void WindowView::EndProgram() {

@@ -51,10 +51,12 @@ public:
     bool ExitRequested() const { return exitRequested_; }
 
     void SetMessageHook(MessageHook hook) { messageHook_ = std::move(hook); }
+    // Another listener to the game's events (the parts of the window that follow the game).
+    void AddListener(GameListener& listener) { listeners_.push_back(&listener); }
     void SetExitHook(ExitHook hook) { exitHook_ = std::move(hook); }
 
     // The game's view.
-    void ShowMessage(std::string_view text, std::string_view title) override;
+    void ShowMessage(const Message& message) override;
     void CloseTableWindow() override;
     void ShowInterstitial() override;
     void TableWindowLoaded() override;
@@ -62,6 +64,14 @@ public:
     void RepaintNow() override;
     void ShowHelp(std::string_view keyword) override;
     void ExitProgram() override;
+
+    // The game's events, passed on to the listeners.
+    void OnTileLaid(const TileLaid& event) override;
+    void OnDraw(Seat seat, int count) override;
+    void OnPass(Seat seat) override;
+    void OnMatchEnded(const MatchEnded& event) override;
+    void OnGameEnded(const GameEnded& event) override;
+    void OnNewDeal(DealReason reason) override;
 
 private:
     void ConnectTable(TableWindow* table);
@@ -77,6 +87,7 @@ private:
     std::unique_ptr<InterstitialWindow> interstitial_;
     std::unique_ptr<HelpWindow> help_;
     MessageHook messageHook_;
+    std::vector<GameListener*> listeners_;
     ExitHook exitHook_;
     int tablesCreated_ = 0;
     bool exitRequested_ = false;

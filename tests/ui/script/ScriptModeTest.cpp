@@ -58,6 +58,7 @@ TEST(ScriptModeTest, BadLinesGiveAnErrorWithTheirNumberAndChangeNothing) {
         {"click picD1 now", "unexpected words after click picD1"},
         {"click mnuNew twice", "unexpected words after click mnuNew"},
         {"state please", "unexpected words after state"},
+        {"plays now", "unexpected words after plays"},
     };
     const std::string before = StateOf(RunScript("state\n"));
     for (const Case& c : cases) {
@@ -69,6 +70,26 @@ TEST(ScriptModeTest, BadLinesGiveAnErrorWithTheirNumberAndChangeNothing) {
         EXPECT_EQ(StateOf(run), before) << c.line;
         EXPECT_EQ(run.status, 1);
     }
+}
+
+TEST(ScriptModeTest, PlaysListsThePlayersLegalPlaysInOneLineAndChangesNothing) {
+    // Seed 7 deals the player 4-4 5-4 6-6 ...; while picking the list is empty.
+    const std::string picks = "click picD1\nclick picD2\nclick picD3\nclick picD4\nclick picD5\n";
+    const Session picking = RunScript("plays\n");
+    ASSERT_EQ(picking.lines.size(), 2u);
+    EXPECT_EQ(picking.lines[1], "{\"event\":\"plays\",\"plays\":[]}");
+
+    const Session before = RunScript(picks + "state\n");
+    const Session run = RunScript(picks + "plays\nstate\n");
+    EXPECT_EQ(StateOf(run), StateOf(before));
+    std::string plays;
+    for (const auto& line : run.lines) {
+        if (line.rfind("{\"event\":\"plays\"", 0) == 0) plays = line;
+    }
+    ASSERT_FALSE(plays.empty());
+    EXPECT_NE(plays.find("{\"slot\":"), std::string::npos) << plays;
+    EXPECT_NE(plays.find("\"target\":[28,28]"), std::string::npos) << plays;
+    EXPECT_EQ(run.status, 0);
 }
 
 TEST(ScriptModeTest, LinesAfterAnErrorStillRun) {

@@ -150,7 +150,7 @@ TEST_F(PlayTest, DrawingTheLastTileBringsOutThePassButton) {
     const std::size_t laid = d.State().board.LaidCells().size();
     d.Click(Control::cmdPass);
     // The computer moved: it laid a tile or passed in turn.
-    EXPECT_TRUE(d.State().board.LaidCells().size() > laid || d.State().ComputerPassed == 1);
+    EXPECT_TRUE(d.State().board.LaidCells().size() > laid || d.State().Computer.Passed);
     EXPECT_TRUE(d.Differences().isEmpty()) << Joined(d.Differences());
 }
 

@@ -10,6 +10,7 @@
 #include <QTextBrowser>
 
 #include "Game.h"
+#include "GreedyStrategy.h"
 #include "HelpWindow.h"
 #include "InterstitialWindow.h"
 #include "SplashWindow.h"
@@ -25,7 +26,8 @@ constexpr std::uint32_t kSeed = 7;
 
 TEST(ShellTest, SplashAnimatesForThreeSecondsThenTheTableOpens) {
     WindowView view;
-    Game game(view, RandomSource(kSeed));
+    GreedyStrategy master;
+    Game game(view, RandomSource(kSeed), master);
     view.Attach(game);
     SplashWindow splash;
     QObject::connect(&splash, &SplashWindow::finished, &view, [&] { view.OpenTable(&splash); });

@@ -9,18 +9,21 @@
 #include <array>
 
 #include "Game.h"
+#include "GreedyStrategy.h"
 #include "PictureBox.h"
 #include "PlayFieldView.h"
 #include "TableState.h"
 #include "TableSurface.h"
 #include "TableWindow.h"
+#include "TextCatalogue.h"
 #include "WindowView.h"
+#include "SpotSelection.h"
 
 namespace dominoes {
 
 namespace {
 
-QString Text(std::string_view text) {
+QString FromText(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -39,9 +42,9 @@ constexpr std::array<std::pair<Caption, Control>, 6> kCaptions = {{
 
 }  // namespace
 
-TableDriver::TableDriver(std::uint32_t seed) {
+TableDriver::TableDriver(std::uint32_t seed) : master_(std::make_unique<GreedyStrategy>()) {
     view_ = std::make_unique<WindowView>();
-    game_ = std::make_unique<Game>(*view_, RandomSource(seed));
+    game_ = std::make_unique<Game>(*view_, RandomSource(seed), *master_);
     view_->Attach(*game_);
     view_->SetMessageHook([this](QMessageBox& box) {
         ShownMessage shown;
@@ -144,8 +147,8 @@ QStringList TableDriver::Differences() const {
         }
     }
     for (int k = 1; k <= 28; ++k) {
-        const QString player = Text(model.PlayerPicture(k).view());
-        const QString computer = Text(model.ComputerPicture(k).view());
+        const QString player = FromText(model.PlayerPicture(k).view());
+        const QString computer = FromText(model.ComputerPicture(k).view());
         if (surface->PictureControl(ControlId::ImgP(k))->Picture() != player) {
             out << QStringLiteral("imgP%1 shows '%2', not '%3'")
                        .arg(k)
@@ -158,7 +161,7 @@ QStringList TableDriver::Differences() const {
         }
     }
     for (const auto& [caption, control] : kCaptions) {
-        const QString expected = QString::fromStdString(model.CaptionText(caption));
+        const QString expected = QString::fromStdString(TextCatalogue::Render(model.CaptionText(caption)));
         const QString shown = surface->Label(control)->text();
         if (shown != expected) {
             out << QStringLiteral("%1 reads '%2', not '%3'")
@@ -168,16 +171,17 @@ QStringList TableDriver::Differences() const {
     for (int m = 0; m < static_cast<int>(Menu::kCount); ++m) {
         const Menu entry = static_cast<Menu>(m);
         QAction* action = Table()->MenuAction(entry);
-        if (action->isCheckable() && action->isChecked() != model.Checked(entry)) {
-            out << Text(MenuName(entry)) +
-                       (model.Checked(entry) ? " should be checked" : " should not be checked");
+        const bool checked = State().Checked(entry);
+        if (action->isCheckable() && action->isChecked() != checked) {
+            out << FromText(MenuName(entry)) +
+                       (checked ? " should be checked" : " should not be checked");
         }
     }
     const Board& board = State().board;
     PlayFieldView* grid = surface->PlayField();
     for (int row = 0; row < Board::kSize; ++row) {
         for (int column = 0; column < Board::kSize; ++column) {
-            const QString expected = Text(board.PictureAt(column, row).view());
+            const QString expected = FromText(board.PictureAt(column, row).view());
             if (grid->PictureAt(column, row) != expected) {
                 out << QStringLiteral("cell %1,%2 shows '%3', not '%4'")
                            .arg(column)
@@ -234,19 +238,14 @@ std::vector<Board::Cell> TableDriver::OpenCells() const {
 }
 
 bool TableDriver::PlayAnyTile() {
-    const int tables = view_->TableWindowsCreated();
-    for (const Board::Cell& cell : OpenCells()) {
-        for (int k = 1; k <= 28; ++k) {
-            if (!Shown(ControlId::ImgP(k))) continue;
-            ClickCell(cell.column, cell.row);
-            const std::size_t before = messages_.size();
-            Click(ControlId::ImgP(k));
-            if (view_->TableWindowsCreated() != tables) return true;
-            const bool refused =
-                messages_.size() > before &&
-                messages_[before].title == QStringLiteral("Domino Can't Be Played");
-            if (!refused) return true;
-        }
+    // The first of the player's legal plays, made with two clicks: a free cell that chooses
+    // its laid tile, then the hand tile.
+    for (const LegalPlay& play : game_->LegalPlaysOf(Seat::Player)) {
+        const auto cell = SpotSelection::CellChoosing(State().board, play.target);
+        if (!cell) continue;
+        ClickCell(cell->column, cell->row);
+        Click(ControlId::ImgP(play.slot));
+        return true;
     }
     return false;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "Board.h"
@@ -15,12 +16,18 @@ class QWidget;
 namespace dominoes {
 
 class Game;
+class GreedyStrategy;
 class PictureBox;
 class PlayFieldView;
 class TableSurface;
 class TableWindow;
 class WindowView;
 struct TableState;
+
+// The prompt while picking, as the player reads it.
+inline constexpr std::string_view kPrompt5 = "Select 5 Dominoes by Clicking the Mouse on a Domino";
+inline constexpr std::string_view kPrompt7 = "Select 7 Dominoes by Clicking the Mouse on a Domino";
+inline constexpr std::string_view kPrompt9 = "Select 9 Dominoes by Clicking the Mouse on a Domino";
 
 // A message box as the player saw it.
 struct ShownMessage {
@@ -74,13 +81,13 @@ public:
     int PickHand();
     // The empty cells beside laid tiles.
     std::vector<Board::Cell> OpenCells() const;
-    // Tries cells and hand tiles, two clicks each, until a tile is laid: true when one was.
-    // Each refused tile costs one message box.
+    // Makes the first of the player's legal plays with two clicks: true when there was one.
     bool PlayAnyTile();
     // The player's move: a tile if any fits, else a draw, else a pass.
     void MakeMove();
 
 private:
+    std::unique_ptr<GreedyStrategy> master_;
     std::unique_ptr<WindowView> view_;
     std::unique_ptr<Game> game_;
     std::vector<ShownMessage> messages_;

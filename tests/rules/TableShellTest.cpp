@@ -1,4 +1,6 @@
-#include "GameShell.h"
+#include "TableShell.h"
+
+#include "TextCatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,15 @@ const std::vector<std::string> kRebuild = {"close", "interstitial", "table", "hi
 constexpr Menu kVersions[] = {Menu::mnuClassic, Menu::mnuBigSix, Menu::mnuE2E};
 constexpr Menu kDraws[] = {Menu::mnu5Doms, Menu::mnu7Doms, Menu::mnu9Doms};
 
+// The snapshots as the numbers they are kept as (0 when none was taken yet).
+int GameVersion(const TableState& s) { return s.Snapshot ? static_cast<int>(s.Snapshot->version) : 0; }
+int SkillLevel(const TableState& s) { return s.Snapshot ? static_cast<int>(s.Snapshot->skill) : 0; }
+int DrawSize(const TableState& s) { return s.Snapshot ? static_cast<int>(s.Snapshot->handSize) : 0; }
+
+const std::string kPrompt5 = "Select 5 Dominoes by Clicking the Mouse on a Domino";
+const std::string kPrompt7 = "Select 7 Dominoes by Clicking the Mouse on a Domino";
+const std::string kPrompt9 = "Select 9 Dominoes by Clicking the Mouse on a Domino";
+
 std::vector<Menu> CheckedOf(const TableState& s, std::initializer_list<Menu> group) {
     std::vector<Menu> checked;
     for (Menu m : group) {
@@ -39,21 +50,21 @@ std::vector<Menu> CheckedDraws(const TableState& s) {
 }
 
 void PickUntilDone(TestTable& table) {
-    while (table.game().deal.Picking()) {
+    while (table.game().Picking()) {
         int k = 1;
         while (!table.game().CanClick(ControlId::PicD(k))) ++k;
         table.game().ClickFaceDownTile(k);
     }
 }
 
-TEST(GameShellTest, WindowOpensWithTheDesignCheckMarks) {
+TEST(TableShellTest, WindowOpensWithTheDesignCheckMarks) {
     TestTable t;
     EXPECT_EQ(CheckedVersions(t.state()), std::vector<Menu>{Menu::mnuClassic});
     EXPECT_EQ(CheckedSkills(t.state()), std::vector<Menu>{Menu::mnuBeginner});
     EXPECT_EQ(CheckedDraws(t.state()), std::vector<Menu>{Menu::mnu5Doms});
 }
 
-TEST(GameShellTest, VersionEntriesBehaveAsRadioButtons) {
+TEST(TableShellTest, VersionEntriesBehaveAsRadioButtons) {
     for (Menu from : kVersions) {
         for (Menu clicked : kVersions) {
             SCOPED_TRACE(::testing::Message() << MenuName(from) << " then " << MenuName(clicked));
@@ -65,7 +76,7 @@ TEST(GameShellTest, VersionEntriesBehaveAsRadioButtons) {
     }
 }
 
-TEST(GameShellTest, EitherSkillEntryInvertsBoth) {
+TEST(TableShellTest, EitherSkillEntryInvertsBoth) {
     const std::tuple<Menu, Menu, Menu> cases[] = {
         {Menu::mnuBeginner, Menu::mnuExpert, Menu::mnuExpert},
         {Menu::mnuBeginner, Menu::mnuBeginner, Menu::mnuExpert},
@@ -81,51 +92,49 @@ TEST(GameShellTest, EitherSkillEntryInvertsBoth) {
     }
 }
 
-TEST(GameShellTest, DrawEntriesCheckThemselvesAndRewriteThePromptAtOnce) {
+TEST(TableShellTest, DrawEntriesCheckThemselvesAndRewriteThePromptAtOnce) {
     const std::pair<Menu, std::string_view> cases[] = {
         {Menu::mnu7Doms, kPrompt7}, {Menu::mnu9Doms, kPrompt9}, {Menu::mnu5Doms, kPrompt5},
         {Menu::mnu5Doms, kPrompt5}};
     TestTable t(7);
     PickUntilDone(t);  // the prompt is blank after picking; the caption is still rewritten
-    ASSERT_EQ(t.state().controls.CaptionText(Caption::lblPick5), " ");
+    ASSERT_EQ(t.CaptionOf(Caption::lblPick5), " ");
     for (const auto& [entry, prompt] : cases) {
         SCOPED_TRACE(MenuName(entry));
         const int repaints = t.view().repaints;
         t.game().ClickMenu(entry);
         EXPECT_EQ(CheckedDraws(t.state()), std::vector<Menu>{entry});
-        EXPECT_EQ(t.state().controls.CaptionText(Caption::lblPick5), prompt);
+        EXPECT_EQ(t.CaptionOf(Caption::lblPick5), prompt);
         EXPECT_GT(t.view().repaints, repaints);
     }
 }
 
-TEST(GameShellTest, OptionEntriesChangeNothingElse) {
+TEST(TableShellTest, OptionEntriesChangeNothingElse) {
     TestTable t;
     t.ClearForPlay();
     t.Lay("6682828");
     t.GivePlayer({"65.ico"});
     t.GiveComputer({"43.ico"});
     TableState& s = t.state();
-    s.PlayerTotalScore = 12;
+    s.Player.TotalScore = 12;
     s.SpotChosen = 1;
     for (Menu m : {Menu::mnuBigSix, Menu::mnuExpert, Menu::mnu9Doms, Menu::mnuE2E,
                    Menu::mnuBeginner, Menu::mnu7Doms, Menu::mnuClassic}) {
         t.game().ClickMenu(m);
     }
     EXPECT_EQ(t.Records(), std::vector<std::string>{"6682828"});
-    EXPECT_EQ(s.PlayerHand[1], ShortText("65.ico"));
-    EXPECT_EQ(s.ComputerHand[1], ShortText("43.ico"));
-    EXPECT_EQ(s.PlayerTotalScore, 12);
+    EXPECT_EQ(s.Player.Hand[1], ShortText("65.ico"));
+    EXPECT_EQ(s.Computer.Hand[1], ShortText("43.ico"));
+    EXPECT_EQ(s.Player.TotalScore, 12);
     EXPECT_EQ(s.SpotChosen, 1);
-    EXPECT_EQ(s.GamePhase, 1);
+    EXPECT_EQ(s.GamePhase, Phase::Playing);
     EXPECT_TRUE(t.view().messages.empty());
     EXPECT_TRUE(t.view().events.empty());
     // The snapshots are written by the rebuilds only.
-    EXPECT_FALSE(s.SkillLevel.has_value());
-    EXPECT_FALSE(s.GameVersion.has_value());
-    EXPECT_FALSE(s.DrawSize.has_value());
+    EXPECT_FALSE(s.Snapshot.has_value());
 }
 
-TEST(GameShellTest, NewGameRebuildsWithTheMarksInForceAndZeroTotals) {
+TEST(TableShellTest, NewGameRebuildsWithTheMarksInForceAndZeroTotals) {
     TestTable t;
     t.ClearForPlay();
     t.Lay("6682828");
@@ -134,29 +143,29 @@ TEST(GameShellTest, NewGameRebuildsWithTheMarksInForceAndZeroTotals) {
     t.game().ClickMenu(Menu::mnuExpert);
     t.game().ClickMenu(Menu::mnu9Doms);
     TableState& s = t.state();
-    s.PlayerTotalScore = 40;
-    s.ComputerTotalScore = 25;
-    s.PlayerCountPoints = 10;
-    s.ComputerCountPoints = 5;
-    s.GamePhase = 3;
+    s.Player.TotalScore = 40;
+    s.Computer.TotalScore = 25;
+    s.Player.CountPoints = 10;
+    s.Computer.CountPoints = 5;
+    s.GamePhase = Phase::ComputerOpensNext;
     t.view().Clear();
 
     t.game().ClickMenu(Menu::mnuNew);
 
     EXPECT_EQ(t.view().events, kRebuild);
     EXPECT_TRUE(t.view().messages.empty());
-    EXPECT_EQ(s.GameVersion, 2);
-    EXPECT_EQ(s.SkillLevel, 2);
-    EXPECT_EQ(s.DrawSize, 3);
+    EXPECT_EQ(GameVersion(s), 2);
+    EXPECT_EQ(SkillLevel(s), 2);
+    EXPECT_EQ(DrawSize(s), 3);
     EXPECT_EQ(CheckedVersions(s), std::vector<Menu>{Menu::mnuBigSix});
     EXPECT_EQ(CheckedSkills(s), std::vector<Menu>{Menu::mnuExpert});
     EXPECT_EQ(CheckedDraws(s), std::vector<Menu>{Menu::mnu9Doms});
-    EXPECT_EQ(s.controls.CaptionText(Caption::lblPick5), kPrompt9);
-    EXPECT_EQ(s.PlayerTotalScore, 0);
-    EXPECT_EQ(s.ComputerTotalScore, 0);
-    EXPECT_EQ(s.PlayerCountPoints, 0);
-    EXPECT_EQ(s.ComputerCountPoints, 0);
-    EXPECT_EQ(s.GamePhase, 1);
+    EXPECT_EQ(TextCatalogue::Render(s.controls.CaptionText(Caption::lblPick5)), kPrompt9);
+    EXPECT_EQ(s.Player.TotalScore, 0);
+    EXPECT_EQ(s.Computer.TotalScore, 0);
+    EXPECT_EQ(s.Player.CountPoints, 0);
+    EXPECT_EQ(s.Computer.CountPoints, 0);
+    EXPECT_EQ(s.GamePhase, Phase::Playing);
     // A fresh deal: 28 face-down tiles, empty hands, the board hidden and empty.
     for (int k = 1; k <= 28; ++k) EXPECT_TRUE(s.controls.Visible(ControlId::PicD(k))) << k;
     EXPECT_EQ(t.PlayerTiles(), 0);
@@ -166,7 +175,7 @@ TEST(GameShellTest, NewGameRebuildsWithTheMarksInForceAndZeroTotals) {
     EXPECT_EQ(t.Records(), std::vector<std::string>{});
 }
 
-TEST(GameShellTest, SnapshotsFollowTheMarks) {
+TEST(TableShellTest, SnapshotsFollowTheMarks) {
     struct Case {
         Menu version;
         Menu skill;
@@ -189,60 +198,60 @@ TEST(GameShellTest, SnapshotsFollowTheMarks) {
         t.SetDraw(c.draw);
         t.game().ClickMenu(Menu::mnuNew);
         const TableState& s = t.state();
-        EXPECT_EQ(s.GameVersion, c.gameVersion);
-        EXPECT_EQ(s.SkillLevel, c.skillLevel);
-        EXPECT_EQ(s.DrawSize, c.drawSize);
+        EXPECT_EQ(GameVersion(s), c.gameVersion);
+        EXPECT_EQ(SkillLevel(s), c.skillLevel);
+        EXPECT_EQ(DrawSize(s), c.drawSize);
         EXPECT_EQ(CheckedVersions(s), std::vector<Menu>{c.version});
         EXPECT_EQ(CheckedSkills(s), std::vector<Menu>{c.skill});
         EXPECT_EQ(CheckedDraws(s), std::vector<Menu>{c.draw});
-        EXPECT_EQ(s.controls.CaptionText(Caption::lblPick5), c.prompt);
+        EXPECT_EQ(TextCatalogue::Render(s.controls.CaptionText(Caption::lblPick5)), c.prompt);
     }
 }
 
-TEST(GameShellTest, NewGameOpensWithZeroTotalsOnThePanel) {
+TEST(TableShellTest, NewGameOpensWithZeroTotalsOnThePanel) {
     TestTable t(7);
-    t.state().PlayerTotalScore = 40;
-    t.state().ComputerTotalScore = 25;
+    t.state().Player.TotalScore = 40;
+    t.state().Computer.TotalScore = 25;
     t.game().ClickMenu(Menu::mnuNew);
     PickUntilDone(t);
     ASSERT_TRUE(t.state().controls.Visible(Control::lblCTS));
-    EXPECT_EQ(t.state().controls.CaptionText(Caption::lblCTS), "0");
-    EXPECT_EQ(t.state().controls.CaptionText(Caption::lblYTS), "0");
+    EXPECT_EQ(t.CaptionOf(Caption::lblCTS), "0");
+    EXPECT_EQ(t.CaptionOf(Caption::lblYTS), "0");
 }
 
-TEST(GameShellTest, NextMatchKeepsTotalsPhaseAndMarks) {
+TEST(TableShellTest, NextMatchKeepsTotalsPhaseAndMarks) {
     TestTable t;
     t.game().ClickMenu(Menu::mnuE2E);
     t.game().ClickMenu(Menu::mnu7Doms);
     TableState& s = t.state();
-    s.PlayerTotalScore = 40;
-    s.ComputerTotalScore = 25;
-    s.GamePhase = 2;
+    s.Player.TotalScore = 40;
+    s.Computer.TotalScore = 25;
+    s.GamePhase = Phase::PlayerOpensNext;
     t.view().Clear();
-    t.game().shell.RestartForNextMatch();
+    t.game().Steps().RestartForNextMatch();
     EXPECT_EQ(t.view().events, kRebuild);
-    EXPECT_EQ(s.PlayerTotalScore, 40);
-    EXPECT_EQ(s.ComputerTotalScore, 25);
-    EXPECT_EQ(s.GamePhase, 2);
+    EXPECT_EQ(s.Player.TotalScore, 40);
+    EXPECT_EQ(s.Computer.TotalScore, 25);
+    EXPECT_EQ(s.GamePhase, Phase::PlayerOpensNext);
     EXPECT_EQ(CheckedVersions(s), std::vector<Menu>{Menu::mnuE2E});
     EXPECT_EQ(CheckedSkills(s), std::vector<Menu>{Menu::mnuBeginner});
     EXPECT_EQ(CheckedDraws(s), std::vector<Menu>{Menu::mnu7Doms});
-    EXPECT_EQ(s.controls.CaptionText(Caption::lblPick5), kPrompt7);
-    EXPECT_TRUE(t.game().deal.Picking());
+    EXPECT_EQ(TextCatalogue::Render(s.controls.CaptionText(Caption::lblPick5)), kPrompt7);
+    EXPECT_TRUE(t.game().Picking());
 }
 
-TEST(GameShellTest, HelpOpensAtContentsAndExitEndsTheProgram) {
+TEST(TableShellTest, HelpOpensAtContentsAndExitEndsTheProgram) {
     TestTable t;
     t.game().ClickMenu(Menu::mnuHelp);
     EXPECT_EQ(t.view().helpKeywords, std::vector<std::string>{"Contents"});
     EXPECT_FALSE(t.view().exited);
-    EXPECT_TRUE(t.game().deal.Picking());
+    EXPECT_TRUE(t.game().Picking());
     t.game().ClickMenu(Menu::mnuExit);
     EXPECT_TRUE(t.view().exited);
     EXPECT_TRUE(t.view().messages.empty());
 }
 
-TEST(GameShellTest, ComputerSlotsFourAndTwoEachShowABoxAndNothingElse) {
+TEST(TableShellTest, ComputerSlotsFourAndTwoEachShowABoxAndNothingElse) {
     TestTable t;
     t.ClearForPlay();
     t.GiveComputer({"65.ico", "43.ico", "21.ico", "10.ico", "00.ico"});
@@ -252,7 +261,7 @@ TEST(GameShellTest, ComputerSlotsFourAndTwoEachShowABoxAndNothingElse) {
     EXPECT_FALSE(t.view().messages[1].text.empty());  // slot 4
     EXPECT_NE(t.view().messages[0], t.view().messages[1]);
     EXPECT_EQ(t.ComputerTiles(), 5);
-    EXPECT_EQ(t.state().ComputerHand[4], ShortText("10.ico"));
+    EXPECT_EQ(t.state().Computer.Hand[4], ShortText("10.ico"));
 }
 
 }  // namespace

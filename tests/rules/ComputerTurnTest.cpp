@@ -1,4 +1,4 @@
-#include "ComputerPlayer.h"
+#include "ClickFlow.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +16,11 @@ using testing::TestTable;
 const RecordingView::Message kComputerDrewLast{"Draw Pile Is Empty", "Computer Drew Last Domino!"};
 const RecordingView::Message kComputerPasses{"Can't Play", "Computer Must Pass!"};
 
-class ComputerPlayerTest : public ::testing::Test {
+class ComputerTurnTest : public ::testing::Test {
 protected:
     void SetUp() override { table.ClearForPlay(); }
     TableState& s() { return table.state(); }
-    void Turn() { table.game().computer.ComputerTurn(); }
+    void Turn() { table.game().Steps().ComputerTurn(); }
     std::vector<RecordingView::Message>& messages() { return table.view().messages; }
     void ExpectCursorAtRest() {
         EXPECT_EQ(s().board.Column(), 1);
@@ -30,7 +30,7 @@ protected:
     TestTable table;
 };
 
-TEST_F(ComputerPlayerTest, SearchTriesEverySlotAgainstAllRecordsBeforeTheNextSlot) {
+TEST_F(ComputerTurnTest, SearchTriesEverySlotAgainstAllRecordsBeforeTheNextSlot) {
     table.Lay("6682828");
     table.Lay("5672728");
     // Slot 1 fits only the 5-6 (entry 2); slot 2 fits the double (entry 1).
@@ -39,36 +39,36 @@ TEST_F(ComputerPlayerTest, SearchTriesEverySlotAgainstAllRecordsBeforeTheNextSlo
     EXPECT_EQ(table.Picture(26, 28), "15h.ico");
     EXPECT_EQ(s().OpenEnds[3], ShortText("1572628"));
     EXPECT_TRUE(table.Picture(29, 28).empty());
-    EXPECT_EQ(s().ComputerHand[1], kBlank);
+    EXPECT_EQ(s().Computer.Hand[1], kBlank);
     EXPECT_FALSE(s().controls.Visible(ControlId::PicC(1)));
     EXPECT_TRUE(s().controls.ComputerPicture(1).empty());
-    EXPECT_EQ(s().ComputerHand[2], ShortText("63.ico"));
-    EXPECT_EQ(s().ComputerPassed, 0);
+    EXPECT_EQ(s().Computer.Hand[2], ShortText("63.ico"));
+    EXPECT_EQ(s().Computer.Passed, 0);
     EXPECT_TRUE(messages().empty());
     ExpectCursorAtRest();
 }
 
-TEST_F(ComputerPlayerTest, DrawsOneTileAtATimeUntilItCanPlay) {
+TEST_F(ComputerTurnTest, DrawsOneTileAtATimeUntilItCanPlay) {
     table.Lay("6682828");
     table.GiveComputer({"10.ico", "30.ico"});
     table.SetBoneYard({"20.ico", "31.ico", "62.ico", "54.ico"});
     Turn();
-    EXPECT_EQ(s().ComputerHand[3], ShortText("20.ico"));
-    EXPECT_EQ(s().ComputerHand[4], ShortText("31.ico"));
+    EXPECT_EQ(s().Computer.Hand[3], ShortText("20.ico"));
+    EXPECT_EQ(s().Computer.Hand[4], ShortText("31.ico"));
     EXPECT_EQ(s().controls.ComputerPicture(4), ShortText("back.ico"));
     // The third draw, 6-2, went to slot 5 and was laid at once.
-    EXPECT_EQ(s().ComputerHand[5], kBlank);
+    EXPECT_EQ(s().Computer.Hand[5], kBlank);
     EXPECT_FALSE(s().controls.Visible(ControlId::PicC(5)));
     EXPECT_EQ(s().OpenEnds[2], ShortText("2672728"));
     EXPECT_EQ(s().BoneYardCount(), 1);
     EXPECT_EQ(s().BoneYard[4], ShortText("54.ico"));
-    EXPECT_EQ(s().controls.CaptionText(Caption::lblLeft), "1  Left");
+    EXPECT_EQ(table.CaptionOf(Caption::lblLeft), "1  Left");
     EXPECT_TRUE(messages().empty());
-    EXPECT_EQ(s().ComputerPassed, 0);
+    EXPECT_EQ(s().Computer.Passed, 0);
     ExpectCursorAtRest();
 }
 
-TEST_F(ComputerPlayerTest, LastTileDrawnThenPlayedOrPassedInTheSameTurn) {
+TEST_F(ComputerTurnTest, LastTileDrawnThenPlayedOrPassedInTheSameTurn) {
     struct Case {
         const char* last;
         std::vector<RecordingView::Message> messages;
@@ -86,9 +86,9 @@ TEST_F(ComputerPlayerTest, LastTileDrawnThenPlayedOrPassedInTheSameTurn) {
         t.Lay("6682828");
         t.GiveComputer({"10.ico", "30.ico"});
         t.SetBoneYard({c.last});
-        t.game().computer.ComputerTurn();
+        t.game().Steps().ComputerTurn();
         EXPECT_EQ(t.view().messages, c.messages);
-        EXPECT_EQ(t.state().ComputerPassed, c.passed);
+        EXPECT_EQ(t.state().Computer.Passed, c.passed);
         EXPECT_EQ(t.Records().size(), static_cast<std::size_t>(c.records));
         EXPECT_TRUE(t.state().controls.Visible(Control::cmdPass));
         EXPECT_FALSE(t.state().controls.Visible(Control::picDrawPile));
@@ -96,19 +96,19 @@ TEST_F(ComputerPlayerTest, LastTileDrawnThenPlayedOrPassedInTheSameTurn) {
     }
 }
 
-TEST_F(ComputerPlayerTest, WithThePassButtonShownItPassesWithoutDrawing) {
+TEST_F(ComputerTurnTest, WithThePassButtonShownItPassesWithoutDrawing) {
     table.Lay("6682828");
     table.GiveComputer({"10.ico", "30.ico"});
     Turn();
     EXPECT_EQ(messages(), std::vector<RecordingView::Message>{kComputerPasses});
-    EXPECT_EQ(s().ComputerPassed, 1);
+    EXPECT_EQ(s().Computer.Passed, 1);
     EXPECT_EQ(table.ComputerTiles(), 2);
-    EXPECT_EQ(s().ComputerHand[3], kBlank);
+    EXPECT_EQ(s().Computer.Hand[3], kBlank);
     EXPECT_EQ(table.Records().size(), 1u);
     ExpectCursorAtRest();
 }
 
-TEST_F(ComputerPlayerTest, RefusedPlacementsLeaveTheBoardAndKeepTheLastPairTried) {
+TEST_F(ComputerTurnTest, RefusedPlacementsLeaveTheBoardAndKeepTheLastPairTried) {
     // The double six is closed on all four sides; 6-2 shares a pip with every tile but fits
     // nowhere, 2-0 shares none.
     table.Lay("6682828");
@@ -127,7 +127,7 @@ TEST_F(ComputerPlayerTest, RefusedPlacementsLeaveTheBoardAndKeepTheLastPairTried
     ExpectCursorAtRest();
 }
 
-TEST_F(ComputerPlayerTest, ExpertPlaysItsHighestNumberedTileBeginnerItsLowestSlot) {
+TEST_F(ComputerTurnTest, ExpertPlaysItsHighestNumberedTileBeginnerItsLowestSlot) {
     struct Case {
         Menu skill;
         const char* slot1;
@@ -149,7 +149,7 @@ TEST_F(ComputerPlayerTest, ExpertPlaysItsHighestNumberedTileBeginnerItsLowestSlo
         t.SetSkill(c.skill);
         t.Lay("5072828");
         t.GiveComputer({c.slot1, c.slot2, "11.ico"});
-        t.game().computer.ComputerTurn();
+        t.game().Steps().ComputerTurn();
         const bool sixBlank = std::string(c.laid) == "60.ico";
         EXPECT_EQ(t.Picture(29, 28), sixBlank ? "06h.ico" : "");
         EXPECT_EQ(t.Picture(27, 28), sixBlank ? "" : "55.ico");
@@ -158,7 +158,7 @@ TEST_F(ComputerPlayerTest, ExpertPlaysItsHighestNumberedTileBeginnerItsLowestSlo
     }
 }
 
-TEST_F(ComputerPlayerTest, ExpertHandIsSortedBeforeTheSearch) {
+TEST_F(ComputerTurnTest, ExpertHandIsSortedBeforeTheSearch) {
     table.SetSkill(Menu::mnuExpert);
     table.Lay("6682828");
     table.PutComputer(2, "10.ico");
@@ -166,13 +166,13 @@ TEST_F(ComputerPlayerTest, ExpertHandIsSortedBeforeTheSearch) {
     table.PutComputer(9, "64.ico");
     Turn();
     EXPECT_EQ(s().OpenEnds[2], ShortText("4672728"));
-    EXPECT_EQ(s().ComputerHand[1], kBlank);
-    EXPECT_EQ(s().ComputerHand[2], ShortText("30.ico"));
-    EXPECT_EQ(s().ComputerHand[3], ShortText("10.ico"));
-    EXPECT_EQ(s().ComputerHand[9], kBlank);
+    EXPECT_EQ(s().Computer.Hand[1], kBlank);
+    EXPECT_EQ(s().Computer.Hand[2], ShortText("30.ico"));
+    EXPECT_EQ(s().Computer.Hand[3], ShortText("10.ico"));
+    EXPECT_EQ(s().Computer.Hand[9], kBlank);
 }
 
-TEST_F(ComputerPlayerTest, BigSixSpinnerIsOfferedTheTileFirst) {
+TEST_F(ComputerTurnTest, BigSixSpinnerIsOfferedTheTileFirst) {
     table.SetVersion(Menu::mnuBigSix);
     // Opening 6-5 in entry 2, then 4-6 on its left, then the double five on its right: the
     // spinner was laid last but sits in entry 1.
@@ -186,7 +186,7 @@ TEST_F(ComputerPlayerTest, BigSixSpinnerIsOfferedTheTileFirst) {
     EXPECT_EQ(s().OpenEnds[4], ShortText("5473028"));
 }
 
-TEST_F(ComputerPlayerTest, LayingItsLastTileEndsTheMatch) {
+TEST_F(ComputerTurnTest, LayingItsLastTileEndsTheMatch) {
     struct Case {
         Menu version;
         int computerTotal;
@@ -202,12 +202,12 @@ TEST_F(ComputerPlayerTest, LayingItsLastTileEndsTheMatch) {
         t.Lay("6682828");
         t.GivePlayer({"21.ico", "43.ico"});
         t.PutComputer(5, "63.ico");
-        t.game().computer.ComputerTurn();
+        t.game().Steps().ComputerTurn();
         EXPECT_EQ(t.view().messages,
                   (std::vector<RecordingView::Message>{{"Match Is Over", " Computer Wins!"}}));
-        EXPECT_EQ(t.state().ComputerTotalScore, c.computerTotal);
-        EXPECT_EQ(t.state().PlayerTotalScore, 0);
-        EXPECT_EQ(t.state().GamePhase, c.phase);
+        EXPECT_EQ(t.state().Computer.TotalScore, c.computerTotal);
+        EXPECT_EQ(t.state().Player.TotalScore, 0);
+        EXPECT_EQ(t.PhaseNumber(), c.phase);
         EXPECT_EQ(t.view().tableLoads, 2);
     }
 }

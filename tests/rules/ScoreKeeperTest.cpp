@@ -1,4 +1,4 @@
-#include "GameScore.h"
+#include "ScoreKeeper.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ using testing::TestTable;
 
 const std::vector<std::string> kRebuild = {"close", "interstitial", "table", "hide-interstitial"};
 
-TEST(GameScoreTest, NearestFiveRoundsToFivesUpToOneHundredAndAddsTheCount) {
+TEST(ScoreKeeperTest, NearestFiveRoundsToFivesUpToOneHundredAndAddsTheCount) {
     struct Case {
         int raw;
         int count;
@@ -28,12 +28,12 @@ TEST(GameScoreTest, NearestFiveRoundsToFivesUpToOneHundredAndAddsTheCount) {
         {98, 0, 100}, {100, 0, 100}, {104, 30, 104},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(GameScore::NearestFive(c.raw, c.count), c.score)
+        EXPECT_EQ(ScoreKeeper::NearestFive(c.raw, c.count), c.score)
             << "raw " << c.raw << " count " << c.count;
     }
 }
 
-TEST(GameScoreTest, GameLimitByVersionAndDrawSizeInForce) {
+TEST(ScoreKeeperTest, GameLimitByVersionAndDrawSizeInForce) {
     const std::tuple<Menu, Menu, int> cases[] = {
         {Menu::mnuClassic, Menu::mnu5Doms, 99},  {Menu::mnuClassic, Menu::mnu7Doms, 99},
         {Menu::mnuClassic, Menu::mnu9Doms, 99},  {Menu::mnuE2E, Menu::mnu5Doms, 99},
@@ -46,28 +46,28 @@ TEST(GameScoreTest, GameLimitByVersionAndDrawSizeInForce) {
         // Through the menus, as the player changes them during a game.
         t.game().ClickMenu(version);
         t.game().ClickMenu(draw);
-        EXPECT_EQ(t.game().score.GameLimit(), limit)
+        EXPECT_EQ(ScoreKeeper::GameLimit(t.state().options), limit)
             << MenuName(version) << " " << MenuName(draw);
     }
 }
 
-TEST(GameScoreTest, CreditMatchAddsBothScoresAndShowsThem) {
+TEST(ScoreKeeperTest, CreditMatchAddsBothScoresAndShowsThem) {
     TestTable t;
     TableState& s = t.state();
-    s.PlayerTotalScore = 20;
-    s.ComputerTotalScore = 30;
-    s.PlayerMatchScore = 13;
-    s.ComputerMatchScore = 5;
-    t.game().score.CreditMatch();
-    EXPECT_EQ(s.PlayerTotalScore, 33);
-    EXPECT_EQ(s.ComputerTotalScore, 35);
-    EXPECT_EQ(s.controls.CaptionText(Caption::lblCMS), "5");
-    EXPECT_EQ(s.controls.CaptionText(Caption::lblYMS), "13");
-    EXPECT_EQ(s.controls.CaptionText(Caption::lblCTS), "35");
-    EXPECT_EQ(s.controls.CaptionText(Caption::lblYTS), "33");
+    s.Player.TotalScore = 20;
+    s.Computer.TotalScore = 30;
+    s.Player.MatchScore = 13;
+    s.Computer.MatchScore = 5;
+    ScoreKeeper(s).CreditMatch();
+    EXPECT_EQ(s.Player.TotalScore, 33);
+    EXPECT_EQ(s.Computer.TotalScore, 35);
+    EXPECT_EQ(t.CaptionOf(Caption::lblCMS), "5");
+    EXPECT_EQ(t.CaptionOf(Caption::lblYMS), "13");
+    EXPECT_EQ(t.CaptionOf(Caption::lblCTS), "35");
+    EXPECT_EQ(t.CaptionOf(Caption::lblYTS), "33");
 }
 
-TEST(GameScoreTest, SettleGameEndsTheGameOrDealsTheNextMatch) {
+TEST(ScoreKeeperTest, SettleGameEndsTheGameOrDealsTheNextMatch) {
     struct Case {
         Menu version;
         Menu draw;
@@ -103,57 +103,57 @@ TEST(GameScoreTest, SettleGameEndsTheGameOrDealsTheNextMatch) {
         t.SetVersion(c.version);
         t.SetDraw(c.draw);
         TableState& s = t.state();
-        s.PlayerTotalScore = static_cast<std::int16_t>(c.player);
-        s.ComputerTotalScore = static_cast<std::int16_t>(c.computer);
-        s.GamePhase = 3;
+        s.Player.TotalScore = static_cast<std::int16_t>(c.player);
+        s.Computer.TotalScore = static_cast<std::int16_t>(c.computer);
+        s.GamePhase = Phase::ComputerOpensNext;
         t.view().Clear();
-        t.game().score.SettleGame();
+        t.game().Steps().SettleGame();
         std::vector<std::string> events;
         if (c.gameOver != nullptr) {
             EXPECT_EQ(t.view().messages,
                       (std::vector<RecordingView::Message>{{"Game Is Over", c.gameOver}}));
             events.push_back("message:Game Is Over");
             // A new game.
-            EXPECT_EQ(s.PlayerTotalScore, 0);
-            EXPECT_EQ(s.ComputerTotalScore, 0);
-            EXPECT_EQ(s.GamePhase, 1);
+            EXPECT_EQ(s.Player.TotalScore, 0);
+            EXPECT_EQ(s.Computer.TotalScore, 0);
+            EXPECT_EQ(s.GamePhase, Phase::Playing);
         } else {
             EXPECT_TRUE(t.view().messages.empty());
             // The next match of the same game.
-            EXPECT_EQ(s.PlayerTotalScore, c.player);
-            EXPECT_EQ(s.ComputerTotalScore, c.computer);
-            EXPECT_EQ(s.GamePhase, 3);
+            EXPECT_EQ(s.Player.TotalScore, c.player);
+            EXPECT_EQ(s.Computer.TotalScore, c.computer);
+            EXPECT_EQ(s.GamePhase, Phase::ComputerOpensNext);
         }
         events.insert(events.end(), kRebuild.begin(), kRebuild.end());
         EXPECT_EQ(t.view().events, events);
-        EXPECT_TRUE(t.game().deal.Picking());
+        EXPECT_TRUE(t.game().Picking());
         EXPECT_TRUE(s.Checked(c.version));
         EXPECT_TRUE(s.Checked(c.draw));
     }
 }
 
-TEST(GameScoreTest, NextMatchKeepsTotalsAndOptionsWithFreshCounts) {
+TEST(ScoreKeeperTest, NextMatchKeepsTotalsAndOptionsWithFreshCounts) {
     TestTable t;
     t.game().ClickMenu(Menu::mnuBigSix);
     t.game().ClickMenu(Menu::mnuExpert);
     t.game().ClickMenu(Menu::mnu7Doms);
     TableState& s = t.state();
-    s.PlayerTotalScore = 45;
-    s.ComputerTotalScore = 60;
-    s.PlayerCountPoints = 25;
-    s.ComputerCountPoints = 15;
-    s.GamePhase = 2;
-    t.game().score.SettleGame();
-    EXPECT_EQ(s.PlayerTotalScore, 45);
-    EXPECT_EQ(s.ComputerTotalScore, 60);
-    EXPECT_EQ(s.PlayerCountPoints, 0);
-    EXPECT_EQ(s.ComputerCountPoints, 0);
-    EXPECT_EQ(s.GamePhase, 2);
+    s.Player.TotalScore = 45;
+    s.Computer.TotalScore = 60;
+    s.Player.CountPoints = 25;
+    s.Computer.CountPoints = 15;
+    s.GamePhase = Phase::PlayerOpensNext;
+    t.game().Steps().SettleGame();
+    EXPECT_EQ(s.Player.TotalScore, 45);
+    EXPECT_EQ(s.Computer.TotalScore, 60);
+    EXPECT_EQ(s.Player.CountPoints, 0);
+    EXPECT_EQ(s.Computer.CountPoints, 0);
+    EXPECT_EQ(s.GamePhase, Phase::PlayerOpensNext);
     EXPECT_TRUE(s.Checked(Menu::mnuBigSix));
     EXPECT_TRUE(s.Checked(Menu::mnuExpert));
     EXPECT_FALSE(s.Checked(Menu::mnuBeginner));
     EXPECT_TRUE(s.Checked(Menu::mnu7Doms));
-    EXPECT_EQ(s.controls.CaptionText(Caption::lblPick5), kPrompt7);
+    EXPECT_EQ(t.CaptionOf(Caption::lblPick5), "Select 7 Dominoes by Clicking the Mouse on a Domino");
 }
 
 }  // namespace
