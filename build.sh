@@ -4,6 +4,7 @@
 #   ./build.sh test    install what is missing, build, run every test (also a sanitized build)
 #   ./build.sh build   install what is missing and build
 #   ./build.sh bench   install what is missing, build and run the benchmarks
+#   ./build.sh package install what is missing, build and make the Debian package (build/*.deb)
 # Safe to run again: it installs only missing packages and builds incrementally.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -13,6 +14,7 @@ PACKAGES=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-apps imagemagick fonts-dejavu-core
+  dpkg-dev desktop-file-utils appstream lintian
 )
 
 install_missing() {
@@ -64,8 +66,14 @@ case "${1:-play}" in
     build build-bench -DCMAKE_BUILD_TYPE=Release -DDOMINOES_BUILD_BENCH=ON -DDOMINOES_BUILD_TESTS=OFF
     exec bench/run.sh build-bench
     ;;
+  package)
+    install_missing
+    build build
+    # CPack installs the build under /usr and reads the dependencies from the linked libraries.
+    (cd build && cpack -G DEB)
+    ;;
   *)
-    echo "usage: $0 [play|test|build|bench]" >&2
+    echo "usage: $0 [play|test|build|bench|package]" >&2
     exit 2
     ;;
 esac

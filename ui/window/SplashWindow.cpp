@@ -1,6 +1,8 @@
 #include "SplashWindow.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "TileDrawing.h"
@@ -52,10 +54,9 @@ SplashWindow::SplashWindow(QWidget* parent)
     connect(&frameTimer_, &QTimer::timeout, this, &SplashWindow::Step);
     endTimer_.setSingleShot(true);
     endTimer_.setInterval(kShowTimeMs);
-    connect(&endTimer_, &QTimer::timeout, this, [this] {
-        frameTimer_.stop();
-        emit finished();
-    });
+    connect(&endTimer_, &QTimer::timeout, this, &SplashWindow::Finish);
+    // Keys reach the splash when it has the focus; Start asks for it.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 QString SplashWindow::Tagline() {
@@ -65,9 +66,31 @@ QString SplashWindow::Tagline() {
 void SplashWindow::Start() {
     counter_ = 0;
     shownFrame_ = 0;
+    waiting_ = true;
     ShowMaximisedOnScreen(this);
+    activateWindow();
+    setFocus(Qt::OtherFocusReason);
     frameTimer_.start();
     endTimer_.start();
+}
+
+void SplashWindow::Finish() {
+    if (!waiting_) return;
+    waiting_ = false;
+    frameTimer_.stop();
+    endTimer_.stop();
+    emit finished();
+}
+
+void SplashWindow::mousePressEvent(QMouseEvent* event) {
+    // A click, with any button, ends the wait at once.
+    event->accept();
+    Finish();
+}
+
+void SplashWindow::keyPressEvent(QKeyEvent* event) {
+    event->accept();
+    Finish();
 }
 
 void SplashWindow::Step() {
@@ -157,7 +180,8 @@ void SplashWindow::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void SplashWindow::closeEvent(QCloseEvent* event) {
-    // Closing the splash stops both of its timers and closes nothing else.
+    // Closing the splash stops both of its timers and closes nothing else; it reports nothing.
+    waiting_ = false;
     frameTimer_.stop();
     endTimer_.stop();
     event->accept();

@@ -11,8 +11,9 @@
 namespace dominoes {
 
 // The start-up window: the title, a line about the game, a few tiles and a small animation of a
-// tile turning, for three seconds. Borderless, white, maximised. When its time is up it reports
-// it; the program then opens the table and closes this window.
+// tile turning, for three seconds. Borderless, white, maximised. When its time is up, or at once
+// when the player clicks on it or presses a key, it reports it (once); the program then opens
+// the table and closes this window.
 class SplashWindow : public QWidget {
     Q_OBJECT
 
@@ -35,15 +36,20 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Step();
+    // Stops the animation and reports the end of the wait, unless it has been reported.
+    void Finish();
     void RenderFrames();
 
     QTimer frameTimer_;
     QTimer endTimer_;
     int counter_ = 0;
     int shownFrame_ = 0;
+    bool waiting_ = false;
     TwipScale scale_;
     std::array<QPixmap, kFrameCount> frames_;
     std::array<QImage, 6> decorations_;

@@ -1,21 +1,35 @@
 #include "WindowApp.h"
 
 #include <QApplication>
+#include <algorithm>
 
 #include "AppIcon.h"
+#include "DisplayGuard.h"
 #include "Game.h"
 #include "GreedyStrategy.h"
 #include "RandomSource.h"
 #include "SplashWindow.h"
+#include "Version.h"
 #include "WindowView.h"
 
 namespace dominoes {
 
-int RunWindowVersion(int argc, char** argv, std::optional<std::uint32_t> seed) {
-    int qtArgc = argc;
-    QApplication app(qtArgc, argv);
-    QApplication::setApplicationName(QStringLiteral("dominoes"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("dominoes"));
+WindowApp::WindowApp(int& argc, char** argv) : argc_(argc), argv_(argv) {
+    DisplayGuard guard;
+    app_ = std::make_unique<QApplication>(argc_, argv_);
+    guard.Release();
+}
+
+WindowApp::~WindowApp() = default;
+
+std::vector<std::string> WindowApp::LeftOver() const {
+    return std::vector<std::string>(argv_ + 1, argv_ + std::max(argc_, 1));
+}
+
+int WindowApp::Run(std::optional<std::uint32_t> seed) {
+    QApplication::setApplicationName(QLatin1String(kProgramName));
+    QApplication::setApplicationVersion(QLatin1String(kProgramVersion));
+    QGuiApplication::setDesktopFileName(QLatin1String(kDesktopId));
     QApplication::setWindowIcon(AppIcon::Icon());
     // The windows end the program themselves: the table window and the interstitial when they
     // are closed, the Exit command at once. The splash closing ends nothing.

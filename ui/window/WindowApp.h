@@ -1,10 +1,37 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
-// Runs the window version: the splash, then the table window, until the program ends. With a
-// seed the deals are those of that seed, so that any game can be played again.
+class QApplication;
+
 namespace dominoes {
-int RunWindowVersion(int argc, char** argv, std::optional<std::uint32_t> seed);
+
+// The window version of the program. Made from the command line left for the toolkit, it
+// starts the window system, and the toolkit takes out the options it knows (-platform NAME ...).
+// Where no window can be opened it says so in one line and ends the program with status 1.
+// Run shows the splash, then the table window, until the program ends; with a seed the deals
+// are those of that seed, so that any game can be played again.
+class WindowApp {
+public:
+    // `argc` and `argv` must outlive the object: the toolkit keeps them.
+    WindowApp(int& argc, char** argv);
+    ~WindowApp();
+    WindowApp(const WindowApp&) = delete;
+    WindowApp& operator=(const WindowApp&) = delete;
+
+    // The arguments that the toolkit did not take: none of them means anything here.
+    std::vector<std::string> LeftOver() const;
+    // The game, until its end; the program's exit status.
+    int Run(std::optional<std::uint32_t> seed);
+
+private:
+    int& argc_;
+    char** argv_;
+    std::unique_ptr<QApplication> app_;
+};
+
 }  // namespace dominoes

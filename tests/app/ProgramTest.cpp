@@ -1,0 +1,140 @@
+// The built program as a user starts it: what --version, --help and wrong arguments print and
+// how the program ends, and its start where no window can be opened.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ProgramRun.h"
+
+#ifndef DOMINOES_EXPECTED_VERSION
+#error "DOMINOES_EXPECTED_VERSION must be the project's version"
+#endif
+
+namespace dominoes::app {
+namespace {
+
+using Words = std::vector<std::string>;
+
+int Lines(const std::string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+TEST(ProgramTest, VersionPrintsTheNameAndTheProjectVersionOnStandardOutput) {
+    for (const Words& arguments : {Words{"--version"}, Words{"--script", "--version"}}) {
+        const ProgramRun run = ProgramRun::Of(arguments);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, "dominoes " DOMINOES_EXPECTED_VERSION "\n");
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST(ProgramTest, HelpPrintsTheUsageOnStandardOutput) {
+    for (const Words& arguments : {Words{"--help"}, Words{"-h"}, Words{"--seed", "x", "--help"}}) {
+        SCOPED_TRACE(arguments.back());
+        const ProgramRun run = ProgramRun::Of(arguments);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.out.rfind("usage: dominoes", 0), 0u) << run.out;
+        for (const char* option : {"--script", "--seed N", "--help", "--version", "-platform"}) {
+            EXPECT_NE(run.out.find(option), std::string::npos) << option;
+        }
+    }
+}
+
+struct WrongLine {
+    Words arguments;
+    const char* says;
+};
+
+// Every one ends at once with status 2: the script mode never reads its input, and the window
+// version (here on the offscreen platform) never opens a window.
+const WrongLine kWrongLines[] = {
+    {{"--seed"}, "dominoes: --seed needs a number\n"},
+    {{"--script", "--seed", "4294967296"},
+     "dominoes: the seed '4294967296' is not a number from 0 to 4294967295\n"},
+    {{"--bogus", "--script"}, "dominoes: unknown argument '--bogus'"},
+    {{"--script", "-platform", "offscreen"}, "dominoes: unknown argument '-platform'"},
+    {{"--bogus"}, "dominoes: unknown argument '--bogus'\n"},
+    {{"--seed", "3", "-style", "fusion", "extra"}, "dominoes: unknown argument 'extra'\n"},
+};
+
+TEST(ProgramTest, AWrongArgumentIsNamedOnStandardErrorWithStatusTwo) {
+    for (const WrongLine& wrong : kWrongLines) {
+        SCOPED_TRACE(::testing::PrintToString(wrong.arguments));
+        const ProgramRun run =
+            ProgramRun::Of(wrong.arguments, {{"QT_QPA_PLATFORM", std::string("offscreen")}});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        // The toolkit may have a word of its own first (the offscreen platform has).
+        EXPECT_NE(run.err.find(wrong.says), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("usage: dominoes"), std::string::npos) << run.err;
+    }
+}
+
+#ifdef DOMINOES_HAVE_WINDOWS
+
+const char kNoDesktop[] =
+    "dominoes: cannot open a window: the game needs a desktop session (or use --script)\n";
+
+struct Place {
+    const char* name;
+    ProgramRun::Environment environment;
+};
+
+// Nothing to open a window on: no display at all, or one that is named but is not there.
+const Place kNoDesktopPlaces[] = {
+    {"no display", {{"DISPLAY", std::nullopt}}},
+    {"a display that is not there", {{"DISPLAY", std::string(":4217")}}},
+    {"the X platform asked for by name", {{"QT_QPA_PLATFORM", std::string("xcb")}}},
+};
+
+ProgramRun::Environment WithoutDesktop(const ProgramRun::Environment& place) {
+    ProgramRun::Environment environment = {{"DISPLAY", std::nullopt},
+                                           {"WAYLAND_DISPLAY", std::nullopt},
+                                           {"XDG_SESSION_TYPE", std::nullopt},
+                                           {"QT_QPA_PLATFORM", std::nullopt}};
+    for (const auto& [name, value] : place) environment[name] = value;
+    return environment;
+}
+
+TEST(ProgramTest, WithoutADesktopTheWindowVersionSaysSoInOneLineAndEndsWithStatusOne) {
+    for (const Place& place : kNoDesktopPlaces) {
+        for (const Words& arguments : {Words{}, Words{"--seed", "3"}}) {
+            SCOPED_TRACE(std::string(place.name) + " " + ::testing::PrintToString(arguments));
+            const ProgramRun run = ProgramRun::Of(arguments, WithoutDesktop(place.environment));
+            EXPECT_EQ(run.status, 1) << "no abort";
+            EXPECT_EQ(run.err, kNoDesktop) << "one line of ours and none of the toolkit's";
+            EXPECT_EQ(Lines(run.err), 1);
+            EXPECT_EQ(run.out, "");
+        }
+    }
+}
+
+TEST(ProgramTest, WithoutADesktopTheScriptModeStillPlays) {
+    const ProgramRun run = ProgramRun::Of({"--script", "--seed", "7"}, WithoutDesktop({}));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_NE(run.out.find("\"event\""), std::string::npos) << run.out;
+}
+
+TEST(ProgramTest, TheToolkitsOwnOptionsReachTheWindowVersion) {
+    // Without a desktop only a -platform option that reaches the toolkit lets it start: the
+    // line is then refused for its one unknown argument, not for the missing desktop.
+    for (const Words& platform : {Words{"-platform", "offscreen"}, Words{"--platform", "offscreen"}}) {
+        Words arguments = platform;
+        arguments.insert(arguments.end(), {"-reverse", "--seed", "3", "--bogus"});
+        SCOPED_TRACE(platform.front());
+        const ProgramRun run = ProgramRun::Of(arguments, WithoutDesktop({}));
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find("dominoes: unknown argument '--bogus'\n"), std::string::npos)
+            << run.err;
+        EXPECT_EQ(run.err.find("desktop session"), std::string::npos) << run.err;
+    }
+}
+
+#endif  // DOMINOES_HAVE_WINDOWS
+
+}  // namespace
+}  // namespace dominoes::app
