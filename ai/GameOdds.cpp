@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <mutex>
+#include <tuple>
 #include <vector>
 
 #include "Scoring.h"
@@ -57,22 +59,24 @@ struct Step {
 int VersionIndex(Version v) { return static_cast<int>(v) - 1; }
 int HandIndex(HandSize h) { return static_cast<int>(h) - 1; }
 
-// The steps of a match for the side that opens it (Own), the other side (Other) or a side that
-// opens when it holds the highest double (HighestDouble: either, as often).
-std::array<std::vector<Step>, kOpeners> StepsFor(std::span<const GameOdds::Outcome> outcomes,
-                                                  int step) {
+// The steps of a match for the side that opens it (index 0) and for the other side (1), on the
+// grid of totals; equal outcomes merged.
+std::array<std::vector<Step>, 2> StepsFor(std::span<const GameOdds::Outcome> outcomes, int step) {
     double total = 0;
     for (const auto& o : outcomes) total += o.count;
-    std::array<std::vector<Step>, kOpeners> steps;
+    std::map<std::tuple<int, int, int>, double> merged;
     for (const auto& o : outcomes) {
-        const double share = o.count / total;
         const int a = (o.openerScore + step / 2) / step;
         const int b = (o.otherScore + step / 2) / step;
-        const int w = o.winner;
+        // A match that changes no total leaves the opening to the highest double, winner or not.
+        const int w = a == 0 && b == 0 ? -1 : o.winner;
+        merged[{a, b, w}] += o.count / total;
+    }
+    std::array<std::vector<Step>, 2> steps;
+    for (const auto& [key, share] : merged) {
+        const auto [a, b, w] = key;
         steps[0].push_back({a, b, w, share});
         steps[1].push_back({b, a, w < 0 ? -1 : 1 - w, share});
-        steps[2].push_back({a, b, w, share / 2});
-        steps[2].push_back({b, a, w < 0 ? -1 : 1 - w, share / 2});
     }
     return steps;
 }
@@ -86,39 +90,40 @@ Table Build(Version version, HandSize handSize) {
     t.chance.assign(static_cast<std::size_t>(kOpeners * t.size * t.size), 0.5f);
     const auto steps = StepsFor(GameOdds::Outcomes(version, handSize), t.step);
     if (steps[0].empty()) return t;
-    // In Classic and End to End the highest double opens every match.
-    const int opened = static_cast<int>(GameOdds::Opener::HighestDouble);
+    constexpr int kOwn = static_cast<int>(GameOdds::Opener::Own);
+    constexpr int kOther = static_cast<int>(GameOdds::Opener::Other);
+    constexpr int kDouble = static_cast<int>(GameOdds::Opener::HighestDouble);
+    // In Big Six the winner of a match opens the next one; elsewhere the highest double does.
     auto next = [&](int winner) {
-        if (!bigSix || winner < 0) return opened;
-        return winner == 0 ? static_cast<int>(GameOdds::Opener::Own)
-                           : static_cast<int>(GameOdds::Opener::Other);
+        if (!bigSix || winner < 0) return kDouble;
+        return winner == 0 ? kOwn : kOther;
     };
-    // Every match that has a winner adds to a total, so the chances of higher totals are known
-    // first; a match without a winner leaves the totals and hands the opening to the highest
-    // double.
+    // Every match that changes a total raises it, so the chances of higher totals are known
+    // first. With the opener fixed a match leads on to higher totals or, changing nothing, back
+    // to these totals with the opening left to the highest double, which is either side's as
+    // often: Double = (Own + Other) / 2 closes the loop.
     for (int sum = 2 * t.size - 2; sum >= 0; --sum) {
         for (int own = std::max(0, sum - t.size + 1); own <= std::min(sum, t.size - 1); ++own) {
             const int other = sum - own;
-            for (int opener : {opened, 0, 1}) {
-                if (!bigSix && opener != opened) continue;
-                double value = 0;
-                double stay = 0;
-                for (const Step& s : steps[static_cast<std::size_t>(opener)]) {
-                    const int a = own + s.own;
-                    const int b = other + s.other;
-                    if (a == own && b == other) {
-                        if (next(s.winner) == opener) {
-                            stay += s.share;
-                        } else {
-                            value += s.share * t.At(next(s.winner), own, other);
-                        }
+            std::array<double, 2> value{};
+            std::array<double, 2> stay{};
+            for (std::size_t side = 0; side < 2; ++side) {
+                for (const Step& s : steps[side]) {
+                    if (s.own == 0 && s.other == 0) {
+                        stay[side] += s.share;
                         continue;
                     }
+                    const int a = own + s.own;
+                    const int b = other + s.other;
                     const double result = Scoring::GameResult(a * t.step, b * t.step, t.limit);
-                    value += s.share * (result >= 0 ? result : t.At(next(s.winner), a, b));
+                    value[side] += s.share * (result >= 0 ? result : t.At(next(s.winner), a, b));
                 }
-                t.At(opener, own, other) = static_cast<float>(stay < 1 ? value / (1 - stay) : 0.5);
             }
+            const double loop = 1 - (stay[0] + stay[1]) / 2;
+            const double byDouble = loop > 0 ? (value[0] + value[1]) / 2 / loop : 0.5;
+            t.At(kDouble, own, other) = static_cast<float>(byDouble);
+            t.At(kOwn, own, other) = static_cast<float>(value[0] + stay[0] * byDouble);
+            t.At(kOther, own, other) = static_cast<float>(value[1] + stay[1] * byDouble);
         }
     }
     return t;
