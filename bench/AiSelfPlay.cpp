@@ -4,9 +4,11 @@
 //
 //   dominoes_ai_selfplay [--version classic|bigsix|e2e|all] [--hand 5|7|9|all] [--games N]
 //                        [--computer master|expert|greedy] [--player expert|greedy|master]
-//                        [--playouts P] [--random R] [--seed S]
+//                        [--playouts P] [--random R] [--seed S] [--calibrate 1]
 //   dominoes_ai_selfplay --outcomes N     (prints ai/MatchOutcomeTable.inc)
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +32,7 @@ struct Args {
     dominoes::ai::SearchSettings settings;
     std::uint64_t seed = 1;
     int outcomes = 0;
+    bool calibrate = false;
 };
 
 SimArena::Brain BrainOf(const std::string& s) {
@@ -64,6 +67,8 @@ Args Parse(int argc, char** argv) {
             a.settings.randomPercent = std::atoi(value.c_str());
         } else if (key == "--seed") {
             a.seed = std::strtoull(value.c_str(), nullptr, 10);
+        } else if (key == "--calibrate") {
+            a.calibrate = value == "1";
         } else if (key == "--outcomes") {
             a.outcomes = std::atoi(value.c_str());
         }
@@ -101,6 +106,24 @@ int main(int argc, char** argv) {
                         VersionName(v), dominoes::Tiles(h), SimArena::Name(a.computer).data(),
                         SimArena::Name(a.player).data(), 100 * rate, a.games, 100 * margin,
                         arena.Decisions(), ms);
+            if (a.calibrate) {
+                // Predicted against won, in ten bands of the prediction, and the Brier score.
+                double brier = 0;
+                std::array<double, 10> p{}, w{}, n{};
+                for (const auto& [predicted, result] : arena.Calibration()) {
+                    const auto band = static_cast<std::size_t>(std::min(9.0, predicted * 10));
+                    p[band] += predicted;
+                    w[band] += result;
+                    n[band] += 1;
+                    brier += (predicted - result) * (predicted - result);
+                }
+                std::printf("  calibration over %zu matches, Brier %.3f:", arena.Calibration().size(),
+                            brier / static_cast<double>(arena.Calibration().size()));
+                for (std::size_t b = 0; b < 10; ++b) {
+                    if (n[b] > 0) std::printf(" %.2f->%.2f", p[b] / n[b], w[b] / n[b]);
+                }
+                std::printf("\n");
+            }
             std::fflush(stdout);
         }
     }

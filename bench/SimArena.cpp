@@ -263,6 +263,7 @@ template <class Layout>
 double SimArena::Game(Brain computer, Brain player, std::uint64_t seed) {
     ArenaGame<Layout> g(version_, handSize_, settings_, {player, computer}, seed);
     int chooser = -1;  // Big Six: the winner of the last match opens with its own choice
+    std::vector<double> predicted;  // the computer's chance before each later match
     for (;;) {
         SimMatch<Layout> m;
         int opener = g.Deal(m, chooser);
@@ -274,10 +275,16 @@ double SimArena::Game(Brain computer, Brain player, std::uint64_t seed) {
         if (result >= 0) {
             decisions_ += g.decisions;
             decisionSeconds_ += g.decisionSeconds;
+            for (double p : predicted) calibration_.push_back({p, result});
             return result;
         }
         if (version_ == Version::BigSix && r.winner >= 0) chooser = r.winner;
         if (version_ == Version::BigSix && r.winner < 0) chooser = -1;
+        using Opener = ai::GameOdds::Opener;
+        const Opener next = chooser < 0 ? Opener::HighestDouble
+                                          : chooser == tiles::kComputer ? Opener::Own : Opener::Other;
+        predicted.push_back(ai::GameOdds::WinChance(version_, handSize_, g.Limit(), g.total[1],
+                                                    g.total[0], next));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "MasterSearch.h"
@@ -42,6 +43,9 @@ public:
 
     // Decisions the Master made and their processor time in seconds.
     long long Decisions() const { return decisions_; }
+    // The computer's chance to win the game as the game odds gave it before each match after
+    // the first, with the game's result: how well the odds are calibrated.
+    const std::vector<std::pair<double, double>>& Calibration() const { return calibration_; }
     double DecisionSeconds() const { return decisionSeconds_; }
 
 private:
@@ -55,6 +59,7 @@ private:
     ai::SearchSettings settings_;
     long long decisions_ = 0;
     double decisionSeconds_ = 0;
+    std::vector<std::pair<double, double>> calibration_;
 };
 
 }  // namespace dominoes::bench
