@@ -10,8 +10,7 @@ void ClassicLayout::Read(const Ledger& ledger) {
     const int n = ledger.OpenEnds(Version::Classic, open);
     count_ = 0;
     for (int i = 0; i < n; ++i) {
-        const OpenEnd& e = open[static_cast<std::size_t>(i)];
-        Append(e.pip, e.target, e.side, e.column, e.row);
+        if (count_ < kMaxEnds) ends_[count_++] = open[static_cast<std::size_t>(i)];
     }
     Recount();
 }

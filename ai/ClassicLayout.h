@@ -40,13 +40,7 @@ public:
     int PointsIf(int, int) const { return 0; }
 
 private:
-    struct End {
-        std::uint8_t pip;
-        std::uint8_t target;
-        std::uint8_t side;
-        std::int8_t column;
-        std::int8_t row;
-    };
+    using End = OpenEnd;
 
     bool Taken(int column, int row) const {
         return !Ledger::OnBoard(column, row) ||
