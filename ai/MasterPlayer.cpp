@@ -42,7 +42,9 @@ SearchInput<Layout> MasterPlayer::Read(const SeatView& view) {
     in.candidates.reserve(view.plays.size());
     for (const LegalPlay& play : view.plays) {
         Ledger after = ledger;
-        after.Add(LaidOf(play, view.version), play.cell.column, play.cell.row, view.version);
+        // An opening tile always goes to the centre cell.
+        const Board::Cell cell = view.opening ? Board::Cell{Ledger::kCentre, Ledger::kCentre} : play.cell;
+        after.Add(LaidOf(play, view.version), cell.column, cell.row, view.version);
         Candidate<Layout> c;
         c.after.Read(after);
         c.tile = tiles::Id(tile::FirstPip(play.tile), tile::SecondPip(play.tile));
