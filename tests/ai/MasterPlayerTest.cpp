@@ -16,6 +16,8 @@ namespace tiles = ai::tiles;
 
 // A small budget keeps the tests quick; the choices below do not hang on it.
 const ai::SearchSettings kQuick{6000, 64, 600, 10};
+// Enough to weigh the plays for the tests of determinism and fairness.
+const ai::SearchSettings kTiny{1200, 16, 200, 10};
 
 void ExpectSameView(const SeatView& a, const SeatView& b) {
     EXPECT_EQ(a.seat, b.seat);
@@ -70,7 +72,7 @@ TEST(MasterPlayerTest, HiddenTilesChangeNeitherTheViewNorTheChoice) {
     const SeatView vb = SeatViewBuilder::ComputerView(b.game(), 17);
     ExpectSameView(va, vb);
     ASSERT_GE(va.plays.size(), 3u);
-    ai::MasterPlayer master(kQuick);
+    ai::MasterPlayer master(kTiny);
     EXPECT_EQ(master.Choose(va), master.Choose(vb));
 }
 
@@ -89,11 +91,11 @@ TEST(MasterPlayerTest, SameViewSameChoice) {
                        "11.ico", "10.ico", "43.ico", "63.ico"});
         const SeatView view = SeatViewBuilder::ComputerView(t.game(), 99);
         ASSERT_GE(view.plays.size(), 2u);
-        ai::MasterPlayer first(kQuick);
+        ai::MasterPlayer first(kTiny);
         const std::size_t choice = first.Choose(view);
         EXPECT_LT(choice, view.plays.size());
         EXPECT_EQ(first.Choose(view), choice);
-        ai::MasterPlayer second(kQuick);
+        ai::MasterPlayer second(kTiny);
         EXPECT_EQ(second.Choose(view), choice);
     }
 }

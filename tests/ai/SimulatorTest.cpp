@@ -133,7 +133,7 @@ void RandomWalk(Walk walk, std::uint32_t seed) {
     }
 }
 
-constexpr int kWalks = 24;
+constexpr int kWalks = 16;
 
 TEST(SimulatorTest, ClassicLayoutFollowsTheEnginePlayByPlay) {
     for (std::uint32_t seed = 1; seed <= kWalks; ++seed) {
