@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "Ledger.h"
+
+namespace dominoes::ai {
+
+// The open ends of a Classic layout for the simulator: every laid double branches four ways,
+// every other tile goes on along its length. It keeps the taken cells, so an end whose cell
+// another line has reached is gone, exactly as the placement finds it. The ends of one laid tile
+// stay together in placement order (left, right, above, below): a tile goes to the first of
+// them that matches, as the engine lays it.
+class ClassicLayout {
+public:
+    static constexpr bool kCountsFives = false;
+    static constexpr int kMaxEnds = 40;
+
+    void Read(const Ledger& ledger);
+
+    // Bit p set when some end takes pip p.
+    std::uint8_t OpenPips() const { return openPips_; }
+    int EndCount() const { return count_; }
+    int EndPip(int end) const { return ends_[static_cast<std::size_t>(end)].pip; }
+    // The end is where a tile with its pip goes when played against that laid tile: the first
+    // of the laid tile's ends with that pip.
+    bool Leads(int end) const {
+        if (end == 0) return true;
+        const End& a = ends_[static_cast<std::size_t>(end - 1)];
+        const End& b = ends_[static_cast<std::size_t>(end)];
+        return a.target != b.target || a.pip != b.pip;
+    }
+    int EndTarget(int end) const { return ends_[static_cast<std::size_t>(end)].target; }
+    int EndColumn(int end) const { return ends_[static_cast<std::size_t>(end)].column; }
+    int EndRow(int end) const { return ends_[static_cast<std::size_t>(end)].row; }
+
+    // Lays a tile at an end that takes one of its pips; returns the fives points (none here).
+    int Play(int tile, int end);
+    int PointsIf(int, int) const { return 0; }
+
+private:
+    using End = OpenEnd;
+
+    bool Taken(int column, int row) const {
+        return !Ledger::OnBoard(column, row) ||
+               ((rows_[static_cast<std::size_t>(row)] >> column) & 1u) != 0;
+    }
+    void Append(std::uint8_t pip, std::uint8_t target, int side, int column, int row);
+    void Recount();
+
+    std::array<std::uint64_t, Ledger::kSize> rows_{};
+    std::array<End, kMaxEnds> ends_{};
+    std::uint8_t count_ = 0;
+    std::uint8_t openPips_ = 0;
+};
+
+}  // namespace dominoes::ai

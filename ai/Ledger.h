@@ -1,0 +1,96 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "Options.h"
+#include "SeatView.h"
+#include "ShortText.h"
+
+namespace dominoes::ai {
+
+// The four sides of a laid tile in the order the placement tries them.
+enum Side : std::uint8_t { kLeft = 0, kRight = 1, kAbove = 2, kBelow = 3 };
+inline constexpr std::array<int, 4> kSideColumn = {-1, 1, 0, 0};
+inline constexpr std::array<int, 4> kSideRow = {0, 0, -1, 1};
+
+// A laid tile as its record tells it: the tile, its pips as laid (left or top first), its kind,
+// its cell and its ledger entry.
+struct LaidTile {
+    std::uint8_t tile = 0;
+    std::uint8_t first = 0;
+    std::uint8_t second = 0;
+    bool lying = false;
+    std::int8_t column = 0;
+    std::int8_t row = 0;
+    std::uint8_t entry = 0;
+
+    bool IsDouble() const { return first == second; }
+};
+
+// A side of a laid tile that takes a tile now: the pip to match, the laid tile (its tile id),
+// the side, and the empty cell that would receive the tile.
+struct OpenEnd {
+    std::uint8_t pip = 0;
+    std::uint8_t target = 0;
+    std::uint8_t side = 0;
+    std::int8_t column = 0;
+    std::int8_t row = 0;
+};
+
+// The board as the ledger of laid tiles shows it: which cells are taken, which record lies in
+// a cell, which tile is the Big Six spinner (ledger entry 1), and the open ends that the
+// placement rules of a version leave. Read from the seven-character records alone; the picture
+// board is never needed.
+class Ledger {
+public:
+    static constexpr int kSize = 56;
+    static constexpr int kCentre = 28;
+    static constexpr int kMaxEnds = 64;
+
+    Ledger() = default;
+    explicit Ledger(const std::array<ShortText, 29>& entries);
+
+    // Lays a tile as the engine records it: `laid` holds its pips as laid and its kind ("567").
+    // The record goes to the first free entry; in Big Six a tile that is not a double starts
+    // the search at entry 2, which stays for the first double.
+    void Add(const ShortText& laid, int column, int row, Version version);
+
+    static bool OnBoard(int column, int row) {
+        return column >= 0 && column < kSize && row >= 0 && row < kSize;
+    }
+    bool Occupied(int column, int row) const {
+        return OnBoard(column, row) && ((rows_[static_cast<std::size_t>(row)] >> column) & 1u) != 0;
+    }
+    // The tile laid in a cell, or nullptr.
+    const LaidTile* At(int column, int row) const;
+    // The tile of a ledger entry 1..28, or nullptr for a free entry.
+    const LaidTile* Entry(int entry) const;
+    std::span<const LaidTile> Tiles() const { return {tiles_.data(), count_}; }
+    TileSet Laid() const { return laid_; }
+    const std::array<std::uint64_t, kSize>& Rows() const { return rows_; }
+
+    // Whether the placement rules of a version let a laid tile take a tile on a side, the
+    // neighbour cell being empty (the pips are matched later).
+    bool Accepts(Version version, const LaidTile& tile, int side) const;
+    // The open ends, laid tiles in ledger order and each one's sides in placement order.
+    // Returns how many were written.
+    int OpenEnds(Version version, std::span<OpenEnd> out) const;
+
+private:
+    std::array<LaidTile, 28> tiles_{};
+    std::size_t count_ = 0;
+    std::array<std::int8_t, 29> byEntry_ = MakeFreeEntries();
+    std::array<std::uint64_t, kSize> rows_{};
+    TileSet laid_ = 0;
+
+    static std::array<std::int8_t, 29> MakeFreeEntries() {
+        std::array<std::int8_t, 29> e{};
+        e.fill(-1);
+        return e;
+    }
+    void Put(const ShortText& record, int entry);
+};
+
+}  // namespace dominoes::ai

@@ -1,0 +1,74 @@
+#include "MasterPlayer.h"
+
+#include "BigSixLayout.h"
+#include "ClassicLayout.h"
+#include "EndToEndLayout.h"
+#include "Ledger.h"
+#include "TileName.h"
+
+namespace dominoes::ai {
+
+namespace {
+// The pips as laid and the kind of a play ("567"). An opening play without them lies in the
+// centre as the openings lay it: a double upright, except in End to End, any other tile lying.
+ShortText LaidOf(const LegalPlay& play, Version version) {
+    if (tile::HoldsTile(play.laid) && play.laid.size() >= 3) return play.laid;
+    const bool upright = tile::IsDouble(play.tile) && version != Version::EndToEnd;
+    return play.tile.Sub(0, 2) + (upright ? "8" : "7");
+}
+}  // namespace
+
+template <class Layout>
+SearchInput<Layout> MasterPlayer::Read(const SeatView& view) {
+    SearchInput<Layout> in;
+    in.version = view.version;
+    in.handSize = view.handSize;
+    in.gameLimit = view.gameLimit;
+    in.me = tiles::SeatIndex(view.seat);
+    const auto me = static_cast<std::size_t>(in.me);
+    in.own = view.ownTiles;
+    in.unseen = view.unseen;
+    in.otherTiles = view.otherTiles;
+    in.count[me] = view.ownCountPoints;
+    in.count[1 - me] = view.otherCountPoints;
+    in.total[me] = view.ownTotal;
+    in.total[1 - me] = view.otherTotal;
+    // A play of the computer clears its pass flag; a play of the player leaves it.
+    in.computerPassed = view.seat == Seat::Player && view.otherPassed;
+    in.lacks = std::span<const SeatView::Lack>(view.lacks.data(),
+                                               static_cast<std::size_t>(std::clamp(view.lackCount, 0, SeatView::kMaxLacks)));
+    in.seed = view.seed;
+    const Ledger ledger(view.ledger);
+    in.candidates.reserve(view.plays.size());
+    for (const LegalPlay& play : view.plays) {
+        Ledger after = ledger;
+        // An opening tile always goes to the centre cell.
+        const Board::Cell cell = view.opening ? Board::Cell{Ledger::kCentre, Ledger::kCentre} : play.cell;
+        after.Add(LaidOf(play, view.version), cell.column, cell.row, view.version);
+        Candidate<Layout> c;
+        c.after.Read(after);
+        c.tile = tiles::Id(tile::FirstPip(play.tile), tile::SecondPip(play.tile));
+        if constexpr (Layout::kCountsFives) c.points = Scoring::FivesPoints(c.after.EndSum());
+        in.candidates.push_back(c);
+    }
+    return in;
+}
+
+template SearchInput<ClassicLayout> MasterPlayer::Read<ClassicLayout>(const SeatView&);
+template SearchInput<BigSixLayout> MasterPlayer::Read<BigSixLayout>(const SeatView&);
+template SearchInput<EndToEndLayout> MasterPlayer::Read<EndToEndLayout>(const SeatView&);
+
+std::size_t MasterPlayer::Choose(const SeatView& view) {
+    if (view.plays.size() <= 1) return 0;
+    switch (view.version) {
+        case Version::Classic:
+            return MasterSearch<ClassicLayout>::Choose(Read<ClassicLayout>(view), settings_);
+        case Version::BigSix:
+            return MasterSearch<BigSixLayout>::Choose(Read<BigSixLayout>(view), settings_);
+        case Version::EndToEnd:
+            return MasterSearch<EndToEndLayout>::Choose(Read<EndToEndLayout>(view), settings_);
+    }
+    return 0;
+}
+
+}  // namespace dominoes::ai

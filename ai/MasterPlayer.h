@@ -1,0 +1,29 @@
+#pragma once
+
+#include "MasterSearch.h"
+#include "SeatView.h"
+
+namespace dominoes::ai {
+
+// The Master skill: a strong player that is fair by construction, since all it receives is the
+// seat's view (its own hand, the laid tiles, counts, scores and the other side's lacks, never
+// the other hand or the order of the bone yard). It weighs every legal play, or every opening
+// tile, by playing it on many sampled deals to the end of the match and scoring the end for the
+// game (MasterSearch). Its choices depend on the view alone, the view's seed included.
+class MasterPlayer : public SeatStrategy {
+public:
+    explicit MasterPlayer(SearchSettings settings = {}) : settings_(settings) {}
+
+    std::size_t Choose(const SeatView& view) override;
+
+    const SearchSettings& Settings() const { return settings_; }
+
+    // The search input for a view; exposed for tests and measurements.
+    template <class Layout>
+    static SearchInput<Layout> Read(const SeatView& view);
+
+private:
+    SearchSettings settings_;
+};
+
+}  // namespace dominoes::ai

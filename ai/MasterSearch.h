@@ -1,0 +1,141 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "DealSampler.h"
+#include "GameOdds.h"
+#include "PlayoutPolicy.h"
+#include "Scoring.h"
+#include "SimMatch.h"
+#include "SimRandom.h"
+
+namespace dominoes::ai {
+
+// How much the search may spend, and how its playouts play.
+struct SearchSettings {
+    int playouts = 40000;    // per decision, shared out among the candidates
+    int minSamples = 48;     // deals per candidate, at least
+    int maxSamples = 4000;   // and at most
+    int randomPercent = 10;  // random plays in the playouts
+};
+
+// A play the searching seat may make, as the simulator sees it: the layout once it is laid,
+// the tile, and the fives points it scores at once.
+template <class Layout>
+struct Candidate {
+    Layout after;
+    int tile = 0;
+    int points = 0;
+};
+
+// What the search works from: only what the deciding seat may know, and its candidates.
+template <class Layout>
+struct SearchInput {
+    Version version = Version::Classic;
+    HandSize handSize = HandSize::Five;
+    int gameLimit = 99;
+    int me = tiles::kComputer;  // seat index of the deciding side
+    TileSet own = 0;            // its hand before the play
+    TileSet unseen = 0;
+    int otherTiles = 0;
+    std::array<int, 2> count{};   // Big Six count points by seat, before the play
+    std::array<int, 2> total{};   // game totals by seat
+    bool computerPassed = false;  // the computer's pass flag once the play is made
+    std::span<const SeatView::Lack> lacks;  // oldest first
+    std::uint64_t seed = 0;
+    std::vector<Candidate<Layout>> candidates;
+};
+
+// Flat Monte Carlo over sampled deals: every candidate is played on the same deals, each match
+// played out to its end by the playout policy on both sides, and every end scored for the game
+// (won, lost or tied when the match decides it, else the chance from the totals). The candidate
+// with the best mean wins; ties go to the earlier one. The same input gives the same choice.
+template <class Layout>
+class MasterSearch {
+public:
+    static std::size_t Choose(const SearchInput<Layout>& in, const SearchSettings& settings) {
+        const std::size_t n = in.candidates.size();
+        if (n <= 1) return 0;
+        std::vector<double> sums(n, 0.0);
+        const int samples = SampleCount(static_cast<int>(n), settings);
+        DealSampler sampler(in.unseen, in.otherTiles, in.lacks, Mix(in.seed, 1));
+        SimRandom seeds(Mix(in.seed, 2));
+        const PlayoutPolicy policy(settings.randomPercent);
+        const int me = in.me;
+        const int other = 1 - me;
+        for (int s = 0; s < samples; ++s) {
+            const DealSampler::Deal deal = sampler.Next();
+            const std::uint64_t playoutSeed = seeds.Next();
+            for (std::size_t c = 0; c < n; ++c) {
+                const Candidate<Layout>& cand = in.candidates[c];
+                SimMatch<Layout> m;
+                m.layout = cand.after;
+                m.hands[static_cast<std::size_t>(me)] = in.own & ~tiles::Bit(cand.tile);
+                m.hands[static_cast<std::size_t>(other)] = deal.otherHand;
+                m.yard = deal.yard;
+                m.yardEnd = static_cast<std::uint8_t>(deal.yardCount);
+                m.count = in.count;
+                m.count[static_cast<std::size_t>(me)] += cand.points;
+                m.computerPassed = in.computerPassed;
+                m.toMove = other;
+                SimRandom random(playoutSeed);
+                sums[c] += Value(in, Finish(in.version, m, policy, random));
+            }
+        }
+        std::size_t best = 0;
+        for (std::size_t c = 1; c < n; ++c) {
+            if (sums[c] > sums[best]) best = c;
+        }
+        return best;
+    }
+
+    static int SampleCount(int candidates, const SearchSettings& settings) {
+        const int share = settings.playouts / (candidates > 0 ? candidates : 1);
+        return std::clamp(share, settings.minSamples, settings.maxSamples);
+    }
+
+    // Plays the match out from the candidate, the deciding side having just played.
+    static MatchResult Finish(Version version, SimMatch<Layout>& m, const PlayoutPolicy& policy,
+                              SimRandom& random) {
+        const int justPlayed = 1 - m.toMove;
+        if (m.hands[static_cast<std::size_t>(justPlayed)] == 0) {
+            return Scoring::WentOut(version, justPlayed,
+                                    tiles::HandPips(m.hands[static_cast<std::size_t>(m.toMove)]),
+                                    m.count);
+        }
+        struct Players {
+            const PlayoutPolicy& policy;
+            SimRandom& random;
+            Move Choose(int, const SimMatch<Layout>& match, TileSet playable) {
+                return policy.Choose(match.layout, playable, random);
+            }
+            void Drew(int, const SimMatch<Layout>&) {}
+            void Passed(int, const SimMatch<Layout>&) {}
+        } players{policy, random};
+        return m.PlayOut(version, players);
+    }
+
+    // The worth of a match's end for the game, to the deciding side.
+    static double Value(const SearchInput<Layout>& in, const MatchResult& r) {
+        const auto me = static_cast<std::size_t>(in.me);
+        const int own = in.total[me] + r.score[me];
+        const int other = in.total[1 - me] + r.score[1 - me];
+        const double result = Scoring::GameResult(own, other, in.gameLimit);
+        if (result >= 0) return result;
+        GameOdds::Opener opener = GameOdds::Opener::HighestDouble;
+        if (in.version == Version::BigSix && r.winner >= 0) {
+            opener = r.winner == in.me ? GameOdds::Opener::Own : GameOdds::Opener::Other;
+        }
+        return GameOdds::WinChance(in.version, in.handSize, in.gameLimit, own, other, opener);
+    }
+
+    static std::uint64_t Mix(std::uint64_t seed, std::uint64_t stream) {
+        SimRandom r(seed ^ (stream * 0xD1B54A32D192ED03ull));
+        return r.Next();
+    }
+};
+
+}  // namespace dominoes::ai

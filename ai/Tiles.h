@@ -1,0 +1,96 @@
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+
+#include "SeatView.h"
+
+// Tile tables for the simulator: tile ids 0..27 in the fixed order of the tile names ("66.ico"
+// is 0, "55.ico" 1, ..., "00.ico" 6, "65.ico" 7, ..., "10.ico" 27), as in SeatView's TileSet.
+namespace dominoes::ai::tiles {
+
+inline constexpr int kCount = 28;
+inline constexpr std::uint8_t kNoPip = 7;  // an end that takes nothing
+
+struct Pips {
+    std::uint8_t high;
+    std::uint8_t low;
+};
+
+inline constexpr std::array<Pips, kCount> kPips = [] {
+    std::array<Pips, kCount> t{};
+    std::size_t n = 0;
+    for (int d = 6; d >= 0; --d) {
+        t[n++] = {static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(d)};
+    }
+    for (int h = 6; h >= 1; --h) {
+        for (int l = h - 1; l >= 0; --l) {
+            t[n++] = {static_cast<std::uint8_t>(h), static_cast<std::uint8_t>(l)};
+        }
+    }
+    return t;
+}();
+
+constexpr TileSet Bit(int tile) { return TileSet{1} << tile; }
+constexpr int High(int tile) { return kPips[static_cast<std::size_t>(tile)].high; }
+constexpr int Low(int tile) { return kPips[static_cast<std::size_t>(tile)].low; }
+constexpr bool IsDouble(int tile) { return tile < 7; }
+constexpr int PipTotal(int tile) { return High(tile) + Low(tile); }
+// The pip of a tile other than `pip` (the same pip for a double).
+constexpr int OtherPip(int tile, int pip) { return High(tile) == pip ? Low(tile) : High(tile); }
+// The tile number the Expert ordering sorts by (66, 65, ..., 10, 0).
+constexpr int Number(int tile) { return High(tile) * 10 + Low(tile); }
+
+// The id of the tile with pips a and b, in either order.
+constexpr int Id(int a, int b) {
+    const int h = a > b ? a : b;
+    const int l = a > b ? b : a;
+    if (h == l) return 6 - h;
+    // Non-doubles start at 7 with 65; each high pip h below 6 starts after those of h + 1.
+    int first = 7;
+    for (int k = 6; k > h; --k) first += k;
+    return first + (h - 1 - l);
+}
+
+// Tiles showing a pip, one mask per pip.
+inline constexpr std::array<TileSet, 7> kWithPip = [] {
+    std::array<TileSet, 7> m{};
+    for (int t = 0; t < kCount; ++t) {
+        m[static_cast<std::size_t>(High(t))] |= Bit(t);
+        m[static_cast<std::size_t>(Low(t))] |= Bit(t);
+    }
+    return m;
+}();
+
+// Tiles showing any pip of a pip mask (bit p for pip p), for the 128 masks.
+inline constexpr std::array<TileSet, 128> kTouching = [] {
+    std::array<TileSet, 128> m{};
+    for (std::size_t mask = 0; mask < 128; ++mask) {
+        for (std::size_t p = 0; p < 7; ++p) {
+            if ((mask >> p) & 1u) m[mask] |= kWithPip[p];
+        }
+    }
+    return m;
+}();
+
+inline constexpr TileSet kAll = (TileSet{1} << kCount) - 1;
+
+constexpr int Count(TileSet set) { return std::popcount(set); }
+
+// The pips left in a hand.
+constexpr int HandPips(TileSet set) {
+    int pips = 0;
+    while (set != 0) {
+        pips += PipTotal(std::countr_zero(set));
+        set &= set - 1;
+    }
+    return pips;
+}
+
+// Seats as array indexes: 0 the player, 1 the computer.
+constexpr int SeatIndex(Seat seat) { return seat == Seat::Player ? 0 : 1; }
+inline constexpr int kPlayer = 0;
+inline constexpr int kComputer = 1;
+
+}  // namespace dominoes::ai::tiles

@@ -1,0 +1,123 @@
+// The Master player's cost: playouts of a match's rest a second, and the time of whole
+// decisions, for each version and hand size, on positions of greedy games in its simulator
+// (the side to move with two plays or more, the other side's lacks included).
+//
+// BM_Playout: one iteration is one playout: a position's first candidate copied in with a deal
+// drawn beforehand, played to the end of the match and scored for the game.
+// BM_Decision: one iteration is one decision with the default budget; reports the median and
+// worst decision time and the playouts a second inside decisions (sampling and scoring
+// included).
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "BigSixLayout.h"
+#include "ClassicLayout.h"
+#include "DealSampler.h"
+#include "EndToEndLayout.h"
+#include "MasterSearch.h"
+#include "SimArena.h"
+
+namespace {
+
+using dominoes::HandSize;
+using dominoes::Version;
+using dominoes::bench::SimArena;
+namespace ai = dominoes::ai;
+
+constexpr int kPositions = 200;
+constexpr std::uint64_t kSeed = 5;
+
+HandSize HandOf(const benchmark::State& state) { return static_cast<HandSize>(state.range(0)); }
+
+template <class Layout>
+void BM_Playout(benchmark::State& state, Version version) {
+    SimArena arena(version, HandOf(state), {});
+    const auto set = arena.Positions<Layout>(kPositions, kSeed);
+    struct Prepared {
+        ai::SimMatch<Layout> match;
+        const ai::SearchInput<Layout>* input;
+    };
+    std::vector<Prepared> prepared;
+    for (const auto& in : set.inputs) {
+        ai::DealSampler sampler(in.unseen, in.otherTiles, in.lacks, in.seed);
+        const auto deal = sampler.Next();
+        Prepared p{{}, &in};
+        const auto& c = in.candidates.front();
+        p.match.layout = c.after;
+        p.match.hands[static_cast<std::size_t>(in.me)] = in.own & ~ai::tiles::Bit(c.tile);
+        p.match.hands[static_cast<std::size_t>(1 - in.me)] = deal.otherHand;
+        p.match.yard = deal.yard;
+        p.match.yardEnd = static_cast<std::uint8_t>(deal.yardCount);
+        p.match.count = in.count;
+        p.match.computerPassed = in.computerPassed;
+        p.match.toMove = 1 - in.me;
+        prepared.push_back(p);
+    }
+    const ai::PlayoutPolicy policy(ai::SearchSettings{}.randomPercent);
+    ai::SimRandom random(1);
+    std::size_t i = 0;
+    double sum = 0;
+    for (auto _ : state) {
+        const Prepared& p = prepared[i];
+        ai::SimMatch<Layout> m = p.match;
+        sum += ai::MasterSearch<Layout>::Value(*p.input, ai::MasterSearch<Layout>::Finish(version, m, policy, random));
+        if (++i == prepared.size()) i = 0;
+    }
+    benchmark::DoNotOptimize(sum);
+    state.counters["playouts/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                      benchmark::Counter::kIsRate);
+}
+
+template <class Layout>
+void BM_Decision(benchmark::State& state, Version version) {
+    SimArena arena(version, HandOf(state), {});
+    const auto set = arena.Positions<Layout>(kPositions, kSeed);
+    const ai::SearchSettings settings;
+    // The game odds are worked out at the first decision of a version and hand size.
+    ai::MasterSearch<Layout>::Choose(set.inputs.front(), settings);
+    std::vector<double> ms;
+    double playouts = 0;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto& in = set.inputs[i];
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(ai::MasterSearch<Layout>::Choose(in, settings));
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        const int n = static_cast<int>(in.candidates.size());
+        playouts += static_cast<double>(n) * ai::MasterSearch<Layout>::SampleCount(n, settings);
+        if (++i == set.inputs.size()) i = 0;
+    }
+    std::sort(ms.begin(), ms.end());
+    double total = 0;
+    for (double t : ms) total += t;
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["worst_ms"] = ms.back();
+    state.counters["playouts/s"] = playouts / (total / 1000.0);
+}
+
+void Hands(benchmark::internal::Benchmark* b) {
+    for (int h = 1; h <= 3; ++h) b->Arg(h);
+    b->ArgName("hand");
+}
+
+void BM_PlayoutClassic(benchmark::State& s) { BM_Playout<ai::ClassicLayout>(s, Version::Classic); }
+void BM_PlayoutBigSix(benchmark::State& s) { BM_Playout<ai::BigSixLayout>(s, Version::BigSix); }
+void BM_PlayoutEndToEnd(benchmark::State& s) { BM_Playout<ai::EndToEndLayout>(s, Version::EndToEnd); }
+void BM_DecisionClassic(benchmark::State& s) { BM_Decision<ai::ClassicLayout>(s, Version::Classic); }
+void BM_DecisionBigSix(benchmark::State& s) { BM_Decision<ai::BigSixLayout>(s, Version::BigSix); }
+void BM_DecisionEndToEnd(benchmark::State& s) { BM_Decision<ai::EndToEndLayout>(s, Version::EndToEnd); }
+
+BENCHMARK(BM_PlayoutClassic)->Apply(Hands);
+BENCHMARK(BM_PlayoutBigSix)->Apply(Hands);
+BENCHMARK(BM_PlayoutEndToEnd)->Apply(Hands);
+BENCHMARK(BM_DecisionClassic)->Apply(Hands)->Iterations(kPositions)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecisionBigSix)->Apply(Hands)->Iterations(kPositions)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecisionEndToEnd)->Apply(Hands)->Iterations(kPositions)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,131 @@
+// Self-play of the Master player inside its own simulator, for tuning its strength: whole games
+// of the Master on the computer seat against an Expert-like or a greedy player on the player
+// seat, and the match outcome table the Master's game odds are built from.
+//
+//   dominoes_ai_selfplay [--version classic|bigsix|e2e|all] [--hand 5|7|9|all] [--games N]
+//                        [--computer master|expert|greedy] [--player expert|greedy|master]
+//                        [--playouts P] [--random R] [--seed S] [--calibrate 1]
+//   dominoes_ai_selfplay --outcomes N     (prints ai/MatchOutcomeTable.inc)
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "SimArena.h"
+
+namespace {
+
+using dominoes::HandSize;
+using dominoes::Version;
+using dominoes::bench::SimArena;
+
+struct Args {
+    std::vector<Version> versions{Version::Classic, Version::BigSix, Version::EndToEnd};
+    std::vector<HandSize> hands{HandSize::Seven};
+    int games = 100;
+    SimArena::Brain computer = SimArena::Brain::Master;
+    SimArena::Brain player = SimArena::Brain::Expert;
+    dominoes::ai::SearchSettings settings;
+    std::uint64_t seed = 1;
+    int outcomes = 0;
+    bool calibrate = false;
+};
+
+SimArena::Brain BrainOf(const std::string& s) {
+    if (s == "master") return SimArena::Brain::Master;
+    if (s == "greedy") return SimArena::Brain::Greedy;
+    return SimArena::Brain::Expert;
+}
+
+Args Parse(int argc, char** argv) {
+    Args a;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string key = argv[i];
+        const std::string value = argv[i + 1];
+        if (key == "--version") {
+            if (value == "classic") a.versions = {Version::Classic};
+            if (value == "bigsix") a.versions = {Version::BigSix};
+            if (value == "e2e") a.versions = {Version::EndToEnd};
+        } else if (key == "--hand") {
+            if (value == "5") a.hands = {HandSize::Five};
+            if (value == "7") a.hands = {HandSize::Seven};
+            if (value == "9") a.hands = {HandSize::Nine};
+            if (value == "all") a.hands = {HandSize::Five, HandSize::Seven, HandSize::Nine};
+        } else if (key == "--games") {
+            a.games = std::atoi(value.c_str());
+        } else if (key == "--computer") {
+            a.computer = BrainOf(value);
+        } else if (key == "--player") {
+            a.player = BrainOf(value);
+        } else if (key == "--playouts") {
+            a.settings.playouts = std::atoi(value.c_str());
+        } else if (key == "--random") {
+            a.settings.randomPercent = std::atoi(value.c_str());
+        } else if (key == "--seed") {
+            a.seed = std::strtoull(value.c_str(), nullptr, 10);
+        } else if (key == "--calibrate") {
+            a.calibrate = value == "1";
+        } else if (key == "--outcomes") {
+            a.outcomes = std::atoi(value.c_str());
+        }
+    }
+    return a;
+}
+
+const char* VersionName(Version v) {
+    return v == Version::Classic ? "classic" : v == Version::BigSix ? "bigsix" : "e2e";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Args a = Parse(argc, argv);
+    if (a.outcomes > 0) {
+        for (Version v : {Version::Classic, Version::BigSix, Version::EndToEnd}) {
+            for (HandSize h : {HandSize::Five, HandSize::Seven, HandSize::Nine}) {
+                SimArena(v, h, a.settings).PrintOutcomes(a.outcomes, a.seed);
+            }
+        }
+        return 0;
+    }
+    for (Version v : a.versions) {
+        for (HandSize h : a.hands) {
+            SimArena arena(v, h, a.settings);
+            double points = 0;
+            for (int g = 0; g < a.games; ++g) {
+                points += arena.PlayGame(a.computer, a.player, a.seed * 1000003ull + static_cast<std::uint64_t>(g));
+            }
+            const double rate = points / a.games;
+            const double margin = 1.96 * std::sqrt(rate * (1 - rate) / a.games);
+            const double ms = arena.Decisions() > 0 ? 1000.0 * arena.DecisionSeconds() / static_cast<double>(arena.Decisions()) : 0;
+            std::printf("%-7s hand %d  %s vs %s: %.1f%% of %d games won (+-%.1f)  %lld decisions, %.1f ms each\n",
+                        VersionName(v), dominoes::Tiles(h), SimArena::Name(a.computer).data(),
+                        SimArena::Name(a.player).data(), 100 * rate, a.games, 100 * margin,
+                        arena.Decisions(), ms);
+            if (a.calibrate) {
+                // Predicted against won, in ten bands of the prediction, and the Brier score.
+                double brier = 0;
+                std::array<double, 10> p{}, w{}, n{};
+                for (const auto& [predicted, result] : arena.Calibration()) {
+                    const auto band = static_cast<std::size_t>(std::min(9.0, predicted * 10));
+                    p[band] += predicted;
+                    w[band] += result;
+                    n[band] += 1;
+                    brier += (predicted - result) * (predicted - result);
+                }
+                std::printf("  calibration over %zu matches, Brier %.3f:", arena.Calibration().size(),
+                            brier / static_cast<double>(arena.Calibration().size()));
+                for (std::size_t b = 0; b < 10; ++b) {
+                    if (n[b] > 0) std::printf(" %.2f->%.2f", p[b] / n[b], w[b] / n[b]);
+                }
+                std::printf("\n");
+            }
+            std::fflush(stdout);
+        }
+    }
+    return 0;
+}

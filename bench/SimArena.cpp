@@ -1,0 +1,350 @@
+#include "SimArena.h"
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "BigSixLayout.h"
+#include "ClassicLayout.h"
+#include "EndToEndLayout.h"
+#include "Ledger.h"
+#include "PlayoutPolicy.h"
+
+namespace dominoes::bench {
+
+namespace {
+using ai::Move;
+using ai::SimMatch;
+using ai::SimRandom;
+namespace tiles = ai::tiles;
+
+using Brain = SimArena::Brain;
+
+double CpuSeconds() {
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+// The layout with one tile laid in the centre, as the openings lay it.
+template <class Layout>
+Layout Opened(Version version, int tile) {
+    const bool dbl = tiles::IsDouble(tile);
+    const char kind = dbl && version != Version::EndToEnd ? '8' : '7';
+    const char laid[4] = {static_cast<char>('0' + tiles::High(tile)),
+                          static_cast<char>('0' + tiles::Low(tile)), kind, '\0'};
+    ai::Ledger ledger;
+    ledger.Add(ShortText(laid), ai::Ledger::kCentre, ai::Ledger::kCentre, version);
+    Layout layout;
+    layout.Read(ledger);
+    return layout;
+}
+
+template <class Layout>
+int OpeningPoints(const Layout& layout) {
+    if constexpr (Layout::kCountsFives) {
+        return ai::Scoring::FivesPoints(layout.EndSum());
+    } else {
+        return 0;
+    }
+}
+
+// The highest double of either hand: 66 down to 11, the double blank only without any other.
+int HighestDouble(TileSet hands) {
+    for (int d = 0; d < 6; ++d) {
+        if ((hands & tiles::Bit(d)) != 0) return d;
+    }
+    return (hands & tiles::Bit(6)) != 0 ? 6 : -1;
+}
+
+int ExpertTile(TileSet playable) {
+    int best = -1;
+    for (TileSet rest = playable; rest != 0; rest &= rest - 1) {
+        const int t = std::countr_zero(rest);
+        if (best < 0 || tiles::Number(t) > tiles::Number(best)) best = t;
+    }
+    return best;
+}
+
+template <class Layout>
+int FirstEnd(const Layout& layout, int tile) {
+    for (int e = 0; e < layout.EndCount(); ++e) {
+        if (ai::PlayoutPolicy::Takes(layout, e, tile)) return e;
+    }
+    return -1;
+}
+
+// One game in the simulator: the seats' brains, the totals and what each seat knows of the other.
+template <class Layout>
+struct ArenaGame {
+    ArenaGame(Version v, HandSize h, const ai::SearchSettings& s, std::array<Brain, 2> b,
+              std::uint64_t seed)
+        : version(v), handSize(h), settings(s), brains(b), random(seed) {}
+
+    Version version;
+    HandSize handSize;
+    const ai::SearchSettings& settings;
+    std::array<Brain, 2> brains;
+    SimRandom random;
+    std::array<int, 2> total{};
+    TileSet laid = 0;
+    std::array<std::vector<SeatView::Lack>, 2> lacks;  // of each seat, oldest first
+    long long decisions = 0;
+    double decisionSeconds = 0;
+    // When set, the Master's knowledge at every third move is kept here (for measurements).
+    std::vector<ai::SearchInput<Layout>>* record = nullptr;
+    std::vector<std::vector<SeatView::Lack>>* recordLacks = nullptr;
+    long long moves_ = 0;
+    const ai::PlayoutPolicy greedy{0};
+
+    int Limit() const { return ai::Scoring::GameLimit(version, handSize); }
+
+    ai::SearchInput<Layout> Input(int seat, const SimMatch<Layout>& m, bool afterPlayPassed) {
+        ai::SearchInput<Layout> in;
+        in.version = version;
+        in.handSize = handSize;
+        in.gameLimit = Limit();
+        in.me = seat;
+        in.own = m.hands[static_cast<std::size_t>(seat)];
+        in.unseen = tiles::kAll & ~in.own & ~laid;
+        in.otherTiles = tiles::Count(m.hands[static_cast<std::size_t>(1 - seat)]);
+        in.count = m.count;
+        in.total = total;
+        in.computerPassed = afterPlayPassed;
+        in.lacks = lacks[static_cast<std::size_t>(1 - seat)];
+        in.seed = random.Next();
+        return in;
+    }
+
+    std::size_t Search(const ai::SearchInput<Layout>& in) {
+        const double start = CpuSeconds();
+        const std::size_t choice = ai::MasterSearch<Layout>::Choose(in, settings);
+        decisionSeconds += CpuSeconds() - start;
+        ++decisions;
+        return choice;
+    }
+
+    // What the Master knows at its turn, with every play it may make (and the moves they are).
+    ai::SearchInput<Layout> MasterInput(int seat, const SimMatch<Layout>& m, TileSet playable,
+                                        std::vector<Move>& moves) {
+        ai::SearchInput<Layout> in = Input(seat, m, seat == tiles::kPlayer && m.computerPassed);
+        for (TileSet rest = playable; rest != 0; rest &= rest - 1) {
+            const int t = std::countr_zero(rest);
+            for (int e = 0; e < m.layout.EndCount(); ++e) {
+                if (!ai::PlayoutPolicy::Takes(m.layout, e, t)) continue;
+                ai::Candidate<Layout> c{m.layout, t, 0};
+                c.points = c.after.Play(t, e);
+                in.candidates.push_back(c);
+                moves.push_back({t, e});
+            }
+        }
+        return in;
+    }
+
+    // The players of SimMatch::PlayOut.
+    Move Choose(int seat, const SimMatch<Layout>& m, TileSet playable) {
+        Move move;
+        switch (brains[static_cast<std::size_t>(seat)]) {
+            case Brain::Expert:
+                move.tile = ExpertTile(playable);
+                move.end = FirstEnd(m.layout, move.tile);
+                break;
+            case Brain::Greedy:
+                move = greedy.Choose(m.layout, playable, random);
+                break;
+            case Brain::Master: {
+                std::vector<Move> moves;
+                const ai::SearchInput<Layout> in = MasterInput(seat, m, playable, moves);
+                move = moves[Search(in)];
+                break;
+            }
+        }
+        if (record != nullptr && moves_ % 3 == 0) {
+            std::vector<Move> moves;
+            ai::SearchInput<Layout> in = MasterInput(seat, m, playable, moves);
+            if (in.candidates.size() >= 2) {
+                record->push_back(std::move(in));
+                recordLacks->push_back(lacks[static_cast<std::size_t>(1 - seat)]);
+            }
+        }
+        ++moves_;
+        laid |= tiles::Bit(move.tile);
+        return move;
+    }
+    void Lacks(int seat, const SimMatch<Layout>& m, bool drew) {
+        auto& list = lacks[static_cast<std::size_t>(seat)];
+        if (list.size() == SeatView::kMaxLacks) list.erase(list.begin());
+        const TileSet fitted = tiles::kTouching[m.layout.OpenPips()] & ~laid;
+        list.push_back({fitted, 0});
+        if (drew) {
+            for (auto& lack : list) ++lack.drawsSince;
+        }
+    }
+    void Drew(int seat, const SimMatch<Layout>& m) { Lacks(seat, m, true); }
+    void Passed(int seat, const SimMatch<Layout>& m) { Lacks(seat, m, false); }
+
+    // The opening tile of a side that chooses it (Big Six after a won match).
+    int ChooseOpening(int seat, TileSet hand, const SimMatch<Layout>& m) {
+        switch (brains[static_cast<std::size_t>(seat)]) {
+            case Brain::Expert: return ExpertTile(hand);
+            case Brain::Greedy: {
+                int best = -1;
+                int bestScore = -1;
+                for (TileSet rest = hand; rest != 0; rest &= rest - 1) {
+                    const int t = std::countr_zero(rest);
+                    const int score = 64 * OpeningPoints(Opened<Layout>(version, t)) + tiles::PipTotal(t);
+                    if (score > bestScore) {
+                        bestScore = score;
+                        best = t;
+                    }
+                }
+                return best;
+            }
+            case Brain::Master: {
+                ai::SearchInput<Layout> in = Input(seat, m, false);
+                std::vector<int> opening;
+                for (TileSet rest = hand; rest != 0; rest &= rest - 1) {
+                    const int t = std::countr_zero(rest);
+                    const Layout after = Opened<Layout>(version, t);
+                    in.candidates.push_back({after, t, OpeningPoints(after)});
+                    opening.push_back(t);
+                }
+                return opening[Search(in)];
+            }
+        }
+        return -1;
+    }
+
+    // Deals and opens a match; -1 when nobody holds a double and the deal is made again.
+    // `opener` is the seat that chooses its opening tile, or -1 for the highest double.
+    int Deal(SimMatch<Layout>& m, int opener) {
+        std::array<std::uint8_t, 28> order{};
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint8_t>(i);
+        for (int i = 27; i > 0; --i) {
+            std::swap(order[static_cast<std::size_t>(i)], order[random.Below(static_cast<std::uint32_t>(i + 1))]);
+        }
+        const int n = Tiles(handSize);
+        m = SimMatch<Layout>{};
+        for (int i = 0; i < 2 * n; ++i) m.hands[static_cast<std::size_t>(i % 2)] |= tiles::Bit(order[static_cast<std::size_t>(i)]);
+        for (int i = 2 * n; i < 28; ++i) m.yard[static_cast<std::size_t>(m.yardEnd++)] = order[static_cast<std::size_t>(i)];
+        laid = 0;
+        lacks = {};
+        int tile = -1;
+        if (opener < 0) {
+            tile = HighestDouble(m.hands[0] | m.hands[1]);
+            if (tile < 0) return -1;
+            opener = (m.hands[0] & tiles::Bit(tile)) != 0 ? 0 : 1;
+        } else {
+            tile = ChooseOpening(opener, m.hands[static_cast<std::size_t>(opener)], m);
+        }
+        m.hands[static_cast<std::size_t>(opener)] &= ~tiles::Bit(tile);
+        m.layout = Opened<Layout>(version, tile);
+        m.count[static_cast<std::size_t>(opener)] += OpeningPoints(m.layout);
+        laid = tiles::Bit(tile);
+        m.toMove = 1 - opener;
+        return opener;
+    }
+};
+}  // namespace
+
+std::string_view SimArena::Name(Brain brain) {
+    switch (brain) {
+        case Brain::Master: return "master";
+        case Brain::Expert: return "expert";
+        case Brain::Greedy: return "greedy";
+    }
+    return "?";
+}
+
+SimArena::SimArena(Version version, HandSize handSize, ai::SearchSettings settings)
+    : version_(version), handSize_(handSize), settings_(settings) {}
+
+template <class Layout>
+double SimArena::Game(Brain computer, Brain player, std::uint64_t seed) {
+    ArenaGame<Layout> g(version_, handSize_, settings_, {player, computer}, seed);
+    int chooser = -1;  // Big Six: the winner of the last match opens with its own choice
+    std::vector<double> predicted;  // the computer's chance before each later match
+    for (;;) {
+        SimMatch<Layout> m;
+        int opener = g.Deal(m, chooser);
+        while (opener < 0) opener = g.Deal(m, chooser);
+        const ai::MatchResult r = m.PlayOut(version_, g);
+        g.total[0] += r.score[0];
+        g.total[1] += r.score[1];
+        const double result = ai::Scoring::GameResult(g.total[1], g.total[0], g.Limit());
+        if (result >= 0) {
+            decisions_ += g.decisions;
+            decisionSeconds_ += g.decisionSeconds;
+            for (double p : predicted) calibration_.push_back({p, result});
+            return result;
+        }
+        if (version_ == Version::BigSix && r.winner >= 0) chooser = r.winner;
+        if (version_ == Version::BigSix && r.winner < 0) chooser = -1;
+        using Opener = ai::GameOdds::Opener;
+        const Opener next = chooser < 0 ? Opener::HighestDouble
+                                          : chooser == tiles::kComputer ? Opener::Own : Opener::Other;
+        predicted.push_back(ai::GameOdds::WinChance(version_, handSize_, g.Limit(), g.total[1],
+                                                    g.total[0], next));
+    }
+}
+
+double SimArena::PlayGame(Brain computer, Brain player, std::uint64_t seed) {
+    switch (version_) {
+        case Version::Classic: return Game<ai::ClassicLayout>(computer, player, seed);
+        case Version::BigSix: return Game<ai::BigSixLayout>(computer, player, seed);
+        case Version::EndToEnd: return Game<ai::EndToEndLayout>(computer, player, seed);
+    }
+    return 0;
+}
+
+template <class Layout>
+void SimArena::Outcomes(int matches, std::uint64_t seed) {
+    ArenaGame<Layout> g(version_, handSize_, settings_, {Brain::Greedy, Brain::Greedy}, seed);
+    std::map<std::tuple<int, int, int>, int> seen;
+    for (int i = 0; i < matches; ++i) {
+        SimMatch<Layout> m;
+        // In Big Six a match is opened by the side that chose its tile; elsewhere by the double.
+        const int chooser = version_ == Version::BigSix ? static_cast<int>(g.random.Below(2)) : -1;
+        int opener = g.Deal(m, chooser);
+        while (opener < 0) opener = g.Deal(m, chooser);
+        const ai::MatchResult r = m.PlayOut(version_, g);
+        const int winner = r.winner < 0 ? -1 : (r.winner == opener ? 0 : 1);
+        ++seen[{r.score[static_cast<std::size_t>(opener)], r.score[static_cast<std::size_t>(1 - opener)], winner}];
+    }
+    for (const auto& [key, count] : seen) {
+        std::printf("{%d, %d, {%d, %d, %d, %d}},\n", static_cast<int>(version_), static_cast<int>(handSize_),
+                    std::get<0>(key), std::get<1>(key), std::get<2>(key), count);
+    }
+}
+
+template <class Layout>
+SimArena::PositionSet<Layout> SimArena::Positions(int count, std::uint64_t seed) {
+    ArenaGame<Layout> g(version_, handSize_, settings_, {Brain::Greedy, Brain::Greedy}, seed);
+    PositionSet<Layout> set;
+    g.record = &set.inputs;
+    g.recordLacks = &set.lacks;
+    while (static_cast<int>(set.inputs.size()) < count) {
+        SimMatch<Layout> m;
+        int opener = g.Deal(m, -1);
+        while (opener < 0) opener = g.Deal(m, -1);
+        m.PlayOut(version_, g);
+    }
+    set.inputs.resize(static_cast<std::size_t>(count));
+    set.lacks.resize(static_cast<std::size_t>(count));
+    for (std::size_t i = 0; i < set.inputs.size(); ++i) set.inputs[i].lacks = set.lacks[i];
+    return set;
+}
+
+template SimArena::PositionSet<ai::ClassicLayout> SimArena::Positions(int, std::uint64_t);
+template SimArena::PositionSet<ai::BigSixLayout> SimArena::Positions(int, std::uint64_t);
+template SimArena::PositionSet<ai::EndToEndLayout> SimArena::Positions(int, std::uint64_t);
+
+void SimArena::PrintOutcomes(int matches, std::uint64_t seed) {
+    switch (version_) {
+        case Version::Classic: Outcomes<ai::ClassicLayout>(matches, seed); break;
+        case Version::BigSix: Outcomes<ai::BigSixLayout>(matches, seed); break;
+        case Version::EndToEnd: Outcomes<ai::EndToEndLayout>(matches, seed); break;
+    }
+}
+
+}  // namespace dominoes::bench

@@ -1,0 +1,159 @@
+#include "MasterPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include "SeatViewBuilder.h"
+#include "TestTable.h"
+#include "TileName.h"
+#include "Tiles.h"
+
+namespace dominoes {
+namespace {
+
+using testing::SeatViewBuilder;
+using testing::TestTable;
+namespace tiles = ai::tiles;
+
+// A small budget keeps the tests quick; the choices below do not hang on it.
+const ai::SearchSettings kQuick{6000, 64, 600, 10};
+// Enough to weigh the plays for the tests of determinism and fairness.
+const ai::SearchSettings kTiny{1200, 16, 200, 10};
+
+void ExpectSameView(const SeatView& a, const SeatView& b) {
+    EXPECT_EQ(a.seat, b.seat);
+    EXPECT_EQ(a.version, b.version);
+    EXPECT_EQ(a.handSize, b.handSize);
+    EXPECT_EQ(a.gameLimit, b.gameLimit);
+    EXPECT_EQ(a.hand, b.hand);
+    EXPECT_EQ(a.ownTiles, b.ownTiles);
+    EXPECT_EQ(a.ledger, b.ledger);
+    EXPECT_EQ(a.unseen, b.unseen);
+    EXPECT_EQ(a.otherTiles, b.otherTiles);
+    EXPECT_EQ(a.boneYardTiles, b.boneYardTiles);
+    EXPECT_EQ(a.ownCountPoints, b.ownCountPoints);
+    EXPECT_EQ(a.otherCountPoints, b.otherCountPoints);
+    EXPECT_EQ(a.ownTotal, b.ownTotal);
+    EXPECT_EQ(a.otherTotal, b.otherTotal);
+    EXPECT_EQ(a.ownPassed, b.ownPassed);
+    EXPECT_EQ(a.otherPassed, b.otherPassed);
+    EXPECT_EQ(a.lackCount, b.lackCount);
+    EXPECT_EQ(a.opening, b.opening);
+    EXPECT_EQ(a.plays, b.plays);
+    EXPECT_EQ(a.seed, b.seed);
+}
+
+// A Classic position with the computer to move and several plays to weigh; the player's hand
+// and the bone yard are given by the caller.
+void ArrangeClassic(TestTable& t, std::initializer_list<const char*> player,
+                    std::initializer_list<const char*> boneYard) {
+    t.ClearForPlay();
+    t.SetVersion(Menu::mnuClassic);
+    t.SetDraw(Menu::mnu7Doms);
+    for (const char* rec : {"6682828", "6572728", "6472928", "5582628"}) t.Lay(rec);
+    t.GiveComputer({"53.ico", "41.ico", "63.ico", "50.ico", "22.ico", "43.ico"});
+    t.GivePlayer(player);
+    t.SetBoneYard(boneYard);
+    t.state().PlayerTotalScore = 40;
+    t.state().ComputerTotalScore = 55;
+}
+
+// Fairness: two tables that differ only in what the computer cannot see (which unseen tiles the
+// player holds and the order of the bone yard) give the same view and so the same choice.
+TEST(MasterPlayerTest, HiddenTilesChangeNeitherTheViewNorTheChoice) {
+    TestTable a;
+    ArrangeClassic(a, {"62.ico", "33.ico", "30.ico", "54.ico", "21.ico"},
+                   {"61.ico", "60.ico", "44.ico", "52.ico", "51.ico", "42.ico", "40.ico", "32.ico",
+                    "31.ico", "20.ico", "11.ico", "10.ico", "00.ico"});
+    TestTable b;
+    ArrangeClassic(b, {"00.ico", "10.ico", "11.ico", "20.ico", "31.ico"},
+                   {"32.ico", "40.ico", "42.ico", "51.ico", "52.ico", "44.ico", "60.ico", "61.ico",
+                    "21.ico", "54.ico", "30.ico", "33.ico", "62.ico"});
+    const SeatView va = SeatViewBuilder::ComputerView(a.game(), 17);
+    const SeatView vb = SeatViewBuilder::ComputerView(b.game(), 17);
+    ExpectSameView(va, vb);
+    ASSERT_GE(va.plays.size(), 3u);
+    ai::MasterPlayer master(kTiny);
+    EXPECT_EQ(master.Choose(va), master.Choose(vb));
+}
+
+// The same view and seed give the same choice, from the same player or a new one; the choice is
+// always one of the plays.
+TEST(MasterPlayerTest, SameViewSameChoice) {
+    for (Menu version : {Menu::mnuClassic, Menu::mnuBigSix, Menu::mnuE2E}) {
+        TestTable t;
+        t.ClearForPlay();
+        t.SetVersion(version);
+        t.Lay(version == Menu::mnuE2E ? "6672828" : "6682828");
+        t.Lay("6572728");
+        t.GiveComputer({"53.ico", "41.ico", "61.ico", "50.ico", "22.ico", "64.ico", "52.ico"});
+        t.GivePlayer({"62.ico", "33.ico", "30.ico", "54.ico", "21.ico", "00.ico"});
+        t.SetBoneYard({"60.ico", "44.ico", "51.ico", "42.ico", "40.ico", "32.ico", "31.ico", "20.ico",
+                       "11.ico", "10.ico", "43.ico", "63.ico"});
+        const SeatView view = SeatViewBuilder::ComputerView(t.game(), 99);
+        ASSERT_GE(view.plays.size(), 2u);
+        ai::MasterPlayer first(kTiny);
+        const std::size_t choice = first.Choose(view);
+        EXPECT_LT(choice, view.plays.size());
+        EXPECT_EQ(first.Choose(view), choice);
+        ai::MasterPlayer second(kTiny);
+        EXPECT_EQ(second.Choose(view), choice);
+    }
+}
+
+// Big Six, the computer at 90 of 99: the 6-3 beside the lone double six makes the ends 15, and
+// the count points reach the total at the end of the match whoever wins it, which ends the game.
+// No other play scores.
+TEST(MasterPlayerTest, TakesTheFivesThatWinTheGame) {
+    TestTable t;
+    t.ClearForPlay();
+    t.SetVersion(Menu::mnuBigSix);
+    t.SetDraw(Menu::mnu5Doms);
+    t.LayAt(1, "6682828");
+    t.GiveComputer({"61.ico", "62.ico", "63.ico", "11.ico"});
+    t.GivePlayer({"54.ico", "33.ico", "30.ico", "21.ico"});
+    t.SetBoneYard({"60.ico", "44.ico", "51.ico", "42.ico", "40.ico", "32.ico", "31.ico", "20.ico",
+                   "10.ico", "43.ico", "00.ico", "65.ico", "64.ico", "53.ico", "52.ico", "50.ico",
+                   "41.ico", "55.ico", "22.ico"});
+    t.state().ComputerTotalScore = 90;
+    t.state().PlayerTotalScore = 60;
+    const SeatView view = SeatViewBuilder::ComputerView(t.game(), 3);
+    ASSERT_EQ(view.plays.size(), 3u);
+    const std::size_t choice = ai::MasterPlayer(kQuick).Choose(view);
+    EXPECT_EQ(view.plays[choice].tile, ShortText("63.ico"));
+    EXPECT_EQ(view.plays[choice].points, 15);
+}
+
+// A Big Six opening at 90 of 99: the double five alone in the centre counts 10, which reaches the
+// total at the end of the match whoever wins it and ends the game; no other tile scores at once.
+TEST(MasterPlayerTest, OpensWithTheTileThatWinsTheGame) {
+    SeatView v;
+    v.seat = Seat::Computer;
+    v.version = Version::BigSix;
+    v.handSize = HandSize::Five;
+    v.gameLimit = 99;
+    v.ownTotal = 90;
+    v.otherTotal = 70;
+    v.opening = true;
+    int slot = 1;
+    for (const char* name : {"52.ico", "61.ico", "55.ico", "20.ico", "43.ico"}) {
+        const ShortText t(name);
+        v.hand[static_cast<std::size_t>(slot)] = t;
+        v.ownTiles |= tiles::Bit(tiles::Id(tile::FirstPip(t), tile::SecondPip(t)));
+        LegalPlay p;
+        p.slot = slot++;
+        p.tile = t;
+        p.cell = Board::Cell{28, 28};
+        p.target = p.cell;
+        p.laid = t.Sub(0, 2) + (tile::IsDouble(t) ? "8" : "7");
+        v.plays.push_back(p);
+    }
+    v.unseen = tiles::kAll & ~v.ownTiles;
+    v.otherTiles = 5;
+    v.boneYardTiles = 18;
+    v.seed = 11;
+    const std::size_t choice = ai::MasterPlayer(kQuick).Choose(v);
+    EXPECT_EQ(v.plays[choice].tile, ShortText("55.ico"));
+}
+
+}  // namespace
+}  // namespace dominoes

@@ -1,0 +1,198 @@
+// The simulator's layouts against the engine's own placement and fives count: random walks of
+// plays from an opening, comparing at every step where each unlaid tile may go, the points each
+// play scores, and the end sum, both for a layout read from the ledger and for one kept up to
+// date play by play.
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+#include <tuple>
+
+#include "BigSixLayout.h"
+#include "ClassicLayout.h"
+#include "EndToEndLayout.h"
+#include "Ledger.h"
+#include "PlayoutPolicy.h"
+#include "SeatViewBuilder.h"
+#include "TestTable.h"
+#include "TileName.h"
+#include "Tiles.h"
+
+namespace dominoes {
+namespace {
+
+using testing::SeatViewBuilder;
+using testing::TestTable;
+namespace tiles = ai::tiles;
+
+// Where a tile may go: the tile, the laid tile it goes against, the receiving cell (Classic
+// only: the other layouts keep no cells) and the points it scores.
+using Spot = std::tuple<int, int, int, int, int>;
+
+int IdOf(const ShortText& name) { return tiles::Id(tile::FirstPip(name), tile::SecondPip(name)); }
+
+std::set<Spot> EngineSpots(TestTable& table, const Table28<ShortText>& hand, bool cells) {
+    std::set<Spot> spots;
+    for (const LegalPlay& p : SeatViewBuilder::EnginePlays(table.game(), hand)) {
+        const ShortText& target = table.state().OpenEnds[static_cast<std::size_t>(p.entry)];
+        spots.insert({IdOf(p.tile), IdOf(target), cells ? p.cell.column : -1,
+                      cells ? p.cell.row : -1, p.points});
+    }
+    return spots;
+}
+
+template <class Layout>
+std::set<Spot> SimSpots(const Layout& layout, TileSet hand) {
+    std::set<Spot> spots;
+    for (TileSet rest = hand; rest != 0; rest &= rest - 1) {
+        const int t = std::countr_zero(rest);
+        for (int e = 0; e < layout.EndCount(); ++e) {
+            if (!ai::PlayoutPolicy::Takes(layout, e, t)) continue;
+            int column = -1;
+            int row = -1;
+            if constexpr (std::is_same_v<Layout, ai::ClassicLayout>) {
+                column = layout.EndColumn(e);
+                row = layout.EndRow(e);
+            }
+            spots.insert({t, layout.EndTarget(e), column, row, layout.PointsIf(t, e)});
+        }
+    }
+    return spots;
+}
+
+template <class Layout>
+int EndFor(const Layout& layout, int tile, const LegalPlay& play, int target) {
+    for (int e = 0; e < layout.EndCount(); ++e) {
+        if (!ai::PlayoutPolicy::Takes(layout, e, tile) || layout.EndTarget(e) != target) continue;
+        if constexpr (std::is_same_v<Layout, ai::ClassicLayout>) {
+            if (layout.EndColumn(e) != play.cell.column || layout.EndRow(e) != play.cell.row) continue;
+        }
+        return e;
+    }
+    return -1;
+}
+
+struct Walk {
+    Menu menu;
+    Version version;
+};
+
+template <class Layout>
+void RandomWalk(Walk walk, std::uint32_t seed) {
+    std::mt19937 rng(seed);
+    TestTable table(seed);
+    table.ClearForPlay();
+    table.SetVersion(walk.menu);
+    TableState& s = table.state();
+    const bool cells = std::is_same_v<Layout, ai::ClassicLayout>;
+
+    // The opening: a double in the centre, or in Big Six any tile (a double in entry 1).
+    const int first = walk.version == Version::BigSix ? static_cast<int>(rng() % 28)
+                                                      : static_cast<int>(rng() % 7);
+    const ShortText name = tile::kTileNames[static_cast<std::size_t>(first + 1)];
+    const bool dbl = tile::IsDouble(name);
+    const char kind = dbl && walk.version != Version::EndToEnd ? '8' : '7';
+    const std::string opening = name.Sub(0, 2).str() + kind + "2828";
+    table.LayAt(walk.version == Version::BigSix && !dbl ? 2 : 1, opening.c_str());
+
+    Table28<ShortText> hand{};
+    int slot = 1;
+    for (int n = 0; n < 28; ++n) {
+        if (n != first) hand[static_cast<std::size_t>(slot++)] = tile::kTileNames[static_cast<std::size_t>(n + 1)];
+    }
+    Layout kept;
+    kept.Read(ai::Ledger(s.OpenEnds));
+    for (int step = 0; step < 27; ++step) {
+        const TileSet unlaid = SeatViewBuilder::TilesOf(hand);
+        const std::set<Spot> engine = EngineSpots(table, hand, cells);
+        Layout read;
+        read.Read(ai::Ledger(s.OpenEnds));
+        ASSERT_EQ(SimSpots(read, unlaid), engine) << "read from the ledger, step " << step;
+        ASSERT_EQ(SimSpots(kept, unlaid), engine) << "kept play by play, step " << step;
+        if (engine.empty()) break;
+
+        const auto plays = SeatViewBuilder::EnginePlays(table.game(), hand);
+        const LegalPlay& play = plays[rng() % plays.size()];
+        const int t = IdOf(play.tile);
+        const int target = IdOf(s.OpenEnds[static_cast<std::size_t>(play.entry)]);
+        const int end = EndFor(kept, t, play, target);
+        ASSERT_GE(end, 0);
+        EXPECT_EQ(kept.Play(t, end), play.points) << "step " << step;
+
+        s.TargetEnd = s.OpenEnds[static_cast<std::size_t>(play.entry)];
+        s.TileInPlay = play.tile;
+        table.game().placement.PlaceChecked();
+        ASSERT_EQ(s.PlayResult, 1);
+        table.game().playerTurn.AddOpenEndRecord();
+        hand[static_cast<std::size_t>(play.slot)] = kBlank;
+        if constexpr (Layout::kCountsFives) {
+            table.game().fives.ComputeEndValues();
+            EXPECT_EQ(kept.EndSum(), *s.EndValue1 + *s.EndValue2 + *s.EndValue3 + *s.EndValue4);
+        }
+    }
+}
+
+constexpr int kWalks = 16;
+
+TEST(SimulatorTest, ClassicLayoutFollowsTheEnginePlayByPlay) {
+    for (std::uint32_t seed = 1; seed <= kWalks; ++seed) {
+        RandomWalk<ai::ClassicLayout>({Menu::mnuClassic, Version::Classic}, seed);
+        if (HasFatalFailure()) return;
+    }
+}
+
+TEST(SimulatorTest, BigSixLayoutFollowsTheEnginePlayByPlay) {
+    for (std::uint32_t seed = 1; seed <= kWalks; ++seed) {
+        RandomWalk<ai::BigSixLayout>({Menu::mnuBigSix, Version::BigSix}, seed);
+        if (HasFatalFailure()) return;
+    }
+}
+
+TEST(SimulatorTest, EndToEndLayoutFollowsTheEnginePlayByPlay) {
+    for (std::uint32_t seed = 1; seed <= kWalks; ++seed) {
+        RandomWalk<ai::EndToEndLayout>({Menu::mnuE2E, Version::EndToEnd}, seed);
+        if (HasFatalFailure()) return;
+    }
+}
+
+// Lines that run into each other: the line up from the double six and the line round the
+// double five both end at the cell (28, 26). Both ends take a 3 until a tile is laid there;
+// then the other line's end is gone.
+TEST(SimulatorTest, ClassicEndTakenByAnotherLineIsGone) {
+    TestTable table;
+    table.ClearForPlay();
+    table.SetVersion(Menu::mnuClassic);
+    for (const char* rec : {"6682828", "3682827", "5672728", "5582628", "4582627", "4472626",
+                            "4372726"}) {
+        table.Lay(rec);
+    }
+    const ai::Ledger before(table.state().OpenEnds);
+    ai::ClassicLayout layout;
+    layout.Read(before);
+    int endsThere = 0;
+    int upEnd = -1;
+    for (int e = 0; e < layout.EndCount(); ++e) {
+        if (layout.EndColumn(e) != 28 || layout.EndRow(e) != 26) continue;
+        ++endsThere;
+        if (layout.EndTarget(e) == tiles::Id(6, 3)) upEnd = e;
+    }
+    ASSERT_EQ(endsThere, 2);
+    ASSERT_GE(upEnd, 0);
+
+    layout.Play(tiles::Id(3, 2), upEnd);
+    table.Lay("2382826");
+    const TileSet unlaid = tiles::kAll & ~ai::Ledger(table.state().OpenEnds).Laid();
+    Table28<ShortText> hand{};
+    int slot = 1;
+    for (TileSet rest = unlaid; rest != 0; rest &= rest - 1) {
+        hand[static_cast<std::size_t>(slot++)] =
+            tile::kTileNames[static_cast<std::size_t>(std::countr_zero(rest) + 1)];
+    }
+    const std::set<Spot> engine = EngineSpots(table, hand, true);
+    EXPECT_EQ(SimSpots(layout, unlaid), engine);
+    for (const Spot& spot : engine) EXPECT_NE(std::get<1>(spot), tiles::Id(4, 3));
+}
+
+}  // namespace
+}  // namespace dominoes
