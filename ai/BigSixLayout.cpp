@@ -6,7 +6,7 @@
 namespace dominoes::ai {
 
 namespace {
-constexpr int kCentre = Ledger::kCentre;
+constexpr int kCentre = LaidBoard::kCentre;
 
 std::uint8_t ValueOf(int pip, bool isDouble) {
     return static_cast<std::uint8_t>(isDouble ? 2 * pip : pip);
@@ -14,7 +14,7 @@ std::uint8_t ValueOf(int pip, bool isDouble) {
 
 // Walks from a cell next to `from` in one direction while the cells are taken; the last taken
 // cell's tile, or nullptr when the first cell is empty.
-const LaidTile* ArmEndTile(const Ledger& ledger, const LaidTile& from, int dc, int dr) {
+const LaidTile* ArmEndTile(const LaidBoard& ledger, const LaidTile& from, int dc, int dr) {
     int c = from.column + dc;
     int r = from.row + dr;
     if (!ledger.Occupied(c, r)) return nullptr;
@@ -26,7 +26,7 @@ const LaidTile* ArmEndTile(const Ledger& ledger, const LaidTile& from, int dc, i
 }
 }  // namespace
 
-void BigSixLayout::Read(const Ledger& ledger) {
+void BigSixLayout::Read(const LaidBoard& ledger) {
     arms_ = {};
     hasSpinner_ = false;
     centreAlone_ = true;

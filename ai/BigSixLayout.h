@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "Ledger.h"
+#include "LaidBoard.h"
 
 namespace dominoes::ai {
 
@@ -17,7 +17,7 @@ public:
     static constexpr bool kCountsFives = true;
     enum Arm : std::uint8_t { kLeftArm = 0, kRightArm = 1, kUpArm = 2, kDownArm = 3 };
 
-    void Read(const Ledger& ledger);
+    void Read(const LaidBoard& ledger);
 
     std::uint8_t OpenPips() const { return openPips_; }
     int EndCount() const { return hasSpinner_ ? 4 : 2; }

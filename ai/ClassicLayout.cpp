@@ -4,9 +4,9 @@
 
 namespace dominoes::ai {
 
-void ClassicLayout::Read(const Ledger& ledger) {
+void ClassicLayout::Read(const LaidBoard& ledger) {
     rows_ = ledger.Rows();
-    std::array<OpenEnd, Ledger::kMaxEnds> open{};
+    std::array<OpenEnd, LaidBoard::kMaxEnds> open{};
     const int n = ledger.OpenEnds(Version::Classic, open);
     count_ = 0;
     for (int i = 0; i < n; ++i) {

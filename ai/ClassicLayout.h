@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "Ledger.h"
+#include "LaidBoard.h"
 
 namespace dominoes::ai {
 
@@ -17,7 +17,7 @@ public:
     static constexpr bool kCountsFives = false;
     static constexpr int kMaxEnds = 40;
 
-    void Read(const Ledger& ledger);
+    void Read(const LaidBoard& ledger);
 
     // Bit p set when some end takes pip p.
     std::uint8_t OpenPips() const { return openPips_; }
@@ -43,13 +43,13 @@ private:
     using End = OpenEnd;
 
     bool Taken(int column, int row) const {
-        return !Ledger::OnBoard(column, row) ||
+        return !LaidBoard::OnBoard(column, row) ||
                ((rows_[static_cast<std::size_t>(row)] >> column) & 1u) != 0;
     }
     void Append(std::uint8_t pip, std::uint8_t target, int side, int column, int row);
     void Recount();
 
-    std::array<std::uint64_t, Ledger::kSize> rows_{};
+    std::array<std::uint64_t, LaidBoard::kSize> rows_{};
     std::array<End, kMaxEnds> ends_{};
     std::uint8_t count_ = 0;
     std::uint8_t openPips_ = 0;

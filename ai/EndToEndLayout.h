@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "Ledger.h"
+#include "LaidBoard.h"
 
 namespace dominoes::ai {
 
@@ -13,7 +13,7 @@ class EndToEndLayout {
 public:
     static constexpr bool kCountsFives = false;
 
-    void Read(const Ledger& ledger);
+    void Read(const LaidBoard& ledger);
 
     std::uint8_t OpenPips() const { return openPips_; }
     int EndCount() const { return 2; }

@@ -3,7 +3,7 @@
 #include "BigSixLayout.h"
 #include "ClassicLayout.h"
 #include "EndToEndLayout.h"
-#include "Ledger.h"
+#include "LaidBoard.h"
 #include "TileName.h"
 
 namespace dominoes::ai {
@@ -38,12 +38,12 @@ SearchInput<Layout> MasterPlayer::Read(const SeatView& view) {
     in.lacks = std::span<const SeatView::Lack>(view.lacks.data(),
                                                static_cast<std::size_t>(std::clamp(view.lackCount, 0, SeatView::kMaxLacks)));
     in.seed = view.seed;
-    const Ledger ledger(view.ledger);
+    const LaidBoard ledger(view.ledger);
     in.candidates.reserve(view.plays.size());
     for (const LegalPlay& play : view.plays) {
-        Ledger after = ledger;
+        LaidBoard after = ledger;
         // An opening tile always goes to the centre cell.
-        const Board::Cell cell = view.opening ? Board::Cell{Ledger::kCentre, Ledger::kCentre} : play.cell;
+        const Board::Cell cell = view.opening ? Board::Cell{LaidBoard::kCentre, LaidBoard::kCentre} : play.cell;
         after.Add(LaidOf(play, view.version), cell.column, cell.row, view.version);
         Candidate<Layout> c;
         c.after.Read(after);

@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "Ledger.h"
+#include "LaidBoard.h"
 #include "SimMatch.h"
 #include "SimRandom.h"
 #include "Tiles.h"
@@ -56,7 +56,7 @@ public:
 
     template <class Layout>
     static int RandomEnd(const Layout& layout, int tile, SimRandom& random) {
-        int ends[Ledger::kMaxEnds];
+        int ends[LaidBoard::kMaxEnds];
         int n = 0;
         for (int end = 0; end < layout.EndCount(); ++end) {
             if (Takes(layout, end, tile)) ends[n++] = end;

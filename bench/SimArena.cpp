@@ -9,7 +9,7 @@
 #include "BigSixLayout.h"
 #include "ClassicLayout.h"
 #include "EndToEndLayout.h"
-#include "Ledger.h"
+#include "LaidBoard.h"
 #include "PlayoutPolicy.h"
 
 namespace dominoes::bench {
@@ -33,8 +33,8 @@ Layout Opened(Version version, int tile) {
     const char kind = dbl && version != Version::EndToEnd ? '8' : '7';
     const char laid[4] = {static_cast<char>('0' + tiles::High(tile)),
                           static_cast<char>('0' + tiles::Low(tile)), kind, '\0'};
-    ai::Ledger ledger;
-    ledger.Add(ShortText(laid), ai::Ledger::kCentre, ai::Ledger::kCentre, version);
+    ai::LaidBoard ledger;
+    ledger.Add(ShortText(laid), ai::LaidBoard::kCentre, ai::LaidBoard::kCentre, version);
     Layout layout;
     layout.Read(ledger);
     return layout;

@@ -11,7 +11,7 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(Caption::kCount)
     "lblLeft", "lblPick5", "lblCMS", "lblYMS", "lblCTS", "lblYTS"};
 constexpr std::array<std::string_view, static_cast<std::size_t>(Menu::kCount)> kMenus = {
     "mnuNew", "mnuExit", "mnuClassic", "mnuBigSix", "mnuE2E", "mnuBeginner",
-    "mnuExpert", "mnu5Doms", "mnu7Doms", "mnu9Doms", "mnuHelp"};
+    "mnuExpert", "mnuMaster", "mnu5Doms", "mnu7Doms", "mnu9Doms", "mnuHelp"};
 
 // The number after a prefix, 1..28, or nothing.
 std::optional<int> SlotAfter(std::string_view name, std::string_view prefix) {
@@ -75,6 +75,7 @@ bool IsChecked(const Options& options, Menu entry) {
         case Menu::mnuE2E: return options.version == Version::EndToEnd;
         case Menu::mnuBeginner: return options.skill == Skill::Beginner;
         case Menu::mnuExpert: return options.skill == Skill::Expert;
+        case Menu::mnuMaster: return options.skill == Skill::Master;
         case Menu::mnu5Doms: return options.handSize == HandSize::Five;
         case Menu::mnu7Doms: return options.handSize == HandSize::Seven;
         case Menu::mnu9Doms: return options.handSize == HandSize::Nine;

@@ -82,7 +82,9 @@ void ClickFlow::MenuClick(Menu entry) {
         case Menu::mnuBigSix: shell_.SelectVersion(Version::BigSix); break;
         case Menu::mnuE2E: shell_.SelectVersion(Version::EndToEnd); break;
         case Menu::mnuBeginner:
-        case Menu::mnuExpert: shell_.ToggleSkill(); break;
+        case Menu::mnuExpert:
+            shell_.SelectSkill(entry == Menu::mnuBeginner ? Skill::Beginner : Skill::Expert); break;
+        case Menu::mnuMaster: shell_.SelectSkill(Skill::Master); break;
         case Menu::mnu5Doms:
         case Menu::mnu7Doms:
         case Menu::mnu9Doms:

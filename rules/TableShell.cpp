@@ -34,9 +34,13 @@ void TableShell::SetPrompt() {
 
 void TableShell::SelectVersion(Version version) { state_.options.version = version; }
 
-void TableShell::ToggleSkill() {
+void TableShell::SelectSkill(Skill clicked) {
     Options& o = state_.options;
-    o.skill = o.skill == Skill::Beginner ? Skill::Expert : Skill::Beginner;
+    if (clicked != Skill::Master && o.skill != Skill::Master) {
+        o.skill = o.skill == Skill::Beginner ? Skill::Expert : Skill::Beginner;
+    } else {
+        o.skill = clicked;
+    }
 }
 
 void TableShell::SelectHandSize(HandSize size) {

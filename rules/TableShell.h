@@ -20,8 +20,9 @@ public:
     // Version entries: the clicked entry is checked, the other two unchecked; a click on the
     // checked entry changes nothing.
     void SelectVersion(Version version);
-    // Skill entries: Beginner and Expert invert both marks.
-    void ToggleSkill();
+    // Skill entries. While Master is not checked, Beginner and Expert invert both marks,
+    // whichever is clicked; otherwise the clicked entry is checked alone.
+    void SelectSkill(Skill clicked);
     // Draw entries: the entry is checked and the prompt set for its hand size.
     void SelectHandSize(HandSize size);
 

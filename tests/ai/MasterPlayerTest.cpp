@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SeatViewBuilder.h"
+#include "SeatViews.h"
 #include "TestTable.h"
 #include "TileName.h"
 #include "Tiles.h"
@@ -10,7 +10,7 @@
 namespace dominoes {
 namespace {
 
-using testing::SeatViewBuilder;
+using testing::SeatViews;
 using testing::TestTable;
 namespace tiles = ai::tiles;
 
@@ -53,8 +53,8 @@ void ArrangeClassic(TestTable& t, std::initializer_list<const char*> player,
     t.GiveComputer({"53.ico", "41.ico", "63.ico", "50.ico", "22.ico", "43.ico"});
     t.GivePlayer(player);
     t.SetBoneYard(boneYard);
-    t.state().PlayerTotalScore = 40;
-    t.state().ComputerTotalScore = 55;
+    t.state().Player.TotalScore = 40;
+    t.state().Computer.TotalScore = 55;
 }
 
 // Fairness: two tables that differ only in what the computer cannot see (which unseen tiles the
@@ -68,8 +68,8 @@ TEST(MasterPlayerTest, HiddenTilesChangeNeitherTheViewNorTheChoice) {
     ArrangeClassic(b, {"00.ico", "10.ico", "11.ico", "20.ico", "31.ico"},
                    {"32.ico", "40.ico", "42.ico", "51.ico", "52.ico", "44.ico", "60.ico", "61.ico",
                     "21.ico", "54.ico", "30.ico", "33.ico", "62.ico"});
-    const SeatView va = SeatViewBuilder::ComputerView(a.game(), 17);
-    const SeatView vb = SeatViewBuilder::ComputerView(b.game(), 17);
+    const SeatView va = SeatViews::ComputerView(a.game(), 17);
+    const SeatView vb = SeatViews::ComputerView(b.game(), 17);
     ExpectSameView(va, vb);
     ASSERT_GE(va.plays.size(), 3u);
     ai::MasterPlayer master(kTiny);
@@ -89,7 +89,7 @@ TEST(MasterPlayerTest, SameViewSameChoice) {
         t.GivePlayer({"62.ico", "33.ico", "30.ico", "54.ico", "21.ico", "00.ico"});
         t.SetBoneYard({"60.ico", "44.ico", "51.ico", "42.ico", "40.ico", "32.ico", "31.ico", "20.ico",
                        "11.ico", "10.ico", "43.ico", "63.ico"});
-        const SeatView view = SeatViewBuilder::ComputerView(t.game(), 99);
+        const SeatView view = SeatViews::ComputerView(t.game(), 99);
         ASSERT_GE(view.plays.size(), 2u);
         ai::MasterPlayer first(kTiny);
         const std::size_t choice = first.Choose(view);
@@ -114,9 +114,9 @@ TEST(MasterPlayerTest, TakesTheFivesThatWinTheGame) {
     t.SetBoneYard({"60.ico", "44.ico", "51.ico", "42.ico", "40.ico", "32.ico", "31.ico", "20.ico",
                    "10.ico", "43.ico", "00.ico", "65.ico", "64.ico", "53.ico", "52.ico", "50.ico",
                    "41.ico", "55.ico", "22.ico"});
-    t.state().ComputerTotalScore = 90;
-    t.state().PlayerTotalScore = 60;
-    const SeatView view = SeatViewBuilder::ComputerView(t.game(), 3);
+    t.state().Computer.TotalScore = 90;
+    t.state().Player.TotalScore = 60;
+    const SeatView view = SeatViews::ComputerView(t.game(), 3);
     ASSERT_EQ(view.plays.size(), 3u);
     const std::size_t choice = ai::MasterPlayer(kQuick).Choose(view);
     EXPECT_EQ(view.plays[choice].tile, ShortText("63.ico"));

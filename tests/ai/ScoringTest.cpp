@@ -8,7 +8,8 @@
 
 #include <random>
 
-#include "SeatViewBuilder.h"
+#include "ScoreKeeper.h"
+#include "SeatViews.h"
 #include "TestTable.h"
 #include "TileName.h"
 #include "Tiles.h"
@@ -60,39 +61,39 @@ void CompareOnce(const Setting& setting, End end, std::mt19937& rng) {
     const bool bigSix = setting.v == Version::BigSix;
     const std::array<int, 2> count = {bigSix ? 5 * static_cast<int>(rng() % 8) : 0,
                                       bigSix ? 5 * static_cast<int>(rng() % 8) : 0};
-    s.PlayerCountPoints = count[0];
-    s.ComputerCountPoints = count[1];
+    s.Player.CountPoints = count[0];
+    s.Computer.CountPoints = count[1];
     const int limit = ai::Scoring::GameLimit(setting.v, setting.h);
     const std::array<int, 2> before = {static_cast<int>(rng() % static_cast<unsigned>(limit + 1)),
                                        static_cast<int>(rng() % static_cast<unsigned>(limit + 1))};
-    s.PlayerTotalScore = static_cast<std::int16_t>(before[0]);
-    s.ComputerTotalScore = static_cast<std::int16_t>(before[1]);
-    EXPECT_EQ(table.game().score.GameLimit(), limit);
+    s.Player.TotalScore = static_cast<std::int16_t>(before[0]);
+    s.Computer.TotalScore = static_cast<std::int16_t>(before[1]);
+    EXPECT_EQ(ScoreKeeper::GameLimit(s.options), limit);
 
     ai::MatchResult r;
     const std::array<int, 2> pips = {tiles::HandPips(hands[0]), tiles::HandPips(hands[1])};
     switch (end) {
         case End::PlayerOut:
-            table.game().matchEnd.EndMatchPlayerOut();
+            table.game().Steps().EndMatchOut(Seat::Player);
             r = ai::Scoring::WentOut(setting.v, tiles::kPlayer, pips[1], count);
             break;
         case End::ComputerOut:
-            table.game().matchEnd.EndMatchComputerOut();
+            table.game().Steps().EndMatchOut(Seat::Computer);
             r = ai::Scoring::WentOut(setting.v, tiles::kComputer, pips[0], count);
             break;
         case End::Blocked:
-            table.game().matchEnd.EndBlockedMatch();
+            table.game().Steps().EndBlockedMatch();
             r = ai::Scoring::Blocked(setting.v, pips, count);
             break;
     }
     const int player = before[0] + r.score[0];
     const int computer = before[1] + r.score[1];
     const bool gameOver = ai::Scoring::GameResult(player, computer, limit) >= 0;
-    EXPECT_EQ(s.PlayerTotalScore, gameOver ? 0 : player);
-    EXPECT_EQ(s.ComputerTotalScore, gameOver ? 0 : computer);
+    EXPECT_EQ(s.Player.TotalScore, gameOver ? 0 : player);
+    EXPECT_EQ(s.Computer.TotalScore, gameOver ? 0 : computer);
     // In Big Six the winner of a blocked match opens the next one.
     if (end == End::Blocked && bigSix && !gameOver && r.winner >= 0) {
-        EXPECT_EQ(s.GamePhase, r.winner == 0 ? 2 : 3);
+        EXPECT_EQ(table.PhaseNumber(), r.winner == 0 ? 2 : 3);
     }
 }
 

@@ -12,9 +12,11 @@
 #include "BigSixLayout.h"
 #include "ClassicLayout.h"
 #include "EndToEndLayout.h"
-#include "Ledger.h"
+#include "LaidBoard.h"
 #include "PlayoutPolicy.h"
-#include "SeatViewBuilder.h"
+#include "FivesCount.h"
+#include "Placement.h"
+#include "SeatViews.h"
 #include "TestTable.h"
 #include "TileName.h"
 #include "Tiles.h"
@@ -22,7 +24,7 @@
 namespace dominoes {
 namespace {
 
-using testing::SeatViewBuilder;
+using testing::SeatViews;
 using testing::TestTable;
 namespace tiles = ai::tiles;
 
@@ -34,7 +36,7 @@ int IdOf(const ShortText& name) { return tiles::Id(tile::FirstPip(name), tile::S
 
 std::set<Spot> EngineSpots(TestTable& table, const Table28<ShortText>& hand, bool cells) {
     std::set<Spot> spots;
-    for (const LegalPlay& p : SeatViewBuilder::EnginePlays(table.game(), hand)) {
+    for (const LegalPlay& p : SeatViews::EnginePlays(table.game(), hand)) {
         const ShortText& target = table.state().OpenEnds[static_cast<std::size_t>(p.entry)];
         spots.insert({IdOf(p.tile), IdOf(target), cells ? p.cell.column : -1,
                       cells ? p.cell.row : -1, p.points});
@@ -102,17 +104,17 @@ void RandomWalk(Walk walk, std::uint32_t seed) {
         if (n != first) hand[static_cast<std::size_t>(slot++)] = tile::kTileNames[static_cast<std::size_t>(n + 1)];
     }
     Layout kept;
-    kept.Read(ai::Ledger(s.OpenEnds));
+    kept.Read(ai::LaidBoard(s.OpenEnds));
     for (int step = 0; step < 27; ++step) {
-        const TileSet unlaid = SeatViewBuilder::TilesOf(hand);
+        const TileSet unlaid = SeatViews::TilesOf(hand);
         const std::set<Spot> engine = EngineSpots(table, hand, cells);
         Layout read;
-        read.Read(ai::Ledger(s.OpenEnds));
+        read.Read(ai::LaidBoard(s.OpenEnds));
         ASSERT_EQ(SimSpots(read, unlaid), engine) << "read from the ledger, step " << step;
         ASSERT_EQ(SimSpots(kept, unlaid), engine) << "kept play by play, step " << step;
         if (engine.empty()) break;
 
-        const auto plays = SeatViewBuilder::EnginePlays(table.game(), hand);
+        const auto plays = SeatViews::EnginePlays(table.game(), hand);
         const LegalPlay& play = plays[rng() % plays.size()];
         const int t = IdOf(play.tile);
         const int target = IdOf(s.OpenEnds[static_cast<std::size_t>(play.entry)]);
@@ -120,15 +122,18 @@ void RandomWalk(Walk walk, std::uint32_t seed) {
         ASSERT_GE(end, 0);
         EXPECT_EQ(kept.Play(t, end), play.points) << "step " << step;
 
-        s.TargetEnd = s.OpenEnds[static_cast<std::size_t>(play.entry)];
-        s.TileInPlay = play.tile;
-        table.game().placement.PlaceChecked();
-        ASSERT_EQ(s.PlayResult, 1);
-        table.game().playerTurn.AddOpenEndRecord();
+        const auto laying =
+            Placement::Find(Placement::RulesFor(s.options.version), s.board, s.OpenEnds[1],
+                            s.OpenEnds[static_cast<std::size_t>(play.entry)], play.tile);
+        ASSERT_TRUE(laying.has_value());
+        s.board.MoveTo(laying->cell.column, laying->cell.row);
+        s.board.LayPicture(laying->picture);
+        dominoes::Ledger::Add(s.OpenEnds, laying->laid, laying->cell.column, laying->cell.row,
+                              s.Is(Version::BigSix));
+        s.board.ResetCursor();
         hand[static_cast<std::size_t>(play.slot)] = kBlank;
         if constexpr (Layout::kCountsFives) {
-            table.game().fives.ComputeEndValues();
-            EXPECT_EQ(kept.EndSum(), *s.EndValue1 + *s.EndValue2 + *s.EndValue3 + *s.EndValue4);
+            EXPECT_EQ(kept.EndSum(), FivesCount::Sum(FivesCount::EndValues(s.board, s.OpenEnds)));
         }
     }
 }
@@ -167,7 +172,7 @@ TEST(SimulatorTest, ClassicEndTakenByAnotherLineIsGone) {
                             "4372726"}) {
         table.Lay(rec);
     }
-    const ai::Ledger before(table.state().OpenEnds);
+    const ai::LaidBoard before(table.state().OpenEnds);
     ai::ClassicLayout layout;
     layout.Read(before);
     int endsThere = 0;
@@ -182,7 +187,7 @@ TEST(SimulatorTest, ClassicEndTakenByAnotherLineIsGone) {
 
     layout.Play(tiles::Id(3, 2), upEnd);
     table.Lay("2382826");
-    const TileSet unlaid = tiles::kAll & ~ai::Ledger(table.state().OpenEnds).Laid();
+    const TileSet unlaid = tiles::kAll & ~ai::LaidBoard(table.state().OpenEnds).Laid();
     Table28<ShortText> hand{};
     int slot = 1;
     for (TileSet rest = unlaid; rest != 0; rest &= rest - 1) {

@@ -43,7 +43,7 @@ std::vector<Menu> CheckedVersions(const TableState& s) {
     return CheckedOf(s, {Menu::mnuClassic, Menu::mnuBigSix, Menu::mnuE2E});
 }
 std::vector<Menu> CheckedSkills(const TableState& s) {
-    return CheckedOf(s, {Menu::mnuBeginner, Menu::mnuExpert});
+    return CheckedOf(s, {Menu::mnuBeginner, Menu::mnuExpert, Menu::mnuMaster});
 }
 std::vector<Menu> CheckedDraws(const TableState& s) {
     return CheckedOf(s, {Menu::mnu5Doms, Menu::mnu7Doms, Menu::mnu9Doms});
@@ -90,6 +90,38 @@ TEST(TableShellTest, EitherSkillEntryInvertsBoth) {
         t.game().ClickMenu(clicked);
         EXPECT_EQ(CheckedSkills(t.state()), std::vector<Menu>{result});
     }
+}
+
+TEST(TableShellTest, MasterIsCheckedAloneAndLeftByAClickOnTheOthers) {
+    struct Case {
+        std::vector<Menu> clicks;
+        Menu result;
+    };
+    const Case cases[] = {
+        {{Menu::mnuMaster}, Menu::mnuMaster},
+        {{Menu::mnuExpert, Menu::mnuMaster}, Menu::mnuMaster},
+        {{Menu::mnuMaster, Menu::mnuMaster}, Menu::mnuMaster},
+        {{Menu::mnuMaster, Menu::mnuBeginner}, Menu::mnuBeginner},
+        {{Menu::mnuMaster, Menu::mnuExpert}, Menu::mnuExpert},
+        // Away from Master the two others invert again, whichever is clicked.
+        {{Menu::mnuMaster, Menu::mnuExpert, Menu::mnuExpert}, Menu::mnuBeginner},
+    };
+    for (const Case& c : cases) {
+        TestTable t;
+        std::string trace;
+        for (Menu m : c.clicks) {
+            t.game().ClickMenu(m);
+            trace += std::string(MenuName(m)) + " ";
+        }
+        SCOPED_TRACE(trace);
+        EXPECT_EQ(CheckedSkills(t.state()), std::vector<Menu>{c.result});
+    }
+    // The snapshot keeps Master over a rebuild as 3.
+    TestTable t;
+    t.game().ClickMenu(Menu::mnuMaster);
+    t.game().ClickMenu(Menu::mnuNew);
+    EXPECT_EQ(SkillLevel(t.state()), 3);
+    EXPECT_EQ(CheckedSkills(t.state()), std::vector<Menu>{Menu::mnuMaster});
 }
 
 TEST(TableShellTest, DrawEntriesCheckThemselvesAndRewriteThePromptAtOnce) {

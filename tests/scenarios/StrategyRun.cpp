@@ -160,10 +160,15 @@ void StrategyRun::ClickOption() {
     std::string prompt = before.Caption("lblPick5");
     if (entry == "mnuClassic" || entry == "mnuBigSix" || entry == "mnuE2E") {
         for (const char* menu : {"mnuClassic", "mnuBigSix", "mnuE2E"}) set(menu, menu == entry);
-    } else if (entry == "mnuBeginner" || entry == "mnuExpert") {
-        const bool expert = before.Checked("mnuExpert");
-        set("mnuBeginner", expert);
-        set("mnuExpert", !expert);
+    } else if (entry == "mnuBeginner" || entry == "mnuExpert" || entry == "mnuMaster") {
+        if (entry == "mnuMaster" || before.Checked("mnuMaster")) {
+            // Master and a click away from it check the clicked entry alone.
+            for (const char* menu : {"mnuBeginner", "mnuExpert", "mnuMaster"}) set(menu, menu == entry);
+        } else {
+            const bool expert = before.Checked("mnuExpert");
+            set("mnuBeginner", expert);
+            set("mnuExpert", !expert);
+        }
     } else if (!help) {
         for (const char* menu : {"mnu5Doms", "mnu7Doms", "mnu9Doms"}) set(menu, menu == entry);
         prompt = TableChecks::Prompt(entry[3] - '0');

@@ -92,6 +92,26 @@ TEST_P(StrategyMatches, WholeGamesEndAtTheLimitAndStartANewGame) {
     RecordProperty("clicks", clicks);
 }
 
+// Whole games against the Master, one a version and hand size: every answer keeps the table
+// sound and the games end at their limits like any other.
+TEST_P(StrategyMatches, WholeGamesAgainstTheMaster) {
+    const int games = Scaled(2);
+    for (int seed = 0; seed < games; ++seed) {
+        StrategyRun::Options options;
+        options.seed = static_cast<std::uint32_t>(7000 + seed);
+        options.startMenus = GetParam().menus;
+        const char* sizes[] = {"mnu7Doms", "mnu5Doms"};
+        options.startMenus.push_back(sizes[seed % 2]);
+        options.startMenus.push_back("mnuMaster");
+        options.gamesToFinish = 1;
+        StrategyRun run(options);
+        run.Play();
+        Report(run);
+        if (!run.Faults().empty()) return;
+        EXPECT_EQ(run.tally().gamesOver, 1);
+    }
+}
+
 // Whole games with the version, the skill and the hand size changed at random moments, in
 // picking and in play, and now and then a new game chosen in the middle of one.
 TEST(StrategyGames, OptionChangesAtAnyMomentNeverBreakAGame) {

@@ -24,7 +24,7 @@ bool IsTileName(const std::string& name) {
 
 void CheckOptionGroups(const TableSnapshot& table, std::vector<std::string>& faults) {
     const std::vector<std::vector<std::string>> groups{
-        {"mnuClassic", "mnuBigSix", "mnuE2E"}, {"mnuBeginner", "mnuExpert"},
+        {"mnuClassic", "mnuBigSix", "mnuE2E"}, {"mnuBeginner", "mnuExpert", "mnuMaster"},
         {"mnu5Doms", "mnu7Doms", "mnu9Doms"}};
     for (const auto& group : groups) {
         int checked = 0;

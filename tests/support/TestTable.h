@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Game.h"
-#include "GreedyStrategy.h"
+#include "MasterPlayer.h"
 #include "RecordingView.h"
 
 namespace dominoes::testing {
@@ -62,7 +62,7 @@ public:
 
 private:
     RecordingView view_;
-    GreedyStrategy master_;
+    ai::MasterPlayer master_;
     Game game_;
 };
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Game.h"
-#include "GreedyStrategy.h"
+#include "MasterPlayer.h"
 #include "Json.h"
 #include "ScriptView.h"
 #include "StateLine.h"
@@ -115,7 +115,7 @@ std::optional<std::string> ScriptMode::RunLine(Game& game, ScriptView& view,
 
 int ScriptMode::Run(std::istream& in, std::ostream& out, std::optional<std::uint32_t> seed) {
     ScriptView view(out);
-    GreedyStrategy master;
+    ai::MasterPlayer master;
     Game game(view, seed ? RandomSource(*seed) : RandomSource(), master);
     game.Start();
     int status = 0;

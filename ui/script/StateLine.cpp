@@ -111,7 +111,7 @@ std::string StateLine::Write(const TableState& s) {
     out += '[';
     first = true;
     for (Menu m : {Menu::mnuClassic, Menu::mnuBigSix, Menu::mnuE2E, Menu::mnuBeginner,
-                   Menu::mnuExpert, Menu::mnu5Doms, Menu::mnu7Doms, Menu::mnu9Doms}) {
+                   Menu::mnuExpert, Menu::mnuMaster, Menu::mnu5Doms, Menu::mnu7Doms, Menu::mnu9Doms}) {
         if (!s.Checked(m)) continue;
         if (!first) out += ',';
         first = false;

@@ -64,6 +64,7 @@ void TableWindow::BuildMenus() {
     skill->setObjectName(QStringLiteral("mnuSkill"));
     AddEntry(skill, Menu::mnuBeginner, QStringLiteral("&Beginner"), true);
     AddEntry(skill, Menu::mnuExpert, QStringLiteral("&Expert"), true);
+    AddEntry(skill, Menu::mnuMaster, QStringLiteral("&Master"), true);
     QMenu* draw = options->addMenu(QStringLiteral("&Draw"));
     draw->setObjectName(QStringLiteral("mnuDraw"));
     AddEntry(draw, Menu::mnu5Doms, QStringLiteral("&5 Dominoes"), true);

@@ -6,7 +6,7 @@
 #include "AppIcon.h"
 #include "DisplayGuard.h"
 #include "Game.h"
-#include "GreedyStrategy.h"
+#include "MasterPlayer.h"
 #include "RandomSource.h"
 #include "SplashWindow.h"
 #include "Version.h"
@@ -36,7 +36,7 @@ int WindowApp::Run(std::optional<std::uint32_t> seed) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     WindowView view;
-    GreedyStrategy master;
+    ai::MasterPlayer master;
     Game game(view, seed ? RandomSource(*seed) : RandomSource(), master);
     view.Attach(game);
 

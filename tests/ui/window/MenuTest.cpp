@@ -49,7 +49,7 @@ TEST(MenuTest, MenusCarryTheirCaptionsAndAccessKeys) {
     EXPECT_EQ(Captions(SubMenu(options, "Version")->actions()),
               (QStringList{"&Classic", "Big &Six", "End &to End"}));
     EXPECT_EQ(Captions(SubMenu(options, "Skill Level")->actions()),
-              (QStringList{"&Beginner", "&Expert"}));
+              (QStringList{"&Beginner", "&Expert", "&Master"}));
     EXPECT_EQ(Captions(SubMenu(options, "&Draw")->actions()),
               (QStringList{"&5 Dominoes", "&7 Dominoes", "&9 Dominoes"}));
 }

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "Game.h"
+#include "GreedyStrategy.h"
 #include "SplashWindow.h"
 #include "TableWindow.h"
 #include "WindowView.h"
@@ -31,7 +32,7 @@ const Skip kSkips[] = {
 // keys go through the window system, as the player's do.
 class SplashStart : public ::testing::TestWithParam<Skip> {
 protected:
-    SplashStart() : game_(view_, RandomSource(7)), finished_(&splash_, &SplashWindow::finished) {
+    SplashStart() : game_(view_, RandomSource(7), master_), finished_(&splash_, &SplashWindow::finished) {
         view_.Attach(game_);
         QObject::connect(&splash_, &SplashWindow::finished, &view_,
                          [this] { view_.OpenTable(&splash_); });
@@ -48,6 +49,7 @@ protected:
     QWindow* Window() { return splash_.windowHandle(); }
 
     WindowView view_;
+    GreedyStrategy master_;
     Game game_;
     SplashWindow splash_;
     QSignalSpy finished_;

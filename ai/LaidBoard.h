@@ -43,14 +43,14 @@ struct OpenEnd {
 // a cell, which tile is the Big Six spinner (ledger entry 1), and the open ends that the
 // placement rules of a version leave. Read from the seven-character records alone; the picture
 // board is never needed.
-class Ledger {
+class LaidBoard {
 public:
     static constexpr int kSize = 56;
     static constexpr int kCentre = 28;
     static constexpr int kMaxEnds = 64;
 
-    Ledger() = default;
-    explicit Ledger(const std::array<ShortText, 29>& entries);
+    LaidBoard() = default;
+    explicit LaidBoard(const std::array<ShortText, 29>& entries);
 
     // Lays a tile as the engine records it: `laid` holds its pips as laid and its kind ("567").
     // The record goes to the first free entry; in Big Six a tile that is not a double starts

@@ -1,4 +1,4 @@
-#include "Ledger.h"
+#include "LaidBoard.h"
 
 #include "Record.h"
 #include "TileName.h"
@@ -6,11 +6,11 @@
 
 namespace dominoes::ai {
 
-Ledger::Ledger(const std::array<ShortText, 29>& entries) {
+LaidBoard::LaidBoard(const std::array<ShortText, 29>& entries) {
     for (int i = 1; i <= 28; ++i) Put(entries[static_cast<std::size_t>(i)], i);
 }
 
-void Ledger::Put(const ShortText& record, int entry) {
+void LaidBoard::Put(const ShortText& record, int entry) {
     if (!tile::HoldsTile(record) || record.size() < 7) return;
     const int column = record::Column(record);
     const int row = record::Row(record);
@@ -29,7 +29,7 @@ void Ledger::Put(const ShortText& record, int entry) {
     laid_ |= tiles::Bit(t.tile);
 }
 
-void Ledger::Add(const ShortText& laid, int column, int row, Version version) {
+void LaidBoard::Add(const ShortText& laid, int column, int row, Version version) {
     const bool reserveSpinner = version == Version::BigSix && !tile::IsDouble(laid);
     for (int i = reserveSpinner ? 2 : 1; i <= 28; ++i) {
         if (byEntry_[static_cast<std::size_t>(i)] < 0) {
@@ -39,7 +39,7 @@ void Ledger::Add(const ShortText& laid, int column, int row, Version version) {
     }
 }
 
-const LaidTile* Ledger::At(int column, int row) const {
+const LaidTile* LaidBoard::At(int column, int row) const {
     if (!Occupied(column, row)) return nullptr;
     // The first entry whose cell it is, as the engine reads a cell.
     const LaidTile* found = nullptr;
@@ -52,13 +52,13 @@ const LaidTile* Ledger::At(int column, int row) const {
     return found;
 }
 
-const LaidTile* Ledger::Entry(int entry) const {
+const LaidTile* LaidBoard::Entry(int entry) const {
     if (entry < 1 || entry > 28) return nullptr;
     const int i = byEntry_[static_cast<std::size_t>(entry)];
     return i < 0 ? nullptr : &tiles_[static_cast<std::size_t>(i)];
 }
 
-bool Ledger::Accepts(Version version, const LaidTile& t, int side) const {
+bool LaidBoard::Accepts(Version version, const LaidTile& t, int side) const {
     const bool alongRow = side == kLeft || side == kRight;
     const bool dbl = t.IsDouble();
     const int c = t.column + kSideColumn[static_cast<std::size_t>(side)];
@@ -87,9 +87,9 @@ bool Ledger::Accepts(Version version, const LaidTile& t, int side) const {
     return false;
 }
 
-int Ledger::OpenEnds(Version version, std::span<OpenEnd> out) const {
+int LaidBoard::OpenEnds(Version version, std::span<OpenEnd> out) const {
     std::size_t n = 0;
-    // Ledger order: the order the engine tries the laid tiles in.
+    // LaidBoard order: the order the engine tries the laid tiles in.
     for (int entry = 1; entry <= 28; ++entry) {
         const LaidTile* t = Entry(entry);
         if (t == nullptr) continue;

@@ -1,0 +1,33 @@
+#include "SeatViews.h"
+
+#include "LegalPlays.h"
+#include "SeatViewBuilder.h"
+#include "TileName.h"
+
+namespace dominoes::testing {
+
+SeatView SeatViews::ComputerView(const Game& game, std::uint64_t seed) {
+    SeatView view = SeatViewBuilder::Build(game.State(), game.Random(), Seat::Computer);
+    view.seed = seed;
+    return view;
+}
+
+std::vector<LegalPlay> SeatViews::EnginePlays(const Game& game, const Table28<ShortText>& hand) {
+    TableState held = game.State();
+    held.Computer.Hand = hand;
+    std::vector<LegalPlay> plays;
+    LegalPlays::ForEach(held, Seat::Computer, [&](const LegalPlay& play) {
+        plays.push_back(play);
+        plays.back().points = LegalPlays::PointsOf(held, play);
+        return true;
+    });
+    return plays;
+}
+
+TileSet SeatViews::TilesOf(const Table28<ShortText>& hand) {
+    TileSet tiles = 0;
+    for (int k = 1; k <= 28; ++k) tiles |= tile::Bit(hand[k]);
+    return tiles;
+}
+
+}  // namespace dominoes::testing
