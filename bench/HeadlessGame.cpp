@@ -4,6 +4,8 @@ namespace dominoes::bench {
 
 HeadlessGame::HeadlessGame(std::uint32_t seed, Menu version, bool expert)
     : game_(view_, RandomSource(seed), master_), player_(game_, view_.matchesEnded) {
+    // A player that never takes a move back: no moves are kept.
+    game_.KeepMoves(false);
     game_.Start();
     for (const Click& click : OptionClicks(version, expert)) click.On(game_);
     view_ = NullView();

@@ -9,9 +9,12 @@ namespace dominoes::fuzz {
 
 namespace {
 
-constexpr std::array<Menu, 10> kMenusButExit = {
-    Menu::mnuNew,     Menu::mnuClassic, Menu::mnuBigSix, Menu::mnuE2E,     Menu::mnuBeginner,
-    Menu::mnuExpert,  Menu::mnu5Doms,   Menu::mnu7Doms,  Menu::mnu9Doms,   Menu::mnuHelp};
+// The Master is left out: its search would make sessions slow without reaching more of the
+// engine than the other skills do.
+constexpr std::array<Menu, 11> kMenusButExit = {
+    Menu::mnuNew,    Menu::mnuClassic, Menu::mnuBigSix, Menu::mnuE2E,   Menu::mnuBeginner,
+    Menu::mnuExpert, Menu::mnu5Doms,   Menu::mnu7Doms,  Menu::mnu9Doms, Menu::mnuHelp,
+    Menu::mnuUndo};
 
 // Lines the program must refuse or ignore without a change: unknown words, numbers out of
 // range, missing and extra words, odd blanks.

@@ -55,6 +55,8 @@ SessionFuzzer::Report SessionFuzzer::Run(const std::uint8_t* data, std::size_t s
                                                 ")");
                 }
             }
+            // A move taken back may take back scores too: they are not compared across it.
+            if (!error && line == "click mnuUndo") invariants.NewTable();
             for (std::string& v : invariants.Check(game.State())) {
                 report.violations.push_back(std::move(v));
             }

@@ -10,7 +10,7 @@ constexpr std::array<std::string_view, ControlId::kNamed> kNamedControls = {
 constexpr std::array<std::string_view, static_cast<std::size_t>(Caption::kCount)> kCaptions = {
     "lblLeft", "lblPick5", "lblCMS", "lblYMS", "lblCTS", "lblYTS"};
 constexpr std::array<std::string_view, static_cast<std::size_t>(Menu::kCount)> kMenus = {
-    "mnuNew", "mnuExit", "mnuClassic", "mnuBigSix", "mnuE2E", "mnuBeginner",
+    "mnuNew", "mnuUndo", "mnuExit", "mnuClassic", "mnuBigSix", "mnuE2E", "mnuBeginner",
     "mnuExpert", "mnuMaster", "mnu5Doms", "mnu7Doms", "mnu9Doms", "mnuHelp"};
 
 // The number after a prefix, 1..28, or nothing.

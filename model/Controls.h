@@ -45,7 +45,7 @@ std::string_view CaptionName(Caption caption);
 
 // The menu entries, in menu order; the eight option entries carry check marks.
 enum class Menu : std::uint8_t {
-    mnuNew, mnuExit, mnuClassic, mnuBigSix, mnuE2E, mnuBeginner, mnuExpert, mnuMaster,
+    mnuNew, mnuUndo, mnuExit, mnuClassic, mnuBigSix, mnuE2E, mnuBeginner, mnuExpert, mnuMaster,
     mnu5Doms, mnu7Doms, mnu9Doms, mnuHelp, kCount
 };
 std::string_view MenuName(Menu menu);

@@ -38,6 +38,7 @@ int ClickFlow::LaidCount() const { return static_cast<int>(state_.board.LaidCell
 // ---- The table window: start, new game, next match, menus ----
 
 void ClickFlow::Start() {
+    ++deals_;
     shell_.LoadTableWindow();
     view_.TableWindowLoaded();
     view_.OnNewDeal(DealReason::Start);
@@ -46,6 +47,7 @@ void ClickFlow::Start() {
 void ClickFlow::RebuildTableWindow() {
     view_.CloseTableWindow();
     view_.ShowInterstitial();
+    ++deals_;
     shell_.LoadTableWindow();
     view_.TableWindowLoaded();
 }
@@ -94,6 +96,8 @@ void ClickFlow::MenuClick(Menu entry) {
             view_.RepaintNow();
             break;
         case Menu::mnuHelp: view_.ShowHelp("Contents"); break;
+        case Menu::mnuUndo:  // taken back by Game, which keeps what can be taken back
+            break;
         case Menu::kCount: break;
     }
 }

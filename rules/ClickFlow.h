@@ -31,6 +31,8 @@ public:
 
     // The creation of the table window at start-up: shuffle and reset, then the picking state.
     void Start();
+    // How many tables have been dealt (loaded) since the start.
+    int Deals() const { return deals_; }
 
     // The clicks of the table window's controls and menus.
     void PickFaceDownTile(int k);
@@ -84,6 +86,7 @@ private:
     ScoreKeeper score_;
     MatchEnd matchEnd_;
     TableShell shell_;
+    int deals_ = 0;
 };
 
 }  // namespace dominoes

@@ -1,18 +1,36 @@
 #include "Game.h"
 
+#include <optional>
+
 #include "Deal.h"
 #include "LegalPlays.h"
 
 namespace dominoes {
 
+namespace {
+int TilesIn(const Controls& c) {
+    int n = 0;
+    for (int k = 1; k <= 28; ++k) n += c.Visible(ControlId::ImgP(k)) ? 1 : 0;
+    return n;
+}
+}  // namespace
+
 Game::Game(TableView& view, RandomSource random, SeatStrategy& master)
-    : random_(random), flow_(state_, random_, view, master) {}
+    : random_(random), view_(view), flow_(state_, random_, view, master) {}
 
 void Game::Start() { flow_.Start(); }
 
 void Game::Restore(const Position& position) {
     state_ = position.table;
     random_ = position.random;
+}
+
+void Game::Restore(const Position& position, std::vector<MadeMove> made,
+                   std::vector<PlayerMove> undone) {
+    Restore(position);
+    made_ = std::move(made);
+    undone_ = std::move(undone);
+    view_.OnRestored();
 }
 
 bool Game::CanClick(int controlId) const {
@@ -23,15 +41,38 @@ bool Game::Picking() const { return Deal::Picking(state_); }
 
 std::vector<LegalPlay> Game::LegalPlaysOf(Seat seat) const { return LegalPlays::All(state_, seat); }
 
+template <typename Run>
+void Game::Changing(const PlayerMove* move, Run&& run) {
+    if (!keepMoves_) move = nullptr;
+    std::optional<Position> before;
+    if (move != nullptr) before = Save();
+    const int deals = flow_.Deals();
+    const int tiles = TilesIn(state_.controls);
+    run();
+    if (!redoing_) undone_.clear();
+    if (flow_.Deals() != deals) {
+        // A match end or a new deal: nothing before it can be taken back.
+        made_.clear();
+        undone_.clear();
+        return;
+    }
+    if (move == nullptr) return;
+    // A hand click counts when it laid the tile; a refused one is no move.
+    if (move->kind == PlayerMove::Kind::HandTile && TilesIn(state_.controls) >= tiles) return;
+    made_.push_back(MadeMove{std::move(*before), *move});
+}
+
 bool Game::ClickFaceDownTile(int k) {
     if (k < 1 || k > 28 || !CanClick(ControlId::PicD(k))) return false;
-    flow_.PickFaceDownTile(k);
+    Changing(nullptr, [&] { flow_.PickFaceDownTile(k); });
     return true;
 }
 
 bool Game::ClickPlayerTile(int k) {
     if (k < 1 || k > 28 || !CanClick(ControlId::ImgP(k))) return false;
-    flow_.ClickHandSlot(k);
+    PlayerMove move{PlayerMove::Kind::HandTile, k, std::nullopt};
+    if (state_.SpotChosen) move.cell = Board::Cell{state_.board.Column(), state_.board.Row()};
+    Changing(&move, [&] { flow_.ClickHandSlot(k); });
     return true;
 }
 
@@ -45,22 +86,66 @@ bool Game::ClickCell(int column, int row) {
     if (!Board::OnBoard(column, row) || !CanClick(ControlId::Of(Control::grdPlayField))) {
         return false;
     }
-    flow_.ClickCell(column, row);
+    Changing(nullptr, [&] { flow_.ClickCell(column, row); });
     return true;
 }
 
 bool Game::ClickDrawPile() {
     if (!CanClick(ControlId::Of(Control::picDrawPile))) return false;
-    flow_.PlayerDraw();
+    const PlayerMove move{PlayerMove::Kind::Draw, 0, std::nullopt};
+    Changing(&move, [&] { flow_.PlayerDraw(); });
     return true;
 }
 
 bool Game::ClickPass() {
     if (!CanClick(ControlId::Of(Control::cmdPass))) return false;
-    flow_.PlayerPass();
+    const PlayerMove move{PlayerMove::Kind::Pass, 0, std::nullopt};
+    Changing(&move, [&] { flow_.PlayerPass(); });
     return true;
 }
 
-void Game::ClickMenu(Menu entry) { flow_.MenuClick(entry); }
+bool Game::ClickMenu(Menu entry) {
+    switch (entry) {
+        case Menu::mnuUndo: return Undo();
+        case Menu::mnuHelp:
+        case Menu::mnuExit: flow_.MenuClick(entry); return true;
+        default: Changing(nullptr, [&] { flow_.MenuClick(entry); }); return true;
+    }
+}
+
+bool Game::Undo() {
+    if (made_.empty()) return false;
+    MadeMove last = std::move(made_.back());
+    made_.pop_back();
+    // Everything as it was, but the options in force now.
+    const Options now = state_.options;
+    Restore(last.before);
+    state_.options = now;
+    undone_.push_back(last.move);
+    view_.OnRestored();
+    return true;
+}
+
+bool Game::Redo() {
+    if (undone_.empty()) return false;
+    const PlayerMove move = undone_.back();
+    undone_.pop_back();
+    redoing_ = true;
+    Perform(move);
+    redoing_ = false;
+    return true;
+}
+
+void Game::Perform(const PlayerMove& move) {
+    switch (move.kind) {
+        case PlayerMove::Kind::HandTile:
+            // The cell chosen for the tile is chosen again first.
+            if (move.cell) ClickCell(move.cell->column, move.cell->row);
+            ClickPlayerTile(move.slot);
+            break;
+        case PlayerMove::Kind::Draw: ClickDrawPile(); break;
+        case PlayerMove::Kind::Pass: ClickPass(); break;
+    }
+}
 
 }  // namespace dominoes

@@ -56,6 +56,8 @@ public:
     virtual void OnGameEnded(const GameEnded& /*event*/) {}
     // A new table has been dealt and is ready for picking, options restored.
     virtual void OnNewDeal(DealReason /*reason*/) {}
+    // The table was put back as it stood at an earlier moment (a move taken back).
+    virtual void OnRestored() {}
 };
 
 }  // namespace dominoes

@@ -17,7 +17,7 @@ namespace {
 
 using Words = std::vector<std::string>;
 
-int Lines(const std::string& text) {
+[[maybe_unused]] int Lines(const std::string& text) {
     return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
 

@@ -69,7 +69,7 @@ std::optional<std::string> Click(Game& game, const std::vector<std::string>& wor
     }
     if (words.size() != 2) return "unexpected words after click " + name;
     if (auto menu = MenuFromName(name)) {
-        game.ClickMenu(*menu);
+        if (!game.ClickMenu(*menu)) return name + " is greyed: there is no move to take back";
         return std::nullopt;
     }
     const auto id = ControlId::FromName(name);

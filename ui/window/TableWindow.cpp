@@ -1,6 +1,8 @@
 #include "TableWindow.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
@@ -51,6 +53,14 @@ void TableWindow::BuildMenus() {
     QMenu* game = bar->addMenu(QStringLiteral("&Game"));
     game->setObjectName(QStringLiteral("mnuGame"));
     AddEntry(game, Menu::mnuNew, QStringLiteral("&New"), false);
+    QAction* undo = AddEntry(game, Menu::mnuUndo, tr("&Undo"), false);
+    undo->setShortcut(QKeySequence::Undo);
+    redo_ = new QAction(tr("&Redo"), this);
+    redo_->setObjectName(QStringLiteral("mnuRedo"));
+    redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence::Redo});
+    game->addAction(redo_);
+    connect(redo_, &QAction::triggered, this, &TableWindow::redoChosen);
+    game->addSeparator();
     AddEntry(game, Menu::mnuExit, QStringLiteral("E&xit"), false);
 
     QMenu* options = bar->addMenu(QStringLiteral("&Options"));
@@ -75,10 +85,15 @@ void TableWindow::BuildMenus() {
     AddEntry(bar, Menu::mnuHelp, QStringLiteral("&Help"), false);
 }
 
+void TableWindow::SetTakeBack(bool canUndo, bool canRedo) {
+    MenuAction(Menu::mnuUndo)->setEnabled(canUndo);
+    redo_->setEnabled(canRedo);
+}
+
 void TableWindow::Mirror(const TableState& state) {
     for (std::size_t i = 0; i < actions_.size(); ++i) {
         QAction* action = actions_[i];
-        if (!action->isCheckable()) continue;
+        if (action == nullptr || !action->isCheckable()) continue;
         const bool checked = state.Checked(static_cast<Menu>(i));
         if (action->isChecked() != checked) action->setChecked(checked);
     }

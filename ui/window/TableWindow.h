@@ -24,6 +24,9 @@ public:
     explicit TableWindow(TilePictures& pictures, QWidget* parent = nullptr);
 
     void Mirror(const TableState& state);
+    // Undo and Redo are greyed when there is nothing to take back or to make again.
+    void SetTakeBack(bool canUndo, bool canRedo);
+    QAction* RedoAction() const { return redo_; }
 
     TableSurface* Surface() const { return surface_; }
     QAction* MenuAction(Menu entry) const { return actions_[static_cast<std::size_t>(entry)]; }
@@ -36,6 +39,7 @@ signals:
     void drawPileClicked();
     void passClicked();
     void menuChosen(dominoes::Menu entry);
+    void redoChosen();
     void closedByUser();
 
 protected:
@@ -48,6 +52,7 @@ private:
     TableSurface* surface_ = nullptr;
     QScrollArea* scroller_ = nullptr;
     std::array<QAction*, static_cast<std::size_t>(Menu::kCount)> actions_{};
+    QAction* redo_ = nullptr;
 };
 
 }  // namespace dominoes

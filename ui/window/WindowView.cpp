@@ -40,7 +40,9 @@ void WindowView::OpenTable(SplashWindow* splash) {
 }
 
 void WindowView::Refresh() {
-    if (table_ != nullptr && game_ != nullptr) table_->Mirror(game_->State());
+    if (table_ == nullptr || game_ == nullptr) return;
+    table_->Mirror(game_->State());
+    table_->SetTakeBack(game_->CanUndo(), game_->CanRedo());
 }
 
 void WindowView::ConnectTable(TableWindow* table) {
@@ -70,6 +72,10 @@ void WindowView::ConnectTable(TableWindow* table) {
     });
     connect(table, &TableWindow::menuChosen, this, [this](Menu entry) {
         game_->ClickMenu(entry);
+        AfterClick();
+    });
+    connect(table, &TableWindow::redoChosen, this, [this] {
+        game_->Redo();
         AfterClick();
     });
     connect(table, &TableWindow::closedByUser, this, &WindowView::EndProgram);

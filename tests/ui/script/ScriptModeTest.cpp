@@ -92,6 +92,24 @@ TEST(ScriptModeTest, PlaysListsThePlayersLegalPlaysInOneLineAndChangesNothing) {
     EXPECT_EQ(run.status, 0);
 }
 
+TEST(ScriptModeTest, UndoTakesBackTheLastMoveWithoutAnEventOfItsOwn) {
+    const std::string picks = "click picD1\nclick picD2\nclick picD3\nclick picD4\nclick picD5\n";
+    // Nothing to take back yet: an error that changes nothing.
+    const Session none = RunScript(picks + "state\nclick mnuUndo\nstate\n");
+    ASSERT_GE(none.lines.size(), 3u);
+    EXPECT_EQ(none.lines[none.lines.size() - 2],
+              "{\"event\":\"error\",\"line\":7,\"text\":\"mnuUndo is greyed: there is no move to "
+              "take back\"}");
+    EXPECT_EQ(none.lines[none.lines.size() - 3], none.lines.back());
+    EXPECT_EQ(none.status, 1);
+    // A draw taken back: the state line is the one before the draw, and no line is printed.
+    const Session before = RunScript(picks + "state\n");
+    const Session undone = RunScript(picks + "click picDrawPile\nclick mnuUndo\nstate\n");
+    EXPECT_EQ(StateOf(undone), StateOf(before));
+    EXPECT_EQ(undone.lines.size(), before.lines.size());
+    EXPECT_EQ(undone.status, 0);
+}
+
 TEST(ScriptModeTest, LinesAfterAnErrorStillRun) {
     const Session run = RunScript("bogus\nclick picD1\nstate\n");
     EXPECT_EQ(run.status, 1);

@@ -1,0 +1,148 @@
+#include "Game.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "SpotSelection.h"
+#include "TestTable.h"
+
+namespace dominoes {
+namespace {
+
+using testing::TestTable;
+
+// One step of a seeded player: a pick, the Big Six opening, a legal play, a draw or a pass.
+// Returns true when it was a move of the player that can be taken back (a tile laid, a draw, a
+// pass); `was` is then the game just before the click that made it.
+bool Step(Game& game, std::mt19937& random, Position& was) {
+    const TableState& s = game.State();
+    if (game.Picking()) {
+        for (int k = 1; k <= 28; ++k) {
+            if (game.ClickFaceDownTile(k)) return false;
+        }
+    }
+    was = game.Save();
+    if (s.GamePhase == Phase::PlayerOpensNext) {
+        for (int k = 1; k <= 9; ++k) {
+            if (game.ClickPlayerTile(k)) return true;
+        }
+    }
+    const auto plays = game.LegalPlaysOf(Seat::Player);
+    if (!plays.empty() && random() % 6 != 0) {
+        const LegalPlay& play = plays[random() % plays.size()];
+        const auto cell = SpotSelection::CellChoosing(s.board, play.target);
+        game.ClickCell(cell->column, cell->row);
+        was = game.Save();
+        game.ClickPlayerTile(play.slot);
+        return true;
+    }
+    if (game.ClickDrawPile()) return true;
+    return game.ClickPass();
+}
+
+// Seeded games in every version; at random moments one to three moves are taken back and the
+// game must stand exactly as before the oldest of them (table and random source, all but the
+// options); then they are made again with Redo and the game must stand as it did after them.
+TEST(UndoTest, UndoPutsTheGameBackAndRedoPlaysOnToTheSameGame) {
+    int undone = 0;
+    for (std::uint32_t seed = 1; seed <= 18; ++seed) {
+        SCOPED_TRACE(::testing::Message() << "seed " << seed);
+        TestTable table(seed);
+        Game& game = table.game();
+        std::mt19937 random(seed * 31);
+        const Menu versions[] = {Menu::mnuClassic, Menu::mnuBigSix, Menu::mnuE2E};
+        game.ClickMenu(versions[seed % 3]);
+        if (seed % 2 == 0) game.ClickMenu(Menu::mnuExpert);
+        game.ClickMenu(Menu::mnuNew);
+        // The game before and after each move of the current match.
+        std::vector<Position> before;
+        std::vector<Position> after;
+        for (int step = 0; step < 400; ++step) {
+            const int deals = game.Steps().Deals();
+            Position was = game.Save();
+            const bool moved = Step(game, random, was);
+            if (game.Steps().Deals() != deals) {
+                before.clear();
+                after.clear();
+                ASSERT_FALSE(game.CanUndo()) << "an undo would cross a new deal";
+                continue;
+            }
+            if (moved && game.MadeMoves().size() > before.size()) {
+                before.push_back(was);
+                after.push_back(game.Save());
+            }
+            ASSERT_EQ(game.MadeMoves().size(), before.size());
+            if (before.empty() || random() % 5 != 0) continue;
+            const std::size_t back = 1 + random() % std::min<std::size_t>(3, before.size());
+            for (std::size_t i = 0; i < back; ++i) ASSERT_TRUE(game.Undo());
+            EXPECT_EQ(game.Save(), before[before.size() - back]);
+            for (std::size_t i = 0; i < back; ++i) ASSERT_TRUE(game.Redo());
+            EXPECT_EQ(game.Save(), after.back());
+            EXPECT_FALSE(game.CanRedo());
+            undone += static_cast<int>(back);
+        }
+    }
+    EXPECT_GT(undone, 200);
+}
+
+TEST(UndoTest, NothingToTakeBackChangesNothing) {
+    TestTable table(7);
+    Game& game = table.game();
+    const Position start = game.Save();
+    EXPECT_FALSE(game.CanUndo());
+    EXPECT_FALSE(game.ClickMenu(Menu::mnuUndo));
+    EXPECT_FALSE(game.Redo());
+    EXPECT_EQ(game.Save(), start);
+    // Picks are no moves of a match: still nothing to take back when play begins.
+    while (game.Picking()) {
+        int k = 1;
+        while (!game.ClickFaceDownTile(k)) ++k;
+    }
+    EXPECT_FALSE(game.CanUndo());
+}
+
+TEST(UndoTest, TheOptionsInForceStayAndANewClickEndsRedo) {
+    TestTable table;
+    table.ClearForPlay();
+    table.Lay("6682828");
+    table.GivePlayer({"65.ico", "21.ico"});
+    table.GiveComputer({"64.ico", "30.ico", "10.ico"});
+    Game& game = table.game();
+    game.ClickCell(27, 28);
+    const Position before = game.Save();  // a move is taken back to its tile's click
+    game.ClickPlayerTile(1);
+    ASSERT_TRUE(game.CanUndo());
+    game.ClickMenu(Menu::mnuBigSix);
+    ASSERT_TRUE(game.Undo());
+    EXPECT_TRUE(game.State().Is(Version::BigSix)) << "the options stay as they are now";
+    TableState expected = before.table;
+    expected.options = game.State().options;
+    EXPECT_EQ(game.State(), expected);
+    EXPECT_TRUE(game.CanRedo());
+    // A refused click is no move, but it is a new click: there is nothing to redo after it.
+    game.ClickPlayerTile(2);
+    EXPECT_FALSE(game.CanRedo());
+    EXPECT_FALSE(game.CanUndo());
+}
+
+TEST(UndoTest, AMatchEndClearsWhatCanBeTakenBack) {
+    // The bone yard is empty: the player passes, the computer lays its 6-4; then the player's
+    // last tile, the 6-5, goes right of the double and ends the match.
+    TestTable table;
+    table.ClearForPlay();
+    table.Lay("6682828");
+    table.GivePlayer({"65.ico"});
+    table.GiveComputer({"64.ico", "30.ico"});
+    ASSERT_TRUE(table.game().ClickPass());
+    ASSERT_TRUE(table.game().CanUndo());
+    const int deals = table.game().Steps().Deals();
+    table.Play(29, 28, 1);
+    ASSERT_NE(table.game().Steps().Deals(), deals) << "the match did not end";
+    EXPECT_FALSE(table.game().CanUndo());
+    EXPECT_FALSE(table.game().CanRedo());
+}
+
+}  // namespace
+}  // namespace dominoes
