@@ -36,6 +36,7 @@ public:
             if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->click();
         });
         view_.SetExitHook([] {});
+        view_.SetAnimateMoves(false);
         game_ = std::make_unique<Game>(view_, RandomSource(kSeed), master_);
         view_.Attach(*game_);
         view_.OpenTable();

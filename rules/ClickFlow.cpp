@@ -141,15 +141,16 @@ void ClickFlow::OpenWithHighestDouble() {
         }
         return;
     }
-    opening_.LayHighestDouble(*lead);
+    const int slot = opening_.LayHighestDouble(*lead);
     Say(TextId::TitleHighestDouble, lead->seat == Seat::Player ? TextId::PlayerHadHighestDouble
                                                                 : TextId::ComputerHadHighestDouble);
     score_.ShowScoreLabels();
     opening_.ShowBoneYardCount();
     const int points = s.Is(Version::BigSix) ? score_.CountAfterPlay(lead->seat) : 0;
     s.GamePhase = Phase::Playing;
-    view_.OnTileLaid(TileLaid{lead->seat, lead->openingDouble + ".ico", s.OpenEnds[1].Sub(0, 3),
-                              {Board::kCentre, Board::kCentre}, points, true});
+    view_.OnTileLaid(TileLaid{lead->seat, slot, lead->openingDouble + ".ico",
+                              s.OpenEnds[1].Sub(0, 3), {Board::kCentre, Board::kCentre}, points,
+                              true});
     if (lead->seat == Seat::Player) {
         ComputerTurn();
     } else {
@@ -181,7 +182,7 @@ void ClickFlow::PlayerOpeningPlay() {
     s.Player.EndSum = 0;
     const int points = score_.CountAfterPlay(Seat::Player);
     const int entry = tile::IsDouble(tile) ? 1 : 2;
-    view_.OnTileLaid(TileLaid{Seat::Player, tile, s.OpenEnds[entry].Sub(0, 3),
+    view_.OnTileLaid(TileLaid{Seat::Player, k, tile, s.OpenEnds[entry].Sub(0, 3),
                               {Board::kCentre, Board::kCentre}, points, true});
     ComputerTurn();
 }
@@ -193,14 +194,15 @@ void ClickFlow::ComputerOpensMatch() {
         const SeatView view = SeatViewBuilder::Opening(s, random_, Seat::Computer);
         if (!view.plays.empty()) chosen = view.plays[master_.Choose(view)].tile;
     }
-    const ShortText tile = opening_.LayComputerOpening(chosen ? &*chosen : nullptr);
+    const Opening::Laid opened = opening_.LayComputerOpening(chosen ? &*chosen : nullptr);
+    const ShortText& tile = opened.tile;
     ShowOpeningScores();
     s.Computer.EndSum = 0;
     const int points = score_.CountAfterPlay(Seat::Computer);
     s.GamePhase = Phase::Playing;
     s.board.ResetCursor();
     const int entry = tile::IsDouble(tile) ? 1 : 2;
-    view_.OnTileLaid(TileLaid{Seat::Computer, tile, s.OpenEnds[entry].Sub(0, 3),
+    view_.OnTileLaid(TileLaid{Seat::Computer, opened.slot, tile, s.OpenEnds[entry].Sub(0, 3),
                               {Board::kCentre, Board::kCentre}, points, true});
 }
 
@@ -270,7 +272,7 @@ void ClickFlow::PlayFromHand(int k) {
     s.Player.Hand[k] = kBlank;
     s.controls.Hide(ControlId::ImgP(k));
     s.controls.SetPlayerPicture(k, ShortText());
-    AfterPlay(Seat::Player, tile, laying->laid);
+    AfterPlay(Seat::Player, k, tile, laying->laid);
     if (AnyShown(s.controls, ControlId::ImgP)) {
         ComputerTurn();
         return;
@@ -281,7 +283,7 @@ void ClickFlow::PlayFromHand(int k) {
     EndMatchOut(Seat::Player);
 }
 
-void ClickFlow::AfterPlay(Seat seat, const ShortText& tile, const ShortText& laid) {
+void ClickFlow::AfterPlay(Seat seat, int slot, const ShortText& tile, const ShortText& laid) {
     TableState& s = state_;
     const Board::Cell cell{s.board.Column(), s.board.Row()};
     const bool bigSix = s.Is(Version::BigSix);
@@ -292,7 +294,7 @@ void ClickFlow::AfterPlay(Seat seat, const ShortText& tile, const ShortText& lai
         points = score_.CountAfterPlay(seat);
     }
     if (seat == Seat::Player) s.Player.Passed = false;
-    view_.OnTileLaid(TileLaid{seat, tile, laid, cell, points, false});
+    view_.OnTileLaid(TileLaid{seat, slot, tile, laid, cell, points, false});
 }
 
 void ClickFlow::PlayerDraw() {
@@ -405,7 +407,7 @@ void ClickFlow::LayComputerTile(const LegalPlay& play) {
     s.Computer.Hand[play.slot] = kBlank;
     s.controls.Hide(ControlId::PicC(play.slot));
     s.controls.SetComputerPicture(play.slot, ShortText());
-    AfterPlay(Seat::Computer, play.tile, play.laid);
+    AfterPlay(Seat::Computer, play.slot, play.tile, play.laid);
     if (AnyShown(s.controls, ControlId::PicC)) {
         s.board.ResetCursor();
     } else {

@@ -14,6 +14,7 @@ namespace dominoes {
 // A tile was laid on the board: a play, or the opening tile of a match.
 struct TileLaid {
     Seat seat = Seat::Player;
+    int slot = 0;       // the hand slot it came from
     ShortText tile;     // the tile name ("65.ico")
     ShortText laid;     // its pips as laid and its kind ("567")
     Board::Cell cell{};

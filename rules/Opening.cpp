@@ -55,7 +55,7 @@ std::optional<Opening::Lead> Opening::FindHighestDouble() const {
     return std::nullopt;
 }
 
-void Opening::LayHighestDouble(const Lead& lead) {
+int Opening::LayHighestDouble(const Lead& lead) {
     TableState& s = state_;
     const ShortText openingTile = lead.openingDouble + ".ico";
     const bool endToEnd = s.Is(Version::EndToEnd);
@@ -64,25 +64,26 @@ void Opening::LayHighestDouble(const Lead& lead) {
     s.board.MoveTo(kCentre, kCentre);
     s.board.LayPicture(endToEnd ? lead.openingDouble + "h.ico" : openingTile);
 
-    bool removed = false;
-    for (int k = 1; k <= 9 && !removed; ++k) {
+    int slot = 0;
+    for (int k = 1; k <= 9 && slot == 0; ++k) {
         if (s.Player.Hand[k] == openingTile) {
             s.Player.Hand[k] = kBlank;
             s.controls.Hide(ControlId::ImgP(k));
             s.controls.SetPlayerPicture(k, ShortText());
-            removed = true;
+            slot = k;
         }
     }
-    for (int k = 1; k <= 9 && !removed; ++k) {
+    for (int k = 1; k <= 9 && slot == 0; ++k) {
         if (s.Computer.Hand[k] == openingTile) {
             s.Computer.Hand[k] = kBlank;
             s.controls.Hide(ControlId::PicC(k));
             s.controls.SetComputerPicture(k, ShortText());
-            removed = true;
+            slot = k;
         }
     }
     const char kind[2] = {endToEnd ? record::kLying : record::kUpright, '\0'};
     s.OpenEnds[1] = record::Make(lead.openingDouble + kind, kCentre, kCentre);
+    return slot;
 }
 
 void Opening::RecordOpeningTile() {
@@ -109,7 +110,7 @@ ShortText Opening::LayPlayerOpening(int k) {
     return name;
 }
 
-ShortText Opening::LayComputerOpening(const ShortText* chosen) {
+Opening::Laid Opening::LayComputerOpening(const ShortText* chosen) {
     TableState& s = state_;
     HandOrdering::SortComputerHand(s);
     SetUpPlayField();
@@ -127,7 +128,7 @@ ShortText Opening::LayComputerOpening(const ShortText* chosen) {
     s.TileInPlay = held;
     RecordOpeningTile();
     held = kBlank;
-    return name;
+    return {name, slot};
 }
 
 }  // namespace dominoes

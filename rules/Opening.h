@@ -21,14 +21,19 @@ public:
         ShortText openingDouble;  // two digits, "66" down to "00"
     };
     std::optional<Lead> FindHighestDouble() const;
-    // Lays the leading double on the centre cell, takes it from its hand and records it.
-    void LayHighestDouble(const Lead& lead);
+    // Lays the leading double on the centre cell, takes it from its hand and records it;
+    // returns the hand slot it came from.
+    int LayHighestDouble(const Lead& lead);
 
     // Lays the tile of the player's slot k as the opening tile of the match; returns its name.
     ShortText LayPlayerOpening(int k);
     // Sorts the computer's hand and lays its first (highest) tile as the opening tile, or the
-    // tile named `chosen` when one is given; returns the tile's name.
-    ShortText LayComputerOpening(const ShortText* chosen = nullptr);
+    // tile named `chosen` when one is given; returns the tile's name and its slot.
+    struct Laid {
+        ShortText tile;
+        int slot = 0;
+    };
+    Laid LayComputerOpening(const ShortText* chosen = nullptr);
 
     // The play field set up for a new match: cell sizes, shown, scrolled to the centre.
     void SetUpPlayField();

@@ -1,8 +1,11 @@
 #include "PictureBox.h"
 
+#include <QEnterEvent>
 #include <QMouseEvent>
+#include <algorithm>
 #include <QPainter>
 
+#include "TileDrawing.h"
 #include "TilePictures.h"
 
 namespace dominoes {
@@ -25,6 +28,34 @@ void PictureBox::paintEvent(QPaintEvent* /*event*/) {
     if (pixmap.isNull()) return;
     QPainter painter(this);
     painter.drawPixmap(QPointF(0.0, 0.0), pixmap);
+    if (mark_ == Mark::None || picture_.isEmpty()) return;
+    // The outline follows the tile's own shape, inside the box.
+    const int unit = std::max(1, width() / 40);
+    const QRect tile = TileDrawing::FitIn(picture_, rect()).adjusted(unit, unit, -unit, -unit);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setBrush(Qt::NoBrush);
+    const bool raised = mark_ == Mark::Raised;
+    painter.setPen(QPen(Qt::white, (raised ? 3 : 2) * unit + 2));
+    painter.drawRoundedRect(tile, 2 * unit, 2 * unit);
+    painter.setPen(QPen(QColor(0x10, 0x10, 0x40), (raised ? 3 : 1) * unit,
+                        raised ? Qt::SolidLine : Qt::DashLine));
+    painter.drawRoundedRect(tile, 2 * unit, 2 * unit);
+}
+
+void PictureBox::SetMark(Mark mark) {
+    if (mark == mark_) return;
+    mark_ = mark;
+    update();
+}
+
+void PictureBox::enterEvent(QEnterEvent* event) {
+    QWidget::enterEvent(event);
+    emit hovered(true);
+}
+
+void PictureBox::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    emit hovered(false);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {

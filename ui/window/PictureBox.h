@@ -16,6 +16,9 @@ class PictureBox : public QWidget {
 
 public:
     enum class Content { Named, FaceDown };
+    // A mark on a hand tile: none, playable (a thin dashed outline), or raised by a hint (a
+    // thick outline; the surface also lifts the box).
+    enum class Mark { None, Playable, Raised };
 
     PictureBox(TilePictures& pictures, Content content, QWidget* parent = nullptr);
 
@@ -24,20 +27,28 @@ public:
     const QString& Picture() const { return picture_; }
     Content Kind() const { return content_; }
 
+    void SetMark(Mark mark);
+    Mark CurrentMark() const { return mark_; }
+
     QSize sizeHint() const override { return QSize(32, 32); }
 
 signals:
     void clicked();
+    // The mouse came over the box or left it.
+    void hovered(bool inside);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     TilePictures& pictures_;
     Content content_;
     QString picture_;
+    Mark mark_ = Mark::None;
     bool pressed_ = false;
 };
 

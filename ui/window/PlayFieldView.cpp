@@ -3,16 +3,17 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <algorithm>
 #include <cmath>
 
-#include "Board.h"
+#include "TileDrawing.h"
 #include "TilePictures.h"
 
 namespace dominoes {
 
 namespace {
 const QColor kGridLine(0xc8, 0xc8, 0xc8);
-const QColor kCurrentCell(0x40, 0x40, 0x40);
+const QColor kMark(0x10, 0x10, 0x40);
 }  // namespace
 
 PlayFieldView::PlayFieldView(TilePictures& pictures, QWidget* parent)
@@ -150,18 +151,78 @@ void PlayFieldView::paintEvent(QPaintEvent* /*event*/) {
     for (int row = firstRow; row <= lastRow; ++row) {
         for (int column = firstColumn; column <= lastColumn; ++column) {
             const QString& name = cells_[Index(column, row)];
-            if (name.isEmpty()) continue;
+            if (name.isEmpty() || marks_.travelling == Board::Cell{column, row}) continue;
             const QRect cell = CellRect(column, row);
             const QPixmap pixmap = pictures_.Picture(name, cell.size(), ratio);
             if (!pixmap.isNull()) painter.drawPixmap(cell.topLeft(), pixmap);
         }
     }
-    if (currentColumn_ >= firstColumn && currentColumn_ <= lastColumn && currentRow_ >= firstRow &&
-        currentRow_ <= lastRow) {
-        painter.setPen(QPen(kCurrentCell, 1, Qt::DotLine));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(CellRect(currentColumn_, currentRow_).adjusted(1, 1, -2, -2));
+    PaintMarks(painter);
+}
+
+QRect PlayFieldView::TileRect(Board::Cell cell, const QString& picture) const {
+    return TileDrawing::FitIn(picture, CellRect(cell.column, cell.row));
+}
+
+void PlayFieldView::PaintMarks(QPainter& painter) {
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setBrush(Qt::NoBrush);
+    // Line widths follow the cell size: one unit is a line of about 1 pixel on a small field.
+    const int unit = std::max(1, static_cast<int>(std::lround(cellWidth_ / 48.0)));
+    auto frame = [&](const std::optional<Board::Cell>& cell, int width, Qt::PenStyle style) {
+        if (!cell || !Board::OnBoard(cell->column, cell->row)) return;
+        const QString& picture = cells_[Index(cell->column, cell->row)];
+        if (picture.isEmpty() || marks_.travelling == *cell) return;
+        const QRect tile = TileRect(*cell, picture);
+        // A light halo under the line keeps it readable on the pips.
+        painter.setPen(QPen(Qt::white, width + 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawRoundedRect(tile, 2 * unit, 2 * unit);
+        painter.setPen(QPen(kMark, width, style, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawRoundedRect(tile, 2 * unit, 2 * unit);
+    };
+    // The computer's last tile: a thick frame; the player's: a thin dashed one; the laid tile a
+    // chosen cell stands for: a dash-dot frame.
+    frame(marks_.playerLast, unit, Qt::DashLine);
+    frame(marks_.target, 2 * unit, Qt::DashDotLine);
+    frame(marks_.computerLast, 3 * unit, Qt::SolidLine);
+    if (marks_.chosen) {
+        const QRect cell = CellRect(marks_.chosen->column, marks_.chosen->row);
+        painter.setPen(QPen(kMark, 2 * unit, Qt::DotLine));
+        painter.drawRect(cell.adjusted(2 * unit, 2 * unit, -2 * unit, -2 * unit));
     }
+    if (marks_.landing && !marks_.landingPicture.isEmpty()) {
+        const QRect tile = TileRect(*marks_.landing, marks_.landingPicture);
+        painter.setPen(QPen(kMark, 2 * unit, Qt::DashLine));
+        painter.drawRoundedRect(tile, 2 * unit, 2 * unit);
+        if (marks_.showPoints) {
+            QFont small = font();
+            small.setBold(true);
+            small.setPixelSize(std::max(8, tile.height() / 3));
+            painter.setFont(small);
+            painter.setPen(kMark);
+            painter.drawText(tile, Qt::AlignCenter, QStringLiteral("+%1").arg(marks_.landingPoints));
+        }
+    }
+}
+
+void PlayFieldView::SetMarks(const FieldMarks& marks) {
+    if (marks == marks_) return;
+    marks_ = marks;
+    viewport()->update();
+}
+
+bool PlayFieldView::CellInView(Board::Cell cell) const {
+    return viewport()->rect().contains(CellRect(cell.column, cell.row));
+}
+
+void PlayFieldView::EnsureVisible(Board::Cell cell) {
+    if (!Board::OnBoard(cell.column, cell.row) || CellInView(cell)) return;
+    const int columns = std::max(1, static_cast<int>(viewport()->width() / cellWidth_));
+    const int rows = std::max(1, static_cast<int>(viewport()->height() / cellHeight_));
+    // The cell comes into the middle of the view.
+    horizontalScrollBar()->setValue(std::clamp(cell.column - columns / 2, 0, kCells - columns));
+    verticalScrollBar()->setValue(std::clamp(cell.row - rows / 2, 0, kCells - rows));
+    viewport()->update();
 }
 
 void PlayFieldView::mousePressEvent(QMouseEvent* event) {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QPainter>
 #include <QString>
 #include <array>
 
+#include "FieldMarks.h"
+
 namespace dominoes {
 
-class Board;
 class TilePictures;
 
 // The play field grid: 56 x 56 cells, one picture per cell, with a current cell. The cell size
@@ -24,6 +26,12 @@ public:
     void SetScale(double pixelsPerTwip);
     // Shows the cells, the current cell and, when the model has scrolled, the scroll position.
     void Mirror(const Board& board);
+    // The marks drawn over the cells.
+    void SetMarks(const FieldMarks& marks);
+    const FieldMarks& Marks() const { return marks_; }
+    // Scrolls, if need be, so that the cell is in full view.
+    void EnsureVisible(Board::Cell cell);
+    bool CellInView(Board::Cell cell) const;
 
     QString PictureAt(int column, int row) const;
     int CurrentColumn() const { return currentColumn_; }
@@ -47,6 +55,9 @@ protected:
 
 private:
     void UpdateScrollRanges();
+    void PaintMarks(QPainter& painter);
+    // The part of a cell a picture fills, in viewport coordinates.
+    QRect TileRect(Board::Cell cell, const QString& picture) const;
     static std::size_t Index(int column, int row) {
         return static_cast<std::size_t>(row) * kCells + static_cast<std::size_t>(column);
     }
@@ -60,6 +71,7 @@ private:
     double cellHeight_ = 31.7;
     int currentColumn_ = 1;
     int currentRow_ = 1;
+    FieldMarks marks_;
     // The scroll position the model asked for last; a new request scrolls the view again.
     int modelFirstRow_ = -1;
     int modelFirstColumn_ = -1;

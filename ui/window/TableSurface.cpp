@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "EngineText.h"
+#include "MoveAnimation.h"
 #include "PictureBox.h"
 #include "PlayFieldView.h"
 #include "TableGeometry.h"
@@ -82,6 +83,8 @@ TableSurface::TableSurface(TilePictures& pictures, QWidget* parent) : QWidget(pa
         controls_[static_cast<std::size_t>(id)]->setObjectName(Name(id));
         controls_[static_cast<std::size_t>(id)]->hide();
     }
+    handMarks_.fill(PictureBox::Mark::None);
+    animation_ = new MoveAnimation(this);
     Relayout();
 }
 
@@ -111,6 +114,8 @@ void TableSurface::AddPictures(TilePictures& pictures) {
         auto* player = new PictureBox(pictures, PictureBox::Content::Named, this);
         controls_[ControlId::ImgP(k)] = player;
         connect(player, &PictureBox::clicked, this, [this, k] { emit playerTileClicked(k); });
+        connect(player, &PictureBox::hovered, this,
+                [this, k](bool inside) { emit playerTileHovered(k, inside); });
     }
     for (int k = 1; k <= 28; ++k) {
         auto* computer = new PictureBox(pictures, PictureBox::Content::Named, this);
@@ -132,6 +137,33 @@ QLabel* TableSurface::Label(Control control) const {
     return qobject_cast<QLabel*>(ControlWidget(ControlId::Of(control)));
 }
 
+QRect TableSurface::ControlRect(int controlId) const {
+    QRect rect = scale_.Map(TableGeometry::Twips(controlId));
+    // A raised tile of the hand stands a little above the others.
+    if (controlId >= ControlId::kFirstImgP && controlId < ControlId::kFirstPicC) {
+        const int k = controlId - ControlId::kFirstImgP + 1;
+        if (handMarks_[static_cast<std::size_t>(k)] == PictureBox::Mark::Raised) {
+            rect.translate(0, -rect.height() / 6);
+        }
+    }
+    return rect;
+}
+
+QRect TableSurface::CellRect(Board::Cell cell) const {
+    const QRect inView = playField_->CellRect(cell.column, cell.row);
+    return QRect(playField_->viewport()->mapTo(this, inView.topLeft()), inView.size());
+}
+
+void TableSurface::SetHandMarks(const std::array<PictureBox::Mark, 29>& marks) {
+    if (marks == handMarks_) return;
+    handMarks_ = marks;
+    for (int k = 1; k <= 28; ++k) {
+        PictureBox* box = PictureControl(ControlId::ImgP(k));
+        box->SetMark(marks[static_cast<std::size_t>(k)]);
+        box->setGeometry(ControlRect(ControlId::ImgP(k)));
+    }
+}
+
 void TableSurface::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     Relayout();
@@ -144,7 +176,7 @@ void TableSurface::Relayout() {
     windowFont.setPixelSize(scale_.FontPixels(kWindowPoints));
     for (int id = 0; id < ControlId::kCount; ++id) {
         QWidget* control = controls_[static_cast<std::size_t>(id)];
-        control->setGeometry(scale_.Map(TableGeometry::Twips(id)));
+        control->setGeometry(ControlRect(id));
         control->setFont(windowFont);
     }
     QFont promptFont = windowFont;

@@ -3,7 +3,9 @@
 #include <QWidget>
 #include <array>
 
+#include "Board.h"
 #include "Controls.h"
+#include "PictureBox.h"
 #include "TwipScale.h"
 
 class QLabel;
@@ -11,7 +13,7 @@ class QPushButton;
 
 namespace dominoes {
 
-class PictureBox;
+class MoveAnimation;
 class PlayFieldView;
 class TilePictures;
 struct TableState;
@@ -32,12 +34,21 @@ public:
     QLabel* Label(Control control) const;
     PlayFieldView* PlayField() const { return playField_; }
     const TwipScale& Scale() const { return scale_; }
+    MoveAnimation* Animation() const { return animation_; }
+
+    // The marks on the tiles of the player's hand; a raised tile is lifted a little.
+    void SetHandMarks(const std::array<PictureBox::Mark, 29>& marks);
+    // Where a control and a play field cell are, in the surface's coordinates.
+    QRect ControlRect(int controlId) const;
+    QRect CellRect(Board::Cell cell) const;
 
 signals:
     void faceDownTileClicked(int k);
     void playerTileClicked(int k);
     void computerTileClicked(int k);
     void cellClicked(int column, int row);
+    // The pointer came over a tile of the player's hand, or left it.
+    void playerTileHovered(int k, bool inside);
     void drawPileClicked();
     void passClicked();
 
@@ -53,6 +64,8 @@ private:
     std::array<QWidget*, ControlId::kCount> controls_{};
     QPushButton* pass_ = nullptr;
     PlayFieldView* playField_ = nullptr;
+    MoveAnimation* animation_ = nullptr;
+    std::array<PictureBox::Mark, 29> handMarks_{};
     TwipScale scale_;
 };
 

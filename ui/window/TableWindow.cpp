@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QKeySequence>
+#include <QLabel>
+#include <QStatusBar>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
@@ -33,6 +35,10 @@ TableWindow::TableWindow(TilePictures& pictures, QWidget* parent) : QMainWindow(
     connect(surface_, &TableSurface::drawPileClicked, this, &TableWindow::drawPileClicked);
     connect(surface_, &TableSurface::passClicked, this, &TableWindow::passClicked);
     BuildMenus();
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("lblStatus"));
+    status_->setTextFormat(Qt::PlainText);
+    statusBar()->addWidget(status_, 1);
 }
 
 QAction* TableWindow::AddEntry(QWidget* menu, Menu entry, const QString& caption, bool checkable) {
@@ -53,6 +59,11 @@ void TableWindow::BuildMenus() {
     QMenu* game = bar->addMenu(QStringLiteral("&Game"));
     game->setObjectName(QStringLiteral("mnuGame"));
     AddEntry(game, Menu::mnuNew, QStringLiteral("&New"), false);
+    hint_ = new QAction(tr("&Hint"), this);
+    hint_->setObjectName(QStringLiteral("mnuHint"));
+    hint_->setShortcut(QKeySequence(Qt::Key_H));
+    game->addAction(hint_);
+    connect(hint_, &QAction::triggered, this, &TableWindow::hintChosen);
     QAction* undo = AddEntry(game, Menu::mnuUndo, tr("&Undo"), false);
     undo->setShortcut(QKeySequence::Undo);
     redo_ = new QAction(tr("&Redo"), this);
@@ -80,9 +91,29 @@ void TableWindow::BuildMenus() {
     AddEntry(draw, Menu::mnu5Doms, QStringLiteral("&5 Dominoes"), true);
     AddEntry(draw, Menu::mnu7Doms, QStringLiteral("&7 Dominoes"), true);
     AddEntry(draw, Menu::mnu9Doms, QStringLiteral("&9 Dominoes"), true);
+    options->addSeparator();
+    animate_ = new QAction(tr("&Animate Moves"), this);
+    animate_->setObjectName(QStringLiteral("mnuAnimate"));
+    animate_->setCheckable(true);
+    options->addAction(animate_);
+    connect(animate_, &QAction::triggered, this, &TableWindow::animateChosen);
+    showPlayable_ = new QAction(tr("Show &Playable Dominoes"), this);
+    showPlayable_->setObjectName(QStringLiteral("mnuShowPlayable"));
+    showPlayable_->setCheckable(true);
+    options->addAction(showPlayable_);
+    connect(showPlayable_, &QAction::triggered, this, &TableWindow::showPlayableChosen);
 
     // Help is a command of the menu bar itself.
     AddEntry(bar, Menu::mnuHelp, QStringLiteral("&Help"), false);
+}
+
+void TableWindow::SetWindowOptions(bool animate, bool showPlayable) {
+    animate_->setChecked(animate);
+    showPlayable_->setChecked(showPlayable);
+}
+
+void TableWindow::SetStatus(const QString& text) {
+    if (status_->text() != text) status_->setText(text);
 }
 
 void TableWindow::SetTakeBack(bool canUndo, bool canRedo) {

@@ -6,6 +6,7 @@
 #include "Controls.h"
 
 class QAction;
+class QLabel;
 class QScrollArea;
 
 namespace dominoes {
@@ -27,6 +28,14 @@ public:
     // Undo and Redo are greyed when there is nothing to take back or to make again.
     void SetTakeBack(bool canUndo, bool canRedo);
     QAction* RedoAction() const { return redo_; }
+    QAction* HintAction() const { return hint_; }
+    QAction* AnimateAction() const { return animate_; }
+    QAction* ShowPlayableAction() const { return showPlayable_; }
+    // The window's own options, shown as check marks.
+    void SetWindowOptions(bool animate, bool showPlayable);
+    // The status line under the table.
+    void SetStatus(const QString& text);
+    QLabel* StatusLabel() const { return status_; }
 
     TableSurface* Surface() const { return surface_; }
     QAction* MenuAction(Menu entry) const { return actions_[static_cast<std::size_t>(entry)]; }
@@ -40,6 +49,9 @@ signals:
     void passClicked();
     void menuChosen(dominoes::Menu entry);
     void redoChosen();
+    void hintChosen();
+    void animateChosen(bool on);
+    void showPlayableChosen(bool on);
     void closedByUser();
 
 protected:
@@ -53,6 +65,10 @@ private:
     QScrollArea* scroller_ = nullptr;
     std::array<QAction*, static_cast<std::size_t>(Menu::kCount)> actions_{};
     QAction* redo_ = nullptr;
+    QAction* hint_ = nullptr;
+    QAction* animate_ = nullptr;
+    QAction* showPlayable_ = nullptr;
+    QLabel* status_ = nullptr;
 };
 
 }  // namespace dominoes

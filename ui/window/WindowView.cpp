@@ -7,6 +7,11 @@
 
 #include "EngineText.h"
 #include "Game.h"
+#include "MoveAnimation.h"
+#include "PlayFieldView.h"
+#include "SpotSelection.h"
+#include "TableSurface.h"
+#include "TileDrawing.h"
 #include "HelpWindow.h"
 #include "InterstitialWindow.h"
 #include "SplashWindow.h"
@@ -30,6 +35,8 @@ WindowView::~WindowView() {
 
 void WindowView::Attach(Game& game) {
     game_ = &game;
+    playHelp_ = std::make_unique<PlayHelp>(game);
+    listeners_.insert(listeners_.begin(), {playHelp_.get(), &narrator_});
 }
 
 void WindowView::OpenTable(SplashWindow* splash) {
@@ -43,47 +50,140 @@ void WindowView::Refresh() {
     if (table_ == nullptr || game_ == nullptr) return;
     table_->Mirror(game_->State());
     table_->SetTakeBack(game_->CanUndo(), game_->CanRedo());
+    table_->SetWindowOptions(animate_, ShowPlayable());
+    RefreshMarks();
+}
+
+void WindowView::RefreshMarks() {
+    if (table_ == nullptr || playHelp_ == nullptr) return;
+    TableSurface* surface = table_->Surface();
+    surface->SetHandMarks(playHelp_->HandMarks());
+    FieldMarks marks = playHelp_->Marks();
+    marks.travelling = travelling_;
+    surface->PlayField()->SetMarks(marks);
+}
+
+void WindowView::SetAnimateMoves(bool on) {
+    animate_ = on;
+    if (!on && table_ != nullptr) table_->Surface()->Animation()->Finish();
+    Refresh();
+}
+
+bool WindowView::ShowPlayable() const { return playHelp_ != nullptr && playHelp_->ShowPlayable(); }
+
+void WindowView::SetShowPlayable(bool on) {
+    if (playHelp_ != nullptr) playHelp_->SetShowPlayable(on);
+    Refresh();
 }
 
 void WindowView::ConnectTable(TableWindow* table) {
-    connect(table, &TableWindow::faceDownTileClicked, this, [this](int k) {
-        game_->ClickFaceDownTile(k);
-        AfterClick();
-    });
+    connect(table, &TableWindow::faceDownTileClicked, this,
+            [this](int k) { Click([&] { game_->ClickFaceDownTile(k); }); });
     connect(table, &TableWindow::playerTileClicked, this, [this](int k) {
-        game_->ClickPlayerTile(k);
-        AfterClick();
+        Click([&] {
+            // A click on another tile than the one a hint raised forgets the hint.
+            if (k != playHelp_->RaisedSlot()) playHelp_->ClearHint();
+            game_->ClickPlayerTile(k);
+        });
     });
-    connect(table, &TableWindow::computerTileClicked, this, [this](int k) {
-        game_->ClickComputerTile(k);
-        AfterClick();
-    });
+    connect(table, &TableWindow::computerTileClicked, this,
+            [this](int k) { Click([&] { game_->ClickComputerTile(k); }); });
     connect(table, &TableWindow::cellClicked, this, [this](int column, int row) {
-        game_->ClickCell(column, row);
-        AfterClick();
+        Click([&] {
+            playHelp_->ClearHint();
+            game_->ClickCell(column, row);
+        });
     });
-    connect(table, &TableWindow::drawPileClicked, this, [this] {
-        game_->ClickDrawPile();
-        AfterClick();
+    connect(table, &TableWindow::drawPileClicked, this,
+            [this] { Click([&] { game_->ClickDrawPile(); }); });
+    connect(table, &TableWindow::passClicked, this, [this] { Click([&] { game_->ClickPass(); }); });
+    connect(table, &TableWindow::menuChosen, this,
+            [this](Menu entry) { Click([&] { game_->ClickMenu(entry); }); });
+    connect(table, &TableWindow::redoChosen, this, [this] { Click([&] { game_->Redo(); }); });
+    connect(table, &TableWindow::hintChosen, this, &WindowView::ShowHint);
+    connect(table, &TableWindow::animateChosen, this, [this](bool on) {
+        SetAnimateMoves(on);
+        emit windowOptionsChanged();
     });
-    connect(table, &TableWindow::passClicked, this, [this] {
-        game_->ClickPass();
-        AfterClick();
+    connect(table, &TableWindow::showPlayableChosen, this, [this](bool on) {
+        SetShowPlayable(on);
+        emit windowOptionsChanged();
     });
-    connect(table, &TableWindow::menuChosen, this, [this](Menu entry) {
-        game_->ClickMenu(entry);
-        AfterClick();
-    });
-    connect(table, &TableWindow::redoChosen, this, [this] {
-        game_->Redo();
-        AfterClick();
+    connect(table->Surface(), &TableSurface::playerTileHovered, this, [this](int k, bool inside) {
+        playHelp_->SetPointed(inside ? k : 0);
+        RefreshMarks();
     });
     connect(table, &TableWindow::closedByUser, this, &WindowView::EndProgram);
 }
 
-void WindowView::AfterClick() {
+void WindowView::BeginClick() {
+    if (table_ != nullptr) table_->Surface()->Animation()->Finish();
+    narrator_.BeginClick();
+    computerMove_.reset();
+    tablesBeforeClick_ = tablesCreated_;
+}
+
+void WindowView::AfterClick(const std::optional<QString>& status) {
     // The click may have replaced the table window: the new one is shown.
-    if (!exitRequested_) Refresh();
+    if (exitRequested_ || game_ == nullptr) return;
+    Refresh();
+    if (table_ == nullptr) return;
+    table_->SetStatus(status ? *status : narrator_.Line(game_->State()));
+    if (computerMove_ && tablesCreated_ == tablesBeforeClick_) ShowComputerMove();
+}
+
+void WindowView::ShowComputerMove() {
+    const TileLaid move = *computerMove_;
+    computerMove_.reset();
+    TableSurface* surface = table_->Surface();
+    surface->PlayField()->EnsureVisible(move.cell);
+    if (!animate_ || move.slot < 1 || move.slot > 28) return;
+    const ShortText name = move.laid.Sub(0, 2) + (move.laid.at(2) == '7' ? "h.ico" : ".ico");
+    const QString picture = QString::fromLatin1(name.view().data(), static_cast<qsizetype>(name.size()));
+    const QRect to = TileDrawing::FitIn(picture, surface->CellRect(move.cell));
+    const QRect slot = surface->ControlRect(ControlId::PicC(move.slot));
+    const QRect from = TileDrawing::FitIn(picture, slot);
+    const QPixmap pixmap = pictures_.Picture(picture, to.size(), surface->devicePixelRatioF());
+    if (pixmap.isNull()) return;
+    travelling_ = move.cell;
+    RefreshMarks();
+    surface->Animation()->Start(pixmap, from, to, [this] {
+        travelling_.reset();
+        RefreshMarks();
+    });
+}
+
+void WindowView::ShowHint() {
+    if (table_ == nullptr || game_ == nullptr) return;
+    BeginClick();
+    const TableState& s = game_->State();
+    std::optional<QString> status;
+    auto tr = [](const char* text) { return QCoreApplication::translate("WindowView", text); };
+    if (game_->Picking()) {
+        status = tr("Hint: pick any face-down domino; they are all alike from above.");
+    } else if (s.GamePhase == Phase::PlayerOpensNext) {
+        const int slot = playHelp_->OpeningHint();
+        if (slot != 0) {
+            playHelp_->SetOpeningHint(slot);
+            status = tr("Hint: open the match with %1.").arg(StatusNarrator::TileWords(s.Player.Hand[slot]));
+        }
+    } else if (const auto play = playHelp_->NextHint()) {
+        // The laid tile is chosen exactly as a click on a free cell beside it would.
+        if (const auto cell = SpotSelection::CellChoosing(s.board, play->target)) {
+            game_->ClickCell(cell->column, cell->row);
+        }
+        const QString tile = StatusNarrator::TileWords(play->tile);
+        const QString target = StatusNarrator::TileWords(s.OpenEnds[play->entry]);
+        status = play->points > 0 && s.Is(Version::BigSix)
+                     ? tr("Hint: lay %1 against %2; it scores %3.").arg(tile, target).arg(play->points)
+                     : tr("Hint: lay %1 against %2.").arg(tile, target);
+    } else if (s.controls.Visible(Control::picDrawPile)) {
+        status = tr("Hint: no domino of yours fits; draw from the bone yard.");
+    } else {
+        status = tr("Hint: no domino of yours fits; pass.");
+    }
+    AfterClick(status);
+    emit hintShown();
 }
 
 void WindowView::ShowMessage(const Message& message) {
@@ -178,6 +278,7 @@ void WindowView::ExitProgram() {
 }
 
 void WindowView::OnTileLaid(const TileLaid& event) {
+    if (event.seat == Seat::Computer) computerMove_ = event;
     for (GameListener* l : listeners_) l->OnTileLaid(event);
 }
 
@@ -199,6 +300,11 @@ void WindowView::OnGameEnded(const GameEnded& event) {
 
 void WindowView::OnNewDeal(DealReason reason) {
     for (GameListener* l : listeners_) l->OnNewDeal(reason);
+}
+
+void WindowView::OnRestored() {
+    travelling_.reset();
+    for (GameListener* l : listeners_) l->OnRestored();
 }
 
 void WindowView::EndProgram() {

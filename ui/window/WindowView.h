@@ -4,8 +4,11 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "PlayHelp.h"
+#include "StatusNarrator.h"
 #include "TableView.h"
 #include "TilePictures.h"
 
@@ -53,6 +56,16 @@ public:
     void SetMessageHook(MessageHook hook) { messageHook_ = std::move(hook); }
     // Another listener to the game's events (the parts of the window that follow the game).
     void AddListener(GameListener& listener) { listeners_.push_back(&listener); }
+
+    // The window's own options: the computer's tile travels to its cell; the playable tiles
+    // of the hand stay marked.
+    void SetAnimateMoves(bool on);
+    bool AnimateMoves() const { return animate_; }
+    void SetShowPlayable(bool on);
+    bool ShowPlayable() const;
+    // Game, Hint: chooses the laid tile of the next best play and raises its hand tile.
+    void ShowHint();
+    const PlayHelp* PlayHelper() const { return playHelp_.get(); }
     void SetExitHook(ExitHook hook) { exitHook_ = std::move(hook); }
 
     // The game's view.
@@ -72,10 +85,29 @@ public:
     void OnMatchEnded(const MatchEnded& event) override;
     void OnGameEnded(const GameEnded& event) override;
     void OnNewDeal(DealReason reason) override;
+    void OnRestored() override;
+
+signals:
+    // A hint was shown to the player.
+    void hintShown();
+    // The window's options were changed by the player.
+    void windowOptionsChanged();
 
 private:
     void ConnectTable(TableWindow* table);
-    void AfterClick();
+    // Every click of the player goes through these: the tile still travelling lands first,
+    // then the click runs, then the window shows the table and says what happened.
+    void BeginClick();
+    void AfterClick(const std::optional<QString>& status = std::nullopt);
+    template <typename Run>
+    void Click(Run&& run) {
+        BeginClick();
+        run();
+        AfterClick();
+    }
+    void RefreshMarks();
+    // The computer's tile of the last click travels from its hand to its cell.
+    void ShowComputerMove();
     void RetireTable();
     // Closing the table window or the interstitial with the close box ends the program.
     void EndProgram();
@@ -91,6 +123,13 @@ private:
     ExitHook exitHook_;
     int tablesCreated_ = 0;
     bool exitRequested_ = false;
+    std::unique_ptr<PlayHelp> playHelp_;
+    StatusNarrator narrator_;
+    bool animate_ = true;
+    // The computer's tile laid in the click running, and where it is still travelling to.
+    std::optional<TileLaid> computerMove_;
+    std::optional<Board::Cell> travelling_;
+    int tablesBeforeClick_ = 0;
 };
 
 }  // namespace dominoes

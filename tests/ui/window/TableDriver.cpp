@@ -62,6 +62,8 @@ TableDriver::TableDriver(std::uint32_t seed) : master_(std::make_unique<GreedySt
         }
     });
     view_->SetExitHook([this] { ++exits_; });
+    // The computer's tile lands at once: the tests look at the table right after a click.
+    view_->SetAnimateMoves(false);
     view_->OpenTable();
     if (Table() != nullptr) {
         (void)QTest::qWaitForWindowExposed(Table());

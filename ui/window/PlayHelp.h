@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "FieldMarks.h"
+#include "GameEvents.h"
+#include "LegalPlay.h"
+#include "PictureBox.h"
+
+namespace dominoes {
+
+class Game;
+
+// The help the window gives the player, worked out from the game's events and its queries:
+// the last tile each side laid, the cell chosen and the laid tile it stands for, the hand tiles
+// that fit it and where a pointed one would land, the playable tiles (when asked for), and
+// hints. It only reads the game; a hint's choice of a cell is a click the window makes.
+class PlayHelp : public GameListener {
+public:
+    explicit PlayHelp(const Game& game) : game_(game) {}
+
+    // Options of the window.
+    void SetShowPlayable(bool show) { showPlayable_ = show; }
+    bool ShowPlayable() const { return showPlayable_; }
+
+    // The pointer (or the keyboard focus) is on a tile of the player's hand, or on none (0).
+    void SetPointed(int slot) { pointed_ = slot; }
+
+    // The next hint, best first (most points at once, then the heaviest tile): the play to
+    // make. Asking again gives the next one, round to the first. Nothing when no play fits.
+    std::optional<LegalPlay> NextHint();
+    // The tile to open a Big Six match with: the one that scores most alone; 0 for none.
+    int OpeningHint() const;
+    // The hint in force, until the game changes.
+    const std::optional<LegalPlay>& Hint() const { return hint_; }
+    int RaisedSlot() const { return raisedSlot_; }
+    // Forgets the hint: any click of the player but the hint's own.
+    void ClearHint();
+    void SetOpeningHint(int slot) { raisedSlot_ = slot; }
+
+    // The marks for the table as it stands.
+    FieldMarks Marks() const;
+    std::array<PictureBox::Mark, 29> HandMarks() const;
+    // The player's legal plays against the laid tile the chosen cell stands for.
+    std::vector<LegalPlay> PlaysForChosenCell() const;
+
+    std::optional<Board::Cell> ComputerLast() const { return computerLast_; }
+    std::optional<Board::Cell> PlayerLast() const { return playerLast_; }
+
+    void OnTileLaid(const TileLaid& event) override;
+    void OnDraw(Seat seat, int count) override;
+    void OnPass(Seat seat) override;
+    void OnNewDeal(DealReason reason) override;
+    void OnRestored() override;
+
+private:
+    struct Last {
+        std::optional<Board::Cell> computer;
+        std::optional<Board::Cell> player;
+    };
+    // The marks as they stood before each move of the player that the game can take back.
+    void NoteMove();
+
+    const Game& game_;
+    std::optional<Board::Cell> computerLast_;
+    std::optional<Board::Cell> playerLast_;
+    std::vector<Last> beforeMoves_;
+    bool showPlayable_ = false;
+    int pointed_ = 0;
+    std::optional<LegalPlay> hint_;
+    int hintIndex_ = -1;
+    int raisedSlot_ = 0;
+};
+
+}  // namespace dominoes

@@ -1,0 +1,130 @@
+#include "StatusNarrator.h"
+
+#include <QCoreApplication>
+
+#include "Deal.h"
+#include "TableState.h"
+#include "TileName.h"
+
+namespace dominoes {
+
+namespace {
+QString Tr(const char* text) { return QCoreApplication::translate("StatusNarrator", text); }
+}  // namespace
+
+QString StatusNarrator::TileWords(const ShortText& tile) {
+    if (!tile::HoldsTile(tile)) return QString();
+    return QStringLiteral("%1-%2").arg(tile::FirstPip(tile)).arg(tile::SecondPip(tile));
+}
+
+void StatusNarrator::BeginClick() {
+    computerLaid_.reset();
+    computerDraws_ = 0;
+    computerPassed_ = false;
+    playerDrew_ = false;
+    matchEnd_.reset();
+    gameEnd_.reset();
+    newDeal_ = false;
+    restored_ = false;
+}
+
+void StatusNarrator::OnTileLaid(const TileLaid& event) {
+    if (event.seat == Seat::Computer) computerLaid_ = event;
+}
+
+void StatusNarrator::OnDraw(Seat seat, int count) {
+    if (seat == Seat::Computer) {
+        computerDraws_ += count;
+    } else {
+        playerDrew_ = true;
+    }
+}
+
+void StatusNarrator::OnPass(Seat seat) {
+    if (seat == Seat::Computer) computerPassed_ = true;
+}
+
+void StatusNarrator::OnMatchEnded(const MatchEnded& event) { matchEnd_ = event; }
+
+void StatusNarrator::OnGameEnded(const GameEnded& event) { gameEnd_ = event; }
+
+void StatusNarrator::OnNewDeal(DealReason /*reason*/) { newDeal_ = true; }
+
+void StatusNarrator::OnRestored() { restored_ = true; }
+
+QString StatusNarrator::ComputerSentence() const {
+    const QString tile = computerLaid_ ? TileWords(computerLaid_->tile) : QString();
+    const int points = computerLaid_ ? computerLaid_->points : 0;
+    if (computerDraws_ == 1) {
+        if (computerLaid_ && points > 0) {
+            return Tr("Computer drew a domino, laid %1 and scores %2.").arg(tile).arg(points);
+        }
+        if (computerLaid_) return Tr("Computer drew a domino and laid %1.").arg(tile);
+        if (computerPassed_) return Tr("Computer drew a domino and passed.");
+        return Tr("Computer drew a domino.");
+    }
+    if (computerDraws_ > 1) {
+        if (computerLaid_ && points > 0) {
+            return Tr("Computer drew %1 dominoes, laid %2 and scores %3.")
+                .arg(computerDraws_)
+                .arg(tile)
+                .arg(points);
+        }
+        if (computerLaid_) {
+            return Tr("Computer drew %1 dominoes and laid %2.").arg(computerDraws_).arg(tile);
+        }
+        if (computerPassed_) return Tr("Computer drew %1 dominoes and passed.").arg(computerDraws_);
+        return Tr("Computer drew %1 dominoes.").arg(computerDraws_);
+    }
+    if (computerLaid_ && points > 0) return Tr("Computer laid %1 and scores %2.").arg(tile).arg(points);
+    if (computerLaid_) return Tr("Computer laid %1.").arg(tile);
+    if (computerPassed_) return Tr("Computer passed.");
+    return QString();
+}
+
+QString StatusNarrator::EndSentence() const {
+    if (gameEnd_) {
+        if (gameEnd_->winner == Seat::Player) {
+            return Tr("You won the game, %1 to %2.").arg(gameEnd_->playerTotal).arg(gameEnd_->computerTotal);
+        }
+        if (gameEnd_->winner == Seat::Computer) {
+            return Tr("Computer won the game, %1 to %2.")
+                .arg(gameEnd_->computerTotal)
+                .arg(gameEnd_->playerTotal);
+        }
+        return Tr("The game is a tie at %1 points.").arg(gameEnd_->playerTotal);
+    }
+    if (!matchEnd_) return QString();
+    if (matchEnd_->winner == Seat::Player) {
+        return Tr("You won the match and score %1.").arg(matchEnd_->playerScore);
+    }
+    if (matchEnd_->winner == Seat::Computer) {
+        return Tr("Computer won the match and scores %1.").arg(matchEnd_->computerScore);
+    }
+    return Tr("The match is blocked and nobody scores.");
+}
+
+QString StatusNarrator::YourTurn(const TableState& state) {
+    if (Deal::Picking(state)) return Tr("Pick your dominoes face down.");
+    if (state.GamePhase == Phase::PlayerOpensNext) return Tr("Your turn: choose a domino to open the match.");
+    if (state.SpotChosen) return Tr("Choose a domino of your hand for this end.");
+    return Tr("Your turn.");
+}
+
+QString StatusNarrator::Line(const TableState& state) const {
+    QStringList parts;
+    if (newDeal_ && (matchEnd_ || gameEnd_)) {
+        parts << EndSentence();
+    } else {
+        if (restored_) parts << Tr("Move taken back.");
+        if (playerDrew_ && state.DrawnTile) {
+            parts << Tr("You drew %1.").arg(TileWords(*state.DrawnTile));
+        }
+        const QString computer = ComputerSentence();
+        if (!computer.isEmpty()) parts << computer;
+    }
+    parts << YourTurn(state);
+    return parts.join(QLatin1Char(' '));
+}
+
+}  // namespace dominoes

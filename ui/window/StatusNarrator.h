@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "GameEvents.h"
+
+namespace dominoes {
+
+struct TableState;
+
+// The words of the status line: what just happened in a click, and what the player can do
+// now ("Computer laid 6-4 and scores 10. Your turn."). It hears the game's events during a
+// click and puts them into words once the click is over. It never replaces a message box.
+class StatusNarrator : public GameListener {
+public:
+    // A click starts: what the last one told is forgotten.
+    void BeginClick();
+    // The line after the click, for the table as it stands now.
+    QString Line(const TableState& state) const;
+
+    // The name of a tile for the player: "6-4".
+    static QString TileWords(const ShortText& tile);
+
+    void OnTileLaid(const TileLaid& event) override;
+    void OnDraw(Seat seat, int count) override;
+    void OnPass(Seat seat) override;
+    void OnMatchEnded(const MatchEnded& event) override;
+    void OnGameEnded(const GameEnded& event) override;
+    void OnNewDeal(DealReason reason) override;
+    void OnRestored() override;
+
+private:
+    QString ComputerSentence() const;
+    QString EndSentence() const;
+    static QString YourTurn(const TableState& state);
+
+    std::optional<TileLaid> computerLaid_;
+    int computerDraws_ = 0;
+    bool computerPassed_ = false;
+    bool playerDrew_ = false;
+    std::optional<MatchEnded> matchEnd_;
+    std::optional<GameEnded> gameEnd_;
+    bool newDeal_ = false;
+    bool restored_ = false;
+};
+
+}  // namespace dominoes
