@@ -44,6 +44,7 @@ void WindowView::OpenTable(SplashWindow* splash) {
     if (splash != nullptr) splash->close();
     if (game_ != nullptr) game_->Start();
     HideInterstitial();
+    if (table_ != nullptr && game_ != nullptr) table_->SetStatus(narrator_.Line(game_->State()));
 }
 
 void WindowView::Refresh() {

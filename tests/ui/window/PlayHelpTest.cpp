@@ -66,6 +66,11 @@ protected:
     TableDriver d{7};
 };
 
+TEST(PlayHelpStartTest, TheStatusLineSaysWhatToDoFromTheStart) {
+    TableDriver d{7};
+    EXPECT_EQ(Status(d), QStringLiteral("Pick your dominoes face down."));
+}
+
 TEST_F(PlayHelpTest, TheComputersTileIsFramedAndNamedOnTheStatusLine) {
     ASSERT_TRUE(PlayUntilTheComputerLays());
     const auto& laid = d.State().board.LaidCells();
