@@ -1,5 +1,6 @@
 #include "ArenaTally.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -51,7 +52,7 @@ std::array<double, 2> ArenaTally::Wilson(double p, double n) {
     const double z2 = z * z;
     const double centre = (p + z2 / (2 * n)) / (1 + z2 / n);
     const double half = z * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n)) / (1 + z2 / n);
-    return {centre - half, centre + half};
+    return {std::max(0.0, centre - half), std::min(1.0, centre + half)};
 }
 
 void ArenaTally::Row(std::FILE* out, std::string_view name, const Side& side) const {
