@@ -1,6 +1,6 @@
 #include "BigSixLayout.h"
 
-#include "Scoring.h"
+#include "FivesCount.h"
 #include "Tiles.h"
 
 namespace dominoes::ai {
@@ -95,7 +95,7 @@ int BigSixLayout::Play(int tile, int end) {
     }
     centreAlone_ = false;
     Recount();
-    return Scoring::FivesPoints(EndSum());
+    return FivesCount::FivesPoints(EndSum());
 }
 
 }  // namespace dominoes::ai

@@ -3,6 +3,7 @@
 #include "BigSixLayout.h"
 #include "ClassicLayout.h"
 #include "EndToEndLayout.h"
+#include "FivesCount.h"
 #include "LaidBoard.h"
 #include "TileName.h"
 
@@ -48,7 +49,7 @@ SearchInput<Layout> MasterPlayer::Read(const SeatView& view) {
         Candidate<Layout> c;
         c.after.Read(after);
         c.tile = tiles::Id(tile::FirstPip(play.tile), tile::SecondPip(play.tile));
-        if constexpr (Layout::kCountsFives) c.points = Scoring::FivesPoints(c.after.EndSum());
+        if constexpr (Layout::kCountsFives) c.points = FivesCount::FivesPoints(c.after.EndSum());
         in.candidates.push_back(c);
     }
     return in;

@@ -1,24 +1,14 @@
 #include "Scoring.h"
 
+#include "ScoreKeeper.h"
+
 namespace dominoes::ai {
 
-int Scoring::FivesPoints(int endSum) {
-    if (endSum <= 0 || endSum % 5 != 0) return 0;
-    if (endSum <= 35) return endSum;
-    if (endSum <= 50) return 35;
-    return 0;
-}
-
-int Scoring::NearestFive(int raw, int countPoints) {
-    if (raw > 100) return raw;
-    return (raw + 2) / 5 * 5 + countPoints;
-}
-
 int Scoring::GameLimit(Version version, HandSize handSize) {
-    if (version != Version::BigSix) return 99;
-    if (handSize == HandSize::Seven) return 149;
-    if (handSize == HandSize::Nine) return 199;
-    return 99;
+    Options options;
+    options.version = version;
+    options.handSize = handSize;
+    return ScoreKeeper::GameLimit(options);
 }
 
 MatchResult Scoring::WentOut(Version version, int winner, int loserPips,
@@ -28,7 +18,7 @@ MatchResult Scoring::WentOut(Version version, int winner, int loserPips,
     const bool bigSix = version == Version::BigSix;
     r.winner = winner;
     r.score[static_cast<std::size_t>(winner)] =
-        bigSix ? NearestFive(loserPips, count[static_cast<std::size_t>(winner)]) : loserPips;
+        bigSix ? ScoreKeeper::NearestFive(loserPips, count[static_cast<std::size_t>(winner)]) : loserPips;
     r.score[static_cast<std::size_t>(loser)] = bigSix ? count[static_cast<std::size_t>(loser)] : 0;
     return r;
 }
@@ -40,7 +30,7 @@ MatchResult Scoring::Blocked(Version version, const std::array<int, 2>& pips,
     const int winner = pips[0] < pips[1] ? 0 : 1;
     const int difference = pips[static_cast<std::size_t>(1 - winner)] - pips[static_cast<std::size_t>(winner)];
     const bool bigSix = version == Version::BigSix;
-    const int score = bigSix ? NearestFive(difference, count[static_cast<std::size_t>(winner)]) : difference;
+    const int score = bigSix ? ScoreKeeper::NearestFive(difference, count[static_cast<std::size_t>(winner)]) : difference;
     // A Big Six winner that scores nothing wins nothing: the count points of both are dropped.
     if (score == 0) return r;
     r.winner = winner;

@@ -14,16 +14,13 @@ struct MatchResult {
     int winner = -1;
 };
 
-// The small scoring formulas of the game, kept in one place for the simulator: the fives points
-// of an end sum, the Big Six rounding, the game limit, the two match ends and the game end.
+// The ends of a match and of a game as the simulator scores them, on tile sets and pip counts
+// instead of the table. The formulas themselves are the engine's: the fives points
+// (FivesCount::FivesPoints), the Big Six rounding (ScoreKeeper::NearestFive) and the game limit
+// (ScoreKeeper::GameLimit).
 class Scoring {
 public:
-    // Points for an end sum: multiples of 5 up to 35 score themselves, 40 to 50 score 35.
-    static int FivesPoints(int endSum);
-    // Big Six: the multiple of 5 nearest a raw score of 100 or less, plus the count points;
-    // above 100 the raw score alone.
-    static int NearestFive(int raw, int countPoints);
-    // The highest total that does not yet end the game.
+    // The highest total that does not yet end the game, as the engine sets it.
     static int GameLimit(Version version, HandSize handSize);
 
     // One seat laid its last tile; the other holds `loserPips`. `count` are the Big Six count

@@ -9,6 +9,7 @@
 #include "BigSixLayout.h"
 #include "ClassicLayout.h"
 #include "EndToEndLayout.h"
+#include "FivesCount.h"
 #include "LaidBoard.h"
 #include "PlayoutPolicy.h"
 
@@ -43,7 +44,7 @@ Layout Opened(Version version, int tile) {
 template <class Layout>
 int OpeningPoints(const Layout& layout) {
     if constexpr (Layout::kCountsFives) {
-        return ai::Scoring::FivesPoints(layout.EndSum());
+        return FivesCount::FivesPoints(layout.EndSum());
     } else {
         return 0;
     }

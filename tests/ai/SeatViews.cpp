@@ -12,11 +12,12 @@ SeatView SeatViews::ComputerView(const Game& game, std::uint64_t seed) {
     return view;
 }
 
-std::vector<LegalPlay> SeatViews::EnginePlays(const Game& game, const Table28<ShortText>& hand) {
+std::vector<LegalPlay> SeatViews::EnginePlays(const Game& game, const Table28<ShortText>& hand,
+                                              Seat seat) {
     TableState held = game.State();
-    held.Computer.Hand = hand;
+    held.Of(seat).Hand = hand;
     std::vector<LegalPlay> plays;
-    LegalPlays::ForEach(held, Seat::Computer, [&](const LegalPlay& play) {
+    LegalPlays::ForEach(held, seat, [&](const LegalPlay& play) {
         plays.push_back(play);
         plays.back().points = LegalPlays::PointsOf(held, play);
         return true;

@@ -1,7 +1,8 @@
 // The simulator's layouts against the engine's own placement and fives count: random walks of
 // plays from an opening, comparing at every step where each unlaid tile may go, the points each
 // play scores, and the end sum, both for a layout read from the ledger and for one kept up to
-// date play by play.
+// date play by play; and the player's seat, which lays only against a laid tile that a click
+// on a free cell chooses, against the same spots.
 
 #include <gtest/gtest.h>
 
@@ -34,9 +35,10 @@ using Spot = std::tuple<int, int, int, int, int>;
 
 int IdOf(const ShortText& name) { return tiles::Id(tile::FirstPip(name), tile::SecondPip(name)); }
 
-std::set<Spot> EngineSpots(TestTable& table, const Table28<ShortText>& hand, bool cells) {
+std::set<Spot> EngineSpots(TestTable& table, const Table28<ShortText>& hand, bool cells,
+                           Seat seat = Seat::Computer) {
     std::set<Spot> spots;
-    for (const LegalPlay& p : SeatViews::EnginePlays(table.game(), hand)) {
+    for (const LegalPlay& p : SeatViews::EnginePlays(table.game(), hand, seat)) {
         const ShortText& target = table.state().OpenEnds[static_cast<std::size_t>(p.entry)];
         spots.insert({IdOf(p.tile), IdOf(target), cells ? p.cell.column : -1,
                       cells ? p.cell.row : -1, p.points});
@@ -112,6 +114,10 @@ void RandomWalk(Walk walk, std::uint32_t seed) {
         read.Read(ai::LaidBoard(s.OpenEnds));
         ASSERT_EQ(SimSpots(read, unlaid), engine) << "read from the ledger, step " << step;
         ASSERT_EQ(SimSpots(kept, unlaid), engine) << "kept play by play, step " << step;
+        // The player lays only against a laid tile that a free cell chooses; the simulator
+        // plays both seats by one rule, which holds while every end is choosable.
+        ASSERT_EQ(EngineSpots(table, hand, cells, Seat::Player), engine)
+            << "the player's seat, step " << step;
         if (engine.empty()) break;
 
         const auto plays = SeatViews::EnginePlays(table.game(), hand);
@@ -196,6 +202,7 @@ TEST(SimulatorTest, ClassicEndTakenByAnotherLineIsGone) {
     }
     const std::set<Spot> engine = EngineSpots(table, hand, true);
     EXPECT_EQ(SimSpots(layout, unlaid), engine);
+    EXPECT_EQ(EngineSpots(table, hand, true, Seat::Player), engine);
     for (const Spot& spot : engine) EXPECT_NE(std::get<1>(spot), tiles::Id(4, 3));
 }
 

@@ -1,0 +1,160 @@
+// Whole games between two sides through the real engine, each side half the games on the
+// player's seat and half on the computer's, and how often each won.
+//
+//   dominoes_arena [--version classic|bigsix|e2e] [--hand 5|7|9] [--games G]
+//                  [--first-seed S] [--jobs J] [--playouts P] [--random R] [SIDE [SIDE]]
+//
+// SIDE is beginner, expert, master or greedy (default: master against expert). The games go in
+// pairs: pair n is dealt from seed S + n twice, A on the player's seat first, then on the
+// computer's. --jobs J plays the pairs on J threads; the figures do not depend on it, only
+// the time it takes. --playouts and --random set the Master's search (for tuning).
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ArenaGame.h"
+#include "ArenaTally.h"
+
+namespace {
+
+using dominoes::HandSize;
+using dominoes::Version;
+using dominoes::bench::ArenaGame;
+using dominoes::bench::ArenaSide;
+using dominoes::bench::ArenaTally;
+
+struct Args {
+    ArenaGame::Setup setup;
+    ArenaSide a = ArenaSide::Master;
+    ArenaSide b = ArenaSide::Expert;
+    long games = 200;
+    std::uint32_t firstSeed = 1;
+    int jobs = 1;
+};
+
+std::optional<Version> VersionNamed(const std::string& name) {
+    if (name == "classic") return Version::Classic;
+    if (name == "bigsix") return Version::BigSix;
+    if (name == "e2e") return Version::EndToEnd;
+    return std::nullopt;
+}
+
+std::optional<HandSize> HandNamed(const std::string& name) {
+    if (name == "5") return HandSize::Five;
+    if (name == "7") return HandSize::Seven;
+    if (name == "9") return HandSize::Nine;
+    return std::nullopt;
+}
+
+const char* VersionName(Version v) {
+    return v == Version::Classic ? "classic" : v == Version::BigSix ? "bigsix" : "e2e";
+}
+
+std::optional<long> Count(const std::string& text, long least) {
+    char* end = nullptr;
+    const long n = std::strtol(text.c_str(), &end, 10);
+    if (end == text.c_str() || *end != '\0' || n < least) return std::nullopt;
+    return n;
+}
+
+std::optional<Args> Parse(int argc, char** argv) {
+    Args a;
+    std::vector<ArenaSide> sides;
+    for (int i = 1; i < argc; ++i) {
+        const std::string key = argv[i];
+        if (key.rfind("--", 0) != 0) {
+            const auto side = dominoes::bench::SideNamed(key);
+            if (!side || sides.size() == 2) return std::nullopt;
+            sides.push_back(*side);
+            continue;
+        }
+        if (i + 1 >= argc) return std::nullopt;
+        const std::string value = argv[++i];
+        std::optional<long> n;
+        if (key == "--version") {
+            const auto v = VersionNamed(value);
+            if (!v) return std::nullopt;
+            a.setup.version = *v;
+        } else if (key == "--hand") {
+            const auto h = HandNamed(value);
+            if (!h) return std::nullopt;
+            a.setup.handSize = *h;
+        } else if (key == "--games" && (n = Count(value, 1))) {
+            a.games = *n;
+        } else if (key == "--first-seed" && (n = Count(value, 0))) {
+            a.firstSeed = static_cast<std::uint32_t>(*n);
+        } else if (key == "--jobs" && (n = Count(value, 1))) {
+            a.jobs = static_cast<int>(*n);
+        } else if (key == "--playouts" && (n = Count(value, 1))) {
+            a.setup.master.playouts = static_cast<int>(*n);
+        } else if (key == "--random" && (n = Count(value, 0))) {
+            a.setup.master.randomPercent = static_cast<int>(*n);
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!sides.empty()) a.a = sides[0];
+    if (sides.size() == 2) a.b = sides[1];
+    return a;
+}
+
+// Plays the pairs n with n % jobs == job.
+ArenaTally PlayShare(const Args& args, long pairs, long job) {
+    ArenaTally tally;
+    for (long n = job; n < pairs; n += args.jobs) {
+        const auto seed = static_cast<std::uint32_t>(args.firstSeed + static_cast<std::uint32_t>(n));
+        for (const bool aIsComputer : {false, true}) {
+            ArenaGame::Setup setup = args.setup;
+            setup.computer = aIsComputer ? args.a : args.b;
+            setup.player = aIsComputer ? args.b : args.a;
+            ArenaGame::Times times;
+            const auto end = ArenaGame::Play(setup, seed, times);
+            if (end) {
+                tally.Add(aIsComputer, *end, times);
+            } else {
+                tally.Unfinished();
+            }
+        }
+    }
+    return tally;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto args = Parse(argc, argv);
+    if (!args) {
+        std::fprintf(stderr,
+                     "usage: dominoes_arena [--version classic|bigsix|e2e] [--hand 5|7|9] "
+                     "[--games G] [--first-seed S] [--jobs J] [--playouts P] [--random R] "
+                     "[SIDE [SIDE]]\n  SIDE: beginner, expert, master, greedy\n");
+        return 2;
+    }
+    const long pairs = (args->games + 1) / 2;
+    std::printf("arena: %s, %d tiles, %s against %s: %ld games, seeds %u..%u each dealt twice "
+                "with the seats swapped; Master %d playouts, %d%% random\n",
+                VersionName(args->setup.version), dominoes::Tiles(args->setup.handSize),
+                dominoes::bench::NameOf(args->a).data(), dominoes::bench::NameOf(args->b).data(),
+                2 * pairs, args->firstSeed, args->firstSeed + static_cast<std::uint32_t>(pairs - 1),
+                args->setup.master.playouts, args->setup.master.randomPercent);
+    std::fflush(stdout);
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<ArenaTally> shares(static_cast<std::size_t>(args->jobs));
+    std::vector<std::thread> threads;
+    for (long job = 0; job < args->jobs; ++job) {
+        threads.emplace_back([&, job] { shares[static_cast<std::size_t>(job)] = PlayShare(*args, pairs, job); });
+    }
+    for (std::thread& t : threads) t.join();
+    ArenaTally tally;
+    for (const ArenaTally& share : shares) tally.Add(share);
+    tally.Print(stdout, dominoes::bench::NameOf(args->a), dominoes::bench::NameOf(args->b));
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("wall time %.1f s, %d job(s)\n", seconds, args->jobs);
+    return 0;
+}

@@ -1,0 +1,78 @@
+#include "ArenaGame.h"
+
+#include "ArenaView.h"
+#include "Game.h"
+#include "GreedyStrategy.h"
+#include "MasterPlayer.h"
+#include "PlayerSeat.h"
+#include "TimedStrategy.h"
+
+namespace dominoes::bench {
+
+namespace {
+// A game takes far fewer clicks than this; more means a side is going round in circles.
+constexpr long kClickBound = 200000;
+
+Menu VersionMenu(Version version) {
+    switch (version) {
+        case Version::Classic: return Menu::mnuClassic;
+        case Version::BigSix: return Menu::mnuBigSix;
+        case Version::EndToEnd: return Menu::mnuE2E;
+    }
+    return Menu::mnuClassic;
+}
+
+Menu HandMenu(HandSize size) {
+    switch (size) {
+        case HandSize::Five: return Menu::mnu5Doms;
+        case HandSize::Seven: return Menu::mnu7Doms;
+        case HandSize::Nine: return Menu::mnu9Doms;
+    }
+    return Menu::mnu7Doms;
+}
+
+Skill SkillOf(ArenaSide side) {
+    switch (side) {
+        case ArenaSide::Beginner: return Skill::Beginner;
+        case ArenaSide::Expert: return Skill::Expert;
+        case ArenaSide::Master:
+        case ArenaSide::Greedy: return Skill::Master;
+    }
+    return Skill::Beginner;
+}
+
+// The strategy a side chooses with when it does (Master, Greedy); Beginner and Expert never ask.
+SeatStrategy& StrategyOf(ArenaSide side, ai::MasterPlayer& master, GreedyStrategy& greedy) {
+    if (side == ArenaSide::Master) return master;
+    return greedy;
+}
+}  // namespace
+
+std::optional<GameEnded> ArenaGame::Play(const Setup& setup, std::uint32_t seed, Times& times) {
+    ai::MasterPlayer master(setup.master);
+    GreedyStrategy greedy;
+    TimedStrategy computer(StrategyOf(setup.computer, master, greedy), times.computer);
+    ArenaView view;
+    Game game(view, RandomSource(seed), computer);
+    game.Start();
+    game.ClickMenu(VersionMenu(setup.version));
+    game.ClickMenu(HandMenu(setup.handSize));
+    // Beginner is checked at start; a click on it would check Expert instead.
+    if (setup.computer != ArenaSide::Beginner) game.ClickMenu(SkillMenuOf(setup.computer));
+    game.ClickMenu(Menu::mnuNew);
+    const Options& options = game.State().options;
+    if (options.skill != SkillOf(setup.computer) || options.version != setup.version ||
+        options.handSize != setup.handSize) {
+        return std::nullopt;
+    }
+    if (!ChoosesThroughStrategy(setup.computer)) view.TimeComputerTurns(&times.computer);
+
+    PlayerSeat player(game, setup.player, StrategyOf(setup.player, master, greedy),
+                      0x9E3779B97F4A7C15ull * (seed + 1), times.player);
+    for (long clicks = 0; !view.ended; ++clicks) {
+        if (clicks > kClickBound || !player.Step()) return std::nullopt;
+    }
+    return view.ended;
+}
+
+}  // namespace dominoes::bench

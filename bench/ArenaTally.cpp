@@ -1,0 +1,82 @@
+#include "ArenaTally.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace dominoes::bench {
+
+void ArenaTally::Add(bool aIsComputer, const GameEnded& end, const ArenaGame::Times& times) {
+    for (std::size_t i = 0; i < 2; ++i) {
+        Side& side = sides_[i];
+        const bool computer = (i == 0) == aIsComputer;
+        const Seat seat = computer ? Seat::Computer : Seat::Player;
+        const int own = computer ? end.computerTotal : end.playerTotal;
+        const int other = computer ? end.playerTotal : end.computerTotal;
+        const std::size_t s = computer ? 1 : 0;
+        ++side.games[s];
+        if (!end.winner) {
+            ++side.tied;
+            side.points[s] += 0.5;
+        } else if (*end.winner == seat) {
+            ++side.won;
+            side.points[s] += 1;
+        } else {
+            ++side.lost;
+        }
+        side.margin += own - other;
+        side.times.Add(computer ? times.computer : times.player);
+    }
+}
+
+void ArenaTally::Add(const ArenaTally& other) {
+    for (std::size_t i = 0; i < 2; ++i) {
+        Side& side = sides_[i];
+        const Side& more = other.sides_[i];
+        for (std::size_t s = 0; s < 2; ++s) {
+            side.points[s] += more.points[s];
+            side.games[s] += more.games[s];
+        }
+        side.won += more.won;
+        side.lost += more.lost;
+        side.tied += more.tied;
+        side.margin += more.margin;
+        side.times.Add(more.times);
+    }
+    unfinished_ += other.unfinished_;
+}
+
+std::array<double, 2> ArenaTally::Wilson(double p, double n) {
+    if (n <= 0) return {0, 1};
+    constexpr double z = 1.96;
+    const double z2 = z * z;
+    const double centre = (p + z2 / (2 * n)) / (1 + z2 / n);
+    const double half = z * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n)) / (1 + z2 / n);
+    return {std::max(0.0, centre - half), std::min(1.0, centre + half)};
+}
+
+void ArenaTally::Row(std::FILE* out, std::string_view name, const Side& side) const {
+    const int games = side.games[0] + side.games[1];
+    const double points = side.points[0] + side.points[1];
+    const double share = games > 0 ? points / games : 0;
+    const auto interval = Wilson(share, games);
+    auto shareOf = [&](std::size_t s) {
+        return side.games[s] > 0 ? 100 * side.points[s] / side.games[s] : 0.0;
+    };
+    std::fprintf(out, "%-9s %6d %6d %5d %6.1f%%  %5.1f%% .. %5.1f%%  %8.1f%% %9.1f%% %+9.1f %10zu %9.2f %9.2f\n",
+                 std::string(name).c_str(), side.won, side.lost, side.tied, 100 * share,
+                 100 * interval[0], 100 * interval[1], shareOf(0), shareOf(1),
+                 games > 0 ? static_cast<double>(side.margin) / games : 0.0, side.times.Count(),
+                 side.times.Median(), side.times.Worst());
+}
+
+void ArenaTally::Print(std::FILE* out, std::string_view nameA, std::string_view nameB) const {
+    std::fprintf(out, "%-9s %6s %6s %5s %7s  %16s  %9s %10s %9s %10s %9s %9s\n", "side", "won",
+                 "lost", "tied", "share", "95% interval", "as player", "as computer",
+                 "margin", "decisions", "median ms", "worst ms");
+    Row(out, nameA, sides_[0]);
+    Row(out, nameB, sides_[1]);
+    if (unfinished_ > 0) std::fprintf(out, "unfinished games (left out): %d\n", unfinished_);
+}
+
+}  // namespace dominoes::bench

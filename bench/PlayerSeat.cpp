@@ -1,0 +1,75 @@
+#include "PlayerSeat.h"
+
+#include "SeatViewBuilder.h"
+#include "SpotSelection.h"
+#include "TileName.h"
+
+namespace dominoes::bench {
+
+PlayerSeat::PlayerSeat(Game& game, ArenaSide side, SeatStrategy& strategy,
+                       std::uint64_t pickSeed, DecisionTimes& times)
+    : game_(game), side_(side), strategy_(strategy, times), times_(times), pick_(pickSeed) {}
+
+bool PlayerSeat::Step() {
+    if (game_.Picking()) return Pick();
+    if (game_.State().GamePhase == Phase::PlayerOpensNext) return Open();
+    if (Play()) return true;
+    const Controls& c = game_.State().controls;
+    if (c.Visible(Control::picDrawPile)) return game_.ClickDrawPile();
+    if (c.Visible(Control::cmdPass)) return game_.ClickPass();
+    return false;
+}
+
+bool PlayerSeat::Pick() {
+    std::vector<int> shown;
+    for (int k = 1; k <= 28; ++k) {
+        if (game_.State().controls.Visible(ControlId::PicD(k))) shown.push_back(k);
+    }
+    if (shown.empty()) return false;
+    return game_.ClickFaceDownTile(shown[pick_() % shown.size()]);
+}
+
+bool PlayerSeat::Open() {
+    const SeatView view = SeatViewBuilder::Opening(game_.State(), game_.Random(), Seat::Player);
+    if (view.plays.empty()) return false;
+    std::size_t choice = 0;
+    if (ChoosesThroughStrategy(side_)) {
+        choice = strategy_.Choose(view);
+    } else if (side_ == ArenaSide::Expert) {
+        choice = ChooseByRule(side_, view.plays);
+    }
+    // Beginner opens with its first tile, the first of the hand's slots.
+    return game_.ClickPlayerTile(view.plays[choice].slot);
+}
+
+bool PlayerSeat::Play() {
+    std::vector<LegalPlay> plays;
+    std::size_t choice = 0;
+    if (ChoosesThroughStrategy(side_)) {
+        const SeatView view = SeatViewBuilder::Build(game_.State(), game_.Random(), Seat::Player);
+        if (view.plays.empty()) return false;
+        choice = strategy_.Choose(view);
+        plays = view.plays;
+    } else {
+        const double start = DecisionTimes::Now();
+        plays = game_.LegalPlaysOf(Seat::Player);
+        if (plays.empty()) return false;
+        choice = ChooseByRule(side_, plays);
+        if (plays.size() >= 2) times_.Add(DecisionTimes::Now() - start);
+    }
+    const LegalPlay& play = plays[choice];
+    const auto cell = SpotSelection::CellChoosing(game_.State().board, play.target);
+    if (!cell) return false;
+    return game_.ClickCell(cell->column, cell->row) && game_.ClickPlayerTile(play.slot);
+}
+
+std::size_t PlayerSeat::ChooseByRule(ArenaSide side, const std::vector<LegalPlay>& plays) {
+    if (side != ArenaSide::Expert) return 0;
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < plays.size(); ++i) {
+        if (tile::Number(plays[i].tile) > tile::Number(plays[best].tile)) best = i;
+    }
+    return best;
+}
+
+}  // namespace dominoes::bench
