@@ -7,6 +7,7 @@
 #include "EngineText.h"
 #include "PictureBox.h"
 #include "PlayFieldView.h"
+#include "SingleClickFilter.h"
 #include "TableGeometry.h"
 #include "TableState.h"
 
@@ -50,6 +51,7 @@ TableSurface::TableSurface(TilePictures& pictures, QWidget* parent) : QWidget(pa
     pass_ = new QPushButton(QStringLiteral("&Pass"), this);
     controls_[ControlId::Of(Control::cmdPass)] = pass_;
     connect(pass_, &QPushButton::clicked, this, &TableSurface::passClicked);
+    SingleClickFilter::Install(pass_);
 
     auto* drawPile = new PictureBox(pictures, PictureBox::Content::FaceDown, this);
     controls_[ControlId::Of(Control::picDrawPile)] = drawPile;
