@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ScriptProcess.h"
+#include "Utf8Check.h"
 
 // Bad input lines through the real program: each gives one error event with its own line
 // number, changes nothing at all, and the lines after it still run; the exit status tells
@@ -100,6 +101,74 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"BadBytes", "\xff\xfe click", false},
         BadLine{"QuotedName", "click \"picD1\"", false}),
     [](const testing::TestParamInfo<BadLine>& param) { return std::string(param.param.name); });
+
+// Lines with bytes that are not UTF-8. The error text echoes the line's words, with every bad
+// byte replaced by U+FFFD ('~' below), so that every output line stays strict JSON in valid
+// UTF-8 and still carries the line number.
+struct BadBytes {
+    const char* name;
+    std::string line;
+    std::string text;
+
+    friend void PrintTo(const BadBytes& value, std::ostream* out) { *out << value.name; }
+};
+
+using namespace std::string_literals;
+
+class BytesThatAreNotUtf8 : public testing::TestWithParam<BadBytes> {};
+
+TEST_P(BytesThatAreNotUtf8, GiveStrictJsonInValidUtf8WithTheLineNumber) {
+    ScriptProcess program(kSeed);
+    std::vector<std::string> output{*program.ReadLine()};
+    for (const auto& pick : kPicks) program.Exchange(pick);
+    program.SendLine("# a comment");
+    const JsonValue before = program.State();
+
+    // The same bad line twice: the second error must name its own line.
+    for (int round = 0; round < 2; ++round) {
+        const auto reply = program.Exchange(GetParam().line);
+        const int lineNumber = program.LinesSent() - 1;
+        output.insert(output.end(), reply.lines.begin(), reply.lines.end());
+        ASSERT_EQ(reply.events.size(), 1u);
+        const JsonValue& error = reply.events.front();
+        EXPECT_EQ(error.Text("event"), "error");
+        EXPECT_EQ(error["line"].AsInt(), lineNumber);
+        std::string expected = GetParam().text;
+        for (std::size_t at; (at = expected.find('~')) != std::string::npos;) {
+            expected.replace(at, 1, "\xef\xbf\xbd");
+        }
+        EXPECT_EQ(error.Text("text"), expected);
+        EXPECT_EQ(reply.state, before) << "the bad line changed the table";
+    }
+    program.CloseInput();
+    for (const auto& line : program.ReadToEnd()) output.push_back(line);
+    EXPECT_EQ(program.Wait(), 1);
+    for (const auto& line : output) {
+        EXPECT_TRUE(IsValidUtf8(line)) << line;
+        EXPECT_NO_THROW(JsonValue::Parse(line)) << line;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, BytesThatAreNotUtf8,
+    testing::Values(
+        BadBytes{"LoneContinuation", "click \x80", "unknown control: ~"},
+        BadBytes{"ContinuationInAName", "click pic\xbf" "D1", "unknown control: pic~D1"},
+        BadBytes{"FFAndFEAsTheCommand", "\xff\xfe click", "unknown command: ~~"},
+        BadBytes{"OverlongSlash", "click \xc0\xaf", "unknown control: ~~"},
+        BadBytes{"OverlongNul", "\xc0\x80", "unknown command: ~~"},
+        BadBytes{"OverlongThreeBytes", "click \xe0\x80\xaf", "unknown control: ~~~"},
+        BadBytes{"CutAtTheEnd", "click \xc3", "unknown control: ~"},
+        BadBytes{"CutBeforeAscii", "click \xe2\x82x", "unknown control: ~x"},
+        BadBytes{"CutFourBytes", "click \xf0\x9f\x98", "unknown control: ~"},
+        BadBytes{"Surrogate", "click \xed\xa0\x80", "unknown control: ~~~"},
+        BadBytes{"SurrogatePair", "click \xed\xa0\xbd\xed\xb8\x80", "unknown control: ~~~~~~"},
+        BadBytes{"PastTheLastCodePoint", "click \xf4\x90\x80\x80", "unknown control: ~~~~"},
+        BadBytes{"NulAndBadBytes", "click \xff\0\xff"s, "unknown control: ~\0~"s},
+        BadBytes{"MixedWithValidText", "click \xc3\xa9\xff\"\\\xe2\x82\xac",
+                 "unknown control: \xc3\xa9~\"\\\xe2\x82\xac"},
+        BadBytes{"WordsAfterABadName", "click \xff extra", "unexpected words after click ~"}),
+    [](const testing::TestParamInfo<BadBytes>& param) { return std::string(param.param.name); });
 
 TEST(ScriptExit, StatusIsZeroWithoutErrorsAndOneWithAny) {
     ScriptProcess clean(kSeed);

@@ -38,7 +38,10 @@ TEST(JsonValueTest, DecodesEscapes) {
 
 TEST(JsonValueTest, RefusesMalformedText) {
     for (const char* text : {"", "{", "[1,]", "{\"a\" 1}", "\"open", "tru", "1.5", "{} x", "\"\\q\"",
-                             "\"\\ud83d\"", "[1", "\"a\nb\""}) {
+                             "\"\\ud83d\"", "[1", "\"a\nb\"", "1e3",
+                             // Text that is not UTF-8: a lone continuation byte, 0xFF, an
+                             // overlong slash, a surrogate, a cut-off sequence.
+                             "\"\x80\"", "\"\xff\"", "\"\xc0\xaf\"", "\"\xed\xa0\x80\"", "\"\xe2\x82\""}) {
         EXPECT_THROW(JsonValue::Parse(text), std::runtime_error) << text;
     }
 }
@@ -49,6 +52,24 @@ TEST(JsonValueTest, AccessorsRefuseTheWrongKind) {
     EXPECT_THROW(value["s"].AsInt(), std::runtime_error);
     EXPECT_THROW(value["missing"], std::runtime_error);
     EXPECT_THROW(value["s"][0], std::runtime_error);
+    EXPECT_THROW(JsonValue::Parse("9223372036854775808").AsInt(), std::runtime_error);
+    EXPECT_THROW(JsonValue().size(), std::runtime_error);
+}
+
+TEST(JsonValueTest, APartOutlivesTheValueItCameFrom) {
+    JsonValue tile;
+    JsonValue events;
+    {
+        const JsonValue state = JsonValue::Parse(R"({"Board":[[27,28,"56h.ico"]],"e":[{"a":1}]})");
+        tile = state["Board"][0][2];
+        events = state["e"];
+    }
+    EXPECT_EQ(tile.AsString(), "56h.ico");
+    ASSERT_EQ(events.Items().size(), 1u);
+    EXPECT_EQ(events.Items().front().Members().front().second.AsInt(), 1);
+    EXPECT_EQ(events, JsonValue::Parse(R"([{"a":1}])"));
+    EXPECT_FALSE(events == JsonValue::Parse(R"([{"a":2}])"));
+    EXPECT_TRUE(JsonValue().IsNull());
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ class StrategyMatches : public testing::TestWithParam<MatchSeries> {};
 // Many first matches of a game, with each hand size and skill: every one ends, by an emptied
 // hand or two passes, scored and followed by the next deal.
 TEST_P(StrategyMatches, EveryMatchEndsByAnEmptiedHandOrTwoPasses) {
-    const int seeds = Scaled(200);
+    constexpr int kSeries = 200;
+    const int seeds = Scaled(kSeries);
     StrategyRun::Tally total;
     for (int seed = 0; seed < seeds; ++seed) {
         StrategyRun::Options options;
@@ -57,9 +58,12 @@ TEST_P(StrategyMatches, EveryMatchEndsByAnEmptiedHandOrTwoPasses) {
     }
     RecordProperty("clicks", total.clicks);
     EXPECT_EQ(total.matchesEnded, seeds);
-    // Both ways of ending occur over this many deals.
+    // Both ways of ending occur over this many deals. A blocked Classic match is rare (one
+    // deal of the series), so the share a sanitized build plays need not hold one.
     EXPECT_GT(total.emptiedHands, 0);
-    EXPECT_GT(total.blocked, 0);
+    if (seeds == kSeries) {
+        EXPECT_GT(total.blocked, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, StrategyMatches,

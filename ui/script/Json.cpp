@@ -2,44 +2,33 @@
 
 namespace dominoes {
 
-void Json::AppendString(std::string& out, std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    out += '"';
-    for (char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (u < 0x20) {
-                    out += "\\u00";
-                    out += kHex[u >> 4];
-                    out += kHex[u & 0xF];
-                } else {
-                    out += c;
-                }
+std::string Json::Write(const JsonLine& value) {
+    const std::string dumped =
+        value.dump(-1, ' ', /*ensure_ascii=*/false, nlohmann::json::error_handler_t::replace);
+    // The library writes backspace and form feed as \b and \f; our lines have always written
+    // them as \u0008 and \u000c, like every other control character. A backslash in the dump
+    // always starts a two-character escape, so the pairs can be read off one by one.
+    if (dumped.find('\\') == std::string::npos) return dumped;
+    std::string out;
+    out.reserve(dumped.size());
+    for (std::size_t i = 0; i < dumped.size(); ++i) {
+        out += dumped[i];
+        if (dumped[i] != '\\' || i + 1 == dumped.size()) continue;
+        const char escaped = dumped[++i];
+        if (escaped == 'b') {
+            out += "u0008";
+        } else if (escaped == 'f') {
+            out += "u000c";
+        } else {
+            out += escaped;
         }
     }
-    out += '"';
+    return out;
 }
 
-void Json::AppendNumber(std::string& out, long long value) { out += std::to_string(value); }
-
-void Json::AppendNumber(std::string& out, const std::optional<int>& value) {
-    if (value) {
-        AppendNumber(out, static_cast<long long>(*value));
-    } else {
-        out += "null";
-    }
-}
-
-void Json::AppendKey(std::string& out, std::string_view name) {
-    if (!out.empty() && out.back() != '{' && out.back() != '[') out += ',';
-    AppendString(out, name);
-    out += ':';
+JsonLine Json::Number(const std::optional<int>& value) {
+    if (!value) return nullptr;
+    return *value;
 }
 
 }  // namespace dominoes

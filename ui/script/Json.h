@@ -2,18 +2,23 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
+
+#include <nlohmann/json.hpp>
 
 namespace dominoes {
 
-// Small helpers that write JSON values into a string.
+// One event line as a JSON value: object members keep the order they were added in.
+using JsonLine = nlohmann::ordered_json;
+
 class Json {
 public:
-    static void AppendString(std::string& out, std::string_view text);
-    static void AppendNumber(std::string& out, long long value);
-    static void AppendNumber(std::string& out, const std::optional<int>& value);
-    // "name": written with a leading comma unless it is the first member.
-    static void AppendKey(std::string& out, std::string_view name);
+    // The value on one line, without blanks. Texts are written as UTF-8: valid non-ASCII text
+    // as it is, control characters as \n, \r, \t or \u00XX, and every byte that is not valid
+    // UTF-8 (a player may type anything) as U+FFFD, so that any strict JSON reader takes it.
+    static std::string Write(const JsonLine& value);
+
+    // A number that may be unset: null when it is.
+    static JsonLine Number(const std::optional<int>& value);
 };
 
 }  // namespace dominoes

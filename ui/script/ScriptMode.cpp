@@ -34,26 +34,22 @@ std::optional<int> Coordinate(const std::string& word) {
 }
 
 // The player's legal plays as one line, sorted by slot, then the target's column and row.
-std::string PlaysLine(const Game& game) {
+JsonLine PlaysLine(const Game& game) {
     std::vector<LegalPlay> plays = game.LegalPlaysOf(Seat::Player);
     std::stable_sort(plays.begin(), plays.end(), [](const LegalPlay& a, const LegalPlay& b) {
         if (a.slot != b.slot) return a.slot < b.slot;
         if (a.target.column != b.target.column) return a.target.column < b.target.column;
         return a.target.row < b.target.row;
     });
-    std::string line = "{\"event\":\"plays\",\"plays\":[";
-    for (std::size_t i = 0; i < plays.size(); ++i) {
-        const LegalPlay& p = plays[i];
-        if (i > 0) line += ',';
-        line += "{\"slot\":" + std::to_string(p.slot) + ",\"tile\":";
-        Json::AppendString(line, p.tile.view());
-        line += ",\"target\":[" + std::to_string(p.target.column) + ',' +
-                std::to_string(p.target.row) + "],\"cell\":[" + std::to_string(p.cell.column) +
-                ',' + std::to_string(p.cell.row) + "],\"points\":" + std::to_string(p.points) +
-                '}';
+    JsonLine list = JsonLine::array();
+    for (const LegalPlay& p : plays) {
+        list.push_back({{"slot", p.slot},
+                        {"tile", p.tile.view()},
+                        {"target", {p.target.column, p.target.row}},
+                        {"cell", {p.cell.column, p.cell.row}},
+                        {"points", p.points}});
     }
-    line += "]}";
-    return line;
+    return {{"event", "plays"}, {"plays", std::move(list)}};
 }
 
 std::optional<std::string> Click(Game& game, const std::vector<std::string>& words) {
@@ -104,7 +100,7 @@ std::optional<std::string> ScriptMode::RunLine(Game& game, ScriptView& view,
         if (command == "quit") {
             quit = true;
         } else if (command == "plays") {
-            view.WriteLine(PlaysLine(game));
+            view.WriteEvent(PlaysLine(game));
         } else {
             view.WriteLine(StateLine::Write(game.State()));
         }
@@ -124,11 +120,7 @@ int ScriptMode::Run(std::istream& in, std::ostream& out, std::optional<std::uint
     for (long long number = 1; !quit && !view.ExitChosen() && std::getline(in, line); ++number) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (const auto error = RunLine(game, view, line, quit)) {
-            std::string event = "{\"event\":\"error\",\"line\":" + std::to_string(number) +
-                                ",\"text\":";
-            Json::AppendString(event, *error);
-            event += '}';
-            view.WriteLine(event);
+            view.WriteEvent({{"event", "error"}, {"line", number}, {"text", *error}});
             status = 1;
         }
     }

@@ -7,27 +7,23 @@ namespace dominoes {
 
 void ScriptView::WriteLine(const std::string& line) { out_ << line << '\n' << std::flush; }
 
+void ScriptView::WriteEvent(const nlohmann::ordered_json& event) { WriteLine(Json::Write(event)); }
+
 void ScriptView::ShowMessage(const Message& message) {
-    std::string line = "{\"event\":\"message\",\"title\":";
-    Json::AppendString(line, TextCatalogue::Render(message.title));
-    line += ",\"text\":";
-    Json::AppendString(line, TextCatalogue::Render(message.text));
-    line += '}';
-    WriteLine(line);
+    WriteEvent({{"event", "message"},
+                {"title", TextCatalogue::Render(message.title)},
+                {"text", TextCatalogue::Render(message.text)}});
 }
 
-void ScriptView::TableWindowLoaded() { WriteLine("{\"event\":\"table\"}"); }
+void ScriptView::TableWindowLoaded() { WriteEvent({{"event", "table"}}); }
 
 void ScriptView::ShowHelp(std::string_view keyword) {
-    std::string line = "{\"event\":\"help\",\"keyword\":";
-    Json::AppendString(line, keyword);
-    line += '}';
-    WriteLine(line);
+    WriteEvent({{"event", "help"}, {"keyword", keyword}});
 }
 
 void ScriptView::ExitProgram() {
     exitChosen_ = true;
-    WriteLine("{\"event\":\"exit\"}");
+    WriteEvent({{"event", "exit"}});
 }
 
 }  // namespace dominoes

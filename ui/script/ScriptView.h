@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "TableView.h"
 
 namespace dominoes {
@@ -21,6 +23,8 @@ public:
     void ExitProgram() override;
 
     void WriteLine(const std::string& line);
+    // Writes one event as its JSON line.
+    void WriteEvent(const nlohmann::ordered_json& event);
     bool ExitChosen() const { return exitChosen_; }
 
 private:

@@ -6,28 +6,15 @@
 namespace dominoes {
 
 namespace {
-void AppendTexts(std::string& out, std::string_view name, const Table28<ShortText>& table) {
-    Json::AppendKey(out, name);
-    out += '[';
-    for (int i = 1; i <= 28; ++i) {
-        if (i > 1) out += ',';
-        Json::AppendString(out, table[i].view());
-    }
-    out += ']';
+JsonLine Texts(const Table28<ShortText>& table) {
+    JsonLine list = JsonLine::array();
+    for (int i = 1; i <= 28; ++i) list.push_back(table[i].view());
+    return list;
 }
 
-void AppendText(std::string& out, std::string_view name, const std::optional<ShortText>& text) {
-    Json::AppendKey(out, name);
-    if (text) {
-        Json::AppendString(out, text->view());
-    } else {
-        out += "null";
-    }
-}
-
-void AppendNumber(std::string& out, std::string_view name, const std::optional<int>& value) {
-    Json::AppendKey(out, name);
-    Json::AppendNumber(out, value);
+JsonLine OptionalText(const std::optional<ShortText>& text) {
+    if (!text) return nullptr;
+    return text->view();
 }
 
 // The typed values under the names and numbers the state line has always used.
@@ -52,109 +39,86 @@ std::optional<int> EndValue(const TableState& s, std::size_t i) {
 }  // namespace
 
 std::string StateLine::Write(const TableState& s) {
-    std::string out = "{";
-    Json::AppendKey(out, "event");
-    Json::AppendString(out, "state");
-    AppendTexts(out, "FaceDownTiles", s.FaceDownTiles);
-    AppendTexts(out, "BoneYard", s.BoneYard);
-    AppendTexts(out, "PlayerHand", s.Player.Hand);
-    AppendTexts(out, "ComputerHand", s.Computer.Hand);
-    AppendTexts(out, "OpenEnds", s.OpenEnds);
+    JsonLine line = JsonLine::object();
+    line["event"] = "state";
+    line["FaceDownTiles"] = Texts(s.FaceDownTiles);
+    line["BoneYard"] = Texts(s.BoneYard);
+    line["PlayerHand"] = Texts(s.Player.Hand);
+    line["ComputerHand"] = Texts(s.Computer.Hand);
+    line["OpenEnds"] = Texts(s.OpenEnds);
 
-    Json::AppendKey(out, "Board");
-    out += '[';
-    bool first = true;
+    JsonLine board = JsonLine::array();
     for (int column = 0; column < Board::kSize; ++column) {
         for (int row = 0; row < Board::kSize; ++row) {
             if (!s.board.IsOccupied(column, row)) continue;
-            if (!first) out += ',';
-            first = false;
-            out += '[' + std::to_string(column) + ',' + std::to_string(row) + ',';
-            Json::AppendString(out, s.board.PictureAt(column, row).view());
-            out += ']';
+            board.push_back({column, row, s.board.PictureAt(column, row).view()});
         }
     }
-    out += ']';
-    Json::AppendKey(out, "Cursor");
-    out += '[' + std::to_string(s.board.Column()) + ',' + std::to_string(s.board.Row()) + ']';
+    line["Board"] = std::move(board);
+    line["Cursor"] = {s.board.Column(), s.board.Row()};
 
-    AppendNumber(out, "SpotChosen", Flag(s.SpotChosen));
-    AppendNumber(out, "PlayResult", Flag(s.PlayResult));
-    AppendNumber(out, "PlayerPassed", Flag(s.Player.Passed));
-    AppendNumber(out, "ComputerPassed", Flag(s.Computer.Passed));
-    AppendNumber(out, "OpeningSlot", s.OpeningSlot);
-    AppendNumber(out, "GamePhase", PhaseNumber(s.GamePhase));
-    AppendNumber(out, "SkillLevel",
-                 SnapshotNumber<Skill>(s.Snapshot, [](const Options& o) { return o.skill; }));
-    AppendNumber(out, "GameVersion",
-                 SnapshotNumber<Version>(s.Snapshot, [](const Options& o) { return o.version; }));
-    AppendNumber(out, "DrawSize",
-                 SnapshotNumber<HandSize>(s.Snapshot, [](const Options& o) { return o.handSize; }));
-    AppendText(out, "TileInPlay", s.TileInPlay);
-    AppendText(out, "TargetEnd", s.TargetEnd);
-    AppendText(out, "ChosenCell", s.ChosenCell);
-    AppendText(out, "DrawnTile", s.DrawnTile);
-    AppendNumber(out, "ComputerMatchScore", s.Computer.MatchScore);
-    AppendNumber(out, "PlayerMatchScore", s.Player.MatchScore);
-    AppendNumber(out, "ComputerCountPoints", s.Computer.CountPoints);
-    AppendNumber(out, "PlayerCountPoints", s.Player.CountPoints);
-    AppendNumber(out, "ComputerTotalScore", s.Computer.TotalScore);
-    AppendNumber(out, "PlayerTotalScore", s.Player.TotalScore);
-    AppendNumber(out, "EndValue1", EndValue(s, 0));
-    AppendNumber(out, "EndValue2", EndValue(s, 1));
-    AppendNumber(out, "EndValue3", EndValue(s, 2));
-    AppendNumber(out, "EndValue4", EndValue(s, 3));
-    AppendNumber(out, "ComputerEndSum", s.Computer.EndSum);
-    AppendNumber(out, "PlayerEndSum", s.Player.EndSum);
+    line["SpotChosen"] = Json::Number(Flag(s.SpotChosen));
+    line["PlayResult"] = Json::Number(Flag(s.PlayResult));
+    line["PlayerPassed"] = Json::Number(Flag(s.Player.Passed));
+    line["ComputerPassed"] = Json::Number(Flag(s.Computer.Passed));
+    line["OpeningSlot"] = Json::Number(s.OpeningSlot);
+    line["GamePhase"] = Json::Number(PhaseNumber(s.GamePhase));
+    line["SkillLevel"] = Json::Number(
+        SnapshotNumber<Skill>(s.Snapshot, [](const Options& o) { return o.skill; }));
+    line["GameVersion"] = Json::Number(
+        SnapshotNumber<Version>(s.Snapshot, [](const Options& o) { return o.version; }));
+    line["DrawSize"] = Json::Number(
+        SnapshotNumber<HandSize>(s.Snapshot, [](const Options& o) { return o.handSize; }));
+    line["TileInPlay"] = OptionalText(s.TileInPlay);
+    line["TargetEnd"] = OptionalText(s.TargetEnd);
+    line["ChosenCell"] = OptionalText(s.ChosenCell);
+    line["DrawnTile"] = OptionalText(s.DrawnTile);
+    line["ComputerMatchScore"] = Json::Number(s.Computer.MatchScore);
+    line["PlayerMatchScore"] = Json::Number(s.Player.MatchScore);
+    line["ComputerCountPoints"] = Json::Number(s.Computer.CountPoints);
+    line["PlayerCountPoints"] = Json::Number(s.Player.CountPoints);
+    line["ComputerTotalScore"] = Json::Number(s.Computer.TotalScore);
+    line["PlayerTotalScore"] = Json::Number(s.Player.TotalScore);
+    line["EndValue1"] = Json::Number(EndValue(s, 0));
+    line["EndValue2"] = Json::Number(EndValue(s, 1));
+    line["EndValue3"] = Json::Number(EndValue(s, 2));
+    line["EndValue4"] = Json::Number(EndValue(s, 3));
+    line["ComputerEndSum"] = Json::Number(s.Computer.EndSum);
+    line["PlayerEndSum"] = Json::Number(s.Player.EndSum);
 
-    Json::AppendKey(out, "Checked");
-    out += '[';
-    first = true;
+    JsonLine checked = JsonLine::array();
     for (Menu m : {Menu::mnuClassic, Menu::mnuBigSix, Menu::mnuE2E, Menu::mnuBeginner,
                    Menu::mnuExpert, Menu::mnuMaster, Menu::mnu5Doms, Menu::mnu7Doms, Menu::mnu9Doms}) {
-        if (!s.Checked(m)) continue;
-        if (!first) out += ',';
-        first = false;
-        Json::AppendString(out, MenuName(m));
+        if (s.Checked(m)) checked.push_back(MenuName(m));
     }
-    out += ']';
+    line["Checked"] = std::move(checked);
 
-    Json::AppendKey(out, "Visible");
-    out += '[';
-    first = true;
+    JsonLine visible = JsonLine::array();
     for (int id = 0; id < ControlId::kCount; ++id) {
-        if (!s.controls.Visible(id)) continue;
-        if (!first) out += ',';
-        first = false;
-        Json::AppendString(out, ControlId::Name(id));
+        if (s.controls.Visible(id)) visible.push_back(ControlId::Name(id));
     }
-    out += ']';
+    line["Visible"] = std::move(visible);
 
-    Json::AppendKey(out, "Pictures");
-    out += '{';
+    JsonLine pictures = JsonLine::object();
     for (int k = 1; k <= 28; ++k) {
         if (!s.controls.PlayerPicture(k).empty()) {
-            Json::AppendKey(out, "imgP" + std::to_string(k));
-            Json::AppendString(out, s.controls.PlayerPicture(k).view());
+            pictures["imgP" + std::to_string(k)] = s.controls.PlayerPicture(k).view();
         }
     }
     for (int k = 1; k <= 28; ++k) {
         if (!s.controls.ComputerPicture(k).empty()) {
-            Json::AppendKey(out, "picC" + std::to_string(k));
-            Json::AppendString(out, s.controls.ComputerPicture(k).view());
+            pictures["picC" + std::to_string(k)] = s.controls.ComputerPicture(k).view();
         }
     }
-    out += '}';
+    line["Pictures"] = std::move(pictures);
 
-    Json::AppendKey(out, "Captions");
-    out += '{';
+    JsonLine captions = JsonLine::object();
     for (Caption c : {Caption::lblLeft, Caption::lblPick5, Caption::lblCMS, Caption::lblYMS,
                       Caption::lblCTS, Caption::lblYTS}) {
-        Json::AppendKey(out, CaptionName(c));
-        Json::AppendString(out, TextCatalogue::Render(s.controls.CaptionText(c)));
+        captions[std::string(CaptionName(c))] = TextCatalogue::Render(s.controls.CaptionText(c));
     }
-    out += "}}";
-    return out;
+    line["Captions"] = std::move(captions);
+    return Json::Write(line);
 }
 
 }  // namespace dominoes

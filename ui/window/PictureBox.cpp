@@ -71,4 +71,11 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     if (click) emit clicked();
 }
 
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double-click: its first click has been reported already, and the
+    // release that follows must not report another.
+    pressed_ = false;
+    event->accept();
+}
+
 }  // namespace dominoes

@@ -9,7 +9,7 @@ class TilePictures;
 
 // A picture control of the table window: a hand slot, a face-down tile or the bone yard. It shows
 // the picture named by a file name, or the face-down tile of the window's own resources, fitted
-// into its box, and reports a click of the left mouse button.
+// into its box, and reports a click of the left mouse button; a double-click is one click.
 class PictureBox : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString picture READ Picture)
@@ -41,6 +41,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 

@@ -241,6 +241,11 @@ void PlayFieldView::mousePressEvent(QMouseEvent* event) {
     emit cellClicked(column, row);
 }
 
+void PlayFieldView::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double-click chooses nothing: the first press chose the cell.
+    event->accept();
+}
+
 void PlayFieldView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     UpdateScrollRanges();

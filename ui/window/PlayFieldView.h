@@ -13,7 +13,7 @@ class TilePictures;
 
 // The play field grid: 56 x 56 cells, one picture per cell, with a current cell. The cell size
 // and the first visible row and column follow the board model; a click on a cell makes it the
-// current cell and is reported with its column and row.
+// current cell and is reported with its column and row. A double-click is one click.
 class PlayFieldView : public QAbstractScrollArea {
     Q_OBJECT
 
@@ -50,6 +50,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 

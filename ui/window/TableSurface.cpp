@@ -8,6 +8,7 @@
 #include "MoveAnimation.h"
 #include "PictureBox.h"
 #include "PlayFieldView.h"
+#include "SingleClickFilter.h"
 #include "TableGeometry.h"
 #include "TableState.h"
 
@@ -51,6 +52,7 @@ TableSurface::TableSurface(TilePictures& pictures, QWidget* parent) : QWidget(pa
     pass_ = new QPushButton(QStringLiteral("&Pass"), this);
     controls_[ControlId::Of(Control::cmdPass)] = pass_;
     connect(pass_, &QPushButton::clicked, this, &TableSurface::passClicked);
+    SingleClickFilter::Install(pass_);
 
     auto* drawPile = new PictureBox(pictures, PictureBox::Content::FaceDown, this);
     controls_[ControlId::Of(Control::picDrawPile)] = drawPile;

@@ -59,6 +59,12 @@ TEST(ScriptModeTest, BadLinesGiveAnErrorWithTheirNumberAndChangeNothing) {
         {"click mnuNew twice", "unexpected words after click mnuNew"},
         {"state please", "unexpected words after state"},
         {"plays now", "unexpected words after plays"},
+        // The line's own words come back in the text: valid non-ASCII as it is, control
+        // characters, quotes and backslashes escaped.
+        {"click \xc3\xa9t\xc3\xa9 now", "unexpected words after click \xc3\xa9t\xc3\xa9"},
+        {"\xe2\x82\xac\xf0\x9f\x98\x80", "unknown command: \xe2\x82\xac\xf0\x9f\x98\x80"},
+        {"click a\bb\x01\x7f", "unknown control: a\\u0008b\\u0001\x7f"},
+        {"click \"x\\y\\", "unknown control: \\\"x\\\\y\\\\"},
     };
     const std::string before = StateOf(RunScript("state\n"));
     for (const Case& c : cases) {

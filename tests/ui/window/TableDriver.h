@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -63,6 +64,9 @@ public:
     void Click(Control control);
     // Scrolls the play field to a cell if it is out of sight, then clicks it.
     void ClickCell(int column, int row);
+    // A double-click of the left button as Qt gives it to a widget: press, release, the
+    // double-click event in place of the second press, release.
+    static void DoubleClick(QWidget* widget, QPoint at);
     void Choose(Menu entry);
 
     // Every difference between the window and the model: controls, pictures, captions,
