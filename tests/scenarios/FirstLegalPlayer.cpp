@@ -9,6 +9,9 @@ namespace {
 constexpr int kSides[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};  // left, right, above, below
 // How often a move starts with a try the program must refuse.
 constexpr double kRefusalChance = 0.15;
+// How often it draws, or passes with the bone yard empty, although a tile fits.
+constexpr double kDrawChance = 0.6;
+constexpr double kPassChance = 0.5;
 
 bool OnBoard(int column, int row) { return column >= 0 && column <= 55 && row >= 0 && row <= 55; }
 
@@ -115,7 +118,11 @@ std::vector<FirstLegalPlayer::Try> FirstLegalPlayer::Move(ScriptProcess& process
             if (tried) break;
         }
     }
-    if (plays.size() > 0) {
+    // Now and then it draws, or with the bone yard empty passes, although it could play, as a
+    // player may: so the bone yard runs out and matches also end blocked.
+    const bool drawAnyway = table.Visible("picDrawPile") && chance(random_) < kDrawChance;
+    const bool passAnyway = table.Visible("cmdPass") && chance(random_) < kPassChance;
+    if (plays.size() > 0 && !drawAnyway && !passAnyway) {
         const JsonValue& play = plays[0];
         const int slot = static_cast<int>(play["slot"].AsInt());
         const std::string target = RecordAt(table, static_cast<int>(play["target"][0].AsInt()),

@@ -12,7 +12,8 @@ namespace dominoes::scenario {
 
 // A simple player: picks face-down tiles at random, opens a Big Six match with its first tile,
 // then makes the first of its legal plays as the program lists them (`plays`), draws when
-// there is none, and passes when the pass button shows. Now and then, before its play, it
+// there is none, and passes when the pass button shows (now and then it draws or passes while a
+// tile fits). Now and then, before its play, it
 // tries a tile next to a laid tile it shares a pip with that the list leaves out: the program
 // must refuse it.
 class FirstLegalPlayer {

@@ -37,8 +37,7 @@ class StrategyMatches : public testing::TestWithParam<MatchSeries> {};
 // Many first matches of a game, with each hand size and skill: every one ends, by an emptied
 // hand or two passes, scored and followed by the next deal.
 TEST_P(StrategyMatches, EveryMatchEndsByAnEmptiedHandOrTwoPasses) {
-    constexpr int kSeries = 200;
-    const int seeds = Scaled(kSeries);
+    const int seeds = Scaled(200);
     StrategyRun::Tally total;
     for (int seed = 0; seed < seeds; ++seed) {
         StrategyRun::Options options;
@@ -57,13 +56,12 @@ TEST_P(StrategyMatches, EveryMatchEndsByAnEmptiedHandOrTwoPasses) {
         total.clicks += run.tally().clicks;
     }
     RecordProperty("clicks", total.clicks);
+    RecordProperty("blocked", total.blocked);
     EXPECT_EQ(total.matchesEnded, seeds);
-    // Both ways of ending occur over this many deals. A blocked Classic match is rare (one
-    // deal of the series), so the share a sanitized build plays need not hold one.
+    // Both ways of ending occur over this many deals, also in the share a sanitized build
+    // plays.
     EXPECT_GT(total.emptiedHands, 0);
-    if (seeds == kSeries) {
-        EXPECT_GT(total.blocked, 0);
-    }
+    EXPECT_GT(total.blocked, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, StrategyMatches,
