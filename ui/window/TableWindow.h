@@ -27,6 +27,7 @@ public:
     // Undo and Redo are greyed when there is nothing to take back or to make again.
     void SetTakeBack(bool canUndo, bool canRedo);
     QAction* RedoAction() const { return redo_; }
+    QAction* StatisticsAction() const { return statistics_; }
 
     TableSurface* Surface() const { return surface_; }
     QAction* MenuAction(Menu entry) const { return actions_[static_cast<std::size_t>(entry)]; }
@@ -40,6 +41,7 @@ signals:
     void passClicked();
     void menuChosen(dominoes::Menu entry);
     void redoChosen();
+    void statisticsChosen();
     void closedByUser();
 
 protected:
@@ -53,6 +55,7 @@ private:
     QScrollArea* scroller_ = nullptr;
     std::array<QAction*, static_cast<std::size_t>(Menu::kCount)> actions_{};
     QAction* redo_ = nullptr;
+    QAction* statistics_ = nullptr;
 };
 
 }  // namespace dominoes

@@ -4,10 +4,12 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "TableView.h"
 #include "TilePictures.h"
+#include "WindowPlace.h"
 
 class QMessageBox;
 class QWidget;
@@ -23,7 +25,8 @@ class TableWindow;
 // The window version of the game's view. It owns the windows, passes every click of the table
 // window to the game and then shows the table state again. A new deal replaces the table window
 // inside the click that caused it: the old window is hidden at once and deleted once its
-// handler has returned.
+// handler has returned. The new table window takes the place (size, position, maximised) of the
+// one it replaces.
 class WindowView : public QObject, public TableView {
     Q_OBJECT
 
@@ -32,6 +35,8 @@ public:
     using MessageHook = std::function<void(QMessageBox&)>;
     // Called instead of ending the event loop when the program is to end.
     using ExitHook = std::function<void()>;
+    // Called after every click of the table window has been answered and shown.
+    using ClickHook = std::function<void()>;
 
     explicit WindowView(QObject* parent = nullptr);
     ~WindowView() override;
@@ -54,6 +59,15 @@ public:
     // Another listener to the game's events (the parts of the window that follow the game).
     void AddListener(GameListener& listener) { listeners_.push_back(&listener); }
     void SetExitHook(ExitHook hook) { exitHook_ = std::move(hook); }
+    void SetClickHook(ClickHook hook) { clickHook_ = std::move(hook); }
+
+    // A message box of the window version itself, with an OK button, shown like the game's.
+    void ShowNotice(const QString& title, const QString& text);
+
+    // The place of the table window now (or of the last one); and the place for the next table
+    // window (none: maximised).
+    std::optional<WindowPlace> TablePlace() const;
+    void SetTablePlace(std::optional<WindowPlace> place) { place_ = place; }
 
     // The game's view.
     void ShowMessage(const Message& message) override;
@@ -72,8 +86,14 @@ public:
     void OnMatchEnded(const MatchEnded& event) override;
     void OnGameEnded(const GameEnded& event) override;
     void OnNewDeal(DealReason reason) override;
+    void OnRestored() override;
+
+signals:
+    // Game, Statistics... was chosen.
+    void statisticsChosen();
 
 private:
+    void ShowBox(const QString& title, const QString& text);
     void ConnectTable(TableWindow* table);
     void AfterClick();
     void RetireTable();
@@ -89,6 +109,8 @@ private:
     MessageHook messageHook_;
     std::vector<GameListener*> listeners_;
     ExitHook exitHook_;
+    ClickHook clickHook_;
+    std::optional<WindowPlace> place_;
     int tablesCreated_ = 0;
     bool exitRequested_ = false;
 };
