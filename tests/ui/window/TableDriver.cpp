@@ -42,7 +42,7 @@ constexpr std::array<std::pair<Caption, Control>, 6> kCaptions = {{
 
 }  // namespace
 
-TableDriver::TableDriver(std::uint32_t seed) : master_(std::make_unique<GreedyStrategy>()) {
+TableDriver::TableDriver(std::uint32_t seed, const BeforeOpen& beforeOpen) : master_(std::make_unique<GreedyStrategy>()) {
     view_ = std::make_unique<WindowView>();
     game_ = std::make_unique<Game>(*view_, RandomSource(seed), *master_);
     view_->Attach(*game_);
@@ -62,6 +62,7 @@ TableDriver::TableDriver(std::uint32_t seed) : master_(std::make_unique<GreedySt
         }
     });
     view_->SetExitHook([this] { ++exits_; });
+    if (beforeOpen) beforeOpen(*view_, *game_);
     view_->OpenTable();
     if (Table() != nullptr) {
         (void)QTest::qWaitForWindowExposed(Table());

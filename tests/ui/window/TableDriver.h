@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -44,7 +45,10 @@ struct ShownMessage {
 // box answered with OK the way a player would. It can compare the whole window with the model.
 class TableDriver {
 public:
-    explicit TableDriver(std::uint32_t seed);
+    // Called with the view and the game before the table window is first opened.
+    using BeforeOpen = std::function<void(WindowView&, Game&)>;
+
+    explicit TableDriver(std::uint32_t seed, const BeforeOpen& beforeOpen = {});
     ~TableDriver();
     TableDriver(const TableDriver&) = delete;
     TableDriver& operator=(const TableDriver&) = delete;
