@@ -217,6 +217,15 @@ bool Digits(const ShortText& text, std::size_t from, std::size_t to) {
 
 bool Kind(char c) { return c == '7' || c == '8'; }
 
+// The labels whose captions count something: the bone yard and the score panel.
+constexpr std::array<std::pair<Control, Caption>, 5> kCountedLabels = {{
+    {Control::lblLeft, Caption::lblLeft},
+    {Control::lblCMS, Caption::lblCMS},
+    {Control::lblYMS, Caption::lblYMS},
+    {Control::lblCTS, Caption::lblCTS},
+    {Control::lblYTS, Caption::lblYTS},
+}};
+
 // The shapes the scratch values of a turn take: a blank, "NA", a tile or picture name
 // ("65.ico", "56h.ico"), a tile as laid ("567"), a cell key ("2828") or a record ("5672828").
 bool ScratchShape(const ShortText& text) {
@@ -310,12 +319,32 @@ std::string TableCodec::Problem(const TableState& t) {
         }
     }
     if (faceDown != (1u << 28) - 1) return "a tile is dealt twice face down";
+    // A match is scored as it ends, and the next deal sets the match scores to 0 again inside
+    // the same click: between clicks they are always 0.
+    if (t.Player.MatchScore != 0 || t.Computer.MatchScore != 0) {
+        return "a match score is set while a match is in play";
+    }
+    // Before the first tile of a match is laid nothing has been counted, passed or chosen.
+    if (!TableCheck::AnyRecord(t)) {
+        for (const Side* side : {&t.Player, &t.Computer}) {
+            if (side->CountPoints != 0 || side->Passed) return "a side counted or passed before the opening";
+        }
+        if (t.SpotChosen || t.PlayerLacks.count != 0 || t.ComputerLacks.count != 0) {
+            return "a turn was taken before the opening";
+        }
+    }
     for (const auto* scratch : {&t.TileInPlay, &t.TargetEnd, &t.ChosenCell, &t.DrawnTile}) {
         if (*scratch && !ScratchShape(**scratch)) {
             return "a value of the turn reads \"" + (*scratch)->str() + "\"";
         }
     }
-    const std::vector<std::string> problems = TableCheck::Problems(t);
+    // A label's caption tells the truth even while the label is hidden: the game shows the
+    // labels later without writing them again.
+    TableState shown = t;
+    for (const auto& [label, caption] : kCountedLabels) {
+        if (t.controls.CaptionText(caption).id != TextId::None) shown.controls.Show(label);
+    }
+    const std::vector<std::string> problems = TableCheck::Problems(shown);
     return problems.empty() ? std::string() : problems.front();
 }
 

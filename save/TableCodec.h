@@ -20,8 +20,11 @@ public:
 
     // What is wrong with a table read back, in plain words; empty when it can be trusted:
     // the table check of the engine (TableCheck), the fixed tile names, the face-down tiles
-    // one of each tile, each bone yard entry still its face-down tile or taken, and the
-    // scratch values of a turn (the tile in play, the chosen cell...) in their shapes.
+    // one of each tile, each bone yard entry still its face-down tile or taken, the match
+    // scores 0 (a match is scored and dealt again in one click), nothing counted, passed or chosen before the
+    // opening, the counting captions true
+    // even while hidden, and the scratch values of a turn (the tile in play, the
+    // chosen cell...) in their shapes.
     static std::string Problem(const TableState& table);
 };
 
