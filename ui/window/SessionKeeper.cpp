@@ -26,6 +26,7 @@ SessionKeeper::~SessionKeeper() {
 GameKeeper::Start SessionKeeper::AtStart(bool resume) {
     game_.ChooseOptions(settings_.GameOptions());
     const GameKeeper::Start start = resume ? keeper_.Resume(game_) : GameKeeper::Start::NewDeal;
+    started_ = start;
     const bool statisticsRead = statistics_.Load() != Statistics::Loaded::Damaged;
     if (start != GameKeeper::Start::Resumed) statistics_.ForgetRunningGame();
     // Listening starts after the game is back, which is no move taken back.

@@ -37,6 +37,8 @@ public:
     ~SessionKeeper() override;
 
     GameKeeper::Start AtStart(bool resume);
+    // How the game began at start.
+    GameKeeper::Start StartedWith() const { return started_; }
     void AfterClick();
     void AtExit();
     void ShowStatistics();
@@ -54,6 +56,7 @@ private:
     GameKeeper keeper_;
     Statistics statistics_;
     QPointer<StatisticsWindow> statisticsWindow_;
+    GameKeeper::Start started_ = GameKeeper::Start::NewDeal;
 };
 
 }  // namespace dominoes

@@ -49,6 +49,8 @@ public:
     using BeforeOpen = std::function<void(WindowView&, Game&)>;
 
     explicit TableDriver(std::uint32_t seed, const BeforeOpen& beforeOpen = {});
+    // Drives a view and a game that a program made and opened itself.
+    TableDriver(WindowView& view, Game& game);
     ~TableDriver();
     TableDriver(const TableDriver&) = delete;
     TableDriver& operator=(const TableDriver&) = delete;
@@ -92,8 +94,12 @@ public:
 
 private:
     std::unique_ptr<GreedyStrategy> master_;
-    std::unique_ptr<WindowView> view_;
-    std::unique_ptr<Game> game_;
+    void AnswerMessages();
+
+    std::unique_ptr<WindowView> ownedView_;
+    std::unique_ptr<Game> ownedGame_;
+    WindowView* view_ = nullptr;
+    Game* game_ = nullptr;
     std::vector<ShownMessage> messages_;
     int exits_ = 0;
 };
