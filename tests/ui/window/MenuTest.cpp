@@ -41,7 +41,7 @@ TEST(MenuTest, MenusCarryTheirCaptionsAndAccessKeys) {
     ASSERT_NE(game, nullptr);
     ASSERT_NE(options, nullptr);
     EXPECT_EQ(bar->actions()[2]->menu(), nullptr) << "Help is a command of its own";
-    EXPECT_EQ(Captions(game->actions()), (QStringList{"&New", "&Undo", "&Redo", "E&xit"}));
+    EXPECT_EQ(Captions(game->actions()), (QStringList{"&New", "&Undo", "&Redo", "&Statistics...", "E&xit"}));
     EXPECT_EQ(Captions(options->actions()), (QStringList{"Version", "Skill Level", "&Draw"}));
     ASSERT_NE(SubMenu(options, "Version"), nullptr);
     ASSERT_NE(SubMenu(options, "Skill Level"), nullptr);
