@@ -42,6 +42,8 @@ public:
     void PlayerDraw();
     void PlayerPass();
     void MenuClick(Menu entry);
+    // The options checked as by their menu entries (the check marks and the prompt).
+    void ChooseOptions(const Options& options) { shell_.Choose(options); }
 
     // The steps, one by one (for tests that arrange a position and start a step).
     void OpenMatch();

@@ -66,6 +66,9 @@ public:
     bool ClickDrawPile();
     bool ClickPass();
     bool ClickMenu(Menu entry);
+    // The options put in force as the option menus would put them (check marks and prompt),
+    // such as the options the player chose in an earlier run. What can be taken back stays.
+    void ChooseOptions(const Options& options) { flow_.ChooseOptions(options); }
 
     // Whether the player's moves are kept to be taken back (on unless a tool turns it off).
     void KeepMoves(bool keep) { keepMoves_ = keep; }

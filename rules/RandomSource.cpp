@@ -17,8 +17,7 @@ RandomSource::RandomSource(std::uint32_t seed) : seed_(seed), engine_(seed) {}
 
 RandomSource RandomSource::At(std::uint32_t seed, std::uint64_t draws) {
     RandomSource source(seed);
-    source.engine_.discard(draws);
-    source.draws_ = draws;
+    source.Skip(draws);
     return source;
 }
 

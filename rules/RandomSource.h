@@ -16,6 +16,11 @@ public:
 
     // The source of `seed` after `draws` numbers have been drawn from it.
     static RandomSource At(std::uint32_t seed, std::uint64_t draws);
+    // The same source `count` numbers further on.
+    void Skip(std::uint64_t count) {
+        engine_.discard(count);
+        draws_ += count;
+    }
 
     double Next() {
         ++draws_;

@@ -48,4 +48,10 @@ void TableShell::SelectHandSize(HandSize size) {
     state_.controls.SetCaption(Caption::lblPick5, PickPrompt(size));
 }
 
+void TableShell::Choose(const Options& options) {
+    SelectVersion(options.version);
+    state_.options.skill = options.skill;
+    SelectHandSize(options.handSize);
+}
+
 }  // namespace dominoes

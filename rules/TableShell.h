@@ -25,6 +25,8 @@ public:
     void SelectSkill(Skill clicked);
     // Draw entries: the entry is checked and the prompt set for its hand size.
     void SelectHandSize(HandSize size);
+    // All three groups at once, as by a click on each entry to be checked.
+    void Choose(const Options& options);
 
 private:
     TableState& state_;

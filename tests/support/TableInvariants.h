@@ -8,19 +8,9 @@
 
 namespace dominoes::testing {
 
-// Checks a table state for the facts that no click sequence may break, and returns what is
-// broken in plain words (empty when the table is sound):
-// - each of the 28 tiles is in exactly one place: a hand, the bone yard, or the board with one
-//   record (a tile still face down during picking lies in the bone yard);
-// - every filled cell has exactly one record, whose cell key names it and whose pips and kind
-//   match its picture, and no record names an empty cell;
-// - a hand slot holds a tile exactly when its control is shown, and shows that tile;
-// - after picking, the pass button is shown exactly when the bone yard is empty, and the bone
-//   yard picture exactly when it is not;
-// - the shown labels tell the truth: lblLeft the bone yard count, the score panel the count
-//   points of the match and the game totals;
-// - within a match, count points and game totals never go down;
-// - once a match has been opened, GamePhase is 1, 2 or 3 (and 1 while tiles lie on the board).
+// The engine's table check (TableCheck) followed through a session, with what one table alone
+// cannot tell: within a match, count points and game totals never go down, and once a match
+// has been opened GamePhase stays set.
 //
 // The checker is stateful: it remembers the scores of the last check to compare with. It learns
 // that a new table was loaded (a new match or a new game, where scores may start again) from a
@@ -45,7 +35,6 @@ private:
     };
 
     void CheckScores(const TableState& s, std::vector<std::string>& out);
-    void CheckPhase(const TableState& s, std::vector<std::string>& out);
 
     const int* loads_ = nullptr;
     int lastLoads_ = 0;

@@ -44,9 +44,11 @@ void PlayFieldView::SetScale(double pixelsPerTwip) {
 void PlayFieldView::UpdateScrollRanges() {
     const int wholeColumns = std::max(1, static_cast<int>(viewport()->width() / cellWidth_));
     const int wholeRows = std::max(1, static_cast<int>(viewport()->height() / cellHeight_));
-    horizontalScrollBar()->setRange(0, std::max(0, kCells - wholeColumns));
+    // A resize never scrolls the grid: the range keeps room for the first visible cell, so the
+    // tiles stay where the opening put them when the window shrinks and grows again.
+    horizontalScrollBar()->setRange(0, std::max(kCells - wholeColumns, FirstVisibleColumn()));
     horizontalScrollBar()->setPageStep(wholeColumns);
-    verticalScrollBar()->setRange(0, std::max(0, kCells - wholeRows));
+    verticalScrollBar()->setRange(0, std::max(kCells - wholeRows, FirstVisibleRow()));
     verticalScrollBar()->setPageStep(wholeRows);
 }
 

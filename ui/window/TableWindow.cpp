@@ -71,6 +71,10 @@ void TableWindow::BuildMenus() {
     redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence::Redo});
     game->addAction(redo_);
     connect(redo_, &QAction::triggered, this, &TableWindow::redoChosen);
+    statistics_ = new QAction(tr("&Statistics..."), this);
+    statistics_->setObjectName(QStringLiteral("mnuStatistics"));
+    game->addAction(statistics_);
+    connect(statistics_, &QAction::triggered, this, &TableWindow::statisticsChosen);
     game->addSeparator();
     AddEntry(game, Menu::mnuExit, QStringLiteral("E&xit"), false);
 

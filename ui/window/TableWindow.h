@@ -36,6 +36,7 @@ public:
     // The status line under the table.
     void SetStatus(const QString& text);
     QLabel* StatusLabel() const { return status_; }
+    QAction* StatisticsAction() const { return statistics_; }
 
     TableSurface* Surface() const { return surface_; }
     QAction* MenuAction(Menu entry) const { return actions_[static_cast<std::size_t>(entry)]; }
@@ -52,6 +53,7 @@ signals:
     void hintChosen();
     void animateChosen(bool on);
     void showPlayableChosen(bool on);
+    void statisticsChosen();
     void closedByUser();
 
 protected:
@@ -69,6 +71,7 @@ private:
     QAction* animate_ = nullptr;
     QAction* showPlayable_ = nullptr;
     QLabel* status_ = nullptr;
+    QAction* statistics_ = nullptr;
 };
 
 }  // namespace dominoes

@@ -8,6 +8,7 @@
 #include "Game.h"
 #include "MasterPlayer.h"
 #include "RandomSource.h"
+#include "SessionKeeper.h"
 #include "SplashWindow.h"
 #include "Version.h"
 #include "WindowView.h"
@@ -39,12 +40,18 @@ int WindowApp::Run(std::optional<std::uint32_t> seed) {
     ai::MasterPlayer master;
     Game game(view, seed ? RandomSource(*seed) : RandomSource(), master);
     view.Attach(game);
+    SessionKeeper keeper(view, game);
 
     SplashWindow splash;
-    QObject::connect(&splash, &SplashWindow::finished, &view,
-                     [&view, &splash] { view.OpenTable(&splash); });
+    QObject::connect(&splash, &SplashWindow::finished, &view, [&] {
+        view.OpenTable(&splash);
+        keeper.AtStart(!seed.has_value());
+        if (started_) started_(view, game, keeper);
+    });
     splash.Start();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    keeper.AtExit();
+    return status;
 }
 
 }  // namespace dominoes

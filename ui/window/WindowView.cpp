@@ -150,6 +150,7 @@ void WindowView::ConnectTable(TableWindow* table) {
         playHelp_->SetPointed(inside ? k : 0);
         RefreshMarks();
     });
+    connect(table, &TableWindow::statisticsChosen, this, &WindowView::statisticsChosen);
     connect(table, &TableWindow::closedByUser, this, &WindowView::EndProgram);
 }
 
@@ -164,6 +165,7 @@ void WindowView::AfterClick(const std::optional<QString>& status) {
     // The click may have replaced the table window: the new one is shown.
     if (exitRequested_ || game_ == nullptr) return;
     Refresh();
+    if (clickHook_) clickHook_();
     if (table_ == nullptr) return;
     table_->SetStatus(status ? *status : narrator_.Line(game_->State()));
     if (computerMove_ && tablesCreated_ == tablesBeforeClick_) ShowComputerMove();
@@ -226,14 +228,21 @@ void WindowView::ShowHint() {
 void WindowView::ShowMessage(const Message& message) {
     // The player sees the table as it is when the message comes.
     RepaintNow();
+    ShowBox(EngineText::Of(message.title), EngineText::Of(message.text));
+}
+
+void WindowView::ShowNotice(const QString& title, const QString& text) {
+    ShowBox(title, text);
+}
+
+void WindowView::ShowBox(const QString& title, const QString& text) {
     QWidget* parent = nullptr;
     if (table_ != nullptr && table_->isVisible()) {
         parent = table_;
     } else if (interstitial_ && interstitial_->isVisible()) {
         parent = interstitial_.get();
     }
-    QMessageBox box(QMessageBox::NoIcon, EngineText::Of(message.title),
-                    EngineText::Of(message.text), QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("messageBox"));
     box.setTextFormat(Qt::PlainText);
     WidenForTitle(box);
@@ -248,6 +257,7 @@ void WindowView::ShowMessage(const Message& message) {
 
 void WindowView::RetireTable() {
     if (table_ == nullptr) return;
+    if (table_->isVisible()) place_ = WindowPlace::Of(table_);
     // The handler that got here may still be running inside the old window.
     table_->hide();
     table_->deleteLater();
@@ -283,7 +293,7 @@ void WindowView::TableWindowLoaded() {
     ConnectTable(table_);
     Refresh();
     if (exitRequested_) return;
-    ShowMaximisedOnScreen(table_);
+    WindowPlace::Show(table_, place_);
     table_->raise();
 }
 
@@ -306,7 +316,13 @@ void WindowView::ShowHelp(std::string_view keyword) {
     help_->ShowAt(FromView(keyword));
 }
 
+std::optional<WindowPlace> WindowView::TablePlace() const {
+    if (table_ != nullptr && table_->isVisible()) return WindowPlace::Of(table_);
+    return place_;
+}
+
 void WindowView::ExitProgram() {
+    if (table_ != nullptr && table_->isVisible()) place_ = WindowPlace::Of(table_);
     exitRequested_ = true;
     if (help_) help_->hide();
     if (interstitial_) interstitial_->hide();

@@ -11,6 +11,7 @@
 #include "StatusNarrator.h"
 #include "TableView.h"
 #include "TilePictures.h"
+#include "WindowPlace.h"
 
 class QMessageBox;
 class QWidget;
@@ -26,7 +27,8 @@ class TableWindow;
 // The window version of the game's view. It owns the windows, passes every click of the table
 // window to the game and then shows the table state again. A new deal replaces the table window
 // inside the click that caused it: the old window is hidden at once and deleted once its
-// handler has returned.
+// handler has returned. The new table window takes the place (size, position, maximised) of the
+// one it replaces.
 class WindowView : public QObject, public TableView {
     Q_OBJECT
 
@@ -35,6 +37,8 @@ public:
     using MessageHook = std::function<void(QMessageBox&)>;
     // Called instead of ending the event loop when the program is to end.
     using ExitHook = std::function<void()>;
+    // Called after every click of the table window has been answered and shown.
+    using ClickHook = std::function<void()>;
 
     explicit WindowView(QObject* parent = nullptr);
     ~WindowView() override;
@@ -67,6 +71,15 @@ public:
     void ShowHint();
     const PlayHelp* PlayHelper() const { return playHelp_.get(); }
     void SetExitHook(ExitHook hook) { exitHook_ = std::move(hook); }
+    void SetClickHook(ClickHook hook) { clickHook_ = std::move(hook); }
+
+    // A message box of the window version itself, with an OK button, shown like the game's.
+    void ShowNotice(const QString& title, const QString& text);
+
+    // The place of the table window now (or of the last one); and the place for the next table
+    // window (none: maximised).
+    std::optional<WindowPlace> TablePlace() const;
+    void SetTablePlace(std::optional<WindowPlace> place) { place_ = place; }
 
     // The game's view.
     void ShowMessage(const Message& message) override;
@@ -92,8 +105,11 @@ signals:
     void hintShown();
     // The window's options were changed by the player.
     void windowOptionsChanged();
+    // Game, Statistics... was chosen.
+    void statisticsChosen();
 
 private:
+    void ShowBox(const QString& title, const QString& text);
     void ConnectTable(TableWindow* table);
     // Every click of the player goes through these: the tile still travelling lands first,
     // then the click runs, then the window shows the table and says what happened.
@@ -121,6 +137,8 @@ private:
     MessageHook messageHook_;
     std::vector<GameListener*> listeners_;
     ExitHook exitHook_;
+    ClickHook clickHook_;
+    std::optional<WindowPlace> place_;
     int tablesCreated_ = 0;
     bool exitRequested_ = false;
     std::unique_ptr<PlayHelp> playHelp_;

@@ -41,7 +41,8 @@ TEST(MenuTest, MenusCarryTheirCaptionsAndAccessKeys) {
     ASSERT_NE(game, nullptr);
     ASSERT_NE(options, nullptr);
     EXPECT_EQ(bar->actions()[2]->menu(), nullptr) << "Help is a command of its own";
-    EXPECT_EQ(Captions(game->actions()), (QStringList{"&New", "&Hint", "&Undo", "&Redo", "E&xit"}));
+    EXPECT_EQ(Captions(game->actions()),
+              (QStringList{"&New", "&Hint", "&Undo", "&Redo", "&Statistics...", "E&xit"}));
     EXPECT_EQ(Captions(options->actions()), (QStringList{"Version", "Skill Level", "&Draw",
                                                          "&Animate Moves", "Show &Playable Dominoes"}));
     ASSERT_NE(SubMenu(options, "Version"), nullptr);

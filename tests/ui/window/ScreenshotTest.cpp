@@ -116,6 +116,9 @@ TEST(ScreenshotTest, TheProgramShowsTheSplashThenTheTableWithTwentyEightFaceDown
     env.insert(QStringLiteral("SHOTS"), shots);
     env.insert(QStringLiteral("PROGRAM"), QStringLiteral(DOMINOES_PROGRAM));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    // The program's own files (settings, saved game) go to the test's folder.
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), shots + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), shots + QStringLiteral("/data"));
     run.setProcessEnvironment(env);
     run.start(xvfb,
               {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x800x24"),

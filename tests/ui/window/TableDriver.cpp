@@ -42,10 +42,27 @@ constexpr std::array<std::pair<Caption, Control>, 6> kCaptions = {{
 
 }  // namespace
 
-TableDriver::TableDriver(std::uint32_t seed) : master_(std::make_unique<GreedyStrategy>()) {
-    view_ = std::make_unique<WindowView>();
-    game_ = std::make_unique<Game>(*view_, RandomSource(seed), *master_);
+TableDriver::TableDriver(std::uint32_t seed, const BeforeOpen& beforeOpen)
+    : master_(std::make_unique<GreedyStrategy>()) {
+    ownedView_ = std::make_unique<WindowView>();
+    view_ = ownedView_.get();
+    ownedGame_ = std::make_unique<Game>(*view_, RandomSource(seed), *master_);
+    game_ = ownedGame_.get();
     view_->Attach(*game_);
+    AnswerMessages();
+    view_->SetExitHook([this] { ++exits_; });
+    if (beforeOpen) beforeOpen(*view_, *game_);
+    view_->OpenTable();
+    if (Table() != nullptr) {
+        (void)QTest::qWaitForWindowExposed(Table());
+    }
+}
+
+TableDriver::TableDriver(WindowView& view, Game& game) : view_(&view), game_(&game) {
+    AnswerMessages();
+}
+
+void TableDriver::AnswerMessages() {
     view_->SetMessageHook([this](QMessageBox& box) {
         ShownMessage shown;
         shown.title = box.windowTitle();
@@ -61,18 +78,13 @@ TableDriver::TableDriver(std::uint32_t seed) : master_(std::make_unique<GreedySt
             box.reject();
         }
     });
-    view_->SetExitHook([this] { ++exits_; });
     // The computer's tile lands at once: the tests look at the table right after a click.
     view_->SetAnimateMoves(false);
-    view_->OpenTable();
-    if (Table() != nullptr) {
-        (void)QTest::qWaitForWindowExposed(Table());
-    }
 }
 
 TableDriver::~TableDriver() {
-    game_.reset();
-    view_.reset();
+    ownedGame_.reset();
+    ownedView_.reset();
 }
 
 const TableState& TableDriver::State() const {

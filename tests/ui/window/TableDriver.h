@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -45,7 +46,12 @@ struct ShownMessage {
 // box answered with OK the way a player would. It can compare the whole window with the model.
 class TableDriver {
 public:
-    explicit TableDriver(std::uint32_t seed);
+    // Called with the view and the game before the table window is first opened.
+    using BeforeOpen = std::function<void(WindowView&, Game&)>;
+
+    explicit TableDriver(std::uint32_t seed, const BeforeOpen& beforeOpen = {});
+    // Drives a view and a game that a program made and opened itself.
+    TableDriver(WindowView& view, Game& game);
     ~TableDriver();
     TableDriver(const TableDriver&) = delete;
     TableDriver& operator=(const TableDriver&) = delete;
@@ -92,8 +98,12 @@ public:
 
 private:
     std::unique_ptr<GreedyStrategy> master_;
-    std::unique_ptr<WindowView> view_;
-    std::unique_ptr<Game> game_;
+    void AnswerMessages();
+
+    std::unique_ptr<WindowView> ownedView_;
+    std::unique_ptr<Game> ownedGame_;
+    WindowView* view_ = nullptr;
+    Game* game_ = nullptr;
     std::vector<ShownMessage> messages_;
     int exits_ = 0;
 };

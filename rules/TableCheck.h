@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "TableState.h"
+
+namespace dominoes {
+
+// The facts that hold for every table the game can reach, checked on one table state alone.
+// The saved-game loader refuses a table that breaks any of them; the tests and the fuzzers
+// check every table they reach with the same code. Problems are told in plain words (none when
+// the table is sound):
+// - each of the 28 tiles is in exactly one place: a hand, the bone yard, or the board with one
+//   record (a tile still face down during picking lies in the bone yard);
+// - every filled cell has exactly one record, whose cell key names it and whose pips and kind
+//   match its picture, and no record names an empty cell;
+// - a hand slot holds a tile exactly when its control is shown, and shows that tile;
+// - after picking, the pass button is shown exactly when the bone yard is empty, and the bone
+//   yard picture exactly when it is not;
+// - the shown labels tell the truth: lblLeft the bone yard count, the score panel the count
+//   points of the match and the game totals;
+// - once a match has been opened GamePhase is 1, 2 or 3, and 1 while tiles lie on the board.
+class TableCheck {
+public:
+    // With `scanWholeBoard` every cell is looked at, so that no filled cell escapes the list
+    // of laid cells; without it only the listed cells are (enough while the list is unchanged).
+    static std::vector<std::string> Problems(const TableState& state, bool scanWholeBoard = true);
+
+    // True when the ledger holds at least one record: a match has been opened.
+    static bool AnyRecord(const TableState& state);
+};
+
+}  // namespace dominoes

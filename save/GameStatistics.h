@@ -1,0 +1,87 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "GameEvents.h"
+#include "Options.h"
+
+namespace dominoes {
+
+// The player's record over many games, for each version and skill: games played, won and lost
+// (a tie is played but neither), the winning margins (the player's total less the computer's
+// at the end of a game won), the winning streaks, the matches won, and how many games used a
+// hint or took a move back. A game counts when it ends; a game left with New is not counted at
+// all, and a tie ends a winning streak.
+//
+// What the game now running has used (a hint, an undo) is kept too, so that it still counts
+// after the program has been closed and the game taken up again.
+//
+// The file (FileEnvelope kind "STAT", format 1) holds the nine tallies and those two marks;
+// reading it checks each tally for numbers that cannot go together (more games won than played,
+// a streak longer than the games won...).
+class GameStatistics {
+public:
+    static constexpr std::uint16_t kFormat = 1;
+    // Counts stop here rather than wrap.
+    static constexpr std::uint32_t kMaxCount = 1'000'000'000;
+
+    struct Tally {
+        std::uint32_t played = 0;
+        std::uint32_t won = 0;
+        std::uint32_t lost = 0;
+        std::uint32_t marginSum = 0;
+        std::uint32_t bestMargin = 0;
+        std::uint32_t streak = 0;  // games won in a row up to the last game
+        std::uint32_t longestStreak = 0;
+        std::uint32_t matchesWon = 0;
+        std::uint32_t withHints = 0;
+        std::uint32_t withUndo = 0;
+
+        // Percent of the games played that were won; none before the first game.
+        std::optional<double> WinPercent() const;
+        std::optional<double> AverageMargin() const;
+        bool operator==(const Tally&) const = default;
+    };
+
+    const Tally& Of(Version version, Skill skill) const { return tallies_[Index(version, skill)]; }
+
+    // A game ended under these options.
+    void GameEnded(Version version, Skill skill, const dominoes::GameEnded& event);
+    // The player won a match under these options.
+    void MatchWon(Version version, Skill skill);
+    // The game now running used a hint, or took a move back.
+    void HintUsed() { hintUsed_ = true; }
+    void UndoUsed() { undoUsed_ = true; }
+    bool RunningGameUsedHint() const { return hintUsed_; }
+    bool RunningGameUsedUndo() const { return undoUsed_; }
+    // A new game begins: nothing used yet.
+    void NewGame() { hintUsed_ = undoUsed_ = false; }
+
+    std::vector<std::uint8_t> Encode() const;
+    struct Loaded;
+    static Loaded Decode(std::span<const std::uint8_t> bytes);
+
+    bool operator==(const GameStatistics&) const = default;
+
+private:
+    static std::size_t Index(Version version, Skill skill) {
+        return (static_cast<std::size_t>(version) - 1) * 3 + static_cast<std::size_t>(skill) - 1;
+    }
+
+    std::array<Tally, 9> tallies_{};
+    bool hintUsed_ = false;
+    bool undoUsed_ = false;
+};
+
+// What reading a file gave: the statistics, or why they could not be trusted.
+struct GameStatistics::Loaded {
+    std::optional<GameStatistics> statistics;
+    std::string problem;
+};
+
+}  // namespace dominoes

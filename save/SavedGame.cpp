@@ -1,0 +1,150 @@
+#include "SavedGame.h"
+
+#include "ByteReader.h"
+#include "ByteWriter.h"
+#include "FileEnvelope.h"
+#include "TableCheck.h"
+#include "TableCodec.h"
+
+namespace dominoes {
+
+namespace {
+
+constexpr FileEnvelope::Kind kKind = {'G', 'A', 'M', 'E'};
+
+void WriteMove(ByteWriter& out, const PlayerMove& move) {
+    out.U8(static_cast<std::uint8_t>(move.kind));
+    out.U8(static_cast<std::uint8_t>(move.slot));
+    out.Bool(move.cell.has_value());
+    if (move.cell) {
+        out.U8(static_cast<std::uint8_t>(move.cell->column));
+        out.U8(static_cast<std::uint8_t>(move.cell->row));
+    }
+}
+
+PlayerMove ReadMove(ByteReader& in) {
+    PlayerMove move;
+    const int kind = in.U8();
+    move.slot = in.U8();
+    if (in.Bool()) {
+        const int column = in.U8();
+        const int row = in.U8();
+        move.cell = Board::Cell{column, row};
+    }
+    if (!in.Ok()) return move;
+    if (kind > static_cast<int>(PlayerMove::Kind::Pass)) {
+        in.Fail("a move of an unknown kind");
+        return move;
+    }
+    move.kind = static_cast<PlayerMove::Kind>(kind);
+    const bool handTile = move.kind == PlayerMove::Kind::HandTile;
+    if (handTile ? move.slot < 1 || move.slot > 28 : move.slot != 0 || move.cell) {
+        in.Fail("a move names a hand slot or a cell it cannot have");
+    } else if (move.cell && !Board::OnBoard(move.cell->column, move.cell->row)) {
+        in.Fail("a move names a cell off the board");
+    }
+    return move;
+}
+
+// A position before a move, read with the numbers drawn then; its source is built later.
+struct Earlier {
+    TableState table;
+    std::uint64_t draws = 0;
+    PlayerMove move;
+};
+
+std::uint16_t Count(ByteReader& in, std::size_t most, const char* what) {
+    const std::uint16_t count = in.U16();
+    if (count > most) in.Fail(std::string("the file lists too many ") + what);
+    return in.Ok() ? count : 0;
+}
+
+}  // namespace
+
+SavedGame SavedGame::Of(const Game& game) {
+    return SavedGame{game.Save(), game.MadeMoves(), game.UndoneMoves()};
+}
+
+void SavedGame::RestoreInto(Game& game) const { game.Restore(position, made, undone); }
+
+bool SavedGame::InProgress() const {
+    const TableState& t = position.table;
+    if (t.Player.TotalScore != 0 || t.Computer.TotalScore != 0) return true;
+    if (t.GamePhase == Phase::PlayerOpensNext || t.GamePhase == Phase::ComputerOpensNext) {
+        return true;
+    }
+    if (TableCheck::AnyRecord(t)) return true;
+    for (int k = 1; k <= 28; ++k) {
+        if (!t.controls.Visible(ControlId::PicD(k))) return true;
+    }
+    return false;
+}
+
+std::optional<std::vector<std::uint8_t>> SavedGame::Encode(const SavedGame& game) {
+    if (game.position.random.Draws() > kMaxDraws || game.made.size() + game.undone.size() > kMaxMoves) {
+        return std::nullopt;
+    }
+    ByteWriter out;
+    out.U32(game.position.random.Seed());
+    out.U64(game.position.random.Draws());
+    TableCodec::Write(out, game.position.table);
+    out.U16(static_cast<std::uint16_t>(game.made.size()));
+    for (const MadeMove& made : game.made) {
+        WriteMove(out, made.move);
+        out.U64(made.before.random.Draws());
+        TableCodec::Write(out, made.before.table);
+    }
+    out.U16(static_cast<std::uint16_t>(game.undone.size()));
+    for (const PlayerMove& move : game.undone) WriteMove(out, move);
+    return FileEnvelope::Wrap(kKind, kFormat, out.Bytes());
+}
+
+SavedGame::Loaded SavedGame::Decode(std::span<const std::uint8_t> bytes) {
+    const FileEnvelope::Opened opened = FileEnvelope::Open(bytes, kKind, kFormat);
+    if (!opened.problem.empty()) return {std::nullopt, opened.problem};
+    ByteReader in(opened.contents);
+    const std::uint32_t seed = in.U32();
+    const std::uint64_t draws = in.U64();
+    if (draws > kMaxDraws) in.Fail("the random source has drawn more numbers than any game keeps");
+    const TableState table = TableCodec::Read(in);
+    std::vector<Earlier> earlier(Count(in, kMaxMoves, "moves to take back"));
+    std::uint64_t lastDraws = 0;
+    for (Earlier& e : earlier) {
+        e.move = ReadMove(in);
+        e.draws = in.U64();
+        if (in.Ok() && (e.draws < lastDraws || e.draws > draws)) {
+            in.Fail("the moves to take back are out of order");
+        }
+        lastDraws = e.draws;
+        e.table = TableCodec::Read(in);
+        if (!in.Ok()) break;
+        if (const std::string problem = TableCodec::Problem(e.table); !problem.empty()) {
+            in.Fail("a position to go back to is unsound: " + problem);
+        } else if (e.table.FaceDownTiles != table.FaceDownTiles) {
+            in.Fail("a position to go back to belongs to another deal");
+        }
+    }
+    std::vector<PlayerMove> undone(Count(in, kMaxMoves - earlier.size(), "moves to make again"));
+    for (PlayerMove& move : undone) move = ReadMove(in);
+    if (in.Ok() && !in.AtEnd()) in.Fail("the file has bytes past the game");
+    if (in.Ok()) {
+        if (const std::string problem = TableCodec::Problem(table); !problem.empty()) {
+            in.Fail("the table is unsound: " + problem);
+        }
+    }
+    if (!in.Ok()) return {std::nullopt, in.Problem()};
+
+    // The sources are rebuilt in the order of their draws, each from the one before.
+    SavedGame game;
+    RandomSource source(seed);
+    for (Earlier& e : earlier) {
+        source.Skip(e.draws - source.Draws());
+        game.made.push_back(MadeMove{Position{std::move(e.table), source}, e.move});
+    }
+    source.Skip(draws - source.Draws());
+    game.position = Position{table, source};
+    game.undone = std::move(undone);
+    return {std::move(game), std::string()};
+}
+
+}  // namespace dominoes

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "ByteReader.h"
+#include "ByteWriter.h"
+#include "TableState.h"
+
+namespace dominoes {
+
+// A table state as bytes, every value of it, so that a table read back equals the one
+// written. Reading checks each value against the range the game gives it (an option, a phase,
+// a cell, a score, a text id); Problem then checks the table as a whole, so that a table is
+// trusted only when the game could have reached it.
+class TableCodec {
+public:
+    static void Write(ByteWriter& out, const TableState& table);
+    // The table, or anything with the reader failed.
+    static TableState Read(ByteReader& in);
+
+    // What is wrong with a table read back, in plain words; empty when it can be trusted:
+    // the table check of the engine (TableCheck), the fixed tile names, the face-down tiles
+    // one of each tile, each bone yard entry still its face-down tile or taken, the match
+    // scores 0 (a match is scored and dealt again in one click), nothing counted, passed or chosen before the
+    // opening, the counting captions true
+    // even while hidden, and the scratch values of a turn (the tile in play, the
+    // chosen cell...) in their shapes.
+    static std::string Problem(const TableState& table);
+};
+
+}  // namespace dominoes

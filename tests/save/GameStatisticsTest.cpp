@@ -1,0 +1,105 @@
+// The player's record: what each game end adds, per version and skill, and the file.
+#include "GameStatistics.h"
+
+#include <gtest/gtest.h>
+
+#include "FileEnvelope.h"
+
+namespace dominoes {
+namespace {
+
+using Tally = GameStatistics::Tally;
+
+GameEnded Won(int player, int computer) { return GameEnded{Seat::Player, player, computer}; }
+GameEnded Lost(int player, int computer) { return GameEnded{Seat::Computer, player, computer}; }
+GameEnded Tie(int total) { return GameEnded{std::nullopt, total, total}; }
+
+// A series of Classic Beginner games with results known in advance, one Big Six Expert game
+// among them, and the marks of help in some.
+GameStatistics Series() {
+    GameStatistics s;
+    const auto classic = [&](const GameEnded& end) { s.GameEnded(Version::Classic, Skill::Beginner, end); };
+    s.MatchWon(Version::Classic, Skill::Beginner);
+    classic(Won(105, 60));  // margin 45, streak 1
+    s.UndoUsed();
+    classic(Won(120, 100));  // margin 20, streak 2
+    classic(Lost(40, 101));  // streak ends
+    s.HintUsed();
+    s.UndoUsed();
+    classic(Won(110, 0));  // margin 110, streak 1
+    classic(Tie(101));     // a tie ends the streak too
+    s.GameEnded(Version::BigSix, Skill::Expert, Lost(0, 150));
+    return s;
+}
+
+TEST(GameStatisticsTest, EachGameEndCountsUnderItsVersionAndSkill) {
+    const GameStatistics s = Series();
+    Tally classic;
+    classic.played = 5;
+    classic.won = 3;
+    classic.lost = 1;
+    classic.marginSum = 45 + 20 + 110;
+    classic.bestMargin = 110;
+    classic.streak = 0;
+    classic.longestStreak = 2;
+    classic.matchesWon = 1;
+    classic.withHints = 1;
+    classic.withUndo = 2;
+    EXPECT_EQ(s.Of(Version::Classic, Skill::Beginner), classic);
+    EXPECT_DOUBLE_EQ(*s.Of(Version::Classic, Skill::Beginner).WinPercent(), 60.0);
+    EXPECT_DOUBLE_EQ(*s.Of(Version::Classic, Skill::Beginner).AverageMargin(), 175.0 / 3);
+
+    Tally bigSix;
+    bigSix.played = 1;
+    bigSix.lost = 1;
+    EXPECT_EQ(s.Of(Version::BigSix, Skill::Expert), bigSix);
+    EXPECT_FALSE(s.Of(Version::BigSix, Skill::Expert).AverageMargin());
+    EXPECT_EQ(s.Of(Version::Classic, Skill::Expert), Tally{});
+    EXPECT_FALSE(s.Of(Version::EndToEnd, Skill::Master).WinPercent());
+    EXPECT_FALSE(s.RunningGameUsedHint() || s.RunningGameUsedUndo()) << "a game end clears the marks";
+}
+
+TEST(GameStatisticsTest, TheFileReadsBackTheSameNumbersAndMarks) {
+    GameStatistics s = Series();
+    s.HintUsed();
+    const GameStatistics::Loaded loaded = GameStatistics::Decode(s.Encode());
+    ASSERT_TRUE(loaded.statistics.has_value()) << loaded.problem;
+    EXPECT_EQ(*loaded.statistics, s);
+    EXPECT_TRUE(loaded.statistics->RunningGameUsedHint());
+}
+
+TEST(GameStatisticsTest, NumbersThatCannotGoTogetherAreNotTrusted) {
+    // The contents of a file: nine tallies of ten numbers, then the two marks.
+    const auto file = [](std::array<std::uint32_t, 10> first, std::uint8_t hint = 0) {
+        std::vector<std::uint8_t> contents;
+        for (int t = 0; t < 9; ++t) {
+            for (std::uint32_t n : t == 0 ? first : std::array<std::uint32_t, 10>{}) {
+                for (int i = 0; i < 4; ++i) contents.push_back(static_cast<std::uint8_t>(n >> (8 * i)));
+            }
+        }
+        contents.push_back(hint);
+        contents.push_back(0);
+        return FileEnvelope::Wrap({'S', 'T', 'A', 'T'}, 1, contents);
+    };
+    // played, won, lost, margin sum, best margin, streak, longest, matches, hints, undo
+    ASSERT_TRUE(GameStatistics::Decode(file({3, 2, 1, 30, 20, 1, 2, 9, 1, 3})).statistics);
+    const std::array<std::uint32_t, 10> wrong[] = {
+        {3, 3, 1, 30, 20, 1, 2, 9, 1, 3},            // more won and lost than played
+        {3, 2, 1, 30, 20, 1, 3, 9, 1, 3},            // a streak longer than the wins
+        {3, 2, 1, 30, 20, 2, 1, 9, 1, 3},            // the streak longer than the longest
+        {3, 2, 1, 10, 20, 1, 2, 9, 1, 3},            // the best margin above the sum
+        {3, 0, 1, 10, 0, 0, 0, 9, 1, 3},             // margins without wins
+        {3, 2, 1, 30, 20, 1, 2, 9, 4, 3},            // more games with hints than played
+        {4000000000u, 2, 1, 30, 20, 1, 2, 9, 1, 3},  // a count out of range
+    };
+    for (const auto& numbers : wrong) {
+        const GameStatistics::Loaded loaded = GameStatistics::Decode(file(numbers));
+        EXPECT_FALSE(loaded.statistics.has_value()) << numbers[0] << " " << numbers[1];
+        EXPECT_FALSE(loaded.problem.empty());
+    }
+    EXPECT_FALSE(GameStatistics::Decode(file({}, 2)).statistics) << "a mark that is neither";
+    EXPECT_FALSE(GameStatistics::Decode({}).statistics) << "an empty file";
+}
+
+}  // namespace
+}  // namespace dominoes

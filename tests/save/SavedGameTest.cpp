@@ -1,0 +1,264 @@
+// The game in progress as a file: every position real games reach is written and read back
+// exactly, a restored game plays on as the original does, and no damaged file is trusted.
+#include "SavedGame.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+
+#include "ByteWriter.h"
+#include "FileEnvelope.h"
+#include "PlainPlayer.h"
+#include "TableCodec.h"
+#include "TestTable.h"
+
+namespace dominoes {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using testing::PlainPlayer;
+using testing::TestTable;
+
+Bytes EncodeOf(const SavedGame& game) {
+    const auto bytes = SavedGame::Encode(game);
+    EXPECT_TRUE(bytes.has_value());
+    return bytes.value_or(Bytes{});
+}
+
+// The moves of a plain player, with a move taken back and made again now and then.
+void PlayOn(Game& game, int moves, std::mt19937& random) {
+    for (int i = 0; i < moves; ++i) {
+        switch (random() % 8) {
+            case 0: game.Undo(); break;
+            case 1: game.Redo(); break;
+            default: PlainPlayer::Move(game);
+        }
+    }
+}
+
+struct Setting {
+    std::uint32_t seed;
+    std::vector<Menu> options;
+};
+
+const Setting kSettings[] = {
+    {3, {}},
+    {11, {Menu::mnuBigSix, Menu::mnu7Doms, Menu::mnuExpert, Menu::mnuNew}},
+    {2026, {Menu::mnuE2E, Menu::mnu9Doms, Menu::mnuNew}},
+};
+
+TEST(SavedGameTest, EveryPositionOfRealGamesIsReadBackExactly) {
+    for (const Setting& setting : kSettings) {
+        TestTable table(setting.seed);
+        for (Menu entry : setting.options) table.game().ClickMenu(entry);
+        std::mt19937 random(setting.seed);
+        int withHistory = 0;
+        for (int step = 0; step < 400; ++step) {
+            PlayOn(table.game(), 1, random);
+            const SavedGame saved = SavedGame::Of(table.game());
+            const SavedGame::Loaded loaded = SavedGame::Decode(EncodeOf(saved));
+            ASSERT_TRUE(loaded.game.has_value()) << "seed " << setting.seed << " step " << step
+                                                 << ": " << loaded.problem;
+            ASSERT_TRUE(*loaded.game == saved) << "seed " << setting.seed << " step " << step;
+            withHistory += saved.made.empty() || saved.undone.empty() ? 0 : 1;
+        }
+        EXPECT_GT(withHistory, 0) << "moves to take back and to make again were both kept";
+    }
+}
+
+// The same game, once played straight on and once through a file into another engine.
+TEST(SavedGameTest, ARestoredGamePlaysOnAsTheOriginalDoes) {
+    for (const Setting& setting : kSettings) {
+        TestTable original(setting.seed);
+        for (Menu entry : setting.options) original.game().ClickMenu(entry);
+        std::mt19937 random(setting.seed + 1);
+        PlayOn(original.game(), 60, random);
+
+        TestTable restored(setting.seed + 99);
+        const SavedGame::Loaded loaded = SavedGame::Decode(EncodeOf(SavedGame::Of(original.game())));
+        ASSERT_TRUE(loaded.game.has_value()) << loaded.problem;
+        loaded.game->RestoreInto(restored.game());
+
+        std::mt19937 again(7);
+        for (int step = 0; step < 300; ++step) {
+            const auto choice = static_cast<std::uint32_t>(again());
+            std::mt19937 a(choice);
+            std::mt19937 b(choice);
+            PlayOn(original.game(), 1, a);
+            PlayOn(restored.game(), 1, b);
+            ASSERT_TRUE(original.game().Save() == restored.game().Save()) << "step " << step;
+            ASSERT_TRUE(original.game().MadeMoves() == restored.game().MadeMoves());
+            ASSERT_TRUE(original.game().UndoneMoves() == restored.game().UndoneMoves());
+        }
+    }
+}
+
+// A game in the middle of a match with moves to take back, and ways to damage its file.
+class DamagedFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::mt19937 random(5);
+        while (table.game().MadeMoves().size() < 3) PlainPlayer::Move(table.game());
+        table.game().Undo();
+        saved = SavedGame::Of(table.game());
+        file = EncodeOf(saved);
+        ASSERT_TRUE(SavedGame::Decode(file).game.has_value());
+        ASSERT_FALSE(saved.made.empty());
+        ASSERT_FALSE(saved.undone.empty());
+    }
+
+    // The contents of the file framed again with a sound check sum.
+    static Bytes Reframe(const Bytes& contents, std::uint16_t version = SavedGame::kFormat) {
+        return FileEnvelope::Wrap({'G', 'A', 'M', 'E'}, version, contents);
+    }
+    Bytes Contents() const { return Bytes(file.begin() + 18, file.end() - 4); }
+    // Where the count of the moves to take back lies in the contents.
+    std::size_t MadeCountAt() const {
+        ByteWriter out;
+        TableCodec::Write(out, saved.position.table);
+        return 12 + out.Bytes().size();
+    }
+
+    TestTable table{3};
+    SavedGame saved;
+    Bytes file;
+};
+
+TEST_F(DamagedFileTest, NoDamagedFileIsTrusted) {
+    struct Case {
+        const char* name;
+        std::function<Bytes()> file;
+    };
+    const auto tampered = [this](std::function<void(SavedGame&)> change) {
+        return [this, change] {
+            SavedGame game = saved;
+            change(game);
+            return EncodeOf(game);
+        };
+    };
+    const auto patched = [this](std::function<void(Bytes&)> change) {
+        return [this, change] {
+            Bytes contents = Contents();
+            change(contents);
+            return Reframe(contents);
+        };
+    };
+    const auto cut = [this](std::size_t size) {
+        return [this, size] { return Bytes(file.begin(), file.begin() + static_cast<long>(size)); };
+    };
+    const Case cases[] = {
+        {"empty", [] { return Bytes{}; }},
+        {"cut in the header", cut(10)},
+        {"cut after the header", cut(18)},
+        {"cut in the table", cut(200)},
+        {"cut in the history", [this, cut] { return cut(file.size() / 2)(); }},
+        {"cut one byte short", [this, cut] { return cut(file.size() - 1)(); }},
+        {"random bytes",
+         [this] {
+             std::mt19937 random(1);
+             Bytes bytes(file.size());
+             for (auto& b : bytes) b = static_cast<std::uint8_t>(random());
+             return bytes;
+         }},
+        {"not ours", [] { return Bytes{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'}; }},
+        {"another kind of file",
+         [this] { return FileEnvelope::Wrap({'S', 'T', 'A', 'T'}, 1, Contents()); }},
+        {"a newer format", [this] { return Reframe(Contents(), SavedGame::kFormat + 1); }},
+        {"a changed byte under the check sum",
+         [this] {
+             Bytes bytes = file;
+             bytes[100] ^= 0x01;
+             return bytes;
+         }},
+        {"a byte past the game", patched([](Bytes& c) { c.push_back(0); })},
+        {"a random source drawn 2^64 - 1 times",
+         patched([](Bytes& c) { std::fill(c.begin() + 4, c.begin() + 12, 0xff); })},
+        {"a text 255 characters long", patched([](Bytes& c) { c[12] = 255; })},
+        {"65535 moves to take back",
+         patched([this](Bytes& c) { c[MadeCountAt()] = c[MadeCountAt() + 1] = 0xff; })},
+        {"a match score of a million", tampered([](SavedGame& g) { g.position.table.Player.MatchScore = 1000000; })},
+        {"a version 7", tampered([](SavedGame& g) { g.position.table.options.version = Version{7}; })},
+        {"a game phase 9", tampered([](SavedGame& g) { g.position.table.GamePhase = Phase{9}; })},
+        {"the cursor far off the board", tampered([](SavedGame& g) { g.position.table.board.MoveTo(300, 5); })},
+        {"a tile in two places",
+         tampered([](SavedGame& g) {
+             TableState& t = g.position.table;
+             for (int k = 28; k >= 1; --k) {
+                 if (t.Player.Hand[k] == kBlank) {
+                     t.Player.Hand[k] = t.Computer.Hand[1];
+                     t.controls.Show(ControlId::ImgP(k));
+                     t.controls.SetPlayerPicture(k, t.Computer.Hand[1]);
+                     return;
+                 }
+             }
+         })},
+        {"a record that matches no laid tile",
+         tampered([](SavedGame& g) {
+             ShortText& rec = g.position.table.OpenEnds[1];
+             rec = rec.Sub(0, 3) + "0101";
+         })},
+        {"a filled cell without a record",
+         tampered([](SavedGame& g) {
+             Board& board = g.position.table.board;
+             board.MoveTo(2, 2);
+             board.LayPicture("65.ico");
+             board.ResetCursor();
+         })},
+        {"a face-down tile dealt twice",
+         tampered([](SavedGame& g) {
+             g.position.table.FaceDownTiles[2] = g.position.table.FaceDownTiles[1];
+         })},
+        {"a tile in play that is no tile", tampered([](SavedGame& g) { g.position.table.TileInPlay = "zz"; })},
+        {"a position to go back to with a tile in two places",
+         tampered([](SavedGame& g) {
+             TableState& t = g.made.front().before.table;
+             t.BoneYard[1] = t.FaceDownTiles[1];
+             t.BoneYard[2] = t.FaceDownTiles[2];
+             t.Player.Hand[20] = t.FaceDownTiles[1];
+         })},
+        {"a position to go back to from another deal",
+         tampered([](SavedGame& g) { std::swap(g.made.front().before.table.FaceDownTiles[1], g.made.front().before.table.FaceDownTiles[2]); })},
+        {"a move to take back that came after the game",
+         tampered([](SavedGame& g) {
+             g.made.front().before.random = RandomSource::At(g.position.random.Seed(), g.position.random.Draws() + 5);
+         })},
+        {"a hand tile move without a slot", tampered([](SavedGame& g) { g.undone.front() = PlayerMove{PlayerMove::Kind::HandTile, 0, std::nullopt}; })},
+        {"a draw with a cell", tampered([](SavedGame& g) { g.undone.front() = PlayerMove{PlayerMove::Kind::Draw, 0, Board::Cell{3, 3}}; })},
+    };
+    for (const Case& c : cases) {
+        const Bytes bytes = c.file();
+        const SavedGame::Loaded loaded = SavedGame::Decode(bytes);
+        EXPECT_FALSE(loaded.game.has_value()) << c.name;
+        EXPECT_FALSE(loaded.problem.empty()) << c.name;
+    }
+}
+
+TEST_F(DamagedFileTest, AGameTooLongToReadBackQuicklyIsNotWritten) {
+    SavedGame game = saved;
+    game.position.random = RandomSource(1);
+    game.position.random.Skip(SavedGame::kMaxDraws + 1);
+    EXPECT_FALSE(SavedGame::Encode(game).has_value());
+}
+
+// Which games are taken up again at the next start.
+TEST(SavedGameInProgressTest, OnlyAGameThatHasBegunAndNotEnded) {
+    TestTable table(3);
+    const auto inProgress = [&] { return SavedGame::Of(table.game()).InProgress(); };
+    EXPECT_FALSE(inProgress()) << "the first deal, nothing picked";
+    table.game().ClickFaceDownTile(1);
+    EXPECT_TRUE(inProgress()) << "a tile picked";
+    table.game().ClickMenu(Menu::mnuNew);
+    EXPECT_FALSE(inProgress()) << "New: a fresh deal of a new game (also what a game end leads to)";
+
+    table.state().Player.TotalScore = 15;
+    table.steps().RestartForNextMatch();
+    EXPECT_TRUE(inProgress()) << "the next match of a game with scores";
+
+    table.game().ClickMenu(Menu::mnuNew);
+    table.state().GamePhase = Phase::PlayerOpensNext;
+    EXPECT_TRUE(inProgress()) << "a Big Six match the player is to open";
+}
+
+}  // namespace
+}  // namespace dominoes

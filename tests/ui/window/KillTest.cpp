@@ -1,0 +1,126 @@
+// The game survives a crash: the program's own start-up and play (KeepProbe, under a virtual X
+// server) is killed with SIGKILL at random moments, started again on the same folders, and the
+// game it takes up is each time the saved state of a completed click.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <random>
+
+namespace {
+
+// A virtual X server for the test's processes, until the object goes.
+class VirtualScreen {
+public:
+    VirtualScreen() {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+        if (xvfb.isEmpty()) return;
+        const QString script = QStringLiteral(
+            "printf '%s\\n%s\\n' \"$DISPLAY\" \"$XAUTHORITY\" > \"$HERE/display.tmp\" && "
+            "mv \"$HERE/display.tmp\" \"$HERE/display\"; i=0; "
+            "while [ ! -e \"$HERE/stop\" ] && [ $i -lt 1200 ]; do sleep 0.1; i=$((i+1)); done");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HERE"), dir_.path());
+        server_.setProcessEnvironment(env);
+        server_.start(xvfb, {QStringLiteral("-a"), QStringLiteral("-s"),
+                             QStringLiteral("-screen 0 1024x768x24"), QStringLiteral("sh"),
+                             QStringLiteral("-c"), script});
+        QFile file(dir_.filePath(QStringLiteral("display")));
+        QElapsedTimer clock;
+        clock.start();
+        while (!file.exists() && clock.elapsed() < 20000) QThread::msleep(20);
+        if (!file.open(QIODevice::ReadOnly)) return;
+        const QStringList lines = QString::fromLocal8Bit(file.readAll()).split(QLatin1Char('\n'));
+        display_ = lines.value(0);
+        authority_ = lines.value(1);
+    }
+    ~VirtualScreen() {
+        QFile stop(dir_.filePath(QStringLiteral("stop")));
+        (void)stop.open(QIODevice::WriteOnly);
+        stop.close();
+        if (!server_.waitForFinished(10000)) server_.kill();
+    }
+    bool Up() const { return !display_.isEmpty(); }
+    void Use(QProcessEnvironment& env) const {
+        env.insert(QStringLiteral("DISPLAY"), display_);
+        env.insert(QStringLiteral("XAUTHORITY"), authority_);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    }
+
+private:
+    QTemporaryDir dir_;
+    QProcess server_;
+    QString display_;
+    QString authority_;
+};
+
+QSet<QString> Logged(const QString& path) {
+    QFile file(path);
+    QSet<QString> lines;
+    if (!file.open(QIODevice::ReadOnly)) return lines;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (!line.isEmpty()) lines.insert(QString::fromLatin1(line));
+    }
+    return lines;
+}
+
+TEST(KillTest, AfterAKillAtAnyMomentTheGameIsThatOfACompletedClick) {
+    VirtualScreen screen;
+    if (!screen.Up()) GTEST_SKIP() << "no virtual X server (xvfb-run)";
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    screen.Use(env);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    const QString log = home.filePath(QStringLiteral("saves.log"));
+
+    std::mt19937 random(2024);
+    std::uniform_int_distribution<int> wait(150, 900);
+    int resumed = 0;
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        QProcess play;
+        play.setProcessEnvironment(env);
+        QStringList arguments;
+        if (round == 0) arguments << QStringLiteral("--seed") << QStringLiteral("5");
+        arguments << QStringLiteral("--play") << log;
+        play.start(QStringLiteral(DOMINOES_KEEP_PROBE), arguments);
+        ASSERT_TRUE(play.waitForStarted(10000));
+        // Killed once it plays, at a random moment.
+        const qsizetype before = Logged(log).size();
+        QElapsedTimer clock;
+        clock.start();
+        while (Logged(log).size() == before && clock.elapsed() < 20000) QThread::msleep(10);
+        QThread::msleep(static_cast<unsigned long>(wait(random)));
+        play.kill();
+        ASSERT_TRUE(play.waitForFinished(10000));
+        EXPECT_EQ(play.exitStatus(), QProcess::CrashExit) << "it was still playing when killed";
+
+        QProcess report;
+        report.setProcessEnvironment(env);
+        report.start(QStringLiteral(DOMINOES_KEEP_PROBE), {QStringLiteral("--report")});
+        ASSERT_TRUE(report.waitForFinished(30000));
+        const QStringList words = QString::fromLatin1(report.readAllStandardOutput()).simplified().split(' ');
+        ASSERT_EQ(words.size(), 6) << words.join(' ').toStdString();
+        const QString file = words[1];
+        const QString game = words[3];
+        const QSet<QString> logged = Logged(log);
+        ASSERT_FALSE(logged.isEmpty());
+        EXPECT_TRUE(logged.contains(file)) << "the saved game " << file.toStdString()
+                                           << " is no completed click's";
+        if (words[5] == QStringLiteral("1")) {
+            ++resumed;
+            EXPECT_EQ(game, file) << "the game taken up is not the one saved";
+        }
+    }
+    EXPECT_GT(resumed, 4) << "most kills leave a game in progress";
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#include "SessionKeeper.h"
+
+#include "Game.h"
+#include "StatisticsWindow.h"
+#include "TableWindow.h"
+#include "WindowView.h"
+
+namespace dominoes {
+
+const QString SessionKeeper::kGameNotRestored =
+    QStringLiteral("The saved game could not be restored, so a new game has been dealt.");
+const QString SessionKeeper::kStatisticsNotRead =
+    QStringLiteral("The saved statistics could not be read, so they start again from zero.");
+
+SessionKeeper::SessionKeeper(WindowView& view, Game& game)
+    : view_(view), game_(game), keeper_(files_), statistics_(files_, game) {
+    view_.SetTablePlace(settings_.TablePlace());
+    view_.SetClickHook([this] { AfterClick(); });
+    connect(&view_, &WindowView::statisticsChosen, this, &SessionKeeper::ShowStatistics);
+    connect(&view_, &WindowView::hintShown, this, [this] { statistics_.NoteHintUsed(); });
+    connect(&view_, &WindowView::windowOptionsChanged, this, [this] {
+        settings_.SetAnimateMoves(view_.AnimateMoves());
+        settings_.SetShowPlayableDominoes(view_.ShowPlayable());
+    });
+}
+
+SessionKeeper::~SessionKeeper() {
+    delete statisticsWindow_.data();
+}
+
+GameKeeper::Start SessionKeeper::AtStart(bool resume) {
+    game_.ChooseOptions(settings_.GameOptions());
+    view_.SetAnimateMoves(settings_.AnimateMoves());
+    view_.SetShowPlayable(settings_.ShowPlayableDominoes());
+    const GameKeeper::Start start = resume ? keeper_.Resume(game_) : GameKeeper::Start::NewDeal;
+    started_ = start;
+    const bool statisticsRead = statistics_.Load() != Statistics::Loaded::Damaged;
+    if (start != GameKeeper::Start::Resumed) statistics_.ForgetRunningGame();
+    // Listening starts after the game is back, which is no move taken back.
+    view_.AddListener(statistics_);
+    view_.Refresh();
+    if (start == GameKeeper::Start::Damaged) {
+        view_.ShowNotice(QStringLiteral("Dominoes"), kGameNotRestored);
+    }
+    if (!statisticsRead) view_.ShowNotice(QStringLiteral("Dominoes"), kStatisticsNotRead);
+    return start;
+}
+
+void SessionKeeper::AfterClick() {
+    keeper_.Keep(game_);
+    if (settings_.GameOptions() != game_.State().options) {
+        settings_.SetGameOptions(game_.State().options);
+    }
+    if (const auto place = view_.TablePlace(); place && place != settings_.TablePlace()) {
+        settings_.SetTablePlace(*place);
+    }
+}
+
+void SessionKeeper::AtExit() {
+    if (const auto place = view_.TablePlace()) settings_.SetTablePlace(*place);
+    settings_.Sync();
+}
+
+void SessionKeeper::ShowStatistics() {
+    if (statisticsWindow_.isNull()) {
+        statisticsWindow_ = new StatisticsWindow(statistics_, view_.Table());
+        statisticsWindow_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    statisticsWindow_->Fill();
+    statisticsWindow_->setModal(true);
+    statisticsWindow_->show();
+    statisticsWindow_->raise();
+}
+
+}  // namespace dominoes

@@ -1,0 +1,111 @@
+#include "StatisticsWindow.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <array>
+
+#include "Statistics.h"
+
+namespace dominoes {
+
+namespace {
+
+const std::array<QString, 3> kVersions = {QStringLiteral("Classic"), QStringLiteral("Big Six"),
+                                          QStringLiteral("End to End")};
+const std::array<QString, 3> kSkills = {QStringLiteral("Beginner"), QStringLiteral("Expert"),
+                                        QStringLiteral("Master")};
+
+QStringList Headings() {
+    return {QStringLiteral("Version"),        QStringLiteral("Skill"),
+            QStringLiteral("Played"),         QStringLiteral("Won"),
+            QStringLiteral("Lost"),           QStringLiteral("Won %"),
+            QStringLiteral("Best margin"),    QStringLiteral("Average margin"),
+            QStringLiteral("Longest streak"), QStringLiteral("Matches won"),
+            QStringLiteral("With hints"),     QStringLiteral("With undo")};
+}
+
+QString Number(std::uint32_t n) { return QString::number(n); }
+QString Decimal(const std::optional<double>& value) {
+    return value ? QString::number(*value, 'f', 1) : QStringLiteral("-");
+}
+
+bool AskByBox(QWidget* parent) {
+    return QMessageBox::question(parent, QStringLiteral("Reset Statistics"),
+                                 QStringLiteral("Set every count back to zero?")) ==
+           QMessageBox::Yes;
+}
+
+}  // namespace
+
+StatisticsWindow::StatisticsWindow(Statistics& statistics, QWidget* parent)
+    : QDialog(parent), statistics_(statistics), confirm_(AskByBox) {
+    setObjectName(QStringLiteral("frmStatistics"));
+    setWindowTitle(QStringLiteral("Statistics"));
+    auto* layout = new QVBoxLayout(this);
+    table_ = new QTableWidget(kRows, static_cast<int>(Headings().size()), this);
+    table_->setHorizontalHeaderLabels(Headings());
+    table_->verticalHeader()->hide();
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionMode(QAbstractItemView::NoSelection);
+    layout->addWidget(table_);
+    auto* note = new QLabel(
+        QStringLiteral("A game counts when it ends, under the version and skill in force then. "
+                       "Games left with New are not counted. A tie is played but neither won "
+                       "nor lost, and ends a winning streak."),
+        this);
+    note->setWordWrap(true);
+    layout->addWidget(note);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    reset_ = buttons->addButton(QStringLiteral("&Reset..."), QDialogButtonBox::ResetRole);
+    reset_->setObjectName(QStringLiteral("cmdReset"));
+    connect(reset_, &QPushButton::clicked, this, &StatisticsWindow::AskReset);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    Fill();
+    table_->resizeColumnsToContents();
+    resize(table_->horizontalHeader()->length() + 60, 420);
+}
+
+void StatisticsWindow::Fill() {
+    const GameStatistics& numbers = statistics_.Numbers();
+    for (int v = 0; v < 3; ++v) {
+        for (int s = 0; s < 3; ++s) {
+            const GameStatistics::Tally& t =
+                numbers.Of(static_cast<Version>(v + 1), static_cast<Skill>(s + 1));
+            const QStringList cells = {kVersions[static_cast<std::size_t>(v)],
+                                       kSkills[static_cast<std::size_t>(s)],
+                                       Number(t.played),
+                                       Number(t.won),
+                                       Number(t.lost),
+                                       Decimal(t.WinPercent()),
+                                       t.won ? Number(t.bestMargin) : QStringLiteral("-"),
+                                       Decimal(t.AverageMargin()),
+                                       Number(t.longestStreak),
+                                       Number(t.matchesWon),
+                                       Number(t.withHints),
+                                       Number(t.withUndo)};
+            for (int c = 0; c < cells.size(); ++c) {
+                table_->setItem(v * 3 + s, c, new QTableWidgetItem(cells[c]));
+            }
+        }
+    }
+}
+
+QString StatisticsWindow::Cell(int row, const QString& heading) const {
+    const int column = static_cast<int>(Headings().indexOf(heading));
+    const QTableWidgetItem* item = column < 0 ? nullptr : table_->item(row, column);
+    return item != nullptr ? item->text() : QString();
+}
+
+void StatisticsWindow::AskReset() {
+    if (!confirm_(this)) return;
+    statistics_.Reset();
+    Fill();
+}
+
+}  // namespace dominoes

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+class QPushButton;
+class QTableWidget;
+
+namespace dominoes {
+
+class Statistics;
+
+// The Statistics window of the Game menu: one row for each version and skill with the games
+// played, won and lost, the share won, the best and average winning margins, the longest
+// winning streak, the matches won and the games that used a hint or an undo; a note on what
+// counts; Reset (after a confirmation) and Close.
+class StatisticsWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    // Asked before Reset; true to go on. By default a question box.
+    using Confirm = std::function<bool(QWidget* parent)>;
+
+    StatisticsWindow(Statistics& statistics, QWidget* parent = nullptr);
+
+    // Shows the numbers as they are now.
+    void Fill();
+    void SetConfirm(Confirm confirm) { confirm_ = std::move(confirm); }
+
+    QTableWidget* Table() const { return table_; }
+    QPushButton* ResetButton() const { return reset_; }
+    // The text of a cell: the row of a version and skill, the column by its heading.
+    QString Cell(int row, const QString& heading) const;
+
+    static constexpr int kRows = 9;
+
+private:
+    void AskReset();
+
+    Statistics& statistics_;
+    QTableWidget* table_ = nullptr;
+    QPushButton* reset_ = nullptr;
+    Confirm confirm_;
+};
+
+}  // namespace dominoes
