@@ -20,10 +20,11 @@ QString TileDrawing::FaceName(int first, int second, bool lying) {
         {lying ? tilegen::PictureKind::kLying : tilegen::PictureKind::kUpright, first, second}));
 }
 
-QImage TileDrawing::Draw(const QString& name, const QSize& pixels) {
+QImage TileDrawing::Draw(const QString& name, const QSize& pixels, bool highContrast) {
     if (pixels.isEmpty()) return QImage();
-    const std::optional<tilegen::RgbaImage> drawn =
-        tilegen::TileArt::DrawNamed(Latin(name), pixels.width(), pixels.height());
+    const std::optional<tilegen::RgbaImage> drawn = tilegen::TileArt::DrawNamed(
+        Latin(name), pixels.width(), pixels.height(),
+        highContrast ? tilegen::TileArt::Look::kHighContrast : tilegen::TileArt::Look::kStandard);
     if (!drawn || drawn->IsEmpty()) return QImage();
     const QImage view(drawn->Bytes(), drawn->Width(), drawn->Height(), drawn->Width() * 4,
                       QImage::Format_RGBA8888);

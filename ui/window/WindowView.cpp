@@ -14,9 +14,11 @@
 #include "TileDrawing.h"
 #include "HelpWindow.h"
 #include "InterstitialWindow.h"
+#include "KeyboardPlay.h"
 #include "SplashWindow.h"
 #include "TableWindow.h"
 #include "TwipScale.h"
+#include "ZoomLevels.h"
 
 namespace dominoes {
 
@@ -51,6 +53,7 @@ void WindowView::Refresh() {
     table_->Mirror(game_->State());
     table_->SetTakeBack(game_->CanUndo(), game_->CanRedo());
     table_->SetWindowOptions(animate_, ShowPlayable());
+    table_->SetViewOptions(zoom_, pictures_.HighContrast());
     RefreshMarks();
 }
 
@@ -67,6 +70,17 @@ void WindowView::SetAnimateMoves(bool on) {
     animate_ = on;
     if (!on && table_ != nullptr) table_->Surface()->Animation()->Finish();
     Refresh();
+}
+
+void WindowView::SetZoom(int percent) {
+    zoom_ = ZoomLevels::Clamp(percent);
+    Refresh();
+}
+
+void WindowView::SetHighContrast(bool on) {
+    pictures_.SetHighContrast(on);
+    Refresh();
+    if (table_ != nullptr) table_->update();
 }
 
 bool WindowView::ShowPlayable() const { return playHelp_ != nullptr && playHelp_->ShowPlayable(); }
@@ -109,15 +123,29 @@ void WindowView::ConnectTable(TableWindow* table) {
         SetShowPlayable(on);
         emit windowOptionsChanged();
     });
-    connect(table->Surface(), &TableSurface::playerTileHovered, this, [this](int k, bool inside) {
-        playHelp_->SetPointed(inside ? k : 0);
-        RefreshMarks();
+    connect(table, &TableWindow::zoomChosen, this, [this](int percent) {
+        SetZoom(percent);
+        emit windowOptionsChanged();
     });
+    connect(table, &TableWindow::highContrastChosen, this, [this](bool on) {
+        SetHighContrast(on);
+        emit windowOptionsChanged();
+    });
+    // Pointing at a tile of the hand, with the mouse or the keyboard focus, shows where it goes.
+    auto point = [this](int k, bool on) {
+        playHelp_->SetPointed(on ? k : 0);
+        RefreshMarks();
+    };
+    connect(table->Surface(), &TableSurface::playerTileHovered, this, point);
+    connect(table->Surface(), &TableSurface::playerTileFocused, this, point);
     connect(table, &TableWindow::closedByUser, this, &WindowView::EndProgram);
 }
 
 void WindowView::BeginClick() {
-    if (table_ != nullptr) table_->Surface()->Animation()->Finish();
+    if (table_ != nullptr) {
+        table_->Surface()->Animation()->Finish();
+        table_->Surface()->Keys()->NoteFocus();
+    }
     narrator_.BeginClick();
     computerMove_.reset();
     tablesBeforeClick_ = tablesCreated_;
@@ -128,6 +156,8 @@ void WindowView::AfterClick(const std::optional<QString>& status) {
     if (exitRequested_ || game_ == nullptr) return;
     Refresh();
     if (table_ == nullptr) return;
+    // The keyboard focus stays where the player works, unless the table is a new one.
+    if (tablesCreated_ == tablesBeforeClick_) table_->Surface()->Keys()->SettleFocus();
     table_->SetStatus(status ? *status : narrator_.Line(game_->State()));
     if (computerMove_ && tablesCreated_ == tablesBeforeClick_) ShowComputerMove();
 }
@@ -198,11 +228,14 @@ void WindowView::ShowMessage(const Message& message) {
     QMessageBox box(QMessageBox::NoIcon, EngineText::Of(message.title),
                     EngineText::Of(message.text), QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("messageBox"));
+    narrator_.OnMessage(message);
     box.setTextFormat(Qt::PlainText);
     if (messageHook_) {
         QTimer::singleShot(0, &box, [this, &box] { messageHook_(box); });
     }
     box.exec();
+    // The keys go back to the table, also where no window manager hands it the focus again.
+    if (table_ != nullptr && table_->isVisible()) table_->activateWindow();
 }
 
 void WindowView::RetireTable() {
@@ -241,6 +274,7 @@ void WindowView::TableWindowLoaded() {
     ++tablesCreated_;
     ConnectTable(table_);
     Refresh();
+    table_->Surface()->Keys()->FocusFirstArea();
     if (exitRequested_) return;
     ShowMaximisedOnScreen(table_);
     table_->raise();
