@@ -227,6 +227,10 @@ RgbaImage TileArt::Draw(const PictureSpec& picture, int width, int height, Look 
     return canvas.ToImage();
 }
 
+double TileArt::EdgeShare(Look look) {
+    return kMargin + StyleOf(look).outlineWidth;
+}
+
 std::optional<RgbaImage> TileArt::DrawNamed(std::string_view name, int width, int height,
                                             Look look) {
     const std::optional<PictureSpec> picture = PictureName::Parse(name);

@@ -35,6 +35,9 @@ class TileArt {
 
     // The picture with that file name ("61.ico", "16h.ico", "back.ico"), or nothing when the
     // name names no picture.
+    // The margin and outline around a tile's face, as a part of its short side.
+    static double EdgeShare(Look look);
+
     static std::optional<RgbaImage> DrawNamed(std::string_view name, int width, int height,
                                               Look look = Look::kStandard);
 };

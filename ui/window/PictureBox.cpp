@@ -32,9 +32,12 @@ void PictureBox::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void PictureBox::PaintMark(QPainter& painter) const {
-    // The outline follows the tile's own shape, inside the box; high contrast doubles its weight.
+    // The outline follows the tile's own shape, inside the box; high contrast doubles its weight
+    // and draws it inside the tile's heavy black outline, on the white face.
     const int unit = std::max(1, width() / 40) * (highContrast_ ? 2 : 1);
-    const QRect tile = TileDrawing::FitIn(picture_, rect()).adjusted(unit, unit, -unit, -unit);
+    QRect tile = TileDrawing::FitIn(picture_, rect());
+    if (highContrast_) tile = TileDrawing::InsideOutline(tile, true);
+    tile.adjust(unit, unit, -unit, -unit);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setBrush(Qt::NoBrush);
     const bool raised = mark_ == Mark::Raised;

@@ -1,5 +1,8 @@
 #include "TileDrawing.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "PictureName.h"
 #include "TileArt.h"
 
@@ -30,6 +33,13 @@ QImage TileDrawing::Draw(const QString& name, const QSize& pixels, bool highCont
                       QImage::Format_RGBA8888);
     // The drawing is freed on return: keep a copy.
     return view.copy();
+}
+
+QRect TileDrawing::InsideOutline(const QRect& tile, bool highContrast) {
+    const double share = tilegen::TileArt::EdgeShare(highContrast ? tilegen::TileArt::Look::kHighContrast
+                                                                  : tilegen::TileArt::Look::kStandard);
+    const int edge = static_cast<int>(std::lround(std::min(tile.width(), tile.height()) * share));
+    return tile.adjusted(edge, edge, -edge, -edge);
 }
 
 QRect TileDrawing::FitIn(const QString& name, const QRect& box) {

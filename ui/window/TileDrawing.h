@@ -20,6 +20,8 @@ public:
     // twice as tall as wide, a lying tile twice as wide as tall, the face-down side square), as
     // large as fits, centred.
     static QRect FitIn(const QString& name, const QRect& box);
+    // The part of a tile's box inside its outline, where a mark drawn on it is seen.
+    static QRect InsideOutline(const QRect& tile, bool highContrast);
     // Whether a name is one of the 99 picture names.
     static bool IsPictureName(const QString& name);
     // The picture name of a face: "ab.ico" upright, "abh.ico" lying.

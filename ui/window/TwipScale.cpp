@@ -16,7 +16,9 @@ TwipScale::TwipScale(const QSize& extentTwips, const QSize& fitArea, double zoom
     if (extentTwips.width() > 0 && extentTwips.height() > 0) {
         const double across = static_cast<double>(fitArea.width()) / extentTwips.width();
         const double down = static_cast<double>(fitArea.height()) / extentTwips.height();
-        scale_ = std::max(kDesignPixelsPerTwip, std::min(across, down) * zoom);
+        // The zoom works on the fitted size, itself never below the design size.
+        const double fitted = std::max(kDesignPixelsPerTwip, std::min(across, down));
+        scale_ = std::max(kDesignPixelsPerTwip, fitted * zoom);
     }
     const QSize used = Scaled(extentTwips);
     origin_ = QPoint(std::max(0, (area.width() - used.width()) / 2),

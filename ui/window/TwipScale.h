@@ -17,8 +17,8 @@ public:
     TwipScale() = default;
     // Fits the extent into the area and centres it there.
     TwipScale(const QSize& extentTwips, const QSize& area);
-    // The scale that fits the extent into `fitArea`, times `zoom` (still never below the design
-    // size), centred in `area`.
+    // The scale that fits the extent into `fitArea` (never below the design size), times
+    // `zoom` (still never below it), centred in `area`.
     TwipScale(const QSize& extentTwips, const QSize& fitArea, double zoom, const QSize& area);
     TwipScale(double pixelsPerTwip, const QPoint& origin)
         : scale_(pixelsPerTwip), origin_(origin) {}
