@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "AccessibleFactory.h"
 #include "AccessibleNames.h"
 #include "PlayFieldView.h"
 
@@ -74,15 +75,18 @@ QStringList FieldCellAccessible::actionNames() const {
 }
 
 void FieldCellAccessible::doAction(const QString& actionName) {
-    if (!view_ || !view_->isVisible()) return;
+    if (!view_) return;
     const int column = column_;
     const int row = row_;
     if (actionName == pressAction()) {
         // From the event loop, as a mouse click: a message box may follow.
         QMetaObject::invokeMethod(
-            view_.data(), [view = view_, column, row] { if (view) view->ClickCell(column, row); },
+            view_.data(),
+            [view = view_, column, row] {
+                if (view && AccessibleFactory::Reachable(view)) view->ClickCell(column, row);
+            },
             Qt::QueuedConnection);
-    } else if (actionName == setFocusAction()) {
+    } else if (actionName == setFocusAction() && AccessibleFactory::Reachable(view_)) {
         view_->setFocus(Qt::OtherFocusReason);
         view_->SetKeyCursor(Board::Cell{column, row});
     }

@@ -1,5 +1,6 @@
 #include "PictureBoxAccessible.h"
 
+#include "AccessibleFactory.h"
 #include "PictureBox.h"
 
 namespace dominoes {
@@ -25,13 +26,18 @@ QStringList PictureBoxAccessible::actionNames() const {
 }
 
 void PictureBoxAccessible::doAction(const QString& actionName) {
-    if (actionName != pressAction() || !Pressable() || !widget()->isVisible()) {
+    if (actionName != pressAction() || !Pressable()) {
         QAccessibleWidget::doAction(actionName);
         return;
     }
     // The click runs from the event loop, as a mouse click does: it may open a message box, and
     // the screen reader's call must not wait for that box to close.
-    QMetaObject::invokeMethod(Box(), &PictureBox::Click, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        Box(),
+        [box = Box()] {
+            if (AccessibleFactory::Reachable(box)) box->Click();
+        },
+        Qt::QueuedConnection);
 }
 
 QStringList PictureBoxAccessible::keyBindingsForAction(const QString& actionName) const {

@@ -7,6 +7,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QStatusBar>
+#include <QTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
@@ -186,6 +187,9 @@ void TableWindow::SetViewOptions(int zoomPercent, bool highContrast) {
     if (zoomPercent == zoomPercent_) return;
     zoomPercent_ = zoomPercent;
     FitSurface();
+    // Once the scroll area has taken the new size, the control the player is on is brought back
+    // into sight.
+    QTimer::singleShot(0, this, [this] { KeepInSight(focusWidget()); });
 }
 
 void TableWindow::SetWindowOptions(bool animate, bool showPlayable) {

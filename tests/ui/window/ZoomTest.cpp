@@ -136,6 +136,24 @@ TEST(ZoomOptionTest, TheZoomKeysStepThroughTheSizesAndTheSizeSurvivesANewDeal) {
     EXPECT_NEAR(d.Grid()->CellWidth(), cell * 3.0, cell * 0.01);
 }
 
+TEST(ZoomOptionTest, TheControlWithTheFocusStaysInSightAfterAZoom) {
+    TableDriver d(kSeed);
+    OnFullHdScreen(d);
+    KeyDriver keys(d);
+    keys.PickHand();
+    ASSERT_TRUE(keys.TabTo(KeyboardPlay::Area::Hand));
+    keys.Press(Qt::Key_End);
+    QWidget* tile = keys.Focus();
+    for (int i = 0; i < 6; ++i) keys.Press(Qt::Key_Plus, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(d.View().Zoom(), 300);
+    QScrollArea* scroller = Scroller(d);
+    const QRect seen(tile->mapTo(scroller->viewport(), QPoint(0, 0)), tile->size());
+    EXPECT_TRUE(scroller->viewport()->rect().contains(seen))
+        << seen.x() << "," << seen.y() << " in " << scroller->viewport()->width() << "x"
+        << scroller->viewport()->height();
+}
+
 // In a window too small for the design size, the zoom still works from the design size up.
 TEST(ZoomOptionTest, ASmallWindowZoomsFromTheDesignSize) {
     TableDriver d(kSeed);
