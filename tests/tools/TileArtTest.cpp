@@ -208,6 +208,57 @@ TEST(TileArtBack, IsOpaqueInTheMiddleClearInTheCornersAndFarDarkerThanAFace) {
     }
 }
 
+// ---- The high-contrast look ----
+
+// The dark pixels met from the left edge of a row inward, once the picture has begun.
+int OutlineRun(const RgbaImage& image, int y) {
+    int x = 0;
+    while (x < image.Width() && image.At(x, y).a < 128) ++x;
+    int run = 0;
+    while (x + run < image.Width() && PipFinder::IsDark(image.At(x + run, y))) ++run;
+    return run;
+}
+
+TEST(TileArtHighContrast, PureBlackOnPureWhiteWithAnOutlineTwiceAsHeavy) {
+    for (const TileArt::Size size : {TileArt::Size{32, 64}, TileArt::Size{64, 128}}) {
+        const PictureSpec picture{PictureKind::kUpright, 6, 3};
+        const RgbaImage standard = TileArt::Draw(picture, size.width, size.height);
+        const RgbaImage high =
+            TileArt::Draw(picture, size.width, size.height, TileArt::Look::kHighContrast);
+        // Only white, black and the greys of their soft edges: no tint anywhere.
+        int white = 0;
+        for (int y = 0; y < high.Height(); ++y) {
+            for (int x = 0; x < high.Width(); ++x) {
+                const Rgba p = high.At(x, y);
+                if (p.a == 0) continue;
+                EXPECT_TRUE(p.r == p.g && p.g == p.b) << x << "," << y;
+                white += p.r == 255 && p.a == 255 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(white, size.width * size.height / 4);
+        EXPECT_GE(OutlineRun(high, size.height / 4), 2 * OutlineRun(standard, size.height / 4))
+            << size.width;
+        EXPECT_EQ(PipFinder::CountHalves(high, false), (PipFinder::Halves{6, 3}));
+    }
+}
+
+TEST(TileArtHighContrast, EveryPictureCountsRightAndTheBackIsDark) {
+    for (const std::string& name : PictureName::All()) {
+        const PictureSpec picture = *PictureName::Parse(name);
+        const bool lying = picture.kind == PictureKind::kLying;
+        if (picture.kind == PictureKind::kBack) {
+            const RgbaImage back = TileArt::Draw(picture, 48, 48, TileArt::Look::kHighContrast);
+            EXPECT_LT(MeanLuminanceOfOpaquePixels(back), 100);
+            continue;
+        }
+        const RgbaImage image = TileArt::Draw(picture, lying ? 64 : 32, lying ? 32 : 64,
+                                              TileArt::Look::kHighContrast);
+        EXPECT_EQ(PipFinder::CountHalves(image, lying),
+                  (PipFinder::Halves{picture.first, picture.second}))
+            << name;
+    }
+}
+
 // ---- Names and sizes that give no picture ----
 
 TEST(TileArtInput, UnknownNamesGiveNothing) {

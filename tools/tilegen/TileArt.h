@@ -9,13 +9,15 @@
 
 namespace dominoes::tilegen {
 
-class Canvas;
-
 // Draws the game's pictures: a tile face (rounded ivory face, dark outline, divider line between
 // the halves, dark pips) upright or lying, and the face-down side. One routine draws every tile
-// face at any size; the pips, outline and divider scale with the picture.
+// face at any size; the pips, outline and divider scale with the picture. The high-contrast look
+// draws pure black pips on a plain white face with a thick black outline, and a black face-down
+// side ringed in white.
 class TileArt {
   public:
+    enum class Look { kStandard, kHighContrast };
+
     struct Size {
         int width;
         int height;
@@ -28,15 +30,16 @@ class TileArt {
 
     // The picture at the given size in pixels; empty when a side is not positive. A pip number
     // outside 0..6 draws no pips in that half.
-    static RgbaImage Draw(const PictureSpec& picture, int width, int height);
+    static RgbaImage Draw(const PictureSpec& picture, int width, int height,
+                          Look look = Look::kStandard);
 
     // The picture with that file name ("61.ico", "16h.ico", "back.ico"), or nothing when the
     // name names no picture.
-    static std::optional<RgbaImage> DrawNamed(std::string_view name, int width, int height);
+    // The margin and outline around a tile's face, as a part of its short side.
+    static double EdgeShare(Look look);
 
-  private:
-    static void DrawFace(Canvas& canvas, const PictureSpec& picture);
-    static void DrawBack(Canvas& canvas);
+    static std::optional<RgbaImage> DrawNamed(std::string_view name, int width, int height,
+                                              Look look = Look::kStandard);
 };
 
 }  // namespace dominoes::tilegen

@@ -4,12 +4,11 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 
 #include "DataFolders.h"
-
-
 
 namespace dominoes {
 
@@ -20,6 +19,9 @@ HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent) {
     browser_->setObjectName(QStringLiteral("helpBrowser"));
     browser_->setOpenExternalLinks(true);
     setCentralWidget(browser_);
+    // Escape closes the help, as it closes every box of the game.
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         resize(std::min(760, area.width()), std::min(area.height() * 4 / 5, 900));

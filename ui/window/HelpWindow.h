@@ -7,7 +7,8 @@ class QTextBrowser;
 
 namespace dominoes {
 
-// The program's help: its HTML help file in a window of its own, opened at a section.
+// The program's help: its HTML help file in a window of its own, opened at a section; Escape
+// closes it.
 class HelpWindow : public QMainWindow {
     Q_OBJECT
 

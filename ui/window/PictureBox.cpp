@@ -25,21 +25,56 @@ void PictureBox::paintEvent(QPaintEvent* /*event*/) {
     const QPixmap pixmap = content_ == Content::FaceDown
                                ? pictures_.FaceDown(size(), devicePixelRatioF())
                                : pictures_.Picture(picture_, size(), devicePixelRatioF());
-    if (pixmap.isNull()) return;
     QPainter painter(this);
-    painter.drawPixmap(QPointF(0.0, 0.0), pixmap);
-    if (mark_ == Mark::None || picture_.isEmpty()) return;
-    // The outline follows the tile's own shape, inside the box.
-    const int unit = std::max(1, width() / 40);
-    const QRect tile = TileDrawing::FitIn(picture_, rect()).adjusted(unit, unit, -unit, -unit);
+    if (!pixmap.isNull()) painter.drawPixmap(QPointF(0.0, 0.0), pixmap);
+    if (mark_ != Mark::None && !picture_.isEmpty()) PaintMark(painter);
+    if (hasFocus()) PaintFocus(painter);
+}
+
+void PictureBox::PaintMark(QPainter& painter) const {
+    // The outline follows the tile's own shape, inside the box; high contrast doubles its weight
+    // and draws it inside the tile's heavy black outline, on the white face.
+    const int unit = std::max(1, width() / 40) * (highContrast_ ? 2 : 1);
+    QRect tile = TileDrawing::FitIn(picture_, rect());
+    if (highContrast_) tile = TileDrawing::InsideOutline(tile, true);
+    tile.adjust(unit, unit, -unit, -unit);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setBrush(Qt::NoBrush);
     const bool raised = mark_ == Mark::Raised;
     painter.setPen(QPen(Qt::white, (raised ? 3 : 2) * unit + 2));
     painter.drawRoundedRect(tile, 2 * unit, 2 * unit);
-    painter.setPen(QPen(QColor(0x10, 0x10, 0x40), (raised ? 3 : 1) * unit,
-                        raised ? Qt::SolidLine : Qt::DashLine));
+    const QColor ink = highContrast_ ? QColor(Qt::black) : QColor(0x10, 0x10, 0x40);
+    painter.setPen(QPen(ink, (raised ? 3 : 1) * unit, raised ? Qt::SolidLine : Qt::DashLine));
     painter.drawRoundedRect(tile, 2 * unit, 2 * unit);
+}
+
+// The keyboard focus: a square frame on the edge of the box, black over white so that it shows
+// on any tile and any background, apart from the rounded marks on the tile itself.
+void PictureBox::PaintFocus(QPainter& painter) const {
+    const int line = std::max(2, width() / 16);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    const QRect outer = rect().adjusted(line / 2, line / 2, -(line + 1) / 2, -(line + 1) / 2);
+    painter.setPen(QPen(Qt::white, line + 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(outer);
+    painter.setPen(QPen(Qt::black, line, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(outer);
+}
+
+void PictureBox::SetHighContrast(bool on) {
+    if (on == highContrast_) return;
+    highContrast_ = on;
+    update();
+}
+
+void PictureBox::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void PictureBox::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void PictureBox::SetMark(Mark mark) {

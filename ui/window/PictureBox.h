@@ -3,13 +3,16 @@
 #include <QString>
 #include <QWidget>
 
+class QPainter;
+
 namespace dominoes {
 
 class TilePictures;
 
 // A picture control of the table window: a hand slot, a face-down tile or the bone yard. It shows
 // the picture named by a file name, or the face-down tile of the window's own resources, fitted
-// into its box, and reports a click of the left mouse button; a double-click is one click.
+// into its box, and reports a click of the left mouse button, or of the keyboard or a screen
+// reader (Click); a double-click is one click. While it has the keyboard focus it is framed.
 class PictureBox : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString picture READ Picture)
@@ -29,6 +32,11 @@ public:
 
     void SetMark(Mark mark);
     Mark CurrentMark() const { return mark_; }
+    // Heavier, pure black marks for high contrast.
+    void SetHighContrast(bool on);
+
+    // A click that does not come from the mouse: the same as a click of the left button.
+    void Click() { emit clicked(); }
 
     QSize sizeHint() const override { return QSize(32, 32); }
 
@@ -44,12 +52,18 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void PaintMark(QPainter& painter) const;
+    void PaintFocus(QPainter& painter) const;
+
     TilePictures& pictures_;
     Content content_;
     QString picture_;
     Mark mark_ = Mark::None;
+    bool highContrast_ = false;
     bool pressed_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "PlayFieldView.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -13,7 +15,7 @@ namespace dominoes {
 
 namespace {
 const QColor kGridLine(0xc8, 0xc8, 0xc8);
-const QColor kMark(0x10, 0x10, 0x40);
+const QColor kMarkInk(0x10, 0x10, 0x40);
 }  // namespace
 
 PlayFieldView::PlayFieldView(TilePictures& pictures, QWidget* parent)
@@ -30,6 +32,7 @@ PlayFieldView::PlayFieldView(TilePictures& pictures, QWidget* parent)
     viewport()->setBackgroundRole(QPalette::Base);
     horizontalScrollBar()->setSingleStep(1);
     verticalScrollBar()->setSingleStep(1);
+    setFocusPolicy(Qt::StrongFocus);
     SetScale(scale_);
 }
 
@@ -80,6 +83,7 @@ void PlayFieldView::Mirror(const Board& board) {
     }
     // Cells are filled in laying order; any cell the model no longer lists is emptied.
     std::array<bool, kCells * kCells> laid{};
+    std::vector<std::size_t> renamed;
     for (const Board::Cell& cell : board.LaidCells()) {
         if (!Board::OnBoard(cell.column, cell.row)) continue;
         const std::size_t i = Index(cell.column, cell.row);
@@ -87,14 +91,20 @@ void PlayFieldView::Mirror(const Board& board) {
         const QString name = QString::fromLatin1(board.PictureAt(cell.column, cell.row).view());
         if (cells_[i] != name) {
             cells_[i] = name;
-            changed = true;
+            renamed.push_back(i);
         }
     }
     for (std::size_t i = 0; i < cells_.size(); ++i) {
         if (!laid[i] && !cells_[i].isEmpty()) {
             cells_[i].clear();
-            changed = true;
+            renamed.push_back(i);
         }
+    }
+    changed = !renamed.empty();
+    lastLaid_.reset();
+    if (!board.LaidCells().empty()) lastLaid_ = board.LaidCells().back();
+    for (const std::size_t i : renamed) {
+        AnnounceCell(static_cast<int>(i % kCells), static_cast<int>(i / kCells), false);
     }
     if (board.Column() != currentColumn_ || board.Row() != currentRow_) {
         currentColumn_ = board.Column();
@@ -160,6 +170,23 @@ void PlayFieldView::paintEvent(QPaintEvent* /*event*/) {
         }
     }
     PaintMarks(painter);
+    if (hasFocus()) PaintKeyCursor(painter);
+}
+
+// The keyboard cursor: a square frame on the cell's edge, black over white, apart from the
+// rounded frames of the marks and the dotted frame of the chosen cell.
+void PlayFieldView::PaintKeyCursor(QPainter& painter) {
+    const Board::Cell at = KeyCursor();
+    const int line = std::max(2, static_cast<int>(std::lround(cellWidth_ / 16.0))) *
+                     (highContrast_ ? 2 : 1);
+    const QRect cell = CellRect(at.column, at.row)
+                           .adjusted(line / 2, line / 2, -(line + 1) / 2, -(line + 1) / 2);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::white, line + 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(cell);
+    painter.setPen(QPen(Qt::black, line, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(cell);
 }
 
 QRect PlayFieldView::TileRect(Board::Cell cell, const QString& picture) const {
@@ -169,8 +196,11 @@ QRect PlayFieldView::TileRect(Board::Cell cell, const QString& picture) const {
 void PlayFieldView::PaintMarks(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setBrush(Qt::NoBrush);
-    // Line widths follow the cell size: one unit is a line of about 1 pixel on a small field.
-    const int unit = std::max(1, static_cast<int>(std::lround(cellWidth_ / 48.0)));
+    // Line widths follow the cell size: one unit is a line of about 1 pixel on a small field;
+    // high contrast doubles them and draws them black.
+    const int unit = std::max(1, static_cast<int>(std::lround(cellWidth_ / 48.0))) *
+                     (highContrast_ ? 2 : 1);
+    const QColor kMark = highContrast_ ? QColor(Qt::black) : kMarkInk;
     auto frame = [&](const std::optional<Board::Cell>& cell, int width, Qt::PenStyle style) {
         if (!cell || !Board::OnBoard(cell->column, cell->row)) return;
         const QString& picture = cells_[Index(cell->column, cell->row)];
@@ -227,18 +257,29 @@ void PlayFieldView::EnsureVisible(Board::Cell cell) {
     viewport()->update();
 }
 
+std::optional<Board::Cell> PlayFieldView::CellAt(const QPoint& inViewport) const {
+    const int column =
+        FirstVisibleColumn() + static_cast<int>(std::floor(inViewport.x() / cellWidth_));
+    const int row = FirstVisibleRow() + static_cast<int>(std::floor(inViewport.y() / cellHeight_));
+    if (!Board::OnBoard(column, row)) return std::nullopt;
+    return Board::Cell{column, row};
+}
+
 void PlayFieldView::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         event->ignore();
         return;
     }
-    const QPointF at = event->position();
-    const int column = FirstVisibleColumn() + static_cast<int>(std::floor(at.x() / cellWidth_));
-    const int row = FirstVisibleRow() + static_cast<int>(std::floor(at.y() / cellHeight_));
     event->accept();
+    if (const auto cell = CellAt(event->position().toPoint())) ClickCell(cell->column, cell->row);
+}
+
+void PlayFieldView::ClickCell(int column, int row) {
     if (!Board::OnBoard(column, row)) return;
     currentColumn_ = column;
     currentRow_ = row;
+    // The keyboard cursor follows the clicks.
+    keyCursor_ = Board::Cell{column, row};
     viewport()->update();
     emit cellClicked(column, row);
 }
@@ -246,6 +287,116 @@ void PlayFieldView::mousePressEvent(QMouseEvent* event) {
 void PlayFieldView::mouseDoubleClickEvent(QMouseEvent* event) {
     // The second press of a double-click chooses nothing: the first press chose the cell.
     event->accept();
+}
+
+Board::Cell PlayFieldView::KeyCursor() const {
+    return keyCursor_.value_or(lastLaid_.value_or(Board::Cell{kCells / 2, kCells / 2}));
+}
+
+void PlayFieldView::SetKeyCursor(Board::Cell cell) {
+    const Board::Cell to{std::clamp(cell.column, 0, kCells - 1), std::clamp(cell.row, 0, kCells - 1)};
+    keyCursor_ = to;
+    ScrollToShow(to);
+    viewport()->update();
+    if (hasFocus()) AnnounceKeyCursor();
+    emit keyCursorMoved(CellRect(to.column, to.row));
+}
+
+void PlayFieldView::keyPressEvent(QKeyEvent* event) {
+    const Board::Cell at = KeyCursor();
+    const bool across = (event->modifiers() & Qt::ControlModifier) != 0;
+    switch (event->key()) {
+        case Qt::Key_Left:
+            SetKeyCursor({at.column - 1, at.row});
+            break;
+        case Qt::Key_Right:
+            SetKeyCursor({at.column + 1, at.row});
+            break;
+        case Qt::Key_Up:
+            SetKeyCursor({at.column, at.row - 1});
+            break;
+        case Qt::Key_Down:
+            SetKeyCursor({at.column, at.row + 1});
+            break;
+        case Qt::Key_Home:
+            SetKeyCursor(lastLaid_.value_or(Board::Cell{kCells / 2, kCells / 2}));
+            break;
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown: {
+            // A page of rows, or with Ctrl a page of columns; the view scrolls by as much.
+            const int sign = event->key() == Qt::Key_PageUp ? -1 : 1;
+            QScrollBar* bar = across ? horizontalScrollBar() : verticalScrollBar();
+            const int page = across ? WholeColumns() : WholeRows();
+            bar->setValue(bar->value() + sign * page);
+            SetKeyCursor(across ? Board::Cell{at.column + sign * page, at.row}
+                                : Board::Cell{at.column, at.row + sign * page});
+            break;
+        }
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            ClickCell(at.column, at.row);
+            break;
+        default:
+            event->ignore();
+            return;
+    }
+    event->accept();
+}
+
+void PlayFieldView::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    ScrollToShow(KeyCursor());
+    viewport()->update();
+    emit keyCursorMoved(CellRect(KeyCursor().column, KeyCursor().row));
+    // After the focus of the view itself has been told, the cell under the cursor is.
+    QMetaObject::invokeMethod(
+        this, [this] { if (hasFocus()) AnnounceKeyCursor(); }, Qt::QueuedConnection);
+}
+
+void PlayFieldView::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
+}
+
+void PlayFieldView::SetHighContrast(bool on) {
+    if (on == highContrast_) return;
+    highContrast_ = on;
+    viewport()->update();
+}
+
+int PlayFieldView::WholeColumns() const {
+    return std::max(1, static_cast<int>(viewport()->width() / cellWidth_));
+}
+
+int PlayFieldView::WholeRows() const {
+    return std::max(1, static_cast<int>(viewport()->height() / cellHeight_));
+}
+
+void PlayFieldView::ScrollToShow(Board::Cell cell) {
+    const int columns = WholeColumns();
+    const int rows = WholeRows();
+    const int firstColumn = FirstVisibleColumn();
+    const int firstRow = FirstVisibleRow();
+    if (cell.column < firstColumn) horizontalScrollBar()->setValue(cell.column);
+    if (cell.column >= firstColumn + columns) horizontalScrollBar()->setValue(cell.column - columns + 1);
+    if (cell.row < firstRow) verticalScrollBar()->setValue(cell.row);
+    if (cell.row >= firstRow + rows) verticalScrollBar()->setValue(cell.row - rows + 1);
+}
+
+void PlayFieldView::AnnounceKeyCursor() {
+    const Board::Cell at = KeyCursor();
+    AnnounceCell(at.column, at.row, true);
+}
+
+void PlayFieldView::AnnounceCell(int column, int row, bool focus) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTableInterface* table = field != nullptr ? field->tableInterface() : nullptr;
+    QAccessibleInterface* cell = table != nullptr ? table->cellAt(row, column) : nullptr;
+    if (cell == nullptr) return;
+    QAccessibleEvent event(cell, focus ? QAccessible::Focus : QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void PlayFieldView::resizeEvent(QResizeEvent* event) {

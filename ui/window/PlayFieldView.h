@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "FieldMarks.h"
 
@@ -13,7 +14,12 @@ class TilePictures;
 
 // The play field grid: 56 x 56 cells, one picture per cell, with a current cell. The cell size
 // and the first visible row and column follow the board model; a click on a cell makes it the
-// current cell and is reported with its column and row. A double-click is one click.
+// current cell and is reported with its column and row.
+//
+// It has a keyboard cursor of its own, apart from the board's current cell: the arrow keys move
+// it, Home brings it to the last tile laid, the page keys scroll a page with it, and Enter or
+// Space click the cell under it as the mouse would; a double-click is one click. Moving it changes nothing in the game; while
+// the view has the focus it is framed, and a screen reader is told of the cell it is on.
 class PlayFieldView : public QAbstractScrollArea {
     Q_OBJECT
 
@@ -43,20 +49,45 @@ public:
     QRect CellRect(int column, int row) const;
     double CellWidth() const { return cellWidth_; }
     double CellHeight() const { return cellHeight_; }
+    // The cell a screen point falls on, if any.
+    std::optional<Board::Cell> CellAt(const QPoint& inViewport) const;
+
+    // A click on a cell, as the mouse makes it.
+    void ClickCell(int column, int row);
+    // The keyboard cursor; before the player first uses it, the last tile laid (or the centre).
+    Board::Cell KeyCursor() const;
+    void SetKeyCursor(Board::Cell cell);
+    std::optional<Board::Cell> LastLaid() const { return lastLaid_; }
+    // Heavier, pure black marks for high contrast.
+    void SetHighContrast(bool on);
 
 signals:
     void cellClicked(int column, int row);
+    // The keyboard cursor moved to a cell (in viewport coordinates), for whoever must keep it in
+    // sight.
+    void keyCursorMoved(const QRect& cellInViewport);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:
     void UpdateScrollRanges();
     void PaintMarks(QPainter& painter);
+    void PaintKeyCursor(QPainter& painter);
+    // Scrolls as little as needed to show the cell whole.
+    void ScrollToShow(Board::Cell cell);
+    int WholeColumns() const;
+    int WholeRows() const;
+    // Tells a screen reader which cell the cursor is on.
+    void AnnounceKeyCursor();
+    void AnnounceCell(int column, int row, bool focus);
     // The part of a cell a picture fills, in viewport coordinates.
     QRect TileRect(Board::Cell cell, const QString& picture) const;
     static std::size_t Index(int column, int row) {
@@ -73,6 +104,9 @@ private:
     int currentColumn_ = 1;
     int currentRow_ = 1;
     FieldMarks marks_;
+    std::optional<Board::Cell> keyCursor_;
+    std::optional<Board::Cell> lastLaid_;
+    bool highContrast_ = false;
     // The scroll position the model asked for last; a new request scrolls the view again.
     int modelFirstRow_ = -1;
     int modelFirstColumn_ = -1;

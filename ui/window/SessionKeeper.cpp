@@ -21,6 +21,8 @@ SessionKeeper::SessionKeeper(WindowView& view, Game& game)
     connect(&view_, &WindowView::windowOptionsChanged, this, [this] {
         settings_.SetAnimateMoves(view_.AnimateMoves());
         settings_.SetShowPlayableDominoes(view_.ShowPlayable());
+        settings_.SetZoom(view_.Zoom());
+        settings_.SetHighContrastTiles(view_.HighContrast());
     });
 }
 
@@ -32,6 +34,8 @@ GameKeeper::Start SessionKeeper::AtStart(bool resume) {
     game_.ChooseOptions(settings_.GameOptions());
     view_.SetAnimateMoves(settings_.AnimateMoves());
     view_.SetShowPlayable(settings_.ShowPlayableDominoes());
+    view_.SetZoom(settings_.Zoom());
+    view_.SetHighContrast(settings_.HighContrastTiles());
     const GameKeeper::Start start = resume ? keeper_.Resume(game_) : GameKeeper::Start::NewDeal;
     started_ = start;
     const bool statisticsRead = statistics_.Load() != Statistics::Loaded::Damaged;

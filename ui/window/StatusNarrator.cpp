@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "Deal.h"
+#include "EngineText.h"
 #include "TableState.h"
 #include "TileName.h"
 
@@ -26,6 +27,20 @@ void StatusNarrator::BeginClick() {
     gameEnd_.reset();
     newDeal_ = false;
     restored_ = false;
+    refusal_.clear();
+}
+
+void StatusNarrator::OnMessage(const Message& message) {
+    // The boxes that refuse a click of the player.
+    switch (message.title) {
+        case TextId::TitleIllegalMove:
+        case TextId::TitleReminder:
+        case TextId::TitleCannotBePlayed:
+            refusal_ = EngineText::Of(message.text).trimmed();
+            break;
+        default:
+            break;
+    }
 }
 
 void StatusNarrator::OnTileLaid(const TileLaid& event) {
@@ -116,6 +131,7 @@ QString StatusNarrator::Line(const TableState& state) const {
     if (newDeal_ && (matchEnd_ || gameEnd_)) {
         parts << EndSentence();
     } else {
+        if (!refusal_.isEmpty()) parts << refusal_;
         if (restored_) parts << Tr("Move taken back.");
         if (playerDrew_ && state.DrawnTile) {
             parts << Tr("You drew %1.").arg(TileWords(*state.DrawnTile));

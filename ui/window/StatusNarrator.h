@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "GameEvents.h"
+#include "Text.h"
 
 namespace dominoes {
 
@@ -11,7 +12,9 @@ struct TableState;
 
 // The words of the status line: what just happened in a click, and what the player can do
 // now ("Computer laid 6-4 and scores 10. Your turn."). It hears the game's events during a
-// click and puts them into words once the click is over. It never replaces a message box.
+// click and puts them into words once the click is over. It never replaces a message box, but
+// a refusal told in one ("Try another location!") leads the line, so that a screen reader,
+// which reads the line each time it is written, says it too.
 class StatusNarrator : public GameListener {
 public:
     // A click starts: what the last one told is forgotten.
@@ -21,6 +24,9 @@ public:
 
     // The name of a tile for the player: "6-4".
     static QString TileWords(const ShortText& tile);
+
+    // A message box the game showed during the click.
+    void OnMessage(const Message& message);
 
     void OnTileLaid(const TileLaid& event) override;
     void OnDraw(Seat seat, int count) override;
@@ -43,6 +49,7 @@ private:
     std::optional<GameEnded> gameEnd_;
     bool newDeal_ = false;
     bool restored_ = false;
+    QString refusal_;
 };
 
 }  // namespace dominoes

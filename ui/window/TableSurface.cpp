@@ -4,7 +4,10 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "AccessibleFactory.h"
+#include "AccessibleNames.h"
 #include "EngineText.h"
+#include "KeyboardPlay.h"
 #include "MoveAnimation.h"
 #include "PictureBox.h"
 #include "PlayFieldView.h"
@@ -39,6 +42,7 @@ void PaintWindowBackground(QWidget* widget) {
 }  // namespace
 
 TableSurface::TableSurface(TilePictures& pictures, QWidget* parent) : QWidget(parent) {
+    AccessibleFactory::Install();
     setObjectName(QStringLiteral("frmDomSurface"));
     setAutoFillBackground(true);
     QPalette white = palette();
@@ -87,7 +91,25 @@ TableSurface::TableSurface(TilePictures& pictures, QWidget* parent) : QWidget(pa
     }
     handMarks_.fill(PictureBox::Mark::None);
     animation_ = new MoveAnimation(this);
+    keys_ = new KeyboardPlay(*this);
+    connect(keys_, &KeyboardPlay::handTileFocused, this, &TableSurface::playerTileFocused);
     Relayout();
+}
+
+void TableSurface::SetFit(const QSize& area, double zoom) {
+    if (area == fitArea_ && zoom == zoom_) return;
+    fitArea_ = area;
+    zoom_ = zoom;
+    const QSize extent = TableGeometry::ExtentTwips();
+    setMinimumSize(TwipScale(extent, area, zoom, area).Covered(extent)
+                       .expandedTo(TwipScale::DesignSize(extent)));
+    Relayout();
+}
+
+void TableSurface::SetHighContrast(bool on) {
+    for (int id = ControlId::kNamed; id < ControlId::kCount; ++id) PictureControl(id)->SetHighContrast(on);
+    PictureControl(ControlId::Of(Control::picDrawPile))->SetHighContrast(on);
+    playField_->SetHighContrast(on);
 }
 
 QLabel* TableSurface::AddLabel(Control control, const QString& text, bool blue,
@@ -163,6 +185,7 @@ void TableSurface::SetHandMarks(const std::array<PictureBox::Mark, 29>& marks) {
         PictureBox* box = PictureControl(ControlId::ImgP(k));
         box->SetMark(marks[static_cast<std::size_t>(k)]);
         box->setGeometry(ControlRect(ControlId::ImgP(k)));
+        box->setAccessibleDescription(AccessibleNames::Mark(marks[static_cast<std::size_t>(k)]));
     }
 }
 
@@ -172,7 +195,9 @@ void TableSurface::resizeEvent(QResizeEvent* event) {
 }
 
 void TableSurface::Relayout() {
-    scale_ = TwipScale(TableGeometry::ExtentTwips(), size());
+    // Until the window tells the room it has, the layout fits the surface itself.
+    const QSize fit = fitArea_.isValid() ? fitArea_ : size();
+    scale_ = TwipScale(TableGeometry::ExtentTwips(), fit, zoom_, size());
     QFont windowFont = font();
     windowFont.setBold(true);
     windowFont.setPixelSize(scale_.FontPixels(kWindowPoints));
@@ -237,6 +262,7 @@ void TableSurface::Mirror(const TableState& state) {
         }
     }
     playField_->Mirror(state.board);
+    AccessibleNames::NameControls(*this, state);
 }
 
 }  // namespace dominoes

@@ -13,14 +13,16 @@ class QPushButton;
 
 namespace dominoes {
 
+class KeyboardPlay;
 class MoveAnimation;
 class PlayFieldView;
 class TilePictures;
 struct TableState;
 
 // The face of the table window: every control at its design position in twips, drawn at one
-// uniform scale that fits the window. It shows the table state it is given and reports the
-// clicks on its controls; it holds no game logic.
+// uniform scale that fits the window, times the player's zoom. It shows the table state it is
+// given, names its controls for screen readers, and reports the clicks on its controls, from
+// the mouse or the keyboard; it holds no game logic.
 class TableSurface : public QWidget {
     Q_OBJECT
 
@@ -35,6 +37,14 @@ public:
     PlayFieldView* PlayField() const { return playField_; }
     const TwipScale& Scale() const { return scale_; }
     MoveAnimation* Animation() const { return animation_; }
+    KeyboardPlay* Keys() const { return keys_; }
+
+    // The area the layout is fitted into (the window's room for it) and the zoom on top of the
+    // fit; the surface asks for the size the zoomed layout needs.
+    void SetFit(const QSize& area, double zoom);
+    double Zoom() const { return zoom_; }
+    // Heavier marks in high contrast.
+    void SetHighContrast(bool on);
 
     // The marks on the tiles of the player's hand; a raised tile is lifted a little.
     void SetHandMarks(const std::array<PictureBox::Mark, 29>& marks);
@@ -49,6 +59,8 @@ signals:
     void cellClicked(int column, int row);
     // The pointer came over a tile of the player's hand, or left it.
     void playerTileHovered(int k, bool inside);
+    // The keyboard focus came to a tile of the player's hand, or left it.
+    void playerTileFocused(int k, bool focused);
     void drawPileClicked();
     void passClicked();
 
@@ -65,8 +77,11 @@ private:
     QPushButton* pass_ = nullptr;
     PlayFieldView* playField_ = nullptr;
     MoveAnimation* animation_ = nullptr;
+    KeyboardPlay* keys_ = nullptr;
     std::array<PictureBox::Mark, 29> handMarks_{};
     TwipScale scale_;
+    QSize fitArea_;
+    double zoom_ = 1.0;
 };
 
 }  // namespace dominoes

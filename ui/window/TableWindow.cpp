@@ -1,16 +1,22 @@
 #include "TableWindow.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QStatusBar>
+#include <QTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QScrollBar>
 
+#include "PlayFieldView.h"
 #include "TableState.h"
 #include "TableSurface.h"
+#include "ZoomLevels.h"
 
 namespace dominoes {
 
@@ -26,7 +32,16 @@ TableWindow::TableWindow(TilePictures& pictures, QWidget* parent) : QMainWindow(
     QPalette white = scroller_->palette();
     white.setColor(QPalette::Window, Qt::white);
     scroller_->setPalette(white);
+    // The keyboard goes to the table's controls, never to the scroll area around them.
+    scroller_->setFocusPolicy(Qt::NoFocus);
+    scroller_->horizontalScrollBar()->setAccessibleName(tr("Scroll the table across"));
+    scroller_->verticalScrollBar()->setAccessibleName(tr("Scroll the table up and down"));
+    scroller_->installEventFilter(this);
     setCentralWidget(scroller_);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget* /*old*/, QWidget* now) { KeepInSight(now); });
+    connect(surface_->PlayField(), &PlayFieldView::keyCursorMoved, this,
+            [this] { KeepInSight(surface_->PlayField()); });
 
     connect(surface_, &TableSurface::faceDownTileClicked, this, &TableWindow::faceDownTileClicked);
     connect(surface_, &TableSurface::playerTileClicked, this, &TableWindow::playerTileClicked);
@@ -38,7 +53,44 @@ TableWindow::TableWindow(TilePictures& pictures, QWidget* parent) : QMainWindow(
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("lblStatus"));
     status_->setTextFormat(Qt::PlainText);
+    statusBar()->setAccessibleName(tr("Status"));
     statusBar()->addWidget(status_, 1);
+}
+
+QAction* TableWindow::AddCommand(QMenu* menu, const char* objectName, const QString& caption,
+                                 const QList<QKeySequence>& keys) {
+    auto* action = new QAction(caption, this);
+    action->setObjectName(QString::fromLatin1(objectName));
+    action->setShortcuts(keys);
+    menu->addAction(action);
+    return action;
+}
+
+QAction* TableWindow::ViewAction(const char* objectName) const {
+    return findChild<QAction*>(QString::fromLatin1(objectName));
+}
+
+bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == scroller_ && event->type() == QEvent::Resize) FitSurface();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TableWindow::FitSurface() {
+    surface_->SetFit(scroller_->maximumViewportSize(), zoomPercent_ / 100.0);
+}
+
+void TableWindow::KeepInSight(QWidget* focused) {
+    if (focused == nullptr || !surface_->isAncestorOf(focused)) return;
+    PlayFieldView* field = surface_->PlayField();
+    if (focused != field) {
+        scroller_->ensureWidgetVisible(focused);
+        return;
+    }
+    // The field may be larger than the window: its cursor is what must be seen.
+    const Board::Cell at = field->KeyCursor();
+    const QRect cell = field->CellRect(at.column, at.row);
+    const QPoint centre = field->viewport()->mapTo(surface_, cell.center());
+    scroller_->ensureVisible(centre.x(), centre.y(), cell.width(), cell.height());
 }
 
 QAction* TableWindow::AddEntry(QWidget* menu, Menu entry, const QString& caption, bool checkable) {
@@ -58,18 +110,19 @@ void TableWindow::BuildMenus() {
 
     QMenu* game = bar->addMenu(QStringLiteral("&Game"));
     game->setObjectName(QStringLiteral("mnuGame"));
-    AddEntry(game, Menu::mnuNew, QStringLiteral("&New"), false);
-    hint_ = new QAction(tr("&Hint"), this);
-    hint_->setObjectName(QStringLiteral("mnuHint"));
-    hint_->setShortcut(QKeySequence(Qt::Key_H));
-    game->addAction(hint_);
+    AddEntry(game, Menu::mnuNew, QStringLiteral("&New"), false)
+        ->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence::New});
+    hint_ = AddCommand(game, "mnuHint", tr("&Hint"), {QKeySequence(Qt::Key_H)});
     connect(hint_, &QAction::triggered, this, &TableWindow::hintChosen);
+    // The bone yard and the pass button from the keyboard: the same clicks as the mouse's.
+    draw_ = AddCommand(game, "mnuDrawTile", tr("Draw from the &Bone Yard"), {QKeySequence(Qt::Key_D)});
+    connect(draw_, &QAction::triggered, this, &TableWindow::drawPileClicked);
+    pass_ = AddCommand(game, "mnuPass", tr("&Pass"), {QKeySequence(Qt::Key_P)});
+    connect(pass_, &QAction::triggered, this, &TableWindow::passClicked);
     QAction* undo = AddEntry(game, Menu::mnuUndo, tr("&Undo"), false);
     undo->setShortcut(QKeySequence::Undo);
-    redo_ = new QAction(tr("&Redo"), this);
-    redo_->setObjectName(QStringLiteral("mnuRedo"));
-    redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence::Redo});
-    game->addAction(redo_);
+    redo_ = AddCommand(game, "mnuRedo", tr("&Redo"),
+                       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence::Redo});
     connect(redo_, &QAction::triggered, this, &TableWindow::redoChosen);
     statistics_ = new QAction(tr("&Statistics..."), this);
     statistics_->setObjectName(QStringLiteral("mnuStatistics"));
@@ -107,8 +160,40 @@ void TableWindow::BuildMenus() {
     options->addAction(showPlayable_);
     connect(showPlayable_, &QAction::triggered, this, &TableWindow::showPlayableChosen);
 
+    BuildViewMenu();
+
     // Help is a command of the menu bar itself.
-    AddEntry(bar, Menu::mnuHelp, QStringLiteral("&Help"), false);
+    AddEntry(bar, Menu::mnuHelp, QStringLiteral("&Help"), false)
+        ->setShortcut(QKeySequence::HelpContents);
+}
+
+void TableWindow::BuildViewMenu() {
+    QMenu* view = menuBar()->addMenu(tr("&View"));
+    view->setObjectName(QStringLiteral("mnuView"));
+    QAction* in = AddCommand(view, "mnuZoomIn", tr("Zoom &In"),
+                             {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    connect(in, &QAction::triggered, this, [this] { emit zoomChosen(ZoomLevels::In(zoomPercent_)); });
+    QAction* out = AddCommand(view, "mnuZoomOut", tr("Zoom &Out"), {QKeySequence::ZoomOut});
+    connect(out, &QAction::triggered, this,
+            [this] { emit zoomChosen(ZoomLevels::Out(zoomPercent_)); });
+    QAction* actual =
+        AddCommand(view, "mnuActualSize", tr("&Actual Size"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    connect(actual, &QAction::triggered, this, [this] { emit zoomChosen(ZoomLevels::kActual); });
+    view->addSeparator();
+    highContrast_ = AddCommand(view, "mnuHighContrast", tr("&High Contrast Tiles"), {});
+    highContrast_->setCheckable(true);
+    connect(highContrast_, &QAction::triggered, this, &TableWindow::highContrastChosen);
+}
+
+void TableWindow::SetViewOptions(int zoomPercent, bool highContrast) {
+    highContrast_->setChecked(highContrast);
+    surface_->SetHighContrast(highContrast);
+    if (zoomPercent == zoomPercent_) return;
+    zoomPercent_ = zoomPercent;
+    FitSurface();
+    // Once the scroll area has taken the new size, the control the player is on is brought back
+    // into sight.
+    QTimer::singleShot(0, this, [this] { KeepInSight(focusWidget()); });
 }
 
 void TableWindow::SetWindowOptions(bool animate, bool showPlayable) {
@@ -118,6 +203,9 @@ void TableWindow::SetWindowOptions(bool animate, bool showPlayable) {
 
 void TableWindow::SetStatus(const QString& text) {
     if (status_->text() != text) status_->setText(text);
+    // Told every time, so that a reader says a line again when it comes again.
+    QAccessibleEvent changed(status_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void TableWindow::SetTakeBack(bool canUndo, bool canRedo) {
@@ -133,6 +221,8 @@ void TableWindow::Mirror(const TableState& state) {
         if (action->isChecked() != checked) action->setChecked(checked);
     }
     surface_->Mirror(state);
+    draw_->setEnabled(state.controls.Visible(Control::picDrawPile));
+    pass_->setEnabled(state.controls.Visible(Control::cmdPass));
 }
 
 void TableWindow::closeEvent(QCloseEvent* event) {

@@ -6,7 +6,9 @@
 #include "Controls.h"
 
 class QAction;
+class QKeySequence;
 class QLabel;
+class QMenu;
 class QScrollArea;
 
 namespace dominoes {
@@ -15,9 +17,11 @@ class TableSurface;
 class TilePictures;
 struct TableState;
 
-// The table window: the menu bar of game commands, options and help over the table surface. It
-// shows the table state (controls and check marks) and reports clicks and menu commands; the
-// game decides everything. Closing it with the close box is reported, not acted upon here.
+// The table window: the menu bar of game commands, options, view and help over the table
+// surface, which scrolls when the player's zoom makes it larger than the window. It shows the
+// table state (controls and check marks) and reports clicks and menu commands, from the mouse or
+// from their keys; the game decides everything. The status line is told to screen readers each
+// time it is written. Closing it with the close box is reported, not acted upon here.
 class TableWindow : public QMainWindow {
     Q_OBJECT
 
@@ -33,6 +37,10 @@ public:
     QAction* ShowPlayableAction() const { return showPlayable_; }
     // The window's own options, shown as check marks.
     void SetWindowOptions(bool animate, bool showPlayable);
+    // The tile size in percent of the size that fits the window, and high contrast.
+    void SetViewOptions(int zoomPercent, bool highContrast);
+    int ZoomPercent() const { return zoomPercent_; }
+    QAction* ViewAction(const char* objectName) const;
     // The status line under the table.
     void SetStatus(const QString& text);
     QLabel* StatusLabel() const { return status_; }
@@ -54,13 +62,23 @@ signals:
     void animateChosen(bool on);
     void showPlayableChosen(bool on);
     void statisticsChosen();
+    // View: a new tile size in percent, high contrast on or off.
+    void zoomChosen(int percent);
+    void highContrastChosen(bool on);
     void closedByUser();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildMenus();
+    void BuildViewMenu();
+    QAction* AddCommand(QMenu* menu, const char* objectName, const QString& caption,
+                        const QList<QKeySequence>& keys);
+    // Keeps the control with the keyboard focus, or the play field's cursor, in sight.
+    void KeepInSight(QWidget* focused);
+    void FitSurface();
     QAction* AddEntry(QWidget* menu, Menu entry, const QString& caption, bool checkable);
 
     TableSurface* surface_ = nullptr;
@@ -70,8 +88,12 @@ private:
     QAction* hint_ = nullptr;
     QAction* animate_ = nullptr;
     QAction* showPlayable_ = nullptr;
+    QAction* draw_ = nullptr;
+    QAction* pass_ = nullptr;
+    QAction* highContrast_ = nullptr;
     QLabel* status_ = nullptr;
     QAction* statistics_ = nullptr;
+    int zoomPercent_ = 100;
 };
 
 }  // namespace dominoes

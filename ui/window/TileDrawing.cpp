@@ -1,5 +1,8 @@
 #include "TileDrawing.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "PictureName.h"
 #include "TileArt.h"
 
@@ -20,15 +23,23 @@ QString TileDrawing::FaceName(int first, int second, bool lying) {
         {lying ? tilegen::PictureKind::kLying : tilegen::PictureKind::kUpright, first, second}));
 }
 
-QImage TileDrawing::Draw(const QString& name, const QSize& pixels) {
+QImage TileDrawing::Draw(const QString& name, const QSize& pixels, bool highContrast) {
     if (pixels.isEmpty()) return QImage();
-    const std::optional<tilegen::RgbaImage> drawn =
-        tilegen::TileArt::DrawNamed(Latin(name), pixels.width(), pixels.height());
+    const std::optional<tilegen::RgbaImage> drawn = tilegen::TileArt::DrawNamed(
+        Latin(name), pixels.width(), pixels.height(),
+        highContrast ? tilegen::TileArt::Look::kHighContrast : tilegen::TileArt::Look::kStandard);
     if (!drawn || drawn->IsEmpty()) return QImage();
     const QImage view(drawn->Bytes(), drawn->Width(), drawn->Height(), drawn->Width() * 4,
                       QImage::Format_RGBA8888);
     // The drawing is freed on return: keep a copy.
     return view.copy();
+}
+
+QRect TileDrawing::InsideOutline(const QRect& tile, bool highContrast) {
+    const double share = tilegen::TileArt::EdgeShare(highContrast ? tilegen::TileArt::Look::kHighContrast
+                                                                  : tilegen::TileArt::Look::kStandard);
+    const int edge = static_cast<int>(std::lround(std::min(tile.width(), tile.height()) * share));
+    return tile.adjusted(edge, edge, -edge, -edge);
 }
 
 QRect TileDrawing::FitIn(const QString& name, const QRect& box) {

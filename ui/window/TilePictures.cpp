@@ -84,7 +84,13 @@ const QImage& TilePictures::Source(const QString& name) {
 }
 
 bool TilePictures::FromFile(const QString& name) {
-    return IsPictureName(name) && !Source(name).isNull();
+    return !highContrast_ && IsPictureName(name) && !Source(name).isNull();
+}
+
+void TilePictures::SetHighContrast(bool on) {
+    if (on == highContrast_) return;
+    highContrast_ = on;
+    rendered_.clear();
 }
 
 QPixmap TilePictures::Picture(const QString& name, const QSize& size, qreal pixelRatio) {
@@ -109,7 +115,7 @@ QPixmap TilePictures::Render(const QString& name, const QSize& size, qreal pixel
     pixmap.fill(Qt::transparent);
     {
         QPainter painter(&pixmap);
-        const QImage& file = faceDown ? QImage() : Source(name);
+        const QImage& file = faceDown || highContrast_ ? QImage() : Source(name);
         if (!file.isNull()) {
             // A picture file keeps its own proportions and is scaled smoothly to the box.
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -121,7 +127,8 @@ QPixmap TilePictures::Render(const QString& name, const QSize& size, qreal pixel
         } else {
             // Drawn at its final size in device pixels, so it stays sharp.
             const QRect target = TileDrawing::FitIn(name, QRect(QPoint(0, 0), device));
-            painter.drawImage(target.topLeft(), TileDrawing::Draw(name, target.size()));
+            painter.drawImage(target.topLeft(),
+                              TileDrawing::Draw(name, target.size(), highContrast_));
         }
     }
     pixmap.setDevicePixelRatio(pixelRatio);

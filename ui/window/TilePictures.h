@@ -13,7 +13,8 @@ namespace dominoes {
 // directory, else from the directory of the program, else from the installed data directory.
 // A picture that is missing or unreadable is drawn instead, with the same look and orientation,
 // so a tile never shows blank. The largest image of an icon file is used and every picture is
-// rendered for the device pixel ratio of the screen, so tiles stay sharp on a 2x screen.
+// rendered for the device pixel ratio of the screen, so tiles stay sharp on a 2x screen. In high
+// contrast every picture is drawn in the high-contrast look, the picture files left aside.
 class TilePictures {
 public:
     TilePictures();
@@ -26,6 +27,8 @@ public:
 
     // True when the picture comes from a file rather than from the drawing.
     bool FromFile(const QString& name);
+    void SetHighContrast(bool on);
+    bool HighContrast() const { return highContrast_; }
     // Whether a name is one of the 99 picture names.
     static bool IsPictureName(const QString& name);
 
@@ -40,6 +43,7 @@ private:
     QStringList dirs_;
     QHash<QString, QImage> sources_;
     QHash<QString, QPixmap> rendered_;
+    bool highContrast_ = false;
 };
 
 }  // namespace dominoes

@@ -8,11 +8,17 @@
 
 namespace dominoes {
 
-TwipScale::TwipScale(const QSize& extentTwips, const QSize& area) {
+TwipScale::TwipScale(const QSize& extentTwips, const QSize& area)
+    : TwipScale(extentTwips, area, 1.0, area) {}
+
+TwipScale::TwipScale(const QSize& extentTwips, const QSize& fitArea, double zoom,
+                     const QSize& area) {
     if (extentTwips.width() > 0 && extentTwips.height() > 0) {
-        const double across = static_cast<double>(area.width()) / extentTwips.width();
-        const double down = static_cast<double>(area.height()) / extentTwips.height();
-        scale_ = std::max(kDesignPixelsPerTwip, std::min(across, down));
+        const double across = static_cast<double>(fitArea.width()) / extentTwips.width();
+        const double down = static_cast<double>(fitArea.height()) / extentTwips.height();
+        // The zoom works on the fitted size, itself never below the design size.
+        const double fitted = std::max(kDesignPixelsPerTwip, std::min(across, down));
+        scale_ = std::max(kDesignPixelsPerTwip, fitted * zoom);
     }
     const QSize used = Scaled(extentTwips);
     origin_ = QPoint(std::max(0, (area.width() - used.width()) / 2),
@@ -35,6 +41,11 @@ QRect TwipScale::Map(const QRect& twips) const {
 
 QSize TwipScale::Scaled(const QSize& twips) const {
     return QSize(Pixels(twips.width()), Pixels(twips.height()));
+}
+
+QSize TwipScale::Covered(const QSize& twips) const {
+    return QSize(static_cast<int>(std::floor(twips.width() * scale_)),
+                 static_cast<int>(std::floor(twips.height() * scale_)));
 }
 
 int TwipScale::FontPixels(double points) const {

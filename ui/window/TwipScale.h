@@ -17,6 +17,9 @@ public:
     TwipScale() = default;
     // Fits the extent into the area and centres it there.
     TwipScale(const QSize& extentTwips, const QSize& area);
+    // The scale that fits the extent into `fitArea` (never below the design size), times
+    // `zoom` (still never below it), centred in `area`.
+    TwipScale(const QSize& extentTwips, const QSize& fitArea, double zoom, const QSize& area);
     TwipScale(double pixelsPerTwip, const QPoint& origin)
         : scale_(pixelsPerTwip), origin_(origin) {}
 
@@ -26,6 +29,8 @@ public:
     QRect Map(const QRect& twips) const;
     // The size of the extent at this scale.
     QSize Scaled(const QSize& twips) const;
+    // The whole pixels an extent covers at this scale, never more than it needs.
+    QSize Covered(const QSize& twips) const;
     // A font size given in points, as pixels at this scale (20 twips to the point).
     int FontPixels(double points) const;
 

@@ -21,9 +21,11 @@
 #include "HelpWindow.h"
 #include "InterstitialWindow.h"
 #include "SingleClickFilter.h"
+#include "KeyboardPlay.h"
 #include "SplashWindow.h"
 #include "TableWindow.h"
 #include "TwipScale.h"
+#include "ZoomLevels.h"
 
 namespace dominoes {
 
@@ -88,6 +90,7 @@ void WindowView::Refresh() {
     table_->Mirror(game_->State());
     table_->SetTakeBack(game_->CanUndo(), game_->CanRedo());
     table_->SetWindowOptions(animate_, ShowPlayable());
+    table_->SetViewOptions(zoom_, pictures_.HighContrast());
     RefreshMarks();
 }
 
@@ -104,6 +107,17 @@ void WindowView::SetAnimateMoves(bool on) {
     animate_ = on;
     if (!on && table_ != nullptr) table_->Surface()->Animation()->Finish();
     Refresh();
+}
+
+void WindowView::SetZoom(int percent) {
+    zoom_ = ZoomLevels::Clamp(percent);
+    Refresh();
+}
+
+void WindowView::SetHighContrast(bool on) {
+    pictures_.SetHighContrast(on);
+    Refresh();
+    if (table_ != nullptr) table_->update();
 }
 
 bool WindowView::ShowPlayable() const { return playHelp_ != nullptr && playHelp_->ShowPlayable(); }
@@ -146,16 +160,30 @@ void WindowView::ConnectTable(TableWindow* table) {
         SetShowPlayable(on);
         emit windowOptionsChanged();
     });
-    connect(table->Surface(), &TableSurface::playerTileHovered, this, [this](int k, bool inside) {
-        playHelp_->SetPointed(inside ? k : 0);
-        RefreshMarks();
+    connect(table, &TableWindow::zoomChosen, this, [this](int percent) {
+        SetZoom(percent);
+        emit windowOptionsChanged();
     });
     connect(table, &TableWindow::statisticsChosen, this, &WindowView::statisticsChosen);
+    connect(table, &TableWindow::highContrastChosen, this, [this](bool on) {
+        SetHighContrast(on);
+        emit windowOptionsChanged();
+    });
+    // Pointing at a tile of the hand, with the mouse or the keyboard focus, shows where it goes.
+    auto point = [this](int k, bool on) {
+        playHelp_->SetPointed(on ? k : 0);
+        RefreshMarks();
+    };
+    connect(table->Surface(), &TableSurface::playerTileHovered, this, point);
+    connect(table->Surface(), &TableSurface::playerTileFocused, this, point);
     connect(table, &TableWindow::closedByUser, this, &WindowView::EndProgram);
 }
 
 void WindowView::BeginClick() {
-    if (table_ != nullptr) table_->Surface()->Animation()->Finish();
+    if (table_ != nullptr) {
+        table_->Surface()->Animation()->Finish();
+        table_->Surface()->Keys()->NoteFocus();
+    }
     narrator_.BeginClick();
     computerMove_.reset();
     tablesBeforeClick_ = tablesCreated_;
@@ -167,6 +195,8 @@ void WindowView::AfterClick(const std::optional<QString>& status) {
     Refresh();
     if (clickHook_) clickHook_();
     if (table_ == nullptr) return;
+    // The keyboard focus stays where the player works, unless the table is a new one.
+    if (tablesCreated_ == tablesBeforeClick_) table_->Surface()->Keys()->SettleFocus();
     table_->SetStatus(status ? *status : narrator_.Line(game_->State()));
     if (computerMove_ && tablesCreated_ == tablesBeforeClick_) ShowComputerMove();
 }
@@ -228,6 +258,7 @@ void WindowView::ShowHint() {
 void WindowView::ShowMessage(const Message& message) {
     // The player sees the table as it is when the message comes.
     RepaintNow();
+    narrator_.OnMessage(message);
     ShowBox(EngineText::Of(message.title), EngineText::Of(message.text));
 }
 
@@ -253,6 +284,8 @@ void WindowView::ShowBox(const QString& title, const QString& text) {
         QTimer::singleShot(0, &box, [this, &box] { messageHook_(box); });
     }
     box.exec();
+    // The keys go back to the table, also where no window manager hands it the focus again.
+    if (table_ != nullptr && table_->isVisible()) table_->activateWindow();
 }
 
 void WindowView::RetireTable() {
@@ -292,6 +325,7 @@ void WindowView::TableWindowLoaded() {
     ++tablesCreated_;
     ConnectTable(table_);
     Refresh();
+    table_->Surface()->Keys()->FocusFirstArea();
     if (exitRequested_) return;
     WindowPlace::Show(table_, place_);
     table_->raise();

@@ -67,6 +67,12 @@ public:
     bool AnimateMoves() const { return animate_; }
     void SetShowPlayable(bool on);
     bool ShowPlayable() const;
+    // View options of the window: the tile size in percent (75 to 300) of the size that fits
+    // the screen, and high-contrast tiles. Both survive every new table window.
+    void SetZoom(int percent);
+    int Zoom() const { return zoom_; }
+    void SetHighContrast(bool on);
+    bool HighContrast() const { return pictures_.HighContrast(); }
     // Game, Hint: chooses the laid tile of the next best play and raises its hand tile.
     void ShowHint();
     const PlayHelp* PlayHelper() const { return playHelp_.get(); }
@@ -144,6 +150,7 @@ private:
     std::unique_ptr<PlayHelp> playHelp_;
     StatusNarrator narrator_;
     bool animate_ = true;
+    int zoom_ = 100;
     // The computer's tile laid in the click running, and where it is still travelling to.
     std::optional<TileLaid> computerMove_;
     std::optional<Board::Cell> travelling_;

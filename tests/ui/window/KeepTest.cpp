@@ -36,16 +36,19 @@ TEST(KeepTest, OptionsChosenComeBackAtTheNextStart) {
     PlayerFolders folders;
     {
         KeptTable run(7);
-        run.Driver().Choose(Menu::mnuBigSix);
-        run.Driver().Choose(Menu::mnuMaster);
-        run.Driver().Choose(Menu::mnu9Doms);
-        Settings& s = run.Keeper().Remembered();
-        s.SetAnimateMoves(false);
-        s.SetShowPlayableDominoes(true);
-        s.SetHighContrastTiles(true);
-        s.SetZoom(150);
-        s.SetLanguage(QStringLiteral("fr"));
-        EXPECT_TRUE(s.FileName().startsWith(folders.ConfigHome())) << s.FileName().toStdString();
+        TableDriver& d = run.Driver();
+        d.Choose(Menu::mnuBigSix);
+        d.Choose(Menu::mnuMaster);
+        d.Choose(Menu::mnu9Doms);
+        // The window's own options, chosen from their menus as the player would.
+        d.Table()->AnimateAction()->trigger();
+        d.Table()->ShowPlayableAction()->trigger();
+        d.Table()->ViewAction("mnuHighContrast")->trigger();
+        d.Table()->ViewAction("mnuZoomIn")->trigger();
+        d.Table()->ViewAction("mnuZoomIn")->trigger();
+        run.Keeper().Remembered().SetLanguage(QStringLiteral("fr"));
+        EXPECT_TRUE(run.Keeper().Remembered().FileName().startsWith(folders.ConfigHome()))
+            << run.Keeper().Remembered().FileName().toStdString();
     }
     KeptTable again(8);
     TableDriver& d = again.Driver();
@@ -59,12 +62,22 @@ TEST(KeepTest, OptionsChosenComeBackAtTheNextStart) {
     EXPECT_FALSE(s.AnimateMoves());
     EXPECT_TRUE(s.ShowPlayableDominoes());
     EXPECT_TRUE(s.HighContrastTiles());
-    EXPECT_EQ(s.Zoom(), 150);
+    EXPECT_GT(s.Zoom(), Settings::kDefaultZoom);
     EXPECT_EQ(s.Language(), QStringLiteral("fr"));
+    // ... and they are in force in the window.
+    auto inForce = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_FALSE(d.Table()->AnimateAction()->isChecked());
+        EXPECT_TRUE(d.Table()->ShowPlayableAction()->isChecked());
+        EXPECT_TRUE(d.Table()->ViewAction("mnuHighContrast")->isChecked());
+        EXPECT_EQ(d.Table()->ZoomPercent(), s.Zoom());
+    };
+    inForce("at start");
     // A rebuild keeps them as ever, through the engine's snapshots.
     d.Choose(Menu::mnuNew);
     EXPECT_TRUE(d.Table()->MenuAction(Menu::mnuBigSix)->isChecked());
     EXPECT_TRUE(d.Table()->MenuAction(Menu::mnuMaster)->isChecked());
+    inForce("after a rebuild");
     EXPECT_TRUE(d.Differences().isEmpty()) << d.Differences().join('\n').toStdString();
 }
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QKeySequence>
 
 #include "TableDriver.h"
 #include "TableState.h"
@@ -35,14 +36,19 @@ QMenu* SubMenu(QMenu* menu, const QString& caption) {
 TEST(MenuTest, MenusCarryTheirCaptionsAndAccessKeys) {
     TableDriver d(kSeed);
     QMenuBar* bar = d.Table()->menuBar();
-    EXPECT_EQ(Captions(bar->actions()), (QStringList{"&Game", "&Options", "&Help"}));
+    EXPECT_EQ(Captions(bar->actions()), (QStringList{"&Game", "&Options", "&View", "&Help"}));
     QMenu* game = bar->actions()[0]->menu();
     QMenu* options = bar->actions()[1]->menu();
+    QMenu* view = bar->actions()[2]->menu();
     ASSERT_NE(game, nullptr);
     ASSERT_NE(options, nullptr);
-    EXPECT_EQ(bar->actions()[2]->menu(), nullptr) << "Help is a command of its own";
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(bar->actions()[3]->menu(), nullptr) << "Help is a command of its own";
     EXPECT_EQ(Captions(game->actions()),
-              (QStringList{"&New", "&Hint", "&Undo", "&Redo", "&Statistics...", "E&xit"}));
+              (QStringList{"&New", "&Hint", "Draw from the &Bone Yard", "&Pass", "&Undo", "&Redo",
+                           "&Statistics...", "E&xit"}));
+    EXPECT_EQ(Captions(view->actions()),
+              (QStringList{"Zoom &In", "Zoom &Out", "&Actual Size", "&High Contrast Tiles"}));
     EXPECT_EQ(Captions(options->actions()), (QStringList{"Version", "Skill Level", "&Draw",
                                                          "&Animate Moves", "Show &Playable Dominoes"}));
     ASSERT_NE(SubMenu(options, "Version"), nullptr);
@@ -54,6 +60,34 @@ TEST(MenuTest, MenusCarryTheirCaptionsAndAccessKeys) {
               (QStringList{"&Beginner", "&Expert", "&Master"}));
     EXPECT_EQ(Captions(SubMenu(options, "&Draw")->actions()),
               (QStringList{"&5 Dominoes", "&7 Dominoes", "&9 Dominoes"}));
+}
+
+// Every key of a command is the first one of its entry, so that the menu shows it.
+struct KeyCase {
+    const char* entry;  // the entry's object name
+    QKeySequence key;
+};
+
+TEST(MenuTest, EveryCommandKeyIsShownInItsEntry) {
+    TableDriver d(kSeed);
+    const KeyCase cases[] = {
+        {"mnuNew", QKeySequence(Qt::Key_F2)},
+        {"mnuHint", QKeySequence(Qt::Key_H)},
+        {"mnuDrawTile", QKeySequence(Qt::Key_D)},
+        {"mnuPass", QKeySequence(Qt::Key_P)},
+        {"mnuUndo", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+        {"mnuRedo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+        {"mnuZoomIn", QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+        {"mnuZoomOut", QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+        {"mnuActualSize", QKeySequence(Qt::CTRL | Qt::Key_0)},
+        {"mnuHelp", QKeySequence(Qt::Key_F1)},
+    };
+    for (const KeyCase& c : cases) {
+        auto* action = d.Table()->findChild<QAction*>(QString::fromLatin1(c.entry));
+        ASSERT_NE(action, nullptr) << c.entry;
+        EXPECT_EQ(action->shortcut(), c.key) << c.entry << " shows "
+                                             << action->shortcut().toString().toStdString();
+    }
 }
 
 struct CheckCase {

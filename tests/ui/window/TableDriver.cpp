@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 #include <array>
 
 #include "Game.h"
@@ -71,6 +72,12 @@ void TableDriver::AnswerMessages() {
         shown.okOnly = box.buttons().size() == 1 && box.button(QMessageBox::Ok) != nullptr;
         shown.tableUpToDate = Table() == nullptr || Differences().isEmpty();
         messages_.push_back(shown);
+        if (answer_ != Answer::ClickOk && box.windowHandle() != nullptr) {
+            QTest::keyClick(box.windowHandle(),
+                            answer_ == Answer::PressEnter ? Qt::Key_Return : Qt::Key_Escape);
+            messages_.back().closedByKey = !box.isVisible();
+            if (!box.isVisible()) return;
+        }
         // Answered like a player: a click on OK.
         if (QAbstractButton* ok = box.button(QMessageBox::Ok)) {
             ok->click();

@@ -39,6 +39,8 @@ struct ShownMessage {
     bool okOnly = false;
     // The table window showed the table state while the box was up.
     bool tableUpToDate = false;
+    // The key it was answered with closed it.
+    bool closedByKey = false;
 };
 
 // Plays the real window version through its widgets: the game with a fixed seed, the table
@@ -55,6 +57,11 @@ public:
     ~TableDriver();
     TableDriver(const TableDriver&) = delete;
     TableDriver& operator=(const TableDriver&) = delete;
+
+    // Message boxes are answered with a key (Enter, or Escape) through the window system
+    // instead of a click on OK.
+    enum class Answer { ClickOk, PressEnter, PressEscape };
+    void AnswerWith(Answer answer) { answer_ = answer; }
 
     WindowView& View() { return *view_; }
     Game& Engine() { return *game_; }
@@ -106,6 +113,7 @@ private:
     Game* game_ = nullptr;
     std::vector<ShownMessage> messages_;
     int exits_ = 0;
+    Answer answer_ = Answer::ClickOk;
 };
 
 }  // namespace dominoes

@@ -145,6 +145,31 @@ TEST_F(TilePicturesTest, PicturesAreRenderedForTheDevicePixelRatio) {
     EXPECT_EQ(faceDown.devicePixelRatio(), 2.0);
 }
 
+// In high contrast the picture files are left aside: every tile is drawn in the high-contrast
+// look, and back in the standard look the files are read again.
+TEST_F(TilePicturesTest, HighContrastDrawsEveryTileInsteadOfReadingItsFile) {
+    WriteIcon(Path("52.ico"), {Solid(32, 64, {255, 0, 0, 255})});
+    TilePictures pictures(QStringList{dir.path()});
+    const QImage fromFile = pictures.Picture("52.ico", QSize(32, 64), 1.0).toImage();
+    EXPECT_EQ(fromFile.pixelColor(16, 32), QColor(255, 0, 0));
+
+    pictures.SetHighContrast(true);
+    EXPECT_FALSE(pictures.FromFile("52.ico"));
+    for (const char* name : {"52.ico", "25h.ico"}) {
+        const QSize size = QString::fromLatin1(name).contains('h') ? QSize(64, 32) : QSize(32, 64);
+        const QImage shown = pictures.Picture(name, size, 1.0).toImage();
+        EXPECT_LE(Difference(shown, TileDrawing::Draw(name, size, true)), kRounding) << name;
+        EXPECT_GT(Difference(shown, TileDrawing::Draw(name, size, false)), 16) << name;
+    }
+    EXPECT_LE(Difference(pictures.FaceDown(QSize(40, 40), 1.0).toImage(),
+                         TileDrawing::Draw("back.ico", QSize(40, 40), true)),
+              kRounding);
+
+    pictures.SetHighContrast(false);
+    EXPECT_EQ(pictures.Picture("52.ico", QSize(32, 64), 1.0).toImage().pixelColor(16, 32),
+              QColor(255, 0, 0));
+}
+
 TEST_F(TilePicturesTest, NamesThatAreNoPictureShowNothing) {
     TilePictures pictures(QStringList{dir.path()});
     for (const char* name : {"", " ", "NA", "77.ico", "65.png", "6.ico", "65x.ico"}) {

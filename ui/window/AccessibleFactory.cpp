@@ -1,0 +1,34 @@
+#include "AccessibleFactory.h"
+
+#include <QAccessible>
+#include <QApplication>
+
+#include "PictureBox.h"
+#include "PictureBoxAccessible.h"
+#include "PlayFieldAccessible.h"
+#include "PlayFieldView.h"
+
+namespace dominoes {
+
+void AccessibleFactory::Install() {
+    static const bool installed = [] {
+        QAccessible::installFactory(&AccessibleFactory::Create);
+        return true;
+    }();
+    (void)installed;
+}
+
+bool AccessibleFactory::Reachable(const QWidget* control) {
+    if (control == nullptr || !control->isVisible() || !control->isEnabled()) return false;
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal == nullptr || modal == control->window();
+}
+
+QAccessibleInterface* AccessibleFactory::Create(const QString& /*className*/, QObject* object) {
+    // Asked first with the object's own class, so a cast finds it at once.
+    if (auto* box = qobject_cast<PictureBox*>(object)) return new PictureBoxAccessible(box);
+    if (auto* field = qobject_cast<PlayFieldView*>(object)) return new PlayFieldAccessible(field);
+    return nullptr;
+}
+
+}  // namespace dominoes

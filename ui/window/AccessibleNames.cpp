@@ -1,0 +1,125 @@
+#include "AccessibleNames.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <array>
+#include <optional>
+
+#include "PictureBox.h"
+#include "PictureName.h"
+#include "PlayFieldView.h"
+#include "TableState.h"
+#include "TableSurface.h"
+
+namespace dominoes {
+
+namespace {
+
+QString Tr(const char* text, const char* disambiguation = nullptr) {
+    return QCoreApplication::translate(AccessibleNames::kContext, text, disambiguation);
+}
+
+std::optional<tilegen::PictureSpec> Face(const QString& picture) {
+    const auto spec = tilegen::PictureName::Parse(picture.toLatin1().toStdString());
+    if (!spec || spec->kind == tilegen::PictureKind::kBack) return std::nullopt;
+    return spec;
+}
+
+QString Capitalised(QString words) {
+    if (!words.isEmpty()) words[0] = words[0].toUpper();
+    return words;
+}
+
+void Name(QWidget* widget, const QString& name) {
+    if (widget != nullptr && widget->accessibleName() != name) widget->setAccessibleName(name);
+}
+
+}  // namespace
+
+QString AccessibleNames::Pips(int pips) {
+    static constexpr std::array<const char*, 7> kWords = {"blank", "one",  "two", "three",
+                                                          "four",  "five", "six"};
+    if (pips < 0 || pips > 6) return QString();
+    return Tr(kWords[static_cast<std::size_t>(pips)]);
+}
+
+QString AccessibleNames::TileWords(const QString& picture) {
+    const auto face = Face(picture);
+    if (!face) return QString();
+    if (face->first == face->second) return Tr("double %1").arg(Pips(face->first));
+    return Tr("%1 %2", "the pips of a tile's two halves").arg(Pips(face->first), Pips(face->second));
+}
+
+QString AccessibleNames::Tile(const QString& picture) {
+    return Capitalised(TileWords(picture));
+}
+
+QString AccessibleNames::Cell(int column, int row, const QString& picture) {
+    const auto face = Face(picture);
+    if (!face) return Tr("Column %1, row %2: empty").arg(column).arg(row);
+    const QString words = TileWords(picture);
+    return face->kind == tilegen::PictureKind::kLying
+               ? Tr("Column %1, row %2: %3, lying").arg(column).arg(row).arg(words)
+               : Tr("Column %1, row %2: %3, upright").arg(column).arg(row).arg(words);
+}
+
+QString AccessibleNames::FaceDown(int k) {
+    return Tr("Face-down domino %1").arg(k);
+}
+
+QString AccessibleNames::ComputerTile(int k, const QString& picture) {
+    if (!Face(picture)) return Tr("Computer's domino %1").arg(k);
+    return Tr("Computer's domino %1: %2").arg(k).arg(TileWords(picture));
+}
+
+QString AccessibleNames::BoneYard(int left) {
+    return Tr("Bone yard, %1 left").arg(left);
+}
+
+QString AccessibleNames::Score(Control label, const QString& value) {
+    const QString shown = value.trimmed();
+    switch (label) {
+        case Control::lblCMS:
+            return Tr("Computer's match score %1").arg(shown);
+        case Control::lblYMS:
+            return Tr("Your match score %1").arg(shown);
+        case Control::lblCTS:
+            return Tr("Computer's total score %1").arg(shown);
+        case Control::lblYTS:
+            return Tr("Your total score %1").arg(shown);
+        default:
+            return shown;
+    }
+}
+
+QString AccessibleNames::Mark(PictureBox::Mark mark) {
+    switch (mark) {
+        case PictureBox::Mark::Playable:
+            return Tr("Fits");
+        case PictureBox::Mark::Raised:
+            return Tr("Hint: play this one");
+        case PictureBox::Mark::None:
+            break;
+    }
+    return QString();
+}
+
+void AccessibleNames::NameControls(TableSurface& surface, const TableState& state) {
+    for (int k = 1; k <= 28; ++k) {
+        Name(surface.ControlWidget(ControlId::PicD(k)), FaceDown(k));
+        PictureBox* hand = surface.PictureControl(ControlId::ImgP(k));
+        Name(hand, Tile(hand->Picture()));
+        PictureBox* computer = surface.PictureControl(ControlId::PicC(k));
+        Name(computer, ComputerTile(k, computer->Picture()));
+    }
+    Name(surface.ControlWidget(ControlId::Of(Control::picDrawPile)),
+         BoneYard(state.BoneYardCount()));
+    for (Control score : {Control::lblCMS, Control::lblYMS, Control::lblCTS, Control::lblYTS}) {
+        QLabel* label = surface.Label(score);
+        Name(label, Score(score, label->text()));
+    }
+    Name(surface.PlayField(), Tr("Play field"));
+}
+
+}  // namespace dominoes

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include "Controls.h"
+#include "PictureBox.h"
+
+namespace dominoes {
+
+class TableSurface;
+struct TableState;
+
+// The words a screen reader says for the table's controls: "Six four" for a tile of the hand,
+// "Face-down domino 12", "Column 20, row 28: six four, lying" for a cell, "Bone yard, 14 left",
+// "Your match score 15". Every word goes through the translation context kContext, so the names
+// can be translated like the rest of the window.
+class AccessibleNames {
+public:
+    static constexpr const char* kContext = "AccessibleNames";
+
+    // "blank", "one" ... "six".
+    static QString Pips(int pips);
+    // A tile by its picture name, pips in drawing order: "six four", "double five"; empty for a
+    // name that is no tile.
+    static QString TileWords(const QString& picture);
+    // The same, as a name of its own: "Six four".
+    static QString Tile(const QString& picture);
+    static QString Cell(int column, int row, const QString& picture);
+    static QString FaceDown(int k);
+    // The computer's slot k: "Computer's domino 3", with its tile once it is shown face up.
+    static QString ComputerTile(int k, const QString& picture);
+    static QString BoneYard(int left);
+    // The label holding a score (lblCMS, lblYMS, lblCTS, lblYTS) with the value it shows.
+    static QString Score(Control label, const QString& value);
+
+    // What a mark on a tile of the hand means: "Fits", "Hint"; empty for none.
+    static QString Mark(PictureBox::Mark mark);
+
+    // Names every control of the surface after what it shows of the table now.
+    static void NameControls(TableSurface& surface, const TableState& state);
+};
+
+}  // namespace dominoes

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QObject>
+#include <array>
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+namespace dominoes {
+
+class TableSurface;
+
+// The keyboard on the table. Tab and Shift+Tab go from area to area: the face-down tiles, the
+// hand, the play field, the bone yard (or the pass button in its place). Inside an area the
+// arrow keys move (Left and Right in slot order, Up and Down to the row above or below), Home
+// and End go to its first and last control, and Enter or Space click the control with the focus.
+// The keys 1 to 9 click the tiles of hand slots 1 to 9 from anywhere on the table. Every click
+// is the control's own click, the one the mouse makes. The play field moves its own cursor.
+class KeyboardPlay : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Area { FaceDown, Hand, Field, BoneYard };
+    static constexpr int kAreas = 4;
+
+    explicit KeyboardPlay(TableSurface& surface);
+
+    // The controls of an area, in order, shown or not.
+    std::vector<QWidget*> Members(Area area) const;
+    std::optional<Area> AreaOf(const QWidget* widget) const;
+    // The control of the table window that has the keyboard focus, or would have it once the
+    // window is active.
+    QWidget* FocusControl() const;
+
+    // Around a click: where the focus is before it; after it (controls may have been hidden),
+    // the focus goes back into the same area, to the nearest control still shown, and when the
+    // area is empty to the play field, the hand, the bone yard or the face-down tiles.
+    void NoteFocus();
+    void SettleFocus();
+    // The focus on the first control of the first area that has one shown.
+    void FocusFirstArea();
+
+signals:
+    // A tile of the hand got or lost the keyboard focus.
+    void handTileFocused(int slot, bool focused);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Place {
+        Area area;
+        int index;
+    };
+    std::optional<Place> PlaceOf(const QWidget* widget) const;
+    bool Shown(const QWidget* widget) const;
+    bool FocusIn(Area area, int near);
+    void MoveToArea(int step);
+    void MoveInArea(const Place& from, int key);
+    void ClickHandSlot(int slot);
+    void OnFocusChange(QWidget* widget, bool focused);
+
+    TableSurface& surface_;
+    std::optional<Place> noted_;
+    std::array<int, kAreas> lastIndex_{};
+};
+
+}  // namespace dominoes
