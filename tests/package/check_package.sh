@@ -28,6 +28,10 @@ dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./|/|' > "$work/files"
 for file in \
   /usr/games/dominoes \
   /usr/share/dominoes/help.html \
+  /usr/share/dominoes/help_es.html \
+  /usr/share/dominoes/help_pt_BR.html \
+  /usr/share/dominoes/help_fr.html \
+  /usr/share/dominoes/help_de.html \
   /usr/share/dominoes/pictures/back.ico \
   /usr/share/dominoes/pictures/00.ico \
   /usr/share/dominoes/pictures/66h.ico \

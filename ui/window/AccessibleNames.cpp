@@ -38,8 +38,11 @@ void Name(QWidget* widget, const QString& name) {
 }  // namespace
 
 QString AccessibleNames::Pips(int pips) {
-    static constexpr std::array<const char*, 7> kWords = {"blank", "one",  "two", "three",
-                                                          "four",  "five", "six"};
+    static constexpr std::array<const char*, 7> kWords = {
+        QT_TRANSLATE_NOOP("AccessibleNames", "blank"), QT_TRANSLATE_NOOP("AccessibleNames", "one"),
+        QT_TRANSLATE_NOOP("AccessibleNames", "two"),   QT_TRANSLATE_NOOP("AccessibleNames", "three"),
+        QT_TRANSLATE_NOOP("AccessibleNames", "four"),  QT_TRANSLATE_NOOP("AccessibleNames", "five"),
+        QT_TRANSLATE_NOOP("AccessibleNames", "six")};
     if (pips < 0 || pips > 6) return QString();
     return Tr(kWords[static_cast<std::size_t>(pips)]);
 }
@@ -47,8 +50,8 @@ QString AccessibleNames::Pips(int pips) {
 QString AccessibleNames::TileWords(const QString& picture) {
     const auto face = Face(picture);
     if (!face) return QString();
-    if (face->first == face->second) return Tr("double %1").arg(Pips(face->first));
-    return Tr("%1 %2", "the pips of a tile's two halves").arg(Pips(face->first), Pips(face->second));
+    if (face->first == face->second) return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "double %1")).arg(Pips(face->first));
+    return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "%1 %2")).arg(Pips(face->first), Pips(face->second));
 }
 
 QString AccessibleNames::Tile(const QString& picture) {
@@ -57,37 +60,37 @@ QString AccessibleNames::Tile(const QString& picture) {
 
 QString AccessibleNames::Cell(int column, int row, const QString& picture) {
     const auto face = Face(picture);
-    if (!face) return Tr("Column %1, row %2: empty").arg(column).arg(row);
+    if (!face) return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "Column %1, row %2: empty")).arg(column).arg(row);
     const QString words = TileWords(picture);
     return face->kind == tilegen::PictureKind::kLying
-               ? Tr("Column %1, row %2: %3, lying").arg(column).arg(row).arg(words)
-               : Tr("Column %1, row %2: %3, upright").arg(column).arg(row).arg(words);
+               ? Tr(QT_TRANSLATE_NOOP("AccessibleNames", "Column %1, row %2: %3, lying")).arg(column).arg(row).arg(words)
+               : Tr(QT_TRANSLATE_NOOP("AccessibleNames", "Column %1, row %2: %3, upright")).arg(column).arg(row).arg(words);
 }
 
 QString AccessibleNames::FaceDown(int k) {
-    return Tr("Face-down domino %1").arg(k);
+    return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "Face-down domino %1")).arg(k);
 }
 
 QString AccessibleNames::ComputerTile(int k, const QString& picture) {
-    if (!Face(picture)) return Tr("Computer's domino %1").arg(k);
-    return Tr("Computer's domino %1: %2").arg(k).arg(TileWords(picture));
+    if (!Face(picture)) return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "Computer's domino %1")).arg(k);
+    return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "Computer's domino %1: %2")).arg(k).arg(TileWords(picture));
 }
 
 QString AccessibleNames::BoneYard(int left) {
-    return Tr("Bone yard, %1 left").arg(left);
+    return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "Bone yard, %1 left")).arg(left);
 }
 
 QString AccessibleNames::Score(Control label, const QString& value) {
     const QString shown = value.trimmed();
     switch (label) {
         case Control::lblCMS:
-            return Tr("Computer's match score %1").arg(shown);
+            return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "Computer's match score %1")).arg(shown);
         case Control::lblYMS:
-            return Tr("Your match score %1").arg(shown);
+            return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "Your match score %1")).arg(shown);
         case Control::lblCTS:
-            return Tr("Computer's total score %1").arg(shown);
+            return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "Computer's total score %1")).arg(shown);
         case Control::lblYTS:
-            return Tr("Your total score %1").arg(shown);
+            return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "Your total score %1")).arg(shown);
         default:
             return shown;
     }
@@ -96,9 +99,9 @@ QString AccessibleNames::Score(Control label, const QString& value) {
 QString AccessibleNames::Mark(PictureBox::Mark mark) {
     switch (mark) {
         case PictureBox::Mark::Playable:
-            return Tr("Fits");
+            return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "Fits"));
         case PictureBox::Mark::Raised:
-            return Tr("Hint: play this one");
+            return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "Hint: play this one"));
         case PictureBox::Mark::None:
             break;
     }
@@ -119,7 +122,7 @@ void AccessibleNames::NameControls(TableSurface& surface, const TableState& stat
         QLabel* label = surface.Label(score);
         Name(label, Score(score, label->text()));
     }
-    Name(surface.PlayField(), Tr("Play field"));
+    Name(surface.PlayField(), Tr(QT_TRANSLATE_NOOP("AccessibleNames", "Play field")));
 }
 
 }  // namespace dominoes

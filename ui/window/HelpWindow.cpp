@@ -9,12 +9,13 @@
 #include <QUrl>
 
 #include "DataFolders.h"
+#include "Translations.h"
 
 namespace dominoes {
 
 HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("helpWindow"));
-    setWindowTitle(QStringLiteral("Dominoes Help"));
+    setWindowTitle(tr("Dominoes Help"));
     browser_ = new QTextBrowser(this);
     browser_->setObjectName(QStringLiteral("helpBrowser"));
     browser_->setOpenExternalLinks(true);
@@ -29,9 +30,16 @@ HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent) {
 }
 
 QString HelpWindow::HelpFile() {
-    for (const QString& folder : DataFolders::Search()) {
-        const QString candidate = QDir(folder).filePath(QStringLiteral("help.html"));
-        if (QFileInfo(candidate).isFile()) return candidate;
+    // The help of the language spoken, else the English help.
+    QStringList names{Translations::HelpFileName(Translations::Spoken())};
+    if (names.front() != QLatin1String("help.html")) names << QStringLiteral("help.html");
+    for (const QString& name : names) {
+        for (const QString& folder : DataFolders::Search()) {
+            const QString candidate = QDir(folder).filePath(name);
+            if (QFileInfo(candidate).isFile()) return candidate;
+        }
+        const QString inside = QStringLiteral(":/dominoes/") + name;
+        if (QFileInfo(inside).isFile()) return inside;
     }
     return QStringLiteral(":/dominoes/help.html");
 }

@@ -10,14 +10,14 @@ namespace dominoes {
 
 InterstitialWindow::InterstitialWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmDom2"));
-    setWindowTitle(QStringLiteral("Dominoes"));
+    setWindowTitle(tr("Dominoes"));
     auto* blank = new QWidget(this);
     blank->setAutoFillBackground(true);
     QPalette white = blank->palette();
     white.setColor(QPalette::Window, Qt::white);
     blank->setPalette(white);
     setCentralWidget(blank);
-    QMenu* caption = menuBar()->addMenu(QStringLiteral("Mixing Dominoes . . ."));
+    QMenu* caption = menuBar()->addMenu(tr("Mixing Dominoes . . ."));
     caption->setObjectName(QStringLiteral("mnuGame2"));
 }
 

@@ -78,18 +78,18 @@ QList<QAccessibleInterface*> PlayFieldAccessible::selectedCells() const {
 
 QString PlayFieldAccessible::text(QAccessible::Text t) const {
     if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty()) {
-        return Tr("Arrow keys move the cursor, Home goes to the last tile laid, Enter or Space "
-                  "chooses the cell.");
+        return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "Arrow keys move the cursor, Home goes to the last tile laid, Enter or Space "
+                  "chooses the cell."));
     }
     return QAccessibleWidget::text(t);
 }
 
 QString PlayFieldAccessible::columnDescription(int column) const {
-    return Tr("Column %1").arg(column);
+    return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "Column %1")).arg(column);
 }
 
 QString PlayFieldAccessible::rowDescription(int row) const {
-    return Tr("Row %1").arg(row);
+    return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "Row %1")).arg(row);
 }
 
 }  // namespace dominoes

@@ -7,14 +7,16 @@
 
 namespace dominoes {
 
-const QString SessionKeeper::kGameNotRestored =
-    QStringLiteral("The saved game could not be restored, so a new game has been dealt.");
-const QString SessionKeeper::kStatisticsNotRead =
-    QStringLiteral("The saved statistics could not be read, so they start again from zero.");
+const char* const SessionKeeper::kGameNotRestored =
+    QT_TR_NOOP("The saved game could not be restored, so a new game has been dealt.");
+const char* const SessionKeeper::kStatisticsNotRead =
+    QT_TR_NOOP("The saved statistics could not be read, so they start again from zero.");
 
 SessionKeeper::SessionKeeper(WindowView& view, Game& game)
     : view_(view), game_(game), keeper_(files_), statistics_(files_, game) {
     view_.SetTablePlace(settings_.TablePlace());
+    // The language comes first: the splash already speaks it.
+    view_.SetLanguage(settings_.Language());
     view_.SetClickHook([this] { AfterClick(); });
     connect(&view_, &WindowView::statisticsChosen, this, &SessionKeeper::ShowStatistics);
     connect(&view_, &WindowView::hintShown, this, [this] { statistics_.NoteHintUsed(); });
@@ -23,6 +25,7 @@ SessionKeeper::SessionKeeper(WindowView& view, Game& game)
         settings_.SetShowPlayableDominoes(view_.ShowPlayable());
         settings_.SetZoom(view_.Zoom());
         settings_.SetHighContrastTiles(view_.HighContrast());
+        settings_.SetLanguage(view_.LanguageChoice());
     });
 }
 
@@ -44,9 +47,9 @@ GameKeeper::Start SessionKeeper::AtStart(bool resume) {
     view_.AddListener(statistics_);
     view_.Refresh();
     if (start == GameKeeper::Start::Damaged) {
-        view_.ShowNotice(QStringLiteral("Dominoes"), kGameNotRestored);
+        view_.ShowNotice(tr("Dominoes"), tr(kGameNotRestored));
     }
-    if (!statisticsRead) view_.ShowNotice(QStringLiteral("Dominoes"), kStatisticsNotRead);
+    if (!statisticsRead) view_.ShowNotice(tr("Dominoes"), tr(kStatisticsNotRead));
     return start;
 }
 

@@ -30,8 +30,9 @@ class SessionKeeper : public QObject {
     Q_OBJECT
 
 public:
-    static const QString kGameNotRestored;
-    static const QString kStatisticsNotRead;
+    // The notices, in English; shown translated.
+    static const char* const kGameNotRestored;
+    static const char* const kStatisticsNotRead;
 
     SessionKeeper(WindowView& view, Game& game);
     ~SessionKeeper() override;

@@ -44,7 +44,7 @@ constexpr std::array<double, SplashWindow::kFrameCount> kFrameAngles = {0.0, 45.
 SplashWindow::SplashWindow(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmSplash"));
-    setWindowTitle(QStringLiteral("Dominoes"));
+    setWindowTitle(tr("Dominoes"));
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -60,7 +60,7 @@ SplashWindow::SplashWindow(QWidget* parent)
 }
 
 QString SplashWindow::Tagline() {
-    return QStringLiteral("Match the pips to win");
+    return tr("Match the pips to win");
 }
 
 void SplashWindow::Start() {

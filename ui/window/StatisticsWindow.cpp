@@ -1,5 +1,6 @@
 #include "StatisticsWindow.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,18 +16,28 @@ namespace dominoes {
 
 namespace {
 
-const std::array<QString, 3> kVersions = {QStringLiteral("Classic"), QStringLiteral("Big Six"),
-                                          QStringLiteral("End to End")};
-const std::array<QString, 3> kSkills = {QStringLiteral("Beginner"), QStringLiteral("Expert"),
-                                        QStringLiteral("Master")};
+QString Tr(const char* text) { return QCoreApplication::translate("StatisticsWindow", text); }
+
+constexpr std::array<const char*, 3> kVersions = {QT_TRANSLATE_NOOP("StatisticsWindow", "Classic"),
+                                                  QT_TRANSLATE_NOOP("StatisticsWindow", "Big Six"),
+                                                  QT_TRANSLATE_NOOP("StatisticsWindow", "End to End")};
+constexpr std::array<const char*, 3> kSkills = {QT_TRANSLATE_NOOP("StatisticsWindow", "Beginner"),
+                                                QT_TRANSLATE_NOOP("StatisticsWindow", "Expert"),
+                                                QT_TRANSLATE_NOOP("StatisticsWindow", "Master")};
 
 QStringList Headings() {
-    return {QStringLiteral("Version"),        QStringLiteral("Skill"),
-            QStringLiteral("Played"),         QStringLiteral("Won"),
-            QStringLiteral("Lost"),           QStringLiteral("Won %"),
-            QStringLiteral("Best margin"),    QStringLiteral("Average margin"),
-            QStringLiteral("Longest streak"), QStringLiteral("Matches won"),
-            QStringLiteral("With hints"),     QStringLiteral("With undo")};
+    return {Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "Version")),
+            Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "Skill")),
+            Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "Played")),
+            Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "Won")),
+            Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "Lost")),
+            Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "Won %")),
+            Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "Best margin")),
+            Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "Average margin")),
+            Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "Longest streak")),
+            Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "Matches won")),
+            Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "With hints")),
+            Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "With undo"))};
 }
 
 QString Number(std::uint32_t n) { return QString::number(n); }
@@ -35,8 +46,8 @@ QString Decimal(const std::optional<double>& value) {
 }
 
 bool AskByBox(QWidget* parent) {
-    return QMessageBox::question(parent, QStringLiteral("Reset Statistics"),
-                                 QStringLiteral("Set every count back to zero?")) ==
+    return QMessageBox::question(parent, Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "Reset Statistics")),
+                                 Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "Set every count back to zero?"))) ==
            QMessageBox::Yes;
 }
 
@@ -45,7 +56,7 @@ bool AskByBox(QWidget* parent) {
 StatisticsWindow::StatisticsWindow(Statistics& statistics, QWidget* parent)
     : QDialog(parent), statistics_(statistics), confirm_(AskByBox) {
     setObjectName(QStringLiteral("frmStatistics"));
-    setWindowTitle(QStringLiteral("Statistics"));
+    setWindowTitle(tr("Statistics"));
     auto* layout = new QVBoxLayout(this);
     table_ = new QTableWidget(kRows, static_cast<int>(Headings().size()), this);
     table_->setHorizontalHeaderLabels(Headings());
@@ -54,14 +65,14 @@ StatisticsWindow::StatisticsWindow(Statistics& statistics, QWidget* parent)
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     layout->addWidget(table_);
     auto* note = new QLabel(
-        QStringLiteral("A game counts when it ends, under the version and skill in force then. "
-                       "Games left with New are not counted. A tie is played but neither won "
-                       "nor lost, and ends a winning streak."),
+        tr("A game counts when it ends, under the version and skill in force then. "
+           "Games left with New are not counted. A tie is played but neither won "
+           "nor lost, and ends a winning streak."),
         this);
     note->setWordWrap(true);
     layout->addWidget(note);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    reset_ = buttons->addButton(QStringLiteral("&Reset..."), QDialogButtonBox::ResetRole);
+    reset_ = buttons->addButton(tr("&Reset..."), QDialogButtonBox::ResetRole);
     reset_->setObjectName(QStringLiteral("cmdReset"));
     connect(reset_, &QPushButton::clicked, this, &StatisticsWindow::AskReset);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -77,8 +88,8 @@ void StatisticsWindow::Fill() {
         for (int s = 0; s < 3; ++s) {
             const GameStatistics::Tally& t =
                 numbers.Of(static_cast<Version>(v + 1), static_cast<Skill>(s + 1));
-            const QStringList cells = {kVersions[static_cast<std::size_t>(v)],
-                                       kSkills[static_cast<std::size_t>(s)],
+            const QStringList cells = {Tr(kVersions[static_cast<std::size_t>(v)]),
+                                       Tr(kSkills[static_cast<std::size_t>(s)]),
                                        Number(t.played),
                                        Number(t.won),
                                        Number(t.lost),

@@ -72,58 +72,58 @@ QString StatusNarrator::ComputerSentence() const {
     const int points = computerLaid_ ? computerLaid_->points : 0;
     if (computerDraws_ == 1) {
         if (computerLaid_ && points > 0) {
-            return Tr("Computer drew a domino, laid %1 and scores %2.").arg(tile).arg(points);
+            return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer drew a domino, laid %1 and scores %2.")).arg(tile).arg(points);
         }
-        if (computerLaid_) return Tr("Computer drew a domino and laid %1.").arg(tile);
-        if (computerPassed_) return Tr("Computer drew a domino and passed.");
-        return Tr("Computer drew a domino.");
+        if (computerLaid_) return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer drew a domino and laid %1.")).arg(tile);
+        if (computerPassed_) return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer drew a domino and passed."));
+        return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer drew a domino."));
     }
     if (computerDraws_ > 1) {
         if (computerLaid_ && points > 0) {
-            return Tr("Computer drew %1 dominoes, laid %2 and scores %3.")
+            return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer drew %1 dominoes, laid %2 and scores %3."))
                 .arg(computerDraws_)
                 .arg(tile)
                 .arg(points);
         }
         if (computerLaid_) {
-            return Tr("Computer drew %1 dominoes and laid %2.").arg(computerDraws_).arg(tile);
+            return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer drew %1 dominoes and laid %2.")).arg(computerDraws_).arg(tile);
         }
-        if (computerPassed_) return Tr("Computer drew %1 dominoes and passed.").arg(computerDraws_);
-        return Tr("Computer drew %1 dominoes.").arg(computerDraws_);
+        if (computerPassed_) return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer drew %1 dominoes and passed.")).arg(computerDraws_);
+        return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer drew %1 dominoes.")).arg(computerDraws_);
     }
-    if (computerLaid_ && points > 0) return Tr("Computer laid %1 and scores %2.").arg(tile).arg(points);
-    if (computerLaid_) return Tr("Computer laid %1.").arg(tile);
-    if (computerPassed_) return Tr("Computer passed.");
+    if (computerLaid_ && points > 0) return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer laid %1 and scores %2.")).arg(tile).arg(points);
+    if (computerLaid_) return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer laid %1.")).arg(tile);
+    if (computerPassed_) return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer passed."));
     return QString();
 }
 
 QString StatusNarrator::EndSentence() const {
     if (gameEnd_) {
         if (gameEnd_->winner == Seat::Player) {
-            return Tr("You won the game, %1 to %2.").arg(gameEnd_->playerTotal).arg(gameEnd_->computerTotal);
+            return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You won the game, %1 to %2.")).arg(gameEnd_->playerTotal).arg(gameEnd_->computerTotal);
         }
         if (gameEnd_->winner == Seat::Computer) {
-            return Tr("Computer won the game, %1 to %2.")
+            return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer won the game, %1 to %2."))
                 .arg(gameEnd_->computerTotal)
                 .arg(gameEnd_->playerTotal);
         }
-        return Tr("The game is a tie at %1 points.").arg(gameEnd_->playerTotal);
+        return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "The game is a tie at %1 points.")).arg(gameEnd_->playerTotal);
     }
     if (!matchEnd_) return QString();
     if (matchEnd_->winner == Seat::Player) {
-        return Tr("You won the match and score %1.").arg(matchEnd_->playerScore);
+        return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You won the match and score %1.")).arg(matchEnd_->playerScore);
     }
     if (matchEnd_->winner == Seat::Computer) {
-        return Tr("Computer won the match and scores %1.").arg(matchEnd_->computerScore);
+        return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer won the match and scores %1.")).arg(matchEnd_->computerScore);
     }
-    return Tr("The match is blocked and nobody scores.");
+    return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "The match is blocked and nobody scores."));
 }
 
 QString StatusNarrator::YourTurn(const TableState& state) {
-    if (Deal::Picking(state)) return Tr("Pick your dominoes face down.");
-    if (state.GamePhase == Phase::PlayerOpensNext) return Tr("Your turn: choose a domino to open the match.");
-    if (state.SpotChosen) return Tr("Choose a domino of your hand for this end.");
-    return Tr("Your turn.");
+    if (Deal::Picking(state)) return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Pick your dominoes face down."));
+    if (state.GamePhase == Phase::PlayerOpensNext) return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Your turn: choose a domino to open the match."));
+    if (state.SpotChosen) return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Choose a domino of your hand for this end."));
+    return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Your turn."));
 }
 
 QString StatusNarrator::Line(const TableState& state) const {
@@ -132,9 +132,9 @@ QString StatusNarrator::Line(const TableState& state) const {
         parts << EndSentence();
     } else {
         if (!refusal_.isEmpty()) parts << refusal_;
-        if (restored_) parts << Tr("Move taken back.");
+        if (restored_) parts << Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Move taken back."));
         if (playerDrew_ && state.DrawnTile) {
-            parts << Tr("You drew %1.").arg(TileWords(*state.DrawnTile));
+            parts << Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You drew %1.")).arg(TileWords(*state.DrawnTile));
         }
         const QString computer = ComputerSentence();
         if (!computer.isEmpty()) parts << computer;

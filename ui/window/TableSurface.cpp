@@ -53,7 +53,7 @@ TableSurface::TableSurface(TilePictures& pictures, QWidget* parent) : QWidget(pa
     const auto left = Qt::AlignLeft | Qt::AlignVCenter;
     const auto centre = Qt::AlignCenter;
     // Creation order is the stacking order; the play field lies over the prompt.
-    pass_ = new QPushButton(QStringLiteral("&Pass"), this);
+    pass_ = new QPushButton(tr("&Pass"), this);
     controls_[ControlId::Of(Control::cmdPass)] = pass_;
     connect(pass_, &QPushButton::clicked, this, &TableSurface::passClicked);
     SingleClickFilter::Install(pass_);
@@ -62,21 +62,21 @@ TableSurface::TableSurface(TilePictures& pictures, QWidget* parent) : QWidget(pa
     controls_[ControlId::Of(Control::picDrawPile)] = drawPile;
     connect(drawPile, &PictureBox::clicked, this, &TableSurface::drawPileClicked);
 
-    AddLabel(Control::lblDrawPile, QStringLiteral("Bone Yard"), true, left);
+    AddLabel(Control::lblDrawPile, tr("Bone Yard"), true, left);
     AddLabel(Control::lblLeft, QString(), false, left);
-    AddLabel(Control::lblC, QStringLiteral("Computer's Dominoes"), false, centre);
-    AddLabel(Control::lblP, QStringLiteral("Your Dominoes"), false, centre);
+    AddLabel(Control::lblC, tr("Computer's Dominoes"), false, centre);
+    AddLabel(Control::lblP, tr("Your Dominoes"), false, centre);
     QLabel* prompt = AddLabel(Control::lblPick5, QString(), true, centre);
     PaintWindowBackground(prompt);
-    AddLabel(Control::lblMatch, QStringLiteral("Match Score"), true, left);
-    AddLabel(Control::lblCompMS, QStringLiteral("Computer's"), false, left);
+    AddLabel(Control::lblMatch, tr("Match Score"), true, left);
+    AddLabel(Control::lblCompMS, tr("Computer's"), false, left);
     AddLabel(Control::lblCMS, QString(), true, left);
-    AddLabel(Control::lblYourMS, QStringLiteral("Your"), false, left);
+    AddLabel(Control::lblYourMS, tr("Your"), false, left);
     AddLabel(Control::lblYMS, QString(), true, left);
-    AddLabel(Control::lblTotal, QStringLiteral("Total Score"), true, left);
-    AddLabel(Control::lblCompTS, QStringLiteral("Computer's"), false, left);
+    AddLabel(Control::lblTotal, tr("Total Score"), true, left);
+    AddLabel(Control::lblCompTS, tr("Computer's"), false, left);
     AddLabel(Control::lblCTS, QString(), true, left);
-    AddLabel(Control::lblYourTS, QStringLiteral("Your"), false, left);
+    AddLabel(Control::lblYourTS, tr("Your"), false, left);
     AddLabel(Control::lblYTS, QString(), true, left);
 
     AddPictures(pictures);

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeySequence>
@@ -16,13 +17,14 @@
 #include "PlayFieldView.h"
 #include "TableState.h"
 #include "TableSurface.h"
+#include "Translations.h"
 #include "ZoomLevels.h"
 
 namespace dominoes {
 
 TableWindow::TableWindow(TilePictures& pictures, QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmDom"));
-    setWindowTitle(QStringLiteral("Dominoes"));
+    setWindowTitle(tr("Dominoes"));
 
     surface_ = new TableSurface(pictures);
     scroller_ = new QScrollArea(this);
@@ -108,9 +110,9 @@ QAction* TableWindow::AddEntry(QWidget* menu, Menu entry, const QString& caption
 void TableWindow::BuildMenus() {
     QMenuBar* bar = menuBar();
 
-    QMenu* game = bar->addMenu(QStringLiteral("&Game"));
+    QMenu* game = bar->addMenu(tr("&Game"));
     game->setObjectName(QStringLiteral("mnuGame"));
-    AddEntry(game, Menu::mnuNew, QStringLiteral("&New"), false)
+    AddEntry(game, Menu::mnuNew, tr("&New"), false)
         ->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence::New});
     hint_ = AddCommand(game, "mnuHint", tr("&Hint"), {QKeySequence(Qt::Key_H)});
     connect(hint_, &QAction::triggered, this, &TableWindow::hintChosen);
@@ -129,25 +131,25 @@ void TableWindow::BuildMenus() {
     game->addAction(statistics_);
     connect(statistics_, &QAction::triggered, this, &TableWindow::statisticsChosen);
     game->addSeparator();
-    AddEntry(game, Menu::mnuExit, QStringLiteral("E&xit"), false);
+    AddEntry(game, Menu::mnuExit, tr("E&xit"), false);
 
-    QMenu* options = bar->addMenu(QStringLiteral("&Options"));
+    QMenu* options = bar->addMenu(tr("&Options"));
     options->setObjectName(QStringLiteral("mnuOptions"));
-    QMenu* version = options->addMenu(QStringLiteral("Version"));
+    QMenu* version = options->addMenu(tr("Version"));
     version->setObjectName(QStringLiteral("mnuVersion"));
-    AddEntry(version, Menu::mnuClassic, QStringLiteral("&Classic"), true);
-    AddEntry(version, Menu::mnuBigSix, QStringLiteral("Big &Six"), true);
-    AddEntry(version, Menu::mnuE2E, QStringLiteral("End &to End"), true);
-    QMenu* skill = options->addMenu(QStringLiteral("Skill Level"));
+    AddEntry(version, Menu::mnuClassic, tr("&Classic"), true);
+    AddEntry(version, Menu::mnuBigSix, tr("Big &Six"), true);
+    AddEntry(version, Menu::mnuE2E, tr("End &to End"), true);
+    QMenu* skill = options->addMenu(tr("Skill Level"));
     skill->setObjectName(QStringLiteral("mnuSkill"));
-    AddEntry(skill, Menu::mnuBeginner, QStringLiteral("&Beginner"), true);
-    AddEntry(skill, Menu::mnuExpert, QStringLiteral("&Expert"), true);
-    AddEntry(skill, Menu::mnuMaster, QStringLiteral("&Master"), true);
-    QMenu* draw = options->addMenu(QStringLiteral("&Draw"));
+    AddEntry(skill, Menu::mnuBeginner, tr("&Beginner"), true);
+    AddEntry(skill, Menu::mnuExpert, tr("&Expert"), true);
+    AddEntry(skill, Menu::mnuMaster, tr("&Master"), true);
+    QMenu* draw = options->addMenu(tr("&Draw"));
     draw->setObjectName(QStringLiteral("mnuDraw"));
-    AddEntry(draw, Menu::mnu5Doms, QStringLiteral("&5 Dominoes"), true);
-    AddEntry(draw, Menu::mnu7Doms, QStringLiteral("&7 Dominoes"), true);
-    AddEntry(draw, Menu::mnu9Doms, QStringLiteral("&9 Dominoes"), true);
+    AddEntry(draw, Menu::mnu5Doms, tr("&5 Dominoes"), true);
+    AddEntry(draw, Menu::mnu7Doms, tr("&7 Dominoes"), true);
+    AddEntry(draw, Menu::mnu9Doms, tr("&9 Dominoes"), true);
     options->addSeparator();
     animate_ = new QAction(tr("&Animate Moves"), this);
     animate_->setObjectName(QStringLiteral("mnuAnimate"));
@@ -159,11 +161,12 @@ void TableWindow::BuildMenus() {
     showPlayable_->setCheckable(true);
     options->addAction(showPlayable_);
     connect(showPlayable_, &QAction::triggered, this, &TableWindow::showPlayableChosen);
+    BuildLanguageMenu(options);
 
     BuildViewMenu();
 
     // Help is a command of the menu bar itself.
-    AddEntry(bar, Menu::mnuHelp, QStringLiteral("&Help"), false)
+    AddEntry(bar, Menu::mnuHelp, tr("&Help"), false)
         ->setShortcut(QKeySequence::HelpContents);
 }
 
@@ -194,6 +197,38 @@ void TableWindow::SetViewOptions(int zoomPercent, bool highContrast) {
     // Once the scroll area has taken the new size, the control the player is on is brought back
     // into sight.
     QTimer::singleShot(0, this, [this] { KeepInSight(focusWidget()); });
+}
+
+void TableWindow::BuildLanguageMenu(QMenu* options) {
+    options->addSeparator();
+    QMenu* language = options->addMenu(tr("&Language"));
+    language->setObjectName(QStringLiteral("mnuLanguage"));
+    auto* group = new QActionGroup(this);
+    // The system's language first, then each language by its own name.
+    QStringList choices{QString()};
+    choices << Translations::Languages();
+    for (const QString& choice : choices) {
+        QAction* action = language->addAction(
+            choice.isEmpty() ? tr("&System Language") : Translations::NativeName(choice));
+        action->setObjectName(QStringLiteral("mnuLanguage_") +
+                              (choice.isEmpty() ? QStringLiteral("system") : choice));
+        action->setCheckable(true);
+        action->setData(choice);
+        group->addAction(action);
+        languages_.push_back(action);
+        connect(action, &QAction::triggered, this, [this, choice] { emit languageChosen(choice); });
+    }
+}
+
+void TableWindow::SetLanguageChoice(const QString& choice) {
+    for (QAction* action : languages_) action->setChecked(action->data().toString() == choice);
+}
+
+QAction* TableWindow::LanguageAction(const QString& choice) const {
+    for (QAction* action : languages_) {
+        if (action->data().toString() == choice) return action;
+    }
+    return nullptr;
 }
 
 void TableWindow::SetWindowOptions(bool animate, bool showPlayable) {

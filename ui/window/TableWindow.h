@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <vector>
 
 #include "Controls.h"
 
@@ -41,6 +42,9 @@ public:
     void SetViewOptions(int zoomPercent, bool highContrast);
     int ZoomPercent() const { return zoomPercent_; }
     QAction* ViewAction(const char* objectName) const;
+    // Options, Language: the choice checked ("" for the system's language), and its entry.
+    void SetLanguageChoice(const QString& choice);
+    QAction* LanguageAction(const QString& choice) const;
     // The status line under the table.
     void SetStatus(const QString& text);
     QLabel* StatusLabel() const { return status_; }
@@ -65,6 +69,8 @@ signals:
     // View: a new tile size in percent, high contrast on or off.
     void zoomChosen(int percent);
     void highContrastChosen(bool on);
+    // Options, Language: a language ("" for the system's).
+    void languageChosen(const QString& choice);
     void closedByUser();
 
 protected:
@@ -74,6 +80,7 @@ protected:
 private:
     void BuildMenus();
     void BuildViewMenu();
+    void BuildLanguageMenu(QMenu* options);
     QAction* AddCommand(QMenu* menu, const char* objectName, const QString& caption,
                         const QList<QKeySequence>& keys);
     // Keeps the control with the keyboard focus, or the play field's cursor, in sight.
@@ -93,6 +100,7 @@ private:
     QAction* highContrast_ = nullptr;
     QLabel* status_ = nullptr;
     QAction* statistics_ = nullptr;
+    std::vector<QAction*> languages_;
     int zoomPercent_ = 100;
 };
 

@@ -24,6 +24,7 @@
 #include "KeyboardPlay.h"
 #include "SplashWindow.h"
 #include "TableWindow.h"
+#include "Translations.h"
 #include "TwipScale.h"
 #include "ZoomLevels.h"
 
@@ -91,6 +92,7 @@ void WindowView::Refresh() {
     table_->SetTakeBack(game_->CanUndo(), game_->CanRedo());
     table_->SetWindowOptions(animate_, ShowPlayable());
     table_->SetViewOptions(zoom_, pictures_.HighContrast());
+    table_->SetLanguageChoice(languageChoice_);
     RefreshMarks();
 }
 
@@ -107,6 +109,40 @@ void WindowView::SetAnimateMoves(bool on) {
     animate_ = on;
     if (!on && table_ != nullptr) table_->Surface()->Animation()->Finish();
     Refresh();
+}
+
+void WindowView::SetLanguage(const QString& choice) {
+    languageChoice_ = Translations::Languages().contains(choice) ? choice : QString();
+    const QString before = Translations::Spoken();
+    const QString spoken = Translations::Install(Translations::Resolve(languageChoice_));
+    if (spoken != before) Retranslate();
+    Refresh();
+}
+
+QString WindowView::Language() const { return Translations::Spoken(); }
+
+void WindowView::Retranslate() {
+    // The windows that are not up are made again in the new language when next needed.
+    if (interstitial_ && !interstitial_->isVisible()) interstitial_.reset();
+    if (help_) {
+        const bool shown = help_->isVisible();
+        help_.reset();
+        if (shown) ShowHelp("Contents");
+    }
+    if (table_ == nullptr || game_ == nullptr) return;
+    // The table window is made again in place, with the same game: its menus, labels and names
+    // are built in the language in force. This is not one of the game's rebuilds.
+    const bool shown = table_->isVisible();
+    RetireTable();
+    table_ = new TableWindow(pictures_);
+    ConnectTable(table_);
+    Refresh();
+    table_->SetStatus(narrator_.Line(game_->State()));
+    table_->Surface()->Keys()->FocusFirstArea();
+    if (!shown) return;
+    WindowPlace::Show(table_, place_);
+    table_->raise();
+    table_->activateWindow();
 }
 
 void WindowView::SetZoom(int percent) {
@@ -165,6 +201,11 @@ void WindowView::ConnectTable(TableWindow* table) {
         emit windowOptionsChanged();
     });
     connect(table, &TableWindow::statisticsChosen, this, &WindowView::statisticsChosen);
+    connect(table, &TableWindow::languageChosen, this, [this](const QString& choice) {
+        // Made again, the table window that sent this goes at the next turn of the event loop.
+        SetLanguage(choice);
+        emit windowOptionsChanged();
+    });
     connect(table, &TableWindow::highContrastChosen, this, [this](bool on) {
         SetHighContrast(on);
         emit windowOptionsChanged();
@@ -227,7 +268,6 @@ void WindowView::ShowHint() {
     BeginClick();
     const TableState& s = game_->State();
     std::optional<QString> status;
-    auto tr = [](const char* text) { return QCoreApplication::translate("WindowView", text); };
     if (game_->Picking()) {
         status = tr("Hint: pick any face-down domino; they are all alike from above.");
     } else if (s.GamePhase == Phase::PlayerOpensNext) {

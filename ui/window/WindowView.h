@@ -69,6 +69,11 @@ public:
     bool ShowPlayable() const;
     // View options of the window: the tile size in percent (75 to 300) of the size that fits
     // the screen, and high-contrast tiles. Both survive every new table window.
+    // Options, Language: a language of ours, or "" for the system's; the windows are made again
+    // in it at once. Language() is the language spoken.
+    void SetLanguage(const QString& choice);
+    const QString& LanguageChoice() const { return languageChoice_; }
+    QString Language() const;
     void SetZoom(int percent);
     int Zoom() const { return zoom_; }
     void SetHighContrast(bool on);
@@ -131,6 +136,7 @@ private:
     // The computer's tile of the last click travels from its hand to its cell.
     void ShowComputerMove();
     void RetireTable();
+    void Retranslate();
     // Closing the table window or the interstitial with the close box ends the program.
     void EndProgram();
 
@@ -150,6 +156,7 @@ private:
     std::unique_ptr<PlayHelp> playHelp_;
     StatusNarrator narrator_;
     bool animate_ = true;
+    QString languageChoice_;
     int zoom_ = 100;
     // The computer's tile laid in the click running, and where it is still travelling to.
     std::optional<TileLaid> computerMove_;

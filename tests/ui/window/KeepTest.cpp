@@ -9,6 +9,7 @@
 #include <functional>
 #include <random>
 
+#include "EngineText.h"
 #include "FileEnvelope.h"
 #include "KeptTable.h"
 #include "PlayerFolders.h"
@@ -17,6 +18,7 @@
 #include "TableState.h"
 #include "TableSurface.h"
 #include "TableWindow.h"
+#include "Translations.h"
 #include "WindowView.h"
 
 namespace dominoes {
@@ -46,7 +48,7 @@ TEST(KeepTest, OptionsChosenComeBackAtTheNextStart) {
         d.Table()->ViewAction("mnuHighContrast")->trigger();
         d.Table()->ViewAction("mnuZoomIn")->trigger();
         d.Table()->ViewAction("mnuZoomIn")->trigger();
-        run.Keeper().Remembered().SetLanguage(QStringLiteral("fr"));
+        d.Table()->LanguageAction(QStringLiteral("fr"))->trigger();
         EXPECT_TRUE(run.Keeper().Remembered().FileName().startsWith(folders.ConfigHome()))
             << run.Keeper().Remembered().FileName().toStdString();
     }
@@ -56,7 +58,10 @@ TEST(KeepTest, OptionsChosenComeBackAtTheNextStart) {
     EXPECT_TRUE(d.Table()->MenuAction(Menu::mnuMaster)->isChecked());
     EXPECT_TRUE(d.Table()->MenuAction(Menu::mnu9Doms)->isChecked());
     EXPECT_FALSE(d.Table()->MenuAction(Menu::mnuClassic)->isChecked());
-    EXPECT_EQ(d.Surface()->Label(Control::lblPick5)->text(), QString::fromLatin1(kPrompt9.data()));
+    // In the language chosen.
+    EXPECT_EQ(Translations::Spoken(), QStringLiteral("fr"));
+    EXPECT_EQ(d.Surface()->Label(Control::lblPick5)->text(), EngineText::Of(TextId::PickNine));
+    EXPECT_NE(d.Surface()->Label(Control::lblPick5)->text(), QString::fromLatin1(kPrompt9.data()));
     EXPECT_EQ(d.PickHand(), 9) << "the hand size in force is the one remembered";
     const Settings& s = again.Keeper().Remembered();
     EXPECT_FALSE(s.AnimateMoves());
@@ -71,6 +76,7 @@ TEST(KeepTest, OptionsChosenComeBackAtTheNextStart) {
         EXPECT_TRUE(d.Table()->ShowPlayableAction()->isChecked());
         EXPECT_TRUE(d.Table()->ViewAction("mnuHighContrast")->isChecked());
         EXPECT_EQ(d.Table()->ZoomPercent(), s.Zoom());
+        EXPECT_TRUE(d.Table()->LanguageAction(QStringLiteral("fr"))->isChecked());
     };
     inForce("at start");
     // A rebuild keeps them as ever, through the engine's snapshots.
@@ -213,7 +219,7 @@ TEST(KeepTest, ASavedGameThatCannotBeTrustedIsSetAsideWithAMessage) {
         EXPECT_EQ(run.Started(), GameKeeper::Start::Damaged);
         const auto message = run.Driver().LastMessage();
         ASSERT_TRUE(message.has_value());
-        EXPECT_EQ(message->text, SessionKeeper::kGameNotRestored);
+        EXPECT_EQ(message->text, QString::fromLatin1(SessionKeeper::kGameNotRestored));
         EXPECT_TRUE(message->okOnly);
         EXPECT_EQ(folders.ReadData(PlayerFiles::kGame + QStringLiteral(".bad")), c.bytes);
         EXPECT_FALSE(QFile::exists(folders.DataFile(PlayerFiles::kGame)));

@@ -50,7 +50,8 @@ TEST(MenuTest, MenusCarryTheirCaptionsAndAccessKeys) {
     EXPECT_EQ(Captions(view->actions()),
               (QStringList{"Zoom &In", "Zoom &Out", "&Actual Size", "&High Contrast Tiles"}));
     EXPECT_EQ(Captions(options->actions()), (QStringList{"Version", "Skill Level", "&Draw",
-                                                         "&Animate Moves", "Show &Playable Dominoes"}));
+                                                         "&Animate Moves", "Show &Playable Dominoes",
+                                                         "&Language"}));
     ASSERT_NE(SubMenu(options, "Version"), nullptr);
     ASSERT_NE(SubMenu(options, "Skill Level"), nullptr);
     ASSERT_NE(SubMenu(options, "&Draw"), nullptr);

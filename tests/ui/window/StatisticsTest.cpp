@@ -165,7 +165,7 @@ TEST(StatisticsTest, ADamagedFileIsSetAsideWithAMessageAndTheCountsStartAgain) {
     KeptTable run(3);
     const auto message = run.Driver().LastMessage();
     ASSERT_TRUE(message.has_value());
-    EXPECT_EQ(message->text, SessionKeeper::kStatisticsNotRead);
+    EXPECT_EQ(message->text, QString::fromLatin1(SessionKeeper::kStatisticsNotRead));
     EXPECT_EQ(folders.ReadData(PlayerFiles::kStatistics + QStringLiteral(".bad")), damaged);
     ExpectShown(Open(run), {});
 }

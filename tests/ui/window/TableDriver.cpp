@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <array>
 
+#include "EngineText.h"
 #include "Game.h"
 #include "GreedyStrategy.h"
 #include "PictureBox.h"
@@ -189,7 +190,7 @@ QStringList TableDriver::Differences() const {
         }
     }
     for (const auto& [caption, control] : kCaptions) {
-        const QString expected = QString::fromStdString(TextCatalogue::Render(model.CaptionText(caption)));
+        const QString expected = EngineText::Of(model.CaptionText(caption));
         const QString shown = surface->Label(control)->text();
         if (shown != expected) {
             out << QStringLiteral("%1 reads '%2', not '%3'")

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "Translations.h"
+
 namespace {
 
 QtMessageHandler defaultHandler = nullptr;
@@ -12,6 +14,11 @@ void QuietOffscreen(QtMsgType type, const QMessageLogContext& context, const QSt
     if (defaultHandler != nullptr) defaultHandler(type, context, message);
 }
 
+// Each test starts in English, whatever language the one before it put in force.
+class EnglishAtEachStart : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { dominoes::Translations::Install(QStringLiteral("en")); }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -21,5 +28,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new EnglishAtEachStart);
     return RUN_ALL_TESTS();
 }

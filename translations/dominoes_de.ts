@@ -1,0 +1,708 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>blank</source>
+        <translation>null</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>eins</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>zwei</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>drei</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>vier</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>fünf</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>sechs</translation>
+    </message>
+    <message>
+        <source>double %1</source>
+        <translation>%1er-Pasch</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: empty</source>
+        <translation>Spalte %1, Zeile %2: leer</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: %3, lying</source>
+        <translation>Spalte %1, Zeile %2: %3, waagerecht</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: %3, upright</source>
+        <translation>Spalte %1, Zeile %2: %3, senkrecht</translation>
+    </message>
+    <message>
+        <source>Face-down domino %1</source>
+        <translation>Verdeckter Stein %1</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s domino %1</source>
+        <translation>Stein %1 des Computers</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s domino %1: %2</source>
+        <translation>Stein %1 des Computers: %2</translation>
+    </message>
+    <message>
+        <source>Bone yard, %1 left</source>
+        <translation>Talon, %1 übrig</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s match score %1</source>
+        <translation>Rundenpunkte des Computers: %1</translation>
+    </message>
+    <message>
+        <source>Your match score %1</source>
+        <translation>Deine Rundenpunkte: %1</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s total score %1</source>
+        <translation>Gesamtpunkte des Computers: %1</translation>
+    </message>
+    <message>
+        <source>Your total score %1</source>
+        <translation>Deine Gesamtpunkte: %1</translation>
+    </message>
+    <message>
+        <source>Fits</source>
+        <translation>Passt</translation>
+    </message>
+    <message>
+        <source>Hint: play this one</source>
+        <translation>Hinweis: Spiel diesen Stein</translation>
+    </message>
+    <message>
+        <source>Play field</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>Arrow keys move the cursor, Home goes to the last tile laid, Enter or Space chooses the cell.</source>
+        <translation>Die Pfeiltasten bewegen den Cursor, Pos1 springt zum zuletzt gelegten Stein, Eingabe oder Leertaste wählt das Feld.</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+</context>
+<context>
+    <name>Engine</name>
+    <message>
+        <source>%1 Left</source>
+        <translation>%1 übrig</translation>
+    </message>
+    <message>
+        <source> %1  Left</source>
+        <translation> %1  übrig</translation>
+    </message>
+    <message>
+        <source>%1  Left</source>
+        <translation>%1  übrig</translation>
+    </message>
+    <message>
+        <source>Select 5 Dominoes by Clicking the Mouse on a Domino</source>
+        <translation>Wähle 5 Steine: Klicke mit der Maus auf einen Stein</translation>
+    </message>
+    <message>
+        <source>Select 7 Dominoes by Clicking the Mouse on a Domino</source>
+        <translation>Wähle 7 Steine: Klicke mit der Maus auf einen Stein</translation>
+    </message>
+    <message>
+        <source>Select 9 Dominoes by Clicking the Mouse on a Domino</source>
+        <translation>Wähle 9 Steine: Klicke mit der Maus auf einen Stein</translation>
+    </message>
+    <message>
+        <source>Sorry!</source>
+        <translation>Schade!</translation>
+    </message>
+    <message>
+        <source>Highest Double Goes First</source>
+        <translation>Der höchste Pasch beginnt</translation>
+    </message>
+    <message>
+        <source>Player Starts the Game</source>
+        <translation>Du beginnst</translation>
+    </message>
+    <message>
+        <source>Illegal Move</source>
+        <translation>Ungültiger Zug</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Erinnerung</translation>
+    </message>
+    <message>
+        <source>Domino Can&apos;t Be Played</source>
+        <translation>Stein passt nicht</translation>
+    </message>
+    <message>
+        <source>Draw Pile Is Empty</source>
+        <translation>Der Talon ist leer</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Play</source>
+        <translation>Kein Zug möglich</translation>
+    </message>
+    <message>
+        <source>Match Is Over</source>
+        <translation>Die Runde ist vorbei</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Play, Match Is Over</source>
+        <translation>Kein Zug möglich, die Runde ist vorbei</translation>
+    </message>
+    <message>
+        <source>Game Is Over</source>
+        <translation>Das Spiel ist vorbei</translation>
+    </message>
+    <message>
+        <source>About Dominoes</source>
+        <translation>Über Domino</translation>
+    </message>
+    <message>
+        <source>Dedication</source>
+        <translation>Widmung</translation>
+    </message>
+    <message>
+        <source>There were no double dominoes selected, draw again!</source>
+        <translation>Niemand hat einen Pasch gezogen, zieh noch einmal!</translation>
+    </message>
+    <message>
+        <source>You drew the highest double, Computer played, it&apos;s your turn.</source>
+        <translation>Du hast den höchsten Pasch gezogen, der Computer hat gespielt, jetzt bist du dran.</translation>
+    </message>
+    <message>
+        <source>The Computer drew the highest double, now it&apos;s your turn.</source>
+        <translation>Der Computer hat den höchsten Pasch gezogen, jetzt bist du dran.</translation>
+    </message>
+    <message>
+        <source>Select the domino you want to play by clicking once on the domino.</source>
+        <translation>Wähle den Stein, den du spielen willst, indem du einmal darauf klickst.</translation>
+    </message>
+    <message>
+        <source>Try another location!</source>
+        <translation>Versuch es an einer anderen Stelle!</translation>
+    </message>
+    <message>
+        <source>Click on the area first, then the domino.</source>
+        <translation>Klicke zuerst auf das Feld, dann auf den Stein.</translation>
+    </message>
+    <message>
+        <source>Select a domino that can be played or go to the Draw Pile.</source>
+        <translation>Wähle einen Stein, der passt, oder zieh vom Talon.</translation>
+    </message>
+    <message>
+        <source>All dominoes have been drawn!</source>
+        <translation>Alle Steine sind gezogen!</translation>
+    </message>
+    <message>
+        <source>Computer Drew Last Domino!</source>
+        <translation>Der Computer hat den letzten Stein gezogen!</translation>
+    </message>
+    <message>
+        <source>Computer Must Pass!</source>
+        <translation>Der Computer muss passen!</translation>
+    </message>
+    <message>
+        <source>       You Win!</source>
+        <translation>       Du gewinnst!</translation>
+    </message>
+    <message>
+        <source> Computer Wins!</source>
+        <translation> Der Computer gewinnt!</translation>
+    </message>
+    <message>
+        <source>The player with the least points wins the difference of the opponent&apos;s points!</source>
+        <translation>Wer weniger Punkte hat, gewinnt den Unterschied zu den Punkten des Gegners!</translation>
+    </message>
+    <message>
+        <source>Computer has %1 points.</source>
+        <translation>Der Computer hat %1 Punkte.</translation>
+    </message>
+    <message>
+        <source>You have %1 points.</source>
+        <translation>Du hast %1 Punkte.</translation>
+    </message>
+    <message>
+        <source>It&apos;s a Tie, you both have %1 points.</source>
+        <translation>Unentschieden, ihr habt beide %1 Punkte.</translation>
+    </message>
+    <message>
+        <source>Dominoes: one player against the computer with a double-six set, in three versions of the game.</source>
+        <translation>Domino: ein Spieler gegen den Computer, mit einem Satz von 0-0 bis 6-6, in drei Spielvarianten.</translation>
+    </message>
+    <message>
+        <source>For everyone who ever shuffled a set of dominoes on a kitchen table.</source>
+        <translation>Für alle, die je Dominosteine auf dem Küchentisch gemischt haben.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Classic</source>
+        <translation>Klassisch</translation>
+    </message>
+    <message>
+        <source>Big Six</source>
+        <translation>Big Six</translation>
+    </message>
+    <message>
+        <source>End to End</source>
+        <translation>Ende an Ende</translation>
+    </message>
+    <message>
+        <source>Beginner</source>
+        <translation>Anfänger</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Meister</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Variante</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Spielstärke</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Gespielt</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>Won %</source>
+        <translation>Gewonnen %</translation>
+    </message>
+    <message>
+        <source>Best margin</source>
+        <translation>Größter Vorsprung</translation>
+    </message>
+    <message>
+        <source>Average margin</source>
+        <translation>Mittlerer Vorsprung</translation>
+    </message>
+    <message>
+        <source>Longest streak</source>
+        <translation>Längste Siegesserie</translation>
+    </message>
+    <message>
+        <source>Matches won</source>
+        <translation>Gewonnene Runden</translation>
+    </message>
+    <message>
+        <source>With hints</source>
+        <translation>Mit Hinweisen</translation>
+    </message>
+    <message>
+        <source>With undo</source>
+        <translation>Mit Rückgängig</translation>
+    </message>
+    <message>
+        <source>Reset Statistics</source>
+        <translation>Statistik zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Set every count back to zero?</source>
+        <translation>Alle Zähler auf null zurücksetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>StatusNarrator</name>
+    <message>
+        <source>Computer drew a domino, laid %1 and scores %2.</source>
+        <translation>Der Computer hat einen Stein gezogen, %1 gelegt und bekommt %2 Punkte.</translation>
+    </message>
+    <message>
+        <source>Computer drew a domino and laid %1.</source>
+        <translation>Der Computer hat einen Stein gezogen und %1 gelegt.</translation>
+    </message>
+    <message>
+        <source>Computer drew a domino and passed.</source>
+        <translation>Der Computer hat einen Stein gezogen und gepasst.</translation>
+    </message>
+    <message>
+        <source>Computer drew a domino.</source>
+        <translation>Der Computer hat einen Stein gezogen.</translation>
+    </message>
+    <message>
+        <source>Computer drew %1 dominoes, laid %2 and scores %3.</source>
+        <translation>Der Computer hat %1 Steine gezogen, %2 gelegt und bekommt %3 Punkte.</translation>
+    </message>
+    <message>
+        <source>Computer drew %1 dominoes and laid %2.</source>
+        <translation>Der Computer hat %1 Steine gezogen und %2 gelegt.</translation>
+    </message>
+    <message>
+        <source>Computer drew %1 dominoes and passed.</source>
+        <translation>Der Computer hat %1 Steine gezogen und gepasst.</translation>
+    </message>
+    <message>
+        <source>Computer drew %1 dominoes.</source>
+        <translation>Der Computer hat %1 Steine gezogen.</translation>
+    </message>
+    <message>
+        <source>Computer laid %1 and scores %2.</source>
+        <translation>Der Computer hat %1 gelegt und bekommt %2 Punkte.</translation>
+    </message>
+    <message>
+        <source>Computer laid %1.</source>
+        <translation>Der Computer hat %1 gelegt.</translation>
+    </message>
+    <message>
+        <source>Computer passed.</source>
+        <translation>Der Computer hat gepasst.</translation>
+    </message>
+    <message>
+        <source>You won the game, %1 to %2.</source>
+        <translation>Du hast das Spiel gewonnen, %1 zu %2.</translation>
+    </message>
+    <message>
+        <source>Computer won the game, %1 to %2.</source>
+        <translation>Der Computer hat das Spiel gewonnen, %1 zu %2.</translation>
+    </message>
+    <message>
+        <source>The game is a tie at %1 points.</source>
+        <translation>Das Spiel endet unentschieden mit je %1 Punkten.</translation>
+    </message>
+    <message>
+        <source>You won the match and score %1.</source>
+        <translation>Du hast die Runde gewonnen und bekommst %1 Punkte.</translation>
+    </message>
+    <message>
+        <source>Computer won the match and scores %1.</source>
+        <translation>Der Computer hat die Runde gewonnen und bekommt %1 Punkte.</translation>
+    </message>
+    <message>
+        <source>The match is blocked and nobody scores.</source>
+        <translation>Die Runde ist blockiert, niemand bekommt Punkte.</translation>
+    </message>
+    <message>
+        <source>Pick your dominoes face down.</source>
+        <translation>Wähle deine Steine verdeckt aus.</translation>
+    </message>
+    <message>
+        <source>Your turn: choose a domino to open the match.</source>
+        <translation>Du bist dran: Wähle einen Stein, um die Runde zu eröffnen.</translation>
+    </message>
+    <message>
+        <source>Choose a domino of your hand for this end.</source>
+        <translation>Wähle einen Stein aus deiner Hand für dieses Ende.</translation>
+    </message>
+    <message>
+        <source>Your turn.</source>
+        <translation>Du bist dran.</translation>
+    </message>
+    <message>
+        <source>Move taken back.</source>
+        <translation>Zug zurückgenommen.</translation>
+    </message>
+    <message>
+        <source>You drew %1.</source>
+        <translation>Du hast %1 gezogen.</translation>
+    </message>
+</context>
+<context>
+    <name>dominoes::HelpWindow</name>
+    <message>
+        <source>Dominoes Help</source>
+        <translation>Hilfe zu Domino</translation>
+    </message>
+</context>
+<context>
+    <name>dominoes::InterstitialWindow</name>
+    <message>
+        <source>Dominoes</source>
+        <translation>Domino</translation>
+    </message>
+    <message>
+        <source>Mixing Dominoes . . .</source>
+        <translation>Steine werden gemischt . . .</translation>
+    </message>
+</context>
+<context>
+    <name>dominoes::SessionKeeper</name>
+    <message>
+        <source>The saved game could not be restored, so a new game has been dealt.</source>
+        <translation>Das gespeicherte Spiel konnte nicht wiederhergestellt werden, deshalb wurde ein neues Spiel ausgeteilt.</translation>
+    </message>
+    <message>
+        <source>The saved statistics could not be read, so they start again from zero.</source>
+        <translation>Die gespeicherte Statistik konnte nicht gelesen werden, deshalb beginnt sie wieder bei null.</translation>
+    </message>
+    <message>
+        <source>Dominoes</source>
+        <translation>Domino</translation>
+    </message>
+</context>
+<context>
+    <name>dominoes::SplashWindow</name>
+    <message>
+        <source>Dominoes</source>
+        <translation>Domino</translation>
+    </message>
+    <message>
+        <source>Match the pips to win</source>
+        <translation>Leg passende Augen an und gewinne</translation>
+    </message>
+</context>
+<context>
+    <name>dominoes::StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>A game counts when it ends, under the version and skill in force then. Games left with New are not counted. A tie is played but neither won nor lost, and ends a winning streak.</source>
+        <translation>Ein Spiel wird gezählt, wenn es endet, unter der Variante und Spielstärke, die dann eingestellt sind. Spiele, die du mit „Neu“ verlässt, werden nicht gezählt. Ein Unentschieden zählt als gespielt, aber weder als gewonnen noch als verloren, und beendet eine Siegesserie.</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>&amp;Zurücksetzen...</translation>
+    </message>
+</context>
+<context>
+    <name>dominoes::TableSurface</name>
+    <message>
+        <source>&amp;Pass</source>
+        <translation>&amp;Passen</translation>
+    </message>
+    <message>
+        <source>Bone Yard</source>
+        <translation>Talon</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s Dominoes</source>
+        <translation>Steine des Computers</translation>
+    </message>
+    <message>
+        <source>Your Dominoes</source>
+        <translation>Deine Steine</translation>
+    </message>
+    <message>
+        <source>Match Score</source>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Your</source>
+        <translation>Du</translation>
+    </message>
+    <message>
+        <source>Total Score</source>
+        <translation>Gesamt</translation>
+    </message>
+</context>
+<context>
+    <name>dominoes::TableWindow</name>
+    <message>
+        <source>Dominoes</source>
+        <translation>Domino</translation>
+    </message>
+    <message>
+        <source>Scroll the table across</source>
+        <translation>Den Tisch waagerecht verschieben</translation>
+    </message>
+    <message>
+        <source>Scroll the table up and down</source>
+        <translation>Den Tisch senkrecht verschieben</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Hinweis</translation>
+    </message>
+    <message>
+        <source>Draw from the &amp;Bone Yard</source>
+        <translation>Vom &amp;Talon ziehen</translation>
+    </message>
+    <message>
+        <source>&amp;Pass</source>
+        <translation>&amp;Passen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Statistik...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Variante</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Klassisch</translation>
+    </message>
+    <message>
+        <source>Big &amp;Six</source>
+        <translation>Big &amp;Six</translation>
+    </message>
+    <message>
+        <source>End &amp;to End</source>
+        <translation>&amp;Ende an Ende</translation>
+    </message>
+    <message>
+        <source>Skill Level</source>
+        <translation>Spielstärke</translation>
+    </message>
+    <message>
+        <source>&amp;Beginner</source>
+        <translation>&amp;Anfänger</translation>
+    </message>
+    <message>
+        <source>&amp;Expert</source>
+        <translation>&amp;Experte</translation>
+    </message>
+    <message>
+        <source>&amp;Master</source>
+        <translation>&amp;Meister</translation>
+    </message>
+    <message>
+        <source>&amp;Draw</source>
+        <translation>&amp;Ziehen</translation>
+    </message>
+    <message>
+        <source>&amp;5 Dominoes</source>
+        <translation>&amp;5 Steine</translation>
+    </message>
+    <message>
+        <source>&amp;7 Dominoes</source>
+        <translation>&amp;7 Steine</translation>
+    </message>
+    <message>
+        <source>&amp;9 Dominoes</source>
+        <translation>&amp;9 Steine</translation>
+    </message>
+    <message>
+        <source>&amp;Animate Moves</source>
+        <translation>Züge &amp;animieren</translation>
+    </message>
+    <message>
+        <source>Show &amp;Playable Dominoes</source>
+        <translation>Spielbare Steine &amp;markieren</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast Tiles</source>
+        <translation>Steine mit &amp;hohem Kontrast</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>S&amp;prache</translation>
+    </message>
+    <message>
+        <source>&amp;System Language</source>
+        <translation>&amp;Systemsprache</translation>
+    </message>
+</context>
+<context>
+    <name>dominoes::WindowView</name>
+    <message>
+        <source>Hint: pick any face-down domino; they are all alike from above.</source>
+        <translation>Hinweis: Nimm irgendeinen verdeckten Stein; von oben sehen alle gleich aus.</translation>
+    </message>
+    <message>
+        <source>Hint: open the match with %1.</source>
+        <translation>Hinweis: Eröffne die Runde mit %1.</translation>
+    </message>
+    <message>
+        <source>Hint: lay %1 against %2; it scores %3.</source>
+        <translation>Hinweis: Lege %1 an %2 an; das bringt %3 Punkte.</translation>
+    </message>
+    <message>
+        <source>Hint: lay %1 against %2.</source>
+        <translation>Hinweis: Lege %1 an %2 an.</translation>
+    </message>
+    <message>
+        <source>Hint: no domino of yours fits; draw from the bone yard.</source>
+        <translation>Hinweis: Keiner deiner Steine passt; zieh vom Talon.</translation>
+    </message>
+    <message>
+        <source>Hint: no domino of yours fits; pass.</source>
+        <translation>Hinweis: Keiner deiner Steine passt; du musst passen.</translation>
+    </message>
+</context>
+</TS>

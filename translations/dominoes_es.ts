@@ -1,0 +1,708 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>blank</source>
+        <translation>blanco</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>uno</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>dos</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>tres</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>cuatro</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinco</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>seis</translation>
+    </message>
+    <message>
+        <source>double %1</source>
+        <translation>doble %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: empty</source>
+        <translation>Columna %1, fila %2: vacía</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: %3, lying</source>
+        <translation>Columna %1, fila %2: %3, horizontal</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: %3, upright</source>
+        <translation>Columna %1, fila %2: %3, vertical</translation>
+    </message>
+    <message>
+        <source>Face-down domino %1</source>
+        <translation>Ficha boca abajo %1</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s domino %1</source>
+        <translation>Ficha %1 del ordenador</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s domino %1: %2</source>
+        <translation>Ficha %1 del ordenador: %2</translation>
+    </message>
+    <message>
+        <source>Bone yard, %1 left</source>
+        <translation>Pozo, quedan %1</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s match score %1</source>
+        <translation>Puntos del ordenador en la ronda: %1</translation>
+    </message>
+    <message>
+        <source>Your match score %1</source>
+        <translation>Tus puntos en la ronda: %1</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s total score %1</source>
+        <translation>Puntos totales del ordenador: %1</translation>
+    </message>
+    <message>
+        <source>Your total score %1</source>
+        <translation>Tus puntos totales: %1</translation>
+    </message>
+    <message>
+        <source>Fits</source>
+        <translation>Encaja</translation>
+    </message>
+    <message>
+        <source>Hint: play this one</source>
+        <translation>Pista: juega esta</translation>
+    </message>
+    <message>
+        <source>Play field</source>
+        <translation>Zona de juego</translation>
+    </message>
+    <message>
+        <source>Arrow keys move the cursor, Home goes to the last tile laid, Enter or Space chooses the cell.</source>
+        <translation>Las flechas mueven el cursor, Inicio va a la última ficha colocada, Intro o Espacio elige la casilla.</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Columna %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Fila %1</translation>
+    </message>
+</context>
+<context>
+    <name>Engine</name>
+    <message>
+        <source>%1 Left</source>
+        <translation>%1 quedan</translation>
+    </message>
+    <message>
+        <source> %1  Left</source>
+        <translation> %1  quedan</translation>
+    </message>
+    <message>
+        <source>%1  Left</source>
+        <translation>%1  quedan</translation>
+    </message>
+    <message>
+        <source>Select 5 Dominoes by Clicking the Mouse on a Domino</source>
+        <translation>Elige 5 fichas haciendo clic en cada una</translation>
+    </message>
+    <message>
+        <source>Select 7 Dominoes by Clicking the Mouse on a Domino</source>
+        <translation>Elige 7 fichas haciendo clic en cada una</translation>
+    </message>
+    <message>
+        <source>Select 9 Dominoes by Clicking the Mouse on a Domino</source>
+        <translation>Elige 9 fichas haciendo clic en cada una</translation>
+    </message>
+    <message>
+        <source>Sorry!</source>
+        <translation>¡Lo siento!</translation>
+    </message>
+    <message>
+        <source>Highest Double Goes First</source>
+        <translation>Sale el doble más alto</translation>
+    </message>
+    <message>
+        <source>Player Starts the Game</source>
+        <translation>Empiezas tú</translation>
+    </message>
+    <message>
+        <source>Illegal Move</source>
+        <translation>Jugada no válida</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Recordatorio</translation>
+    </message>
+    <message>
+        <source>Domino Can&apos;t Be Played</source>
+        <translation>No se puede jugar esa ficha</translation>
+    </message>
+    <message>
+        <source>Draw Pile Is Empty</source>
+        <translation>El pozo está vacío</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Play</source>
+        <translation>No puedes jugar</translation>
+    </message>
+    <message>
+        <source>Match Is Over</source>
+        <translation>La ronda ha terminado</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Play, Match Is Over</source>
+        <translation>No puedes jugar, la ronda ha terminado</translation>
+    </message>
+    <message>
+        <source>Game Is Over</source>
+        <translation>La partida ha terminado</translation>
+    </message>
+    <message>
+        <source>About Dominoes</source>
+        <translation>Acerca de Dominó</translation>
+    </message>
+    <message>
+        <source>Dedication</source>
+        <translation>Dedicatoria</translation>
+    </message>
+    <message>
+        <source>There were no double dominoes selected, draw again!</source>
+        <translation>Nadie ha cogido ningún doble: ¡vuelve a elegir fichas!</translation>
+    </message>
+    <message>
+        <source>You drew the highest double, Computer played, it&apos;s your turn.</source>
+        <translation>Te ha tocado el doble más alto; el ordenador ya ha jugado y ahora te toca a ti.</translation>
+    </message>
+    <message>
+        <source>The Computer drew the highest double, now it&apos;s your turn.</source>
+        <translation>Al ordenador le ha tocado el doble más alto; ahora te toca a ti.</translation>
+    </message>
+    <message>
+        <source>Select the domino you want to play by clicking once on the domino.</source>
+        <translation>Elige la ficha que quieres jugar haciendo un clic sobre ella.</translation>
+    </message>
+    <message>
+        <source>Try another location!</source>
+        <translation>¡Prueba en otro sitio!</translation>
+    </message>
+    <message>
+        <source>Click on the area first, then the domino.</source>
+        <translation>Haz clic primero en la mesa y después en la ficha.</translation>
+    </message>
+    <message>
+        <source>Select a domino that can be played or go to the Draw Pile.</source>
+        <translation>Elige una ficha que se pueda jugar o roba del pozo.</translation>
+    </message>
+    <message>
+        <source>All dominoes have been drawn!</source>
+        <translation>¡Se han robado todas las fichas!</translation>
+    </message>
+    <message>
+        <source>Computer Drew Last Domino!</source>
+        <translation>¡El ordenador ha robado la última ficha!</translation>
+    </message>
+    <message>
+        <source>Computer Must Pass!</source>
+        <translation>¡El ordenador tiene que pasar!</translation>
+    </message>
+    <message>
+        <source>       You Win!</source>
+        <translation>       ¡Has ganado!</translation>
+    </message>
+    <message>
+        <source> Computer Wins!</source>
+        <translation> ¡Gana el ordenador!</translation>
+    </message>
+    <message>
+        <source>The player with the least points wins the difference of the opponent&apos;s points!</source>
+        <translation>¡El jugador con menos puntos gana la diferencia con los puntos del rival!</translation>
+    </message>
+    <message>
+        <source>Computer has %1 points.</source>
+        <translation>El ordenador tiene %1 puntos.</translation>
+    </message>
+    <message>
+        <source>You have %1 points.</source>
+        <translation>Tienes %1 puntos.</translation>
+    </message>
+    <message>
+        <source>It&apos;s a Tie, you both have %1 points.</source>
+        <translation>Empate: cada uno tiene %1 puntos.</translation>
+    </message>
+    <message>
+        <source>Dominoes: one player against the computer with a double-six set, in three versions of the game.</source>
+        <translation>Dominó: un jugador contra el ordenador con un juego de doble seis, en tres versiones del juego.</translation>
+    </message>
+    <message>
+        <source>For everyone who ever shuffled a set of dominoes on a kitchen table.</source>
+        <translation>Para todos los que alguna vez han removido las fichas de dominó sobre la mesa de la cocina.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Classic</source>
+        <translation>Clásico</translation>
+    </message>
+    <message>
+        <source>Big Six</source>
+        <translation>Big Six</translation>
+    </message>
+    <message>
+        <source>End to End</source>
+        <translation>Punta a punta</translation>
+    </message>
+    <message>
+        <source>Beginner</source>
+        <translation>Principiante</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experto</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Maestro</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Jugadas</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Ganadas</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Perdidas</translation>
+    </message>
+    <message>
+        <source>Won %</source>
+        <translation>% ganadas</translation>
+    </message>
+    <message>
+        <source>Best margin</source>
+        <translation>Mejor diferencia</translation>
+    </message>
+    <message>
+        <source>Average margin</source>
+        <translation>Diferencia media</translation>
+    </message>
+    <message>
+        <source>Longest streak</source>
+        <translation>Mejor racha</translation>
+    </message>
+    <message>
+        <source>Matches won</source>
+        <translation>Rondas ganadas</translation>
+    </message>
+    <message>
+        <source>With hints</source>
+        <translation>Con pistas</translation>
+    </message>
+    <message>
+        <source>With undo</source>
+        <translation>Con deshacer</translation>
+    </message>
+    <message>
+        <source>Reset Statistics</source>
+        <translation>Restablecer estadísticas</translation>
+    </message>
+    <message>
+        <source>Set every count back to zero?</source>
+        <translation>¿Poner todos los contadores a cero?</translation>
+    </message>
+</context>
+<context>
+    <name>StatusNarrator</name>
+    <message>
+        <source>Computer drew a domino, laid %1 and scores %2.</source>
+        <translation>El ordenador ha robado una ficha, ha puesto el %1 y se anota %2.</translation>
+    </message>
+    <message>
+        <source>Computer drew a domino and laid %1.</source>
+        <translation>El ordenador ha robado una ficha y ha puesto el %1.</translation>
+    </message>
+    <message>
+        <source>Computer drew a domino and passed.</source>
+        <translation>El ordenador ha robado una ficha y ha pasado.</translation>
+    </message>
+    <message>
+        <source>Computer drew a domino.</source>
+        <translation>El ordenador ha robado una ficha.</translation>
+    </message>
+    <message>
+        <source>Computer drew %1 dominoes, laid %2 and scores %3.</source>
+        <translation>El ordenador ha robado %1 fichas, ha puesto el %2 y se anota %3.</translation>
+    </message>
+    <message>
+        <source>Computer drew %1 dominoes and laid %2.</source>
+        <translation>El ordenador ha robado %1 fichas y ha puesto el %2.</translation>
+    </message>
+    <message>
+        <source>Computer drew %1 dominoes and passed.</source>
+        <translation>El ordenador ha robado %1 fichas y ha pasado.</translation>
+    </message>
+    <message>
+        <source>Computer drew %1 dominoes.</source>
+        <translation>El ordenador ha robado %1 fichas.</translation>
+    </message>
+    <message>
+        <source>Computer laid %1 and scores %2.</source>
+        <translation>El ordenador ha puesto el %1 y se anota %2.</translation>
+    </message>
+    <message>
+        <source>Computer laid %1.</source>
+        <translation>El ordenador ha puesto el %1.</translation>
+    </message>
+    <message>
+        <source>Computer passed.</source>
+        <translation>El ordenador ha pasado.</translation>
+    </message>
+    <message>
+        <source>You won the game, %1 to %2.</source>
+        <translation>Has ganado la partida, %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Computer won the game, %1 to %2.</source>
+        <translation>El ordenador ha ganado la partida, %1 a %2.</translation>
+    </message>
+    <message>
+        <source>The game is a tie at %1 points.</source>
+        <translation>La partida termina en empate a %1 puntos.</translation>
+    </message>
+    <message>
+        <source>You won the match and score %1.</source>
+        <translation>Has ganado la ronda y te anotas %1.</translation>
+    </message>
+    <message>
+        <source>Computer won the match and scores %1.</source>
+        <translation>El ordenador ha ganado la ronda y se anota %1.</translation>
+    </message>
+    <message>
+        <source>The match is blocked and nobody scores.</source>
+        <translation>La ronda se ha trancado y nadie se anota puntos.</translation>
+    </message>
+    <message>
+        <source>Pick your dominoes face down.</source>
+        <translation>Elige tus fichas entre las que están boca abajo.</translation>
+    </message>
+    <message>
+        <source>Your turn: choose a domino to open the match.</source>
+        <translation>Te toca: elige una ficha para abrir la ronda.</translation>
+    </message>
+    <message>
+        <source>Choose a domino of your hand for this end.</source>
+        <translation>Elige una ficha de tu mano para este extremo.</translation>
+    </message>
+    <message>
+        <source>Your turn.</source>
+        <translation>Te toca.</translation>
+    </message>
+    <message>
+        <source>Move taken back.</source>
+        <translation>Jugada deshecha.</translation>
+    </message>
+    <message>
+        <source>You drew %1.</source>
+        <translation>Has robado el %1.</translation>
+    </message>
+</context>
+<context>
+    <name>dominoes::HelpWindow</name>
+    <message>
+        <source>Dominoes Help</source>
+        <translation>Ayuda de Dominó</translation>
+    </message>
+</context>
+<context>
+    <name>dominoes::InterstitialWindow</name>
+    <message>
+        <source>Dominoes</source>
+        <translation>Dominó</translation>
+    </message>
+    <message>
+        <source>Mixing Dominoes . . .</source>
+        <translation>Mezclando fichas . . .</translation>
+    </message>
+</context>
+<context>
+    <name>dominoes::SessionKeeper</name>
+    <message>
+        <source>The saved game could not be restored, so a new game has been dealt.</source>
+        <translation>No se ha podido recuperar la partida guardada, así que se ha repartido una nueva.</translation>
+    </message>
+    <message>
+        <source>The saved statistics could not be read, so they start again from zero.</source>
+        <translation>No se han podido leer las estadísticas guardadas, así que empiezan de nuevo desde cero.</translation>
+    </message>
+    <message>
+        <source>Dominoes</source>
+        <translation>Dominó</translation>
+    </message>
+</context>
+<context>
+    <name>dominoes::SplashWindow</name>
+    <message>
+        <source>Dominoes</source>
+        <translation>Dominó</translation>
+    </message>
+    <message>
+        <source>Match the pips to win</source>
+        <translation>Empareja los puntos y gana</translation>
+    </message>
+</context>
+<context>
+    <name>dominoes::StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>A game counts when it ends, under the version and skill in force then. Games left with New are not counted. A tie is played but neither won nor lost, and ends a winning streak.</source>
+        <translation>Una partida se cuenta al terminar, con la versión y el nivel que estén activos en ese momento. Las partidas abandonadas con Nueva partida no se cuentan. Un empate cuenta como jugada, pero ni como ganada ni como perdida, y corta la racha de victorias.</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>&amp;Restablecer...</translation>
+    </message>
+</context>
+<context>
+    <name>dominoes::TableSurface</name>
+    <message>
+        <source>&amp;Pass</source>
+        <translation>&amp;Pasar</translation>
+    </message>
+    <message>
+        <source>Bone Yard</source>
+        <translation>El pozo</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s Dominoes</source>
+        <translation>Fichas del ordenador</translation>
+    </message>
+    <message>
+        <source>Your Dominoes</source>
+        <translation>Tus fichas</translation>
+    </message>
+    <message>
+        <source>Match Score</source>
+        <translation>Puntos ronda</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s</source>
+        <translation>Ordenador</translation>
+    </message>
+    <message>
+        <source>Your</source>
+        <translation>Tú</translation>
+    </message>
+    <message>
+        <source>Total Score</source>
+        <translation>Puntos totales</translation>
+    </message>
+</context>
+<context>
+    <name>dominoes::TableWindow</name>
+    <message>
+        <source>Dominoes</source>
+        <translation>Dominó</translation>
+    </message>
+    <message>
+        <source>Scroll the table across</source>
+        <translation>Desplazar la mesa en horizontal</translation>
+    </message>
+    <message>
+        <source>Scroll the table up and down</source>
+        <translation>Desplazar la mesa en vertical</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Juego</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nueva partida</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>P&amp;ista</translation>
+    </message>
+    <message>
+        <source>Draw from the &amp;Bone Yard</source>
+        <translation>Ro&amp;bar del pozo</translation>
+    </message>
+    <message>
+        <source>&amp;Pass</source>
+        <translation>&amp;Pasar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Estadísticas...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Clásico</translation>
+    </message>
+    <message>
+        <source>Big &amp;Six</source>
+        <translation>Big &amp;Six</translation>
+    </message>
+    <message>
+        <source>End &amp;to End</source>
+        <translation>&amp;Punta a punta</translation>
+    </message>
+    <message>
+        <source>Skill Level</source>
+        <translation>Nivel de juego</translation>
+    </message>
+    <message>
+        <source>&amp;Beginner</source>
+        <translation>&amp;Principiante</translation>
+    </message>
+    <message>
+        <source>&amp;Expert</source>
+        <translation>&amp;Experto</translation>
+    </message>
+    <message>
+        <source>&amp;Master</source>
+        <translation>&amp;Maestro</translation>
+    </message>
+    <message>
+        <source>&amp;Draw</source>
+        <translation>&amp;Reparto</translation>
+    </message>
+    <message>
+        <source>&amp;5 Dominoes</source>
+        <translation>&amp;5 fichas</translation>
+    </message>
+    <message>
+        <source>&amp;7 Dominoes</source>
+        <translation>&amp;7 fichas</translation>
+    </message>
+    <message>
+        <source>&amp;9 Dominoes</source>
+        <translation>&amp;9 fichas</translation>
+    </message>
+    <message>
+        <source>&amp;Animate Moves</source>
+        <translation>&amp;Animar jugadas</translation>
+    </message>
+    <message>
+        <source>Show &amp;Playable Dominoes</source>
+        <translation>Mostrar fichas &amp;jugables</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Reducir</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Tamaño real</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast Tiles</source>
+        <translation>Fichas de alto &amp;contraste</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>&amp;System Language</source>
+        <translation>Idioma del &amp;sistema</translation>
+    </message>
+</context>
+<context>
+    <name>dominoes::WindowView</name>
+    <message>
+        <source>Hint: pick any face-down domino; they are all alike from above.</source>
+        <translation>Pista: coge cualquier ficha boca abajo; vistas por detrás, todas son iguales.</translation>
+    </message>
+    <message>
+        <source>Hint: open the match with %1.</source>
+        <translation>Pista: abre la ronda con el %1.</translation>
+    </message>
+    <message>
+        <source>Hint: lay %1 against %2; it scores %3.</source>
+        <translation>Pista: pon el %1 junto al %2; te anotas %3.</translation>
+    </message>
+    <message>
+        <source>Hint: lay %1 against %2.</source>
+        <translation>Pista: pon el %1 junto al %2.</translation>
+    </message>
+    <message>
+        <source>Hint: no domino of yours fits; draw from the bone yard.</source>
+        <translation>Pista: ninguna de tus fichas encaja; roba del pozo.</translation>
+    </message>
+    <message>
+        <source>Hint: no domino of yours fits; pass.</source>
+        <translation>Pista: ninguna de tus fichas encaja; pasa.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,708 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>blank</source>
+        <translation>blanc</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>un</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>deux</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>trois</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>quatre</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinq</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>six</translation>
+    </message>
+    <message>
+        <source>double %1</source>
+        <translation>double %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: empty</source>
+        <translation>Colonne %1, ligne %2 : vide</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: %3, lying</source>
+        <translation>Colonne %1, ligne %2 : %3, couché</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: %3, upright</source>
+        <translation>Colonne %1, ligne %2 : %3, debout</translation>
+    </message>
+    <message>
+        <source>Face-down domino %1</source>
+        <translation>Domino face cachée %1</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s domino %1</source>
+        <translation>Domino %1 de l'ordinateur</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s domino %1: %2</source>
+        <translation>Domino %1 de l'ordinateur : %2</translation>
+    </message>
+    <message>
+        <source>Bone yard, %1 left</source>
+        <translation>Pioche, il en reste %1</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s match score %1</source>
+        <translation>Score de la manche de l'ordinateur : %1</translation>
+    </message>
+    <message>
+        <source>Your match score %1</source>
+        <translation>Votre score de la manche : %1</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s total score %1</source>
+        <translation>Score total de l'ordinateur : %1</translation>
+    </message>
+    <message>
+        <source>Your total score %1</source>
+        <translation>Votre score total : %1</translation>
+    </message>
+    <message>
+        <source>Fits</source>
+        <translation>Jouable</translation>
+    </message>
+    <message>
+        <source>Hint: play this one</source>
+        <translation>Indice : jouez celui-ci</translation>
+    </message>
+    <message>
+        <source>Play field</source>
+        <translation>Aire de jeu</translation>
+    </message>
+    <message>
+        <source>Arrow keys move the cursor, Home goes to the last tile laid, Enter or Space chooses the cell.</source>
+        <translation>Les touches fléchées déplacent le curseur, Début va au dernier domino posé, Entrée ou Espace choisit la case.</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonne %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Ligne %1</translation>
+    </message>
+</context>
+<context>
+    <name>Engine</name>
+    <message>
+        <source>%1 Left</source>
+        <translation>%1 restants</translation>
+    </message>
+    <message>
+        <source> %1  Left</source>
+        <translation> %1  restants</translation>
+    </message>
+    <message>
+        <source>%1  Left</source>
+        <translation>%1  restants</translation>
+    </message>
+    <message>
+        <source>Select 5 Dominoes by Clicking the Mouse on a Domino</source>
+        <translation>Choisissez 5 dominos en cliquant dessus avec la souris</translation>
+    </message>
+    <message>
+        <source>Select 7 Dominoes by Clicking the Mouse on a Domino</source>
+        <translation>Choisissez 7 dominos en cliquant dessus avec la souris</translation>
+    </message>
+    <message>
+        <source>Select 9 Dominoes by Clicking the Mouse on a Domino</source>
+        <translation>Choisissez 9 dominos en cliquant dessus avec la souris</translation>
+    </message>
+    <message>
+        <source>Sorry!</source>
+        <translation>Désolé !</translation>
+    </message>
+    <message>
+        <source>Highest Double Goes First</source>
+        <translation>Le plus gros double commence</translation>
+    </message>
+    <message>
+        <source>Player Starts the Game</source>
+        <translation>À vous de commencer</translation>
+    </message>
+    <message>
+        <source>Illegal Move</source>
+        <translation>Coup interdit</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Rappel</translation>
+    </message>
+    <message>
+        <source>Domino Can&apos;t Be Played</source>
+        <translation>Ce domino ne peut pas être posé</translation>
+    </message>
+    <message>
+        <source>Draw Pile Is Empty</source>
+        <translation>La pioche est vide</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Play</source>
+        <translation>Impossible de jouer</translation>
+    </message>
+    <message>
+        <source>Match Is Over</source>
+        <translation>Fin de la manche</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Play, Match Is Over</source>
+        <translation>Jeu bloqué, fin de la manche</translation>
+    </message>
+    <message>
+        <source>Game Is Over</source>
+        <translation>Fin de la partie</translation>
+    </message>
+    <message>
+        <source>About Dominoes</source>
+        <translation>À propos de Dominos</translation>
+    </message>
+    <message>
+        <source>Dedication</source>
+        <translation>Dédicace</translation>
+    </message>
+    <message>
+        <source>There were no double dominoes selected, draw again!</source>
+        <translation>Aucun double n'a été tiré, tirez à nouveau !</translation>
+    </message>
+    <message>
+        <source>You drew the highest double, Computer played, it&apos;s your turn.</source>
+        <translation>Vous avez tiré le plus gros double, l'ordinateur a joué, à vous de jouer.</translation>
+    </message>
+    <message>
+        <source>The Computer drew the highest double, now it&apos;s your turn.</source>
+        <translation>L'ordinateur a tiré le plus gros double, à vous de jouer.</translation>
+    </message>
+    <message>
+        <source>Select the domino you want to play by clicking once on the domino.</source>
+        <translation>Choisissez le domino que vous voulez jouer en cliquant une fois dessus.</translation>
+    </message>
+    <message>
+        <source>Try another location!</source>
+        <translation>Essayez un autre emplacement !</translation>
+    </message>
+    <message>
+        <source>Click on the area first, then the domino.</source>
+        <translation>Cliquez d'abord sur une case de la table, puis sur le domino.</translation>
+    </message>
+    <message>
+        <source>Select a domino that can be played or go to the Draw Pile.</source>
+        <translation>Choisissez un domino qui peut être posé, ou allez piocher.</translation>
+    </message>
+    <message>
+        <source>All dominoes have been drawn!</source>
+        <translation>Tous les dominos ont été piochés !</translation>
+    </message>
+    <message>
+        <source>Computer Drew Last Domino!</source>
+        <translation>L'ordinateur a pioché le dernier domino !</translation>
+    </message>
+    <message>
+        <source>Computer Must Pass!</source>
+        <translation>L'ordinateur doit passer !</translation>
+    </message>
+    <message>
+        <source>       You Win!</source>
+        <translation>       Vous gagnez !</translation>
+    </message>
+    <message>
+        <source> Computer Wins!</source>
+        <translation> L'ordinateur gagne !</translation>
+    </message>
+    <message>
+        <source>The player with the least points wins the difference of the opponent&apos;s points!</source>
+        <translation>Le joueur qui a le moins de points marque la différence avec les points de l'adversaire !</translation>
+    </message>
+    <message>
+        <source>Computer has %1 points.</source>
+        <translation>L'ordinateur a %1 points.</translation>
+    </message>
+    <message>
+        <source>You have %1 points.</source>
+        <translation>Vous avez %1 points.</translation>
+    </message>
+    <message>
+        <source>It&apos;s a Tie, you both have %1 points.</source>
+        <translation>Égalité, vous avez tous les deux %1 points.</translation>
+    </message>
+    <message>
+        <source>Dominoes: one player against the computer with a double-six set, in three versions of the game.</source>
+        <translation>Dominos : un joueur contre l'ordinateur avec un jeu double-six, en trois versions du jeu.</translation>
+    </message>
+    <message>
+        <source>For everyone who ever shuffled a set of dominoes on a kitchen table.</source>
+        <translation>Pour tous ceux qui ont un jour mélangé des dominos sur une table de cuisine.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Classic</source>
+        <translation>Classique</translation>
+    </message>
+    <message>
+        <source>Big Six</source>
+        <translation>Big Six</translation>
+    </message>
+    <message>
+        <source>End to End</source>
+        <translation>Bout à bout</translation>
+    </message>
+    <message>
+        <source>Beginner</source>
+        <translation>Débutant</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Maître</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Jouées</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gagnées</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Perdues</translation>
+    </message>
+    <message>
+        <source>Won %</source>
+        <translation>% de victoires</translation>
+    </message>
+    <message>
+        <source>Best margin</source>
+        <translation>Meilleur écart</translation>
+    </message>
+    <message>
+        <source>Average margin</source>
+        <translation>Écart moyen</translation>
+    </message>
+    <message>
+        <source>Longest streak</source>
+        <translation>Plus longue série</translation>
+    </message>
+    <message>
+        <source>Matches won</source>
+        <translation>Manches gagnées</translation>
+    </message>
+    <message>
+        <source>With hints</source>
+        <translation>Avec indices</translation>
+    </message>
+    <message>
+        <source>With undo</source>
+        <translation>Avec annulation</translation>
+    </message>
+    <message>
+        <source>Reset Statistics</source>
+        <translation>Remise à zéro des statistiques</translation>
+    </message>
+    <message>
+        <source>Set every count back to zero?</source>
+        <translation>Remettre tous les compteurs à zéro ?</translation>
+    </message>
+</context>
+<context>
+    <name>StatusNarrator</name>
+    <message>
+        <source>Computer drew a domino, laid %1 and scores %2.</source>
+        <translation>L'ordinateur a pioché un domino, a posé le %1 et marque %2.</translation>
+    </message>
+    <message>
+        <source>Computer drew a domino and laid %1.</source>
+        <translation>L'ordinateur a pioché un domino et a posé le %1.</translation>
+    </message>
+    <message>
+        <source>Computer drew a domino and passed.</source>
+        <translation>L'ordinateur a pioché un domino et a passé son tour.</translation>
+    </message>
+    <message>
+        <source>Computer drew a domino.</source>
+        <translation>L'ordinateur a pioché un domino.</translation>
+    </message>
+    <message>
+        <source>Computer drew %1 dominoes, laid %2 and scores %3.</source>
+        <translation>L'ordinateur a pioché %1 dominos, a posé le %2 et marque %3.</translation>
+    </message>
+    <message>
+        <source>Computer drew %1 dominoes and laid %2.</source>
+        <translation>L'ordinateur a pioché %1 dominos et a posé le %2.</translation>
+    </message>
+    <message>
+        <source>Computer drew %1 dominoes and passed.</source>
+        <translation>L'ordinateur a pioché %1 dominos et a passé son tour.</translation>
+    </message>
+    <message>
+        <source>Computer drew %1 dominoes.</source>
+        <translation>L'ordinateur a pioché %1 dominos.</translation>
+    </message>
+    <message>
+        <source>Computer laid %1 and scores %2.</source>
+        <translation>L'ordinateur a posé le %1 et marque %2.</translation>
+    </message>
+    <message>
+        <source>Computer laid %1.</source>
+        <translation>L'ordinateur a posé le %1.</translation>
+    </message>
+    <message>
+        <source>Computer passed.</source>
+        <translation>L'ordinateur a passé son tour.</translation>
+    </message>
+    <message>
+        <source>You won the game, %1 to %2.</source>
+        <translation>Vous avez gagné la partie, %1 à %2.</translation>
+    </message>
+    <message>
+        <source>Computer won the game, %1 to %2.</source>
+        <translation>L'ordinateur a gagné la partie, %1 à %2.</translation>
+    </message>
+    <message>
+        <source>The game is a tie at %1 points.</source>
+        <translation>La partie se termine sur une égalité à %1 points.</translation>
+    </message>
+    <message>
+        <source>You won the match and score %1.</source>
+        <translation>Vous avez gagné la manche et marquez %1.</translation>
+    </message>
+    <message>
+        <source>Computer won the match and scores %1.</source>
+        <translation>L'ordinateur a gagné la manche et marque %1.</translation>
+    </message>
+    <message>
+        <source>The match is blocked and nobody scores.</source>
+        <translation>La manche est bloquée et personne ne marque.</translation>
+    </message>
+    <message>
+        <source>Pick your dominoes face down.</source>
+        <translation>Tirez vos dominos parmi ceux qui sont face cachée.</translation>
+    </message>
+    <message>
+        <source>Your turn: choose a domino to open the match.</source>
+        <translation>À vous : choisissez un domino pour ouvrir la manche.</translation>
+    </message>
+    <message>
+        <source>Choose a domino of your hand for this end.</source>
+        <translation>Choisissez un domino de votre main pour ce bout.</translation>
+    </message>
+    <message>
+        <source>Your turn.</source>
+        <translation>À vous de jouer.</translation>
+    </message>
+    <message>
+        <source>Move taken back.</source>
+        <translation>Coup annulé.</translation>
+    </message>
+    <message>
+        <source>You drew %1.</source>
+        <translation>Vous avez pioché le %1.</translation>
+    </message>
+</context>
+<context>
+    <name>dominoes::HelpWindow</name>
+    <message>
+        <source>Dominoes Help</source>
+        <translation>Aide de Dominos</translation>
+    </message>
+</context>
+<context>
+    <name>dominoes::InterstitialWindow</name>
+    <message>
+        <source>Dominoes</source>
+        <translation>Dominos</translation>
+    </message>
+    <message>
+        <source>Mixing Dominoes . . .</source>
+        <translation>Mélange des dominos . . .</translation>
+    </message>
+</context>
+<context>
+    <name>dominoes::SessionKeeper</name>
+    <message>
+        <source>The saved game could not be restored, so a new game has been dealt.</source>
+        <translation>La partie enregistrée n'a pas pu être restaurée ; une nouvelle partie a donc été distribuée.</translation>
+    </message>
+    <message>
+        <source>The saved statistics could not be read, so they start again from zero.</source>
+        <translation>Les statistiques enregistrées n'ont pas pu être lues ; elles repartent donc de zéro.</translation>
+    </message>
+    <message>
+        <source>Dominoes</source>
+        <translation>Dominos</translation>
+    </message>
+</context>
+<context>
+    <name>dominoes::SplashWindow</name>
+    <message>
+        <source>Dominoes</source>
+        <translation>Dominos</translation>
+    </message>
+    <message>
+        <source>Match the pips to win</source>
+        <translation>Accordez les points pour gagner</translation>
+    </message>
+</context>
+<context>
+    <name>dominoes::StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>A game counts when it ends, under the version and skill in force then. Games left with New are not counted. A tie is played but neither won nor lost, and ends a winning streak.</source>
+        <translation>Une partie est comptée quand elle se termine, dans la version et au niveau en vigueur à ce moment-là. Les parties abandonnées avec Nouvelle partie ne sont pas comptées. Une égalité compte comme jouée, mais ni gagnée ni perdue, et met fin à une série de victoires.</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>&amp;Remettre à zéro...</translation>
+    </message>
+</context>
+<context>
+    <name>dominoes::TableSurface</name>
+    <message>
+        <source>&amp;Pass</source>
+        <translation>&amp;Passer</translation>
+    </message>
+    <message>
+        <source>Bone Yard</source>
+        <translation>Pioche</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s Dominoes</source>
+        <translation>Dominos de l'ordinateur</translation>
+    </message>
+    <message>
+        <source>Your Dominoes</source>
+        <translation>Vos dominos</translation>
+    </message>
+    <message>
+        <source>Match Score</source>
+        <translation>Score manche</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s</source>
+        <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <source>Your</source>
+        <translation>Vous</translation>
+    </message>
+    <message>
+        <source>Total Score</source>
+        <translation>Score total</translation>
+    </message>
+</context>
+<context>
+    <name>dominoes::TableWindow</name>
+    <message>
+        <source>Dominoes</source>
+        <translation>Dominos</translation>
+    </message>
+    <message>
+        <source>Scroll the table across</source>
+        <translation>Faire défiler la table horizontalement</translation>
+    </message>
+    <message>
+        <source>Scroll the table up and down</source>
+        <translation>Faire défiler la table verticalement</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jeu</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Indice</translation>
+    </message>
+    <message>
+        <source>Draw from the &amp;Bone Yard</source>
+        <translation>Pio&amp;cher</translation>
+    </message>
+    <message>
+        <source>&amp;Pass</source>
+        <translation>&amp;Passer</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>S&amp;tatistiques...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Classique</translation>
+    </message>
+    <message>
+        <source>Big &amp;Six</source>
+        <translation>Big &amp;Six</translation>
+    </message>
+    <message>
+        <source>End &amp;to End</source>
+        <translation>&amp;Bout à bout</translation>
+    </message>
+    <message>
+        <source>Skill Level</source>
+        <translation>Niveau de jeu</translation>
+    </message>
+    <message>
+        <source>&amp;Beginner</source>
+        <translation>&amp;Débutant</translation>
+    </message>
+    <message>
+        <source>&amp;Expert</source>
+        <translation>&amp;Expert</translation>
+    </message>
+    <message>
+        <source>&amp;Master</source>
+        <translation>&amp;Maître</translation>
+    </message>
+    <message>
+        <source>&amp;Draw</source>
+        <translation>&amp;Tirage</translation>
+    </message>
+    <message>
+        <source>&amp;5 Dominoes</source>
+        <translation>&amp;5 dominos</translation>
+    </message>
+    <message>
+        <source>&amp;7 Dominoes</source>
+        <translation>&amp;7 dominos</translation>
+    </message>
+    <message>
+        <source>&amp;9 Dominoes</source>
+        <translation>&amp;9 dominos</translation>
+    </message>
+    <message>
+        <source>&amp;Animate Moves</source>
+        <translation>&amp;Animer les coups</translation>
+    </message>
+    <message>
+        <source>Show &amp;Playable Dominoes</source>
+        <translation>Montrer les dominos &amp;jouables</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;ide</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Taille réelle</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast Tiles</source>
+        <translation>Dominos à &amp;fort contraste</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>&amp;System Language</source>
+        <translation>Langue du &amp;système</translation>
+    </message>
+</context>
+<context>
+    <name>dominoes::WindowView</name>
+    <message>
+        <source>Hint: pick any face-down domino; they are all alike from above.</source>
+        <translation>Indice : prenez n'importe quel domino face cachée ; vus de dessus, ils se ressemblent tous.</translation>
+    </message>
+    <message>
+        <source>Hint: open the match with %1.</source>
+        <translation>Indice : ouvrez la manche avec le %1.</translation>
+    </message>
+    <message>
+        <source>Hint: lay %1 against %2; it scores %3.</source>
+        <translation>Indice : posez le %1 contre le %2 ; il marque %3.</translation>
+    </message>
+    <message>
+        <source>Hint: lay %1 against %2.</source>
+        <translation>Indice : posez le %1 contre le %2.</translation>
+    </message>
+    <message>
+        <source>Hint: no domino of yours fits; draw from the bone yard.</source>
+        <translation>Indice : aucun de vos dominos ne peut être posé ; piochez.</translation>
+    </message>
+    <message>
+        <source>Hint: no domino of yours fits; pass.</source>
+        <translation>Indice : aucun de vos dominos ne peut être posé ; passez votre tour.</translation>
+    </message>
+</context>
+</TS>

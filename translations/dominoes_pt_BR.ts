@@ -1,0 +1,708 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>blank</source>
+        <translation>branco</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>um</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>dois</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>três</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>quatro</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinco</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>seis</translation>
+    </message>
+    <message>
+        <source>double %1</source>
+        <translation>carroça de %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: empty</source>
+        <translation>Coluna %1, linha %2: vazia</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: %3, lying</source>
+        <translation>Coluna %1, linha %2: %3, deitada</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: %3, upright</source>
+        <translation>Coluna %1, linha %2: %3, em pé</translation>
+    </message>
+    <message>
+        <source>Face-down domino %1</source>
+        <translation>Pedra virada para baixo %1</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s domino %1</source>
+        <translation>Pedra %1 do computador</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s domino %1: %2</source>
+        <translation>Pedra %1 do computador: %2</translation>
+    </message>
+    <message>
+        <source>Bone yard, %1 left</source>
+        <translation>Monte, restam %1</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s match score %1</source>
+        <translation>Placar parcial do computador: %1</translation>
+    </message>
+    <message>
+        <source>Your match score %1</source>
+        <translation>Seu placar parcial: %1</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s total score %1</source>
+        <translation>Placar total do computador: %1</translation>
+    </message>
+    <message>
+        <source>Your total score %1</source>
+        <translation>Seu placar total: %1</translation>
+    </message>
+    <message>
+        <source>Fits</source>
+        <translation>Encaixa</translation>
+    </message>
+    <message>
+        <source>Hint: play this one</source>
+        <translation>Dica: jogue esta</translation>
+    </message>
+    <message>
+        <source>Play field</source>
+        <translation>Área de jogo</translation>
+    </message>
+    <message>
+        <source>Arrow keys move the cursor, Home goes to the last tile laid, Enter or Space chooses the cell.</source>
+        <translation>As setas movem o cursor, Home vai para a última pedra jogada, Enter ou Espaço escolhe a casa.</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Coluna %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Linha %1</translation>
+    </message>
+</context>
+<context>
+    <name>Engine</name>
+    <message>
+        <source>%1 Left</source>
+        <translation>%1 restam</translation>
+    </message>
+    <message>
+        <source> %1  Left</source>
+        <translation> %1  restam</translation>
+    </message>
+    <message>
+        <source>%1  Left</source>
+        <translation>%1  restam</translation>
+    </message>
+    <message>
+        <source>Select 5 Dominoes by Clicking the Mouse on a Domino</source>
+        <translation>Escolha 5 pedras clicando com o mouse em uma pedra</translation>
+    </message>
+    <message>
+        <source>Select 7 Dominoes by Clicking the Mouse on a Domino</source>
+        <translation>Escolha 7 pedras clicando com o mouse em uma pedra</translation>
+    </message>
+    <message>
+        <source>Select 9 Dominoes by Clicking the Mouse on a Domino</source>
+        <translation>Escolha 9 pedras clicando com o mouse em uma pedra</translation>
+    </message>
+    <message>
+        <source>Sorry!</source>
+        <translation>Sinto muito!</translation>
+    </message>
+    <message>
+        <source>Highest Double Goes First</source>
+        <translation>Sai a maior carroça</translation>
+    </message>
+    <message>
+        <source>Player Starts the Game</source>
+        <translation>Você começa</translation>
+    </message>
+    <message>
+        <source>Illegal Move</source>
+        <translation>Jogada inválida</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Lembrete</translation>
+    </message>
+    <message>
+        <source>Domino Can&apos;t Be Played</source>
+        <translation>Esta pedra não pode ser jogada</translation>
+    </message>
+    <message>
+        <source>Draw Pile Is Empty</source>
+        <translation>O monte está vazio</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Play</source>
+        <translation>Não é possível jogar</translation>
+    </message>
+    <message>
+        <source>Match Is Over</source>
+        <translation>Fim da rodada</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Play, Match Is Over</source>
+        <translation>Jogo trancado, fim da rodada</translation>
+    </message>
+    <message>
+        <source>Game Is Over</source>
+        <translation>Fim de jogo</translation>
+    </message>
+    <message>
+        <source>About Dominoes</source>
+        <translation>Sobre o Dominó</translation>
+    </message>
+    <message>
+        <source>Dedication</source>
+        <translation>Dedicatória</translation>
+    </message>
+    <message>
+        <source>There were no double dominoes selected, draw again!</source>
+        <translation>Ninguém pegou carroça; escolham as pedras de novo!</translation>
+    </message>
+    <message>
+        <source>You drew the highest double, Computer played, it&apos;s your turn.</source>
+        <translation>Você tirou a maior carroça e o computador já jogou; agora é a sua vez.</translation>
+    </message>
+    <message>
+        <source>The Computer drew the highest double, now it&apos;s your turn.</source>
+        <translation>O computador tirou a maior carroça; agora é a sua vez.</translation>
+    </message>
+    <message>
+        <source>Select the domino you want to play by clicking once on the domino.</source>
+        <translation>Escolha a pedra que você quer jogar clicando uma vez nela.</translation>
+    </message>
+    <message>
+        <source>Try another location!</source>
+        <translation>Tente outro lugar!</translation>
+    </message>
+    <message>
+        <source>Click on the area first, then the domino.</source>
+        <translation>Clique primeiro no lugar da mesa, depois na pedra.</translation>
+    </message>
+    <message>
+        <source>Select a domino that can be played or go to the Draw Pile.</source>
+        <translation>Escolha uma pedra que possa ser jogada ou vá ao monte.</translation>
+    </message>
+    <message>
+        <source>All dominoes have been drawn!</source>
+        <translation>Todas as pedras do monte já foram compradas!</translation>
+    </message>
+    <message>
+        <source>Computer Drew Last Domino!</source>
+        <translation>O computador comprou a última pedra!</translation>
+    </message>
+    <message>
+        <source>Computer Must Pass!</source>
+        <translation>O computador tem que passar!</translation>
+    </message>
+    <message>
+        <source>       You Win!</source>
+        <translation>       Você ganhou!</translation>
+    </message>
+    <message>
+        <source> Computer Wins!</source>
+        <translation> O computador ganhou!</translation>
+    </message>
+    <message>
+        <source>The player with the least points wins the difference of the opponent&apos;s points!</source>
+        <translation>Quem tiver menos pontos ganha a diferença entre os seus pontos e os do adversário!</translation>
+    </message>
+    <message>
+        <source>Computer has %1 points.</source>
+        <translation>O computador tem %1 pontos.</translation>
+    </message>
+    <message>
+        <source>You have %1 points.</source>
+        <translation>Você tem %1 pontos.</translation>
+    </message>
+    <message>
+        <source>It&apos;s a Tie, you both have %1 points.</source>
+        <translation>Empate: vocês dois têm %1 pontos.</translation>
+    </message>
+    <message>
+        <source>Dominoes: one player against the computer with a double-six set, in three versions of the game.</source>
+        <translation>Dominó: um jogador contra o computador, com um jogo de 28 pedras (do branco à carroça de seis), em três versões do jogo.</translation>
+    </message>
+    <message>
+        <source>For everyone who ever shuffled a set of dominoes on a kitchen table.</source>
+        <translation>Para todos que um dia embaralharam as pedras de um dominó numa mesa de cozinha.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Classic</source>
+        <translation>Clássico</translation>
+    </message>
+    <message>
+        <source>Big Six</source>
+        <translation>Big Six</translation>
+    </message>
+    <message>
+        <source>End to End</source>
+        <translation>Ponta a Ponta</translation>
+    </message>
+    <message>
+        <source>Beginner</source>
+        <translation>Iniciante</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Especialista</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Mestre</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versão</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Nível</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Jogados</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Ganhos</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Perdidos</translation>
+    </message>
+    <message>
+        <source>Won %</source>
+        <translation>% ganhos</translation>
+    </message>
+    <message>
+        <source>Best margin</source>
+        <translation>Maior margem</translation>
+    </message>
+    <message>
+        <source>Average margin</source>
+        <translation>Margem média</translation>
+    </message>
+    <message>
+        <source>Longest streak</source>
+        <translation>Maior sequência</translation>
+    </message>
+    <message>
+        <source>Matches won</source>
+        <translation>Rodadas ganhas</translation>
+    </message>
+    <message>
+        <source>With hints</source>
+        <translation>Com dicas</translation>
+    </message>
+    <message>
+        <source>With undo</source>
+        <translation>Com desfazer</translation>
+    </message>
+    <message>
+        <source>Reset Statistics</source>
+        <translation>Zerar estatísticas</translation>
+    </message>
+    <message>
+        <source>Set every count back to zero?</source>
+        <translation>Voltar todas as contagens a zero?</translation>
+    </message>
+</context>
+<context>
+    <name>StatusNarrator</name>
+    <message>
+        <source>Computer drew a domino, laid %1 and scores %2.</source>
+        <translation>O computador comprou uma pedra, jogou %1 e marca %2 pontos.</translation>
+    </message>
+    <message>
+        <source>Computer drew a domino and laid %1.</source>
+        <translation>O computador comprou uma pedra e jogou %1.</translation>
+    </message>
+    <message>
+        <source>Computer drew a domino and passed.</source>
+        <translation>O computador comprou uma pedra e passou.</translation>
+    </message>
+    <message>
+        <source>Computer drew a domino.</source>
+        <translation>O computador comprou uma pedra.</translation>
+    </message>
+    <message>
+        <source>Computer drew %1 dominoes, laid %2 and scores %3.</source>
+        <translation>O computador comprou %1 pedras, jogou %2 e marca %3 pontos.</translation>
+    </message>
+    <message>
+        <source>Computer drew %1 dominoes and laid %2.</source>
+        <translation>O computador comprou %1 pedras e jogou %2.</translation>
+    </message>
+    <message>
+        <source>Computer drew %1 dominoes and passed.</source>
+        <translation>O computador comprou %1 pedras e passou.</translation>
+    </message>
+    <message>
+        <source>Computer drew %1 dominoes.</source>
+        <translation>O computador comprou %1 pedras.</translation>
+    </message>
+    <message>
+        <source>Computer laid %1 and scores %2.</source>
+        <translation>O computador jogou %1 e marca %2 pontos.</translation>
+    </message>
+    <message>
+        <source>Computer laid %1.</source>
+        <translation>O computador jogou %1.</translation>
+    </message>
+    <message>
+        <source>Computer passed.</source>
+        <translation>O computador passou.</translation>
+    </message>
+    <message>
+        <source>You won the game, %1 to %2.</source>
+        <translation>Você ganhou o jogo por %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Computer won the game, %1 to %2.</source>
+        <translation>O computador ganhou o jogo por %1 a %2.</translation>
+    </message>
+    <message>
+        <source>The game is a tie at %1 points.</source>
+        <translation>O jogo terminou empatado em %1 pontos.</translation>
+    </message>
+    <message>
+        <source>You won the match and score %1.</source>
+        <translation>Você ganhou a rodada; pontos marcados: %1.</translation>
+    </message>
+    <message>
+        <source>Computer won the match and scores %1.</source>
+        <translation>O computador ganhou a rodada; pontos marcados: %1.</translation>
+    </message>
+    <message>
+        <source>The match is blocked and nobody scores.</source>
+        <translation>A rodada trancou e ninguém marca pontos.</translation>
+    </message>
+    <message>
+        <source>Pick your dominoes face down.</source>
+        <translation>Escolha suas pedras entre as viradas para baixo.</translation>
+    </message>
+    <message>
+        <source>Your turn: choose a domino to open the match.</source>
+        <translation>Sua vez: escolha uma pedra para abrir a rodada.</translation>
+    </message>
+    <message>
+        <source>Choose a domino of your hand for this end.</source>
+        <translation>Escolha uma pedra da sua mão para esta ponta.</translation>
+    </message>
+    <message>
+        <source>Your turn.</source>
+        <translation>Sua vez.</translation>
+    </message>
+    <message>
+        <source>Move taken back.</source>
+        <translation>Jogada desfeita.</translation>
+    </message>
+    <message>
+        <source>You drew %1.</source>
+        <translation>Você comprou %1.</translation>
+    </message>
+</context>
+<context>
+    <name>dominoes::HelpWindow</name>
+    <message>
+        <source>Dominoes Help</source>
+        <translation>Ajuda do Dominó</translation>
+    </message>
+</context>
+<context>
+    <name>dominoes::InterstitialWindow</name>
+    <message>
+        <source>Dominoes</source>
+        <translation>Dominó</translation>
+    </message>
+    <message>
+        <source>Mixing Dominoes . . .</source>
+        <translation>Embaralhando as pedras . . .</translation>
+    </message>
+</context>
+<context>
+    <name>dominoes::SessionKeeper</name>
+    <message>
+        <source>The saved game could not be restored, so a new game has been dealt.</source>
+        <translation>Não foi possível restaurar o jogo salvo; por isso, as pedras de um novo jogo foram distribuídas.</translation>
+    </message>
+    <message>
+        <source>The saved statistics could not be read, so they start again from zero.</source>
+        <translation>Não foi possível ler as estatísticas salvas; por isso, elas recomeçam do zero.</translation>
+    </message>
+    <message>
+        <source>Dominoes</source>
+        <translation>Dominó</translation>
+    </message>
+</context>
+<context>
+    <name>dominoes::SplashWindow</name>
+    <message>
+        <source>Dominoes</source>
+        <translation>Dominó</translation>
+    </message>
+    <message>
+        <source>Match the pips to win</source>
+        <translation>Case as pontas e ganhe</translation>
+    </message>
+</context>
+<context>
+    <name>dominoes::StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Estatísticas</translation>
+    </message>
+    <message>
+        <source>A game counts when it ends, under the version and skill in force then. Games left with New are not counted. A tie is played but neither won nor lost, and ends a winning streak.</source>
+        <translation>Um jogo é contado quando termina, na versão e no nível escolhidos naquele momento. Jogos abandonados com Novo não são contados. Um empate conta como jogado, mas nem como ganho nem como perdido, e interrompe uma sequência de vitórias.</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>&amp;Zerar...</translation>
+    </message>
+</context>
+<context>
+    <name>dominoes::TableSurface</name>
+    <message>
+        <source>&amp;Pass</source>
+        <translation>&amp;Passar</translation>
+    </message>
+    <message>
+        <source>Bone Yard</source>
+        <translation>Monte</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s Dominoes</source>
+        <translation>Pedras do Computador</translation>
+    </message>
+    <message>
+        <source>Your Dominoes</source>
+        <translation>Suas Pedras</translation>
+    </message>
+    <message>
+        <source>Match Score</source>
+        <translation>Placar Parcial</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s</source>
+        <translation>Computador</translation>
+    </message>
+    <message>
+        <source>Your</source>
+        <translation>Você</translation>
+    </message>
+    <message>
+        <source>Total Score</source>
+        <translation>Placar Total</translation>
+    </message>
+</context>
+<context>
+    <name>dominoes::TableWindow</name>
+    <message>
+        <source>Dominoes</source>
+        <translation>Dominó</translation>
+    </message>
+    <message>
+        <source>Scroll the table across</source>
+        <translation>Rolar a mesa na horizontal</translation>
+    </message>
+    <message>
+        <source>Scroll the table up and down</source>
+        <translation>Rolar a mesa para cima e para baixo</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Situação</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jogo</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Novo</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Dica</translation>
+    </message>
+    <message>
+        <source>Draw from the &amp;Bone Yard</source>
+        <translation>&amp;Comprar do monte</translation>
+    </message>
+    <message>
+        <source>&amp;Pass</source>
+        <translation>&amp;Passar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>Des&amp;fazer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Estatísticas...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opções</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versão</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Clássico</translation>
+    </message>
+    <message>
+        <source>Big &amp;Six</source>
+        <translation>Big &amp;Six</translation>
+    </message>
+    <message>
+        <source>End &amp;to End</source>
+        <translation>&amp;Ponta a Ponta</translation>
+    </message>
+    <message>
+        <source>Skill Level</source>
+        <translation>Nível de habilidade</translation>
+    </message>
+    <message>
+        <source>&amp;Beginner</source>
+        <translation>&amp;Iniciante</translation>
+    </message>
+    <message>
+        <source>&amp;Expert</source>
+        <translation>&amp;Especialista</translation>
+    </message>
+    <message>
+        <source>&amp;Master</source>
+        <translation>&amp;Mestre</translation>
+    </message>
+    <message>
+        <source>&amp;Draw</source>
+        <translation>Pedras na &amp;mão</translation>
+    </message>
+    <message>
+        <source>&amp;5 Dominoes</source>
+        <translation>&amp;5 pedras</translation>
+    </message>
+    <message>
+        <source>&amp;7 Dominoes</source>
+        <translation>&amp;7 pedras</translation>
+    </message>
+    <message>
+        <source>&amp;9 Dominoes</source>
+        <translation>&amp;9 pedras</translation>
+    </message>
+    <message>
+        <source>&amp;Animate Moves</source>
+        <translation>&amp;Animar jogadas</translation>
+    </message>
+    <message>
+        <source>Show &amp;Playable Dominoes</source>
+        <translation>Mostrar pedras &amp;jogáveis</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ajuda</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Exibir</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Reduzir</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Tamanho real</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast Tiles</source>
+        <translation>Pedras em alto &amp;contraste</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>&amp;System Language</source>
+        <translation>Idioma do &amp;sistema</translation>
+    </message>
+</context>
+<context>
+    <name>dominoes::WindowView</name>
+    <message>
+        <source>Hint: pick any face-down domino; they are all alike from above.</source>
+        <translation>Dica: escolha qualquer pedra virada para baixo; vistas de cima, são todas iguais.</translation>
+    </message>
+    <message>
+        <source>Hint: open the match with %1.</source>
+        <translation>Dica: abra a rodada com %1.</translation>
+    </message>
+    <message>
+        <source>Hint: lay %1 against %2; it scores %3.</source>
+        <translation>Dica: jogue %1 junto à %2; ela marca %3 pontos.</translation>
+    </message>
+    <message>
+        <source>Hint: lay %1 against %2.</source>
+        <translation>Dica: jogue %1 junto à %2.</translation>
+    </message>
+    <message>
+        <source>Hint: no domino of yours fits; draw from the bone yard.</source>
+        <translation>Dica: nenhuma pedra sua encaixa; compre do monte.</translation>
+    </message>
+    <message>
+        <source>Hint: no domino of yours fits; pass.</source>
+        <translation>Dica: nenhuma pedra sua encaixa; passe.</translation>
+    </message>
+</context>
+</TS>
