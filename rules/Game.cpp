@@ -43,23 +43,30 @@ std::vector<LegalPlay> Game::LegalPlaysOf(Seat seat) const { return LegalPlays::
 
 template <typename Run>
 void Game::Changing(const PlayerMove* move, Run&& run) {
-    if (!keepMoves_) move = nullptr;
-    std::optional<Position> before;
-    if (move != nullptr) before = Save();
     const int deals = flow_.Deals();
-    const int tiles = TilesIn(state_.controls);
-    run();
-    if (!redoing_) undone_.clear();
-    if (flow_.Deals() != deals) {
-        // A match end or a new deal: nothing before it can be taken back.
-        made_.clear();
-        undone_.clear();
+    if (!keepMoves_ || move == nullptr) {
+        run();
+        ClickDone(deals);
         return;
     }
-    if (move == nullptr) return;
+    // The game before the move is kept only for a move that can be taken back: the copy is
+    // large, and most clicks are none.
+    Position before = Save();
+    const int tiles = TilesIn(state_.controls);
+    run();
+    if (!ClickDone(deals)) return;
     // A hand click counts when it laid the tile; a refused one is no move.
     if (move->kind == PlayerMove::Kind::HandTile && TilesIn(state_.controls) >= tiles) return;
-    made_.push_back(MadeMove{std::move(*before), *move});
+    made_.push_back(MadeMove{std::move(before), *move});
+}
+
+bool Game::ClickDone(int dealsBefore) {
+    if (!redoing_) undone_.clear();
+    if (flow_.Deals() == dealsBefore) return true;
+    // A match end or a new deal: nothing before it can be taken back.
+    made_.clear();
+    undone_.clear();
+    return false;
 }
 
 bool Game::ClickFaceDownTile(int k) {

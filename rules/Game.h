@@ -105,6 +105,9 @@ private:
     template <typename Run>
     void Changing(const PlayerMove* move, Run&& run);
     void Perform(const PlayerMove& move);
+    // After a click: forgets the moves undone (unless redoing them), and the whole history when
+    // the click dealt anew. False when it did.
+    bool ClickDone(int dealsBefore);
 
     TableState state_;
     RandomSource random_;
