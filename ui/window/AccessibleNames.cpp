@@ -21,9 +21,9 @@ QString Tr(const char* text, const char* disambiguation = nullptr) {
 }
 
 std::optional<tilegen::PictureSpec> Face(const QString& picture) {
-    const auto spec = tilegen::PictureName::Parse(picture.toLatin1().toStdString());
-    if (!spec || spec->kind == tilegen::PictureKind::kBack) return std::nullopt;
-    return spec;
+    const auto parsed = tilegen::PictureName::Parse(picture.toLatin1().toStdString());
+    if (!parsed || parsed->kind == tilegen::PictureKind::kBack) return std::nullopt;
+    return parsed;
 }
 
 QString Capitalised(QString words) {

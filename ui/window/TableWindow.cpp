@@ -40,8 +40,8 @@ TableWindow::TableWindow(TilePictures& pictures, QWidget* parent) : QMainWindow(
     scroller_->verticalScrollBar()->setAccessibleName(tr("Scroll the table up and down"));
     scroller_->installEventFilter(this);
     setCentralWidget(scroller_);
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget* /*old*/, QWidget* now) { KeepInSight(now); });
+    focusFollower_ = connect(qApp, &QApplication::focusChanged, this,
+                             [this](QWidget* /*old*/, QWidget* now) { KeepInSight(now); });
     connect(surface_->PlayField(), &PlayFieldView::keyCursorMoved, this,
             [this] { KeepInSight(surface_->PlayField()); });
 
@@ -246,6 +246,13 @@ void TableWindow::SetStatus(const QString& text) {
 void TableWindow::SetTakeBack(bool canUndo, bool canRedo) {
     MenuAction(Menu::mnuUndo)->setEnabled(canUndo);
     redo_->setEnabled(canRedo);
+}
+
+TableWindow::~TableWindow() {
+    // A window going away moves the focus while its base part is being destroyed: by then this
+    // window must hear nothing.
+    disconnect(focusFollower_);
+    surface_->blockSignals(true);
 }
 
 void TableWindow::Mirror(const TableState& state) {

@@ -28,6 +28,7 @@ class TableWindow : public QMainWindow {
 
 public:
     explicit TableWindow(TilePictures& pictures, QWidget* parent = nullptr);
+    ~TableWindow() override;
 
     void Mirror(const TableState& state);
     // Undo and Redo are greyed when there is nothing to take back or to make again.
@@ -101,6 +102,7 @@ private:
     QLabel* status_ = nullptr;
     QAction* statistics_ = nullptr;
     std::vector<QAction*> languages_;
+    QMetaObject::Connection focusFollower_;
     int zoomPercent_ = 100;
 };
 

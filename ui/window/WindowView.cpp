@@ -1,5 +1,7 @@
 #include "WindowView.h"
 
+#include <utility>
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFontDatabase>
@@ -69,7 +71,9 @@ WindowView::WindowView(QObject* parent) : QObject(parent) {}
 
 WindowView::~WindowView() {
     for (const QPointer<TableWindow>& old : retired_) delete old.data();
-    delete table_;
+    // Taken out first: a window going away still moves the focus, and what it tells must not
+    // reach it through table_.
+    delete std::exchange(table_, nullptr);
 }
 
 void WindowView::Attach(Game& game) {
