@@ -58,7 +58,7 @@ case "${1:-play}" in
     build build
     run_tests build
     # The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
-    build build-sanitize -DDOMINOES_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1"
+    build build-sanitize -DDOMINOES_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1"
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests build-sanitize
     ;;
   bench)

@@ -71,6 +71,7 @@ void TableDriver::AnswerMessages() {
         shown.text = box.text();
         shown.noIcon = box.icon() == QMessageBox::NoIcon;
         shown.okOnly = box.buttons().size() == 1 && box.button(QMessageBox::Ok) != nullptr;
+        for (QAbstractButton* button : box.buttons()) shown.buttons << button->text();
         shown.tableUpToDate = Table() == nullptr || Differences().isEmpty();
         messages_.push_back(shown);
         if (answer_ != Answer::ClickOk && box.windowHandle() != nullptr) {

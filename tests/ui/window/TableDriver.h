@@ -37,6 +37,7 @@ struct ShownMessage {
     QString text;
     bool noIcon = false;
     bool okOnly = false;
+    QStringList buttons;
     // The table window showed the table state while the box was up.
     bool tableUpToDate = false;
     // The key it was answered with closed it.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
@@ -143,8 +144,14 @@ TEST_P(TranslationTest, NoEnglishIsLeftAndEveryTextFitsFromPickingToTheGameEnd) 
     for (int i = 0; i < 6 && !d.Picking(); ++i) d.MakeMove();
     ASSERT_FALSE(d.Messages().empty());
     QStringList boxes;
-    for (const ShownMessage& box : d.Messages()) boxes << box.title << box.text;
+    for (const ShownMessage& box : d.Messages()) boxes << box.title << box.text << box.buttons;
     look.NoEnglishIn(boxes, "the message boxes");
+    // The standard buttons speak the language too, in Qt's own words.
+    const QString ok = QCoreApplication::translate("QPlatformTheme", "OK");
+    EXPECT_EQ(d.Messages().front().buttons, QStringList{ok});
+    if (look.language == QLatin1String("es")) {
+        EXPECT_EQ(ok, QStringLiteral("Aceptar"));
+    }
     ASSERT_FALSE(table->StatusLabel()->text().isEmpty());
     look.NoEnglishIn(ShownTexts(d.Table()), "mid-match, with the status line");
     EverythingFits(d.Table(), "mid-match");
