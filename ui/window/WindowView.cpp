@@ -137,16 +137,9 @@ void WindowView::Retranslate() {
     // The table window is made again in place, with the same game: its menus, labels and names
     // are built in the language in force. This is not one of the game's rebuilds.
     const bool shown = table_->isVisible();
-    RetireTable();
-    table_ = new TableWindow(pictures_);
-    ConnectTable(table_);
-    Refresh();
+    MakeTableWindow(shown);
     table_->SetStatus(narrator_.Line(game_->State()));
-    table_->Surface()->Keys()->FocusFirstArea();
-    if (!shown) return;
-    WindowPlace::Show(table_, place_);
-    table_->raise();
-    table_->activateWindow();
+    if (shown) table_->activateWindow();
 }
 
 void WindowView::SetZoom(int percent) {
@@ -364,13 +357,17 @@ void WindowView::ShowInterstitial() {
 }
 
 void WindowView::TableWindowLoaded() {
+    ++tablesCreated_;
+    MakeTableWindow(true);
+}
+
+void WindowView::MakeTableWindow(bool show) {
     RetireTable();
     table_ = new TableWindow(pictures_);
-    ++tablesCreated_;
     ConnectTable(table_);
     Refresh();
     table_->Surface()->Keys()->FocusFirstArea();
-    if (exitRequested_) return;
+    if (!show || exitRequested_) return;
     WindowPlace::Show(table_, place_);
     table_->raise();
 }

@@ -137,6 +137,9 @@ private:
     void ShowComputerMove();
     void RetireTable();
     void Retranslate();
+    // A new table window in place of the one up (if any), showing the game; shown on the
+    // screen unless `show` is false.
+    void MakeTableWindow(bool show);
     // Closing the table window or the interstitial with the close box ends the program.
     void EndProgram();
 
