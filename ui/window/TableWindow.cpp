@@ -55,6 +55,8 @@ TableWindow::TableWindow(TilePictures& pictures, QWidget* parent) : QMainWindow(
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("lblStatus"));
     status_->setTextFormat(Qt::PlainText);
+    // A long line in a narrow window takes a second line rather than being cut off.
+    status_->setWordWrap(true);
     statusBar()->setAccessibleName(tr("Status"));
     statusBar()->addWidget(status_, 1);
 }

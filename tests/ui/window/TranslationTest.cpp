@@ -164,6 +164,14 @@ TEST_P(TranslationTest, NoEnglishIsLeftAndEveryTextFitsFromPickingToTheGameEnd) 
     look.NoEnglishIn(boxes, "the boxes of the whole game");
     look.NoEnglishIn(ShownTexts(d.Table()), "after the game's end");
     EverythingFits(d.Table(), "after the game's end");
+
+    // The smallest table the layout allows (a smaller window scrolls it) holds every text too.
+    TableWindow* last = d.Table();
+    last->showNormal();
+    last->resize(last->size() - (last->Surface()->size() - last->Surface()->minimumSize()));
+    QTest::qWait(20);
+    ASSERT_LE(last->Surface()->width(), last->Surface()->minimumWidth() + 2);
+    EverythingFits(d.Table(), "at the smallest size");
 }
 
 TEST_P(TranslationTest, TheHelpOpensInTheLanguageInForce) {
