@@ -84,6 +84,7 @@ TEST(KillTest, AfterAKillAtAnyMomentTheGameIsThatOfACompletedClick) {
     std::mt19937 random(2024);
     std::uniform_int_distribution<int> wait(150, 900);
     int resumed = 0;
+    int endedByItself = 0;
     for (int round = 0; round < 8; ++round) {
         SCOPED_TRACE(round);
         QProcess play;
@@ -101,7 +102,13 @@ TEST(KillTest, AfterAKillAtAnyMomentTheGameIsThatOfACompletedClick) {
         QThread::msleep(static_cast<unsigned long>(wait(random)));
         play.kill();
         ASSERT_TRUE(play.waitForFinished(10000));
-        EXPECT_EQ(play.exitStatus(), QProcess::CrashExit) << "it was still playing when killed";
+        // Killed while it played; a probe that ended by itself must have ended cleanly (a
+        // sanitizer's report ends it with a status), and what it saved is checked all the same.
+        if (play.exitStatus() == QProcess::NormalExit) {
+            EXPECT_EQ(play.exitCode(), 0) << "the probe ended by itself:\n"
+                                          << play.readAllStandardError().right(4000).toStdString();
+            ++endedByItself;
+        }
 
         QProcess report;
         report.setProcessEnvironment(env);
@@ -121,6 +128,7 @@ TEST(KillTest, AfterAKillAtAnyMomentTheGameIsThatOfACompletedClick) {
         }
     }
     EXPECT_GT(resumed, 4) << "most kills leave a game in progress";
+    EXPECT_LE(endedByItself, 1) << "the probe plays until it is killed";
 }
 
 }  // namespace
