@@ -1,5 +1,7 @@
 #include "TableSurface.h"
 
+#include <utility>
+
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -94,6 +96,12 @@ TableSurface::TableSurface(TilePictures& pictures, QWidget* parent) : QWidget(pa
     keys_ = new KeyboardPlay(*this);
     connect(keys_, &KeyboardPlay::handTileFocused, this, &TableSurface::playerTileFocused);
     Relayout();
+}
+
+TableSurface::~TableSurface() {
+    // The keyboard's filter goes first: the controls going away move the focus, and what it
+    // hears then must not reach a surface already half destroyed.
+    delete std::exchange(keys_, nullptr);
 }
 
 void TableSurface::SetFit(const QSize& area, double zoom) {

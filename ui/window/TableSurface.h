@@ -28,6 +28,7 @@ class TableSurface : public QWidget {
 
 public:
     TableSurface(TilePictures& pictures, QWidget* parent = nullptr);
+    ~TableSurface() override;
 
     void Mirror(const TableState& state);
 
