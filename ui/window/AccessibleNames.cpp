@@ -16,8 +16,8 @@ namespace dominoes {
 
 namespace {
 
-QString Tr(const char* text, const char* disambiguation = nullptr) {
-    return QCoreApplication::translate(AccessibleNames::kContext, text, disambiguation);
+QString Tr(const char* text) {
+    return QCoreApplication::translate(AccessibleNames::kContext, text);
 }
 
 std::optional<tilegen::PictureSpec> Face(const QString& picture) {

@@ -1,7 +1,6 @@
 #include "Settings.h"
 
 #include <QStandardPaths>
-#include <algorithm>
 
 namespace dominoes {
 
@@ -60,7 +59,7 @@ void Settings::SetHighContrastTiles(bool on) {
 
 int Settings::Zoom() const { return Number("options/zoom", kMinZoom, kMaxZoom, kDefaultZoom); }
 void Settings::SetZoom(int percent) {
-    settings_.setValue(QStringLiteral("options/zoom"), std::clamp(percent, kMinZoom, kMaxZoom));
+    settings_.setValue(QStringLiteral("options/zoom"), ZoomLevels::Clamp(percent));
 }
 
 QString Settings::Language() const {

@@ -6,6 +6,7 @@
 
 #include "Options.h"
 #include "WindowPlace.h"
+#include "ZoomLevels.h"
 
 namespace dominoes {
 
@@ -18,9 +19,10 @@ namespace dominoes {
 // start; the window's own options are stored here for the menus that offer them.
 class Settings {
 public:
-    static constexpr int kMinZoom = 75;
-    static constexpr int kMaxZoom = 300;
-    static constexpr int kDefaultZoom = 100;
+    // The zoom's range and default are the window's own zoom steps.
+    static constexpr int kMinZoom = ZoomLevels::kSmallest;
+    static constexpr int kMaxZoom = ZoomLevels::kLargest;
+    static constexpr int kDefaultZoom = ZoomLevels::kActual;
 
     Settings();
 
