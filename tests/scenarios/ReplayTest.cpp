@@ -8,13 +8,18 @@
 
 #include "ScriptProcess.h"
 
-// Whole games written as scripts (games/NAME.script) and the exact output the program owes
-// them (games/NAME.expected). The first line of a script names its seed: "# seed N".
+// Whole games written as scripts (NAME.script) and the exact output the program owes them
+// (NAME.expected). The first line of a script names its seed: "# seed N".
 //
-// Every expected file was produced once by the program and then checked line by line against
-// the rules of the game before it was kept. To write one for a new script:
+// games/: every expected file was produced once by the program and then checked line by line
+// against the rules of the game before it was kept. To write one for a new script:
 //   dominoes --script --seed N < games/NAME.script > games/NAME.expected
 // and read it through before committing it.
+//
+// transcripts/: a hundred sessions of mixed play (sensible moves, refused ones, menus, undo,
+// odd lines), recorded with the program as it was before the engine's inside was reshaped
+// (transcripts/record.py). The program owes them every line and the exit status kept in
+// NAME.status; a change that alters any of them changes documented behaviour.
 
 namespace dominoes::scenario {
 namespace {
@@ -28,21 +33,32 @@ std::vector<std::string> ReadLines(const fs::path& path) {
     return lines;
 }
 
-std::vector<std::string> GameNames() {
+// The scripts of a folder, as paths without their extension.
+std::vector<std::string> ScriptsIn(const fs::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(DOMINOES_SCENARIO_GAMES)) {
-        if (entry.path().extension() == ".script") names.push_back(entry.path().stem().string());
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() == ".script") {
+            names.push_back((folder / entry.path().stem()).string());
+        }
     }
     std::sort(names.begin(), names.end());
     return names;
 }
 
+// The exit status a script owes: the one kept beside it, 0 when none is.
+int ExpectedStatus(const fs::path& stem) {
+    std::ifstream in(stem.string() + ".status");
+    int status = 0;
+    if (in) in >> status;
+    return status;
+}
+
 class ReplayedGame : public testing::TestWithParam<std::string> {};
 
 TEST_P(ReplayedGame, PrintsExactlyTheCheckedEvents) {
-    const fs::path folder = DOMINOES_SCENARIO_GAMES;
-    const auto script = ReadLines(folder / (GetParam() + ".script"));
-    const auto expected = ReadLines(folder / (GetParam() + ".expected"));
+    const fs::path stem = GetParam();
+    const auto script = ReadLines(stem.string() + ".script");
+    const auto expected = ReadLines(stem.string() + ".expected");
     ASSERT_FALSE(script.empty());
     ASSERT_EQ(script.front().rfind("# seed ", 0), 0u) << "the first line must name the seed";
     ASSERT_FALSE(expected.empty()) << "no expected output for " << GetParam();
@@ -50,7 +66,7 @@ TEST_P(ReplayedGame, PrintsExactlyTheCheckedEvents) {
 
     ScriptProcess program(seed);
     const auto output = program.RunScript(script);
-    EXPECT_EQ(program.Wait(), 0) << "a replayed game must run without errors";
+    EXPECT_EQ(program.Wait(), ExpectedStatus(stem)) << "the exit status differs";
 
     const std::size_t common = std::min(output.size(), expected.size());
     for (std::size_t i = 0; i < common; ++i) {
@@ -63,12 +79,16 @@ TEST_P(ReplayedGame, PrintsExactlyTheCheckedEvents) {
     EXPECT_EQ(output.size(), expected.size()) << GetParam() << ": output has a different length";
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, ReplayedGame, testing::ValuesIn(GameNames()),
-                         [](const testing::TestParamInfo<std::string>& param) {
-                             std::string name = param.param;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+std::string TestName(const testing::TestParamInfo<std::string>& param) {
+    std::string name = fs::path(param.param).stem().string();
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, ReplayedGame, testing::ValuesIn(ScriptsIn(DOMINOES_SCENARIO_GAMES)),
+                         TestName);
+INSTANTIATE_TEST_SUITE_P(Transcripts, ReplayedGame,
+                         testing::ValuesIn(ScriptsIn(DOMINOES_SCENARIO_TRANSCRIPTS)), TestName);
 
 }  // namespace
 }  // namespace dominoes::scenario
