@@ -26,7 +26,6 @@ public:
     void ShowInterstitial() override {}
     void TableWindowLoaded() override {}
     void HideInterstitial() override {}
-    void RepaintNow() override {}
     void ShowHelp(std::string_view /*keyword*/) override {}
     void ExitProgram() override {}
 

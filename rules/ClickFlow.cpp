@@ -25,13 +25,25 @@ bool AnyShown(const Controls& c, int (*control)(int)) {
 }
 }  // namespace
 
-ClickFlow::ClickFlow(TableState& state, RandomSource& random, TableView& view,
-                     SeatStrategy& master)
-    : state_(state), random_(random), view_(view), master_(master), deal_(state, random),
+ClickFlow::ClickFlow(TableState& state, RandomSource& random, SeatStrategy& master)
+    : state_(state), random_(random), master_(master), deal_(state, random),
       opening_(state), drawPile_(state), score_(state), matchEnd_(state),
       shell_(state, deal_) {}
 
-void ClickFlow::Say(TextId title, Text text) { view_.ShowMessage(Message{title, text}); }
+std::shared_ptr<const TableState> ClickFlow::TableNow() const {
+    if (!keepTables_) return nullptr;
+    return std::make_shared<const TableState>(state_);
+}
+
+void ClickFlow::Say(TextId title, Text text) {
+    out_.steps.emplace_back(Outcome::Box{Message{title, text}, TableNow()});
+}
+
+Outcome ClickFlow::TakeOutcome() {
+    Outcome taken = std::move(out_);
+    out_.steps.clear();
+    return taken;
+}
 
 int ClickFlow::LaidCount() const { return static_cast<int>(state_.board.LaidCells().size()); }
 
@@ -40,16 +52,15 @@ int ClickFlow::LaidCount() const { return static_cast<int>(state_.board.LaidCell
 void ClickFlow::Start() {
     ++deals_;
     shell_.LoadTableWindow();
-    view_.TableWindowLoaded();
-    view_.OnNewDeal(DealReason::Start);
+    out_.steps.emplace_back(Outcome::TableLoaded{TableNow()});
+    out_.steps.emplace_back(Outcome::DealReady{DealReason::Start});
 }
 
 void ClickFlow::RebuildTableWindow() {
-    view_.CloseTableWindow();
-    view_.ShowInterstitial();
+    out_.steps.emplace_back(Outcome::TableClosed{TableNow()});
     ++deals_;
     shell_.LoadTableWindow();
-    view_.TableWindowLoaded();
+    out_.steps.emplace_back(Outcome::TableLoaded{TableNow()});
 }
 
 void ClickFlow::StartNewGame() {
@@ -63,8 +74,7 @@ void ClickFlow::StartNewGame() {
     s.Computer.CountPoints = 0;
     s.Player.CountPoints = 0;
     s.GamePhase = Phase::Playing;
-    view_.HideInterstitial();
-    view_.OnNewDeal(DealReason::NewGame);
+    out_.steps.emplace_back(Outcome::DealReady{DealReason::NewGame});
 }
 
 void ClickFlow::RestartForNextMatch() {
@@ -72,14 +82,13 @@ void ClickFlow::RestartForNextMatch() {
     RebuildTableWindow();
     shell_.RestoreCheckMarks();
     shell_.SetPrompt();
-    view_.HideInterstitial();
-    view_.OnNewDeal(DealReason::NextMatch);
+    out_.steps.emplace_back(Outcome::DealReady{DealReason::NextMatch});
 }
 
 void ClickFlow::MenuClick(Menu entry) {
     switch (entry) {
         case Menu::mnuNew: StartNewGame(); break;
-        case Menu::mnuExit: view_.ExitProgram(); break;
+        case Menu::mnuExit: out_.steps.emplace_back(Outcome::Exit{}); break;
         case Menu::mnuClassic: shell_.SelectVersion(Version::Classic); break;
         case Menu::mnuBigSix: shell_.SelectVersion(Version::BigSix); break;
         case Menu::mnuE2E: shell_.SelectVersion(Version::EndToEnd); break;
@@ -93,9 +102,8 @@ void ClickFlow::MenuClick(Menu entry) {
             shell_.SelectHandSize(entry == Menu::mnu5Doms   ? HandSize::Five
                                   : entry == Menu::mnu7Doms ? HandSize::Seven
                                                             : HandSize::Nine);
-            view_.RepaintNow();
             break;
-        case Menu::mnuHelp: view_.ShowHelp("Contents"); break;
+        case Menu::mnuHelp: out_.steps.emplace_back(Outcome::Help{"Contents"}); break;
         case Menu::mnuUndo:  // taken back by Game, which keeps what can be taken back
             break;
         case Menu::kCount: break;
@@ -148,7 +156,7 @@ void ClickFlow::OpenWithHighestDouble() {
     opening_.ShowBoneYardCount();
     const int points = s.Is(Version::BigSix) ? score_.CountAfterPlay(lead->seat) : 0;
     s.GamePhase = Phase::Playing;
-    view_.OnTileLaid(TileLaid{lead->seat, slot, lead->openingDouble + ".ico",
+    out_.steps.emplace_back(TileLaid{lead->seat, slot, lead->openingDouble + ".ico",
                               s.OpenEnds[1].Sub(0, 3), {Board::kCentre, Board::kCentre}, points,
                               true});
     if (lead->seat == Seat::Player) {
@@ -182,7 +190,7 @@ void ClickFlow::PlayerOpeningPlay() {
     s.Player.EndSum = 0;
     const int points = score_.CountAfterPlay(Seat::Player);
     const int entry = tile::IsDouble(tile) ? 1 : 2;
-    view_.OnTileLaid(TileLaid{Seat::Player, k, tile, s.OpenEnds[entry].Sub(0, 3),
+    out_.steps.emplace_back(TileLaid{Seat::Player, k, tile, s.OpenEnds[entry].Sub(0, 3),
                               {Board::kCentre, Board::kCentre}, points, true});
     ComputerTurn();
 }
@@ -202,7 +210,7 @@ void ClickFlow::ComputerOpensMatch() {
     s.GamePhase = Phase::Playing;
     s.board.ResetCursor();
     const int entry = tile::IsDouble(tile) ? 1 : 2;
-    view_.OnTileLaid(TileLaid{Seat::Computer, opened.slot, tile, s.OpenEnds[entry].Sub(0, 3),
+    out_.steps.emplace_back(TileLaid{Seat::Computer, opened.slot, tile, s.OpenEnds[entry].Sub(0, 3),
                               {Board::kCentre, Board::kCentre}, points, true});
 }
 
@@ -279,7 +287,6 @@ void ClickFlow::PlayFromHand(int k) {
     }
     s.GamePhase = s.Is(Version::BigSix) ? Phase::PlayerOpensNext : Phase::Playing;
     matchEnd_.RevealComputerHand();
-    view_.RepaintNow();
     EndMatchOut(Seat::Player);
 }
 
@@ -294,7 +301,7 @@ void ClickFlow::AfterPlay(Seat seat, int slot, const ShortText& tile, const Shor
         points = score_.CountAfterPlay(seat);
     }
     if (seat == Seat::Player) s.Player.Passed = false;
-    view_.OnTileLaid(TileLaid{seat, slot, tile, laid, cell, points, false});
+    out_.steps.emplace_back(TileLaid{seat, slot, tile, laid, cell, points, false});
 }
 
 void ClickFlow::PlayerDraw() {
@@ -305,17 +312,16 @@ void ClickFlow::PlayerDraw() {
     s.PlayerLacks.Drew(laid, s.options.version);
     if (draw.emptied) Say(TextId::TitleDrawPileEmpty, TextId::AllDrawn);
     drawPile_.WriteCount(Seat::Player);
-    view_.OnDraw(Seat::Player, 1);
+    out_.steps.emplace_back(Outcome::Drew{Seat::Player, 1});
 }
 
 void ClickFlow::PlayerPass() {
     TableState& s = state_;
     s.Player.Passed = true;
     s.PlayerLacks.Passed(LaidCount(), s.options.version);
-    view_.OnPass(Seat::Player);
+    out_.steps.emplace_back(Outcome::Passed{Seat::Player});
     if (s.Computer.Passed) {
         matchEnd_.RevealComputerHand();
-        view_.RepaintNow();
         EndBlockedMatch();
     } else {
         ComputerTurn();
@@ -361,7 +367,7 @@ void ClickFlow::ComputerTurn() {
     for (;;) {
         if (s.options.skill == Skill::Expert) HandOrdering::SortComputerHand(s);
         if (const auto play = ChooseComputerPlay()) {
-            if (draws > 0) view_.OnDraw(Seat::Computer, draws);
+            if (draws > 0) out_.steps.emplace_back(Outcome::Drew{Seat::Computer, draws});
             LayComputerTile(*play);
             return;
         }
@@ -375,9 +381,9 @@ void ClickFlow::ComputerTurn() {
             s.Computer.Passed = true;
         }
         if (s.Computer.Passed) {
-            if (draws > 0) view_.OnDraw(Seat::Computer, draws);
+            if (draws > 0) out_.steps.emplace_back(Outcome::Drew{Seat::Computer, draws});
             s.ComputerLacks.Passed(LaidCount(), s.options.version);
-            view_.OnPass(Seat::Computer);
+            out_.steps.emplace_back(Outcome::Passed{Seat::Computer});
             Say(TextId::TitleCannotPlay, TextId::ComputerMustPass);
             s.board.ResetCursor();
             return;
@@ -423,7 +429,7 @@ void ClickFlow::LayComputerTile(const LegalPlay& play) {
 
 void ClickFlow::EndMatchOut(Seat out) {
     const MatchEnded event = matchEnd_.ScoreEmptiedHand(out);
-    view_.OnMatchEnded(event);
+    out_.steps.emplace_back(event);
     Say(TextId::TitleMatchOver, out == Seat::Player ? TextId::PlayerWins : TextId::ComputerWins);
     SettleGame();
 }
@@ -432,7 +438,7 @@ void ClickFlow::EndBlockedMatch() {
     matchEnd_.ScoreBlocked();
     Say(TextId::TitleBlockedMatchOver, TextId::LeastPipsWin);
     const MatchEnded event = matchEnd_.CreditBlocked();
-    view_.OnMatchEnded(event);
+    out_.steps.emplace_back(event);
     if (event.winner) {
         Say(TextId::TitleMatchOver,
             *event.winner == Seat::Player ? TextId::PlayerWins : TextId::ComputerWins);
@@ -450,7 +456,7 @@ void ClickFlow::SettleGame() {
     }
     const int player = s.Player.TotalScore;
     const int computer = s.Computer.TotalScore;
-    view_.OnGameEnded(GameEnded{result.winner, player, computer});
+    out_.steps.emplace_back(GameEnded{result.winner, player, computer});
     if (result.winner == Seat::Computer) {
         Say(TextId::TitleGameOver, Text{TextId::ComputerHasPoints, computer});
     } else if (result.winner == Seat::Player) {

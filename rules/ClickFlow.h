@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "Deal.h"
@@ -12,20 +13,21 @@
 #include "SeatView.h"
 #include "TableShell.h"
 #include "TableState.h"
-#include "TableView.h"
+#include "Outcome.h"
 
 namespace dominoes {
 
 // The one place where the answer to a click is sequenced. Each entry runs the parts in the
 // order the rules give (the deal, the openings, a play and the computer's answer, draws and
-// passes, the end of a match and of a game, the next deal), shows the message boxes and tells
-// the view the game's events. The parts only change the table and say what happened; none of
-// them calls another part's step or the view.
+// passes, the end of a match and of a game, the next deal) and writes down what came of it:
+// the message boxes due, the game's events, the table window's rebuilds (Outcome). Nobody
+// outside hears of it before the step is over. The parts only change the table and say what
+// happened; none of them calls another part's step.
 //
 // The entries do not check that a control can be clicked: Game does that first.
 class ClickFlow {
 public:
-    ClickFlow(TableState& state, RandomSource& random, TableView& view, SeatStrategy& master);
+    ClickFlow(TableState& state, RandomSource& random, SeatStrategy& master);
     ClickFlow(const ClickFlow&) = delete;
     ClickFlow& operator=(const ClickFlow&) = delete;
 
@@ -33,6 +35,14 @@ public:
     void Start();
     // How many tables have been dealt (loaded) since the start.
     int Deals() const { return deals_; }
+    // What the steps run since the last call came to, in order; the record starts afresh.
+    Outcome TakeOutcome();
+    bool HasOutcome() const { return !out_.Empty(); }
+    // A step of the outcome that the game itself adds (a move taken back).
+    void Note(Outcome::Step step) { out_.steps.push_back(std::move(step)); }
+    // Whether each message box and new table keeps a copy of the table as it stood then (the
+    // window shows it behind the box); off, the outcome holds none.
+    void KeepTables(bool keep) { keepTables_ = keep; }
 
     // The clicks of the table window's controls and menus.
     void PickFaceDownTile(int k);
@@ -62,6 +72,7 @@ public:
     void RestartForNextMatch();
 
 private:
+    std::shared_ptr<const TableState> TableNow() const;
     void Say(TextId title, Text text);
     void Say(TextId title, TextId text) { Say(title, Text{text, 0}); }
     // Bookkeeping after a play of `seat`: the record, the Big Six count, the event.
@@ -80,8 +91,9 @@ private:
 
     TableState& state_;
     RandomSource& random_;
-    TableView& view_;
     SeatStrategy& master_;
+    Outcome out_;
+    bool keepTables_ = false;
     Deal deal_;
     Opening opening_;
     DrawPile drawPile_;

@@ -4,6 +4,7 @@
 
 #include "Deal.h"
 #include "LegalPlays.h"
+#include "Outcome.h"
 
 namespace dominoes {
 
@@ -15,10 +16,26 @@ int TilesIn(const Controls& c) {
 }
 }  // namespace
 
-Game::Game(TableView& view, RandomSource random, SeatStrategy& master)
-    : random_(random), view_(view), flow_(state_, random_, view, master) {}
+Game::Game(RandomSource random, SeatStrategy& master)
+    : random_(random), flow_(state_, random_, master) {}
 
-void Game::Start() { flow_.Start(); }
+Game::Game(TableView& view, RandomSource random, SeatStrategy& master) : Game(random, master) {
+    view_ = &view;
+}
+
+Outcome Game::Tell(Outcome outcome) {
+    if (view_ != nullptr) outcome.Tell(*view_);
+    return outcome;
+}
+
+void Game::Flush() {
+    if (flow_.HasOutcome()) Tell(flow_.TakeOutcome());
+}
+
+Outcome Game::Start() {
+    flow_.Start();
+    return Tell(flow_.TakeOutcome());
+}
 
 void Game::Restore(const Position& position) {
     state_ = position.table;
@@ -30,19 +47,92 @@ void Game::Restore(const Position& position, std::vector<MadeMove> made,
     Restore(position);
     made_ = std::move(made);
     undone_ = std::move(undone);
-    view_.OnRestored();
+    Outcome restored;
+    restored.steps.emplace_back(Outcome::Restored{});
+    Tell(std::move(restored));
 }
 
 bool Game::CanClick(int controlId) const {
     return controlId >= 0 && controlId < ControlId::kCount && state_.controls.Visible(controlId);
 }
 
+bool Game::CanPlay(const Command& c) const {
+    const bool slot = c.slot >= 1 && c.slot <= 28;
+    switch (c.kind) {
+        case Command::Kind::FaceDownTile: return slot && CanClick(ControlId::PicD(c.slot));
+        case Command::Kind::HandSlot: return slot && CanClick(ControlId::ImgP(c.slot));
+        case Command::Kind::ComputerTile: return slot && CanClick(ControlId::PicC(c.slot));
+        case Command::Kind::Cell:
+            return Board::OnBoard(c.cell.column, c.cell.row) &&
+                   CanClick(ControlId::Of(Control::grdPlayField));
+        case Command::Kind::BoneYard: return CanClick(ControlId::Of(Control::picDrawPile));
+        case Command::Kind::Pass: return CanClick(ControlId::Of(Control::cmdPass));
+        case Command::Kind::MenuEntry:
+            if (c.menu == Menu::mnuUndo) return CanUndo();
+            return c.menu != Menu::kCount;
+        case Command::Kind::Redo: return CanRedo();
+    }
+    return false;
+}
+
+std::optional<Outcome> Game::Play(const Command& command) {
+    if (!CanPlay(command)) return std::nullopt;
+    // Steps run by hand before are not this click's.
+    if (flow_.HasOutcome()) Flush();
+    Run(command);
+    return flow_.TakeOutcome();
+}
+
+bool Game::Click(const Command& command) {
+    std::optional<Outcome> outcome = Play(command);
+    if (!outcome) return false;
+    Tell(std::move(*outcome));
+    return true;
+}
+
+void Game::Run(const Command& c) {
+    switch (c.kind) {
+        case Command::Kind::FaceDownTile:
+            Changing(nullptr, [&] { flow_.PickFaceDownTile(c.slot); });
+            break;
+        case Command::Kind::HandSlot: {
+            PlayerMove move{c, std::nullopt};
+            if (state_.SpotChosen) move.cell = Board::Cell{state_.board.Column(), state_.board.Row()};
+            Changing(&move, [&] { flow_.ClickHandSlot(c.slot); });
+            break;
+        }
+        case Command::Kind::ComputerTile: flow_.ClickComputerTile(c.slot); break;
+        case Command::Kind::Cell:
+            Changing(nullptr, [&] { flow_.ClickCell(c.cell.column, c.cell.row); });
+            break;
+        case Command::Kind::BoneYard: {
+            const PlayerMove move{c, std::nullopt};
+            Changing(&move, [&] { flow_.PlayerDraw(); });
+            break;
+        }
+        case Command::Kind::Pass: {
+            const PlayerMove move{c, std::nullopt};
+            Changing(&move, [&] { flow_.PlayerPass(); });
+            break;
+        }
+        case Command::Kind::MenuEntry:
+            switch (c.menu) {
+                case Menu::mnuUndo: RunUndo(); break;
+                case Menu::mnuHelp:
+                case Menu::mnuExit: flow_.MenuClick(c.menu); break;
+                default: Changing(nullptr, [&] { flow_.MenuClick(c.menu); }); break;
+            }
+            break;
+        case Command::Kind::Redo: RunRedo(); break;
+    }
+}
+
 bool Game::Picking() const { return Deal::Picking(state_); }
 
 std::vector<LegalPlay> Game::LegalPlaysOf(Seat seat) const { return LegalPlays::All(state_, seat); }
 
-template <typename Run>
-void Game::Changing(const PlayerMove* move, Run&& run) {
+template <typename Step>
+void Game::Changing(const PlayerMove* move, Step&& run) {
     const int deals = flow_.Deals();
     if (!keepMoves_ || move == nullptr) {
         run();
@@ -56,7 +146,7 @@ void Game::Changing(const PlayerMove* move, Run&& run) {
     run();
     if (!ClickDone(deals)) return;
     // A hand click counts when it laid the tile; a refused one is no move.
-    if (move->kind == PlayerMove::Kind::HandTile && TilesIn(state_.controls) >= tiles) return;
+    if (move->click.kind == Command::Kind::HandSlot && TilesIn(state_.controls) >= tiles) return;
     made_.push_back(MadeMove{std::move(before), *move});
 }
 
@@ -69,59 +159,17 @@ bool Game::ClickDone(int dealsBefore) {
     return false;
 }
 
-bool Game::ClickFaceDownTile(int k) {
-    if (k < 1 || k > 28 || !CanClick(ControlId::PicD(k))) return false;
-    Changing(nullptr, [&] { flow_.PickFaceDownTile(k); });
-    return true;
-}
+bool Game::ClickFaceDownTile(int k) { return Click(Command::FaceDown(k)); }
+bool Game::ClickPlayerTile(int k) { return Click(Command::Hand(k)); }
+bool Game::ClickComputerTile(int k) { return Click(Command::Computer(k)); }
+bool Game::ClickCell(int column, int row) { return Click(Command::At(column, row)); }
+bool Game::ClickDrawPile() { return Click(Command::Draw()); }
+bool Game::ClickPass() { return Click(Command::PassTurn()); }
+bool Game::ClickMenu(Menu entry) { return Click(Command::Choose(entry)); }
+bool Game::Undo() { return Click(Command::Choose(Menu::mnuUndo)); }
+bool Game::Redo() { return Click(Command::RedoMove()); }
 
-bool Game::ClickPlayerTile(int k) {
-    if (k < 1 || k > 28 || !CanClick(ControlId::ImgP(k))) return false;
-    PlayerMove move{PlayerMove::Kind::HandTile, k, std::nullopt};
-    if (state_.SpotChosen) move.cell = Board::Cell{state_.board.Column(), state_.board.Row()};
-    Changing(&move, [&] { flow_.ClickHandSlot(k); });
-    return true;
-}
-
-bool Game::ClickComputerTile(int k) {
-    if (k < 1 || k > 28 || !CanClick(ControlId::PicC(k))) return false;
-    flow_.ClickComputerTile(k);
-    return true;
-}
-
-bool Game::ClickCell(int column, int row) {
-    if (!Board::OnBoard(column, row) || !CanClick(ControlId::Of(Control::grdPlayField))) {
-        return false;
-    }
-    Changing(nullptr, [&] { flow_.ClickCell(column, row); });
-    return true;
-}
-
-bool Game::ClickDrawPile() {
-    if (!CanClick(ControlId::Of(Control::picDrawPile))) return false;
-    const PlayerMove move{PlayerMove::Kind::Draw, 0, std::nullopt};
-    Changing(&move, [&] { flow_.PlayerDraw(); });
-    return true;
-}
-
-bool Game::ClickPass() {
-    if (!CanClick(ControlId::Of(Control::cmdPass))) return false;
-    const PlayerMove move{PlayerMove::Kind::Pass, 0, std::nullopt};
-    Changing(&move, [&] { flow_.PlayerPass(); });
-    return true;
-}
-
-bool Game::ClickMenu(Menu entry) {
-    switch (entry) {
-        case Menu::mnuUndo: return Undo();
-        case Menu::mnuHelp:
-        case Menu::mnuExit: flow_.MenuClick(entry); return true;
-        default: Changing(nullptr, [&] { flow_.MenuClick(entry); }); return true;
-    }
-}
-
-bool Game::Undo() {
-    if (made_.empty()) return false;
+void Game::RunUndo() {
     MadeMove last = std::move(made_.back());
     made_.pop_back();
     // Everything as it was, but the options in force now.
@@ -129,30 +177,23 @@ bool Game::Undo() {
     Restore(last.before);
     state_.options = now;
     undone_.push_back(last.move);
-    view_.OnRestored();
-    return true;
+    flow_.Note(Outcome::Restored{});
 }
 
-bool Game::Redo() {
-    if (undone_.empty()) return false;
+void Game::RunRedo() {
     const PlayerMove move = undone_.back();
     undone_.pop_back();
     redoing_ = true;
     Perform(move);
     redoing_ = false;
-    return true;
 }
 
 void Game::Perform(const PlayerMove& move) {
-    switch (move.kind) {
-        case PlayerMove::Kind::HandTile:
-            // The cell chosen for the tile is chosen again first.
-            if (move.cell) ClickCell(move.cell->column, move.cell->row);
-            ClickPlayerTile(move.slot);
-            break;
-        case PlayerMove::Kind::Draw: ClickDrawPile(); break;
-        case PlayerMove::Kind::Pass: ClickPass(); break;
+    // The cell chosen for the tile is chosen again first.
+    if (move.cell && CanPlay(Command::At(move.cell->column, move.cell->row))) {
+        Run(Command::At(move.cell->column, move.cell->row));
     }
+    if (CanPlay(move.click)) Run(move.click);
 }
 
 }  // namespace dominoes

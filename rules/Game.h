@@ -8,6 +8,8 @@
 #include "RandomSource.h"
 #include "SeatView.h"
 #include "TableState.h"
+#include "Command.h"
+#include "Outcome.h"
 #include "TableView.h"
 
 namespace dominoes {
@@ -19,12 +21,11 @@ struct Position {
     bool operator==(const Position&) const = default;
 };
 
-// A move of the player that can be taken back: a tile of a hand slot laid (or the Big Six
-// opening tile), with the cell chosen for it, a tile drawn, a pass.
+// A move of the player that can be taken back: the click that made it (a tile of a hand slot
+// laid, or the Big Six opening tile; a tile drawn; a pass), and for a hand tile the cell
+// chosen for it before.
 struct PlayerMove {
-    enum class Kind : std::uint8_t { HandTile, Draw, Pass };
-    Kind kind = Kind::Pass;
-    int slot = 0;
+    Command click;
     std::optional<Board::Cell> cell;
     bool operator==(const PlayerMove&) const = default;
 };
@@ -36,10 +37,14 @@ struct MadeMove {
     bool operator==(const MadeMove&) const = default;
 };
 
-// The game engine: the table state, the random source and the click flow. Every click of the
-// table window enters here; the whole answer (the computer's turn, a match end, the next deal)
-// runs inside the call, and the view hears of it through TableView. The window version and
-// the script mode run the same code for the same click.
+// The game engine: the table state, the random source and the click flow. Every click enters
+// as a Command; the whole answer (the computer's turn, a match end, the next deal) runs inside
+// the call, and the call returns what came of it, in order (Outcome). Nobody outside hears of
+// a click before its answer has run. The window version and the script mode run the same code
+// for the same click.
+//
+// A view may be attached: it is told the outcome of Start, Click, Undo, Redo and Restore once
+// each has run. Play tells nobody; its caller shows the outcome itself.
 //
 // It also keeps what can be taken back: each move of the player in the match with the game as
 // it stood before it (the computer's answer goes with the move). Undo puts the game back to
@@ -48,16 +53,30 @@ struct MadeMove {
 class Game {
 public:
     // `master` chooses the computer's plays while the Master skill is checked.
+    Game(RandomSource random, SeatStrategy& master);
+    // With a view attached from the start.
     Game(TableView& view, RandomSource random, SeatStrategy& master);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
+    // The view told of every outcome but Play's (none: nobody is told).
+    void Attach(TableView* view) { view_ = view; }
+
     // The creation of the table window at start-up: shuffle and reset, then the picking state.
-    void Start();
+    Outcome Start();
 
     // A click reaches its control only while the control is shown (menu entries always are,
-    // Undo only while there is something to take back). Each Click returns false, changing
-    // nothing, when the control cannot be clicked.
+    // Undo only while there is something to take back, Redo while something was undone).
+    bool CanPlay(const Command& command) const;
+    // The click and its whole answer; what came of it, in order. None, changing nothing, when
+    // the click cannot reach its control.
+    std::optional<Outcome> Play(const Command& command);
+    // Play, and the attached view told the outcome. False, changing nothing, when the click
+    // cannot reach its control.
+    bool Click(const Command& command);
+    // Whether each message box of an outcome keeps the table as it stood when the box was due.
+    void KeepTables(bool keep) { flow_.KeepTables(keep); }
+
     bool CanClick(int controlId) const;
     bool ClickFaceDownTile(int k);
     bool ClickPlayerTile(int k);
@@ -69,6 +88,8 @@ public:
     // The options put in force as the option menus would put them (check marks and prompt),
     // such as the options the player chose in an earlier run. What can be taken back stays.
     void ChooseOptions(const Options& options) { flow_.ChooseOptions(options); }
+    // Tells the attached view what the steps run by hand (Steps()) came to.
+    void Flush();
 
     // Whether the player's moves are kept to be taken back (on unless a tool turns it off).
     void KeepMoves(bool keep) { keepMoves_ = keep; }
@@ -102,16 +123,21 @@ public:
 private:
     // Runs a click that changes the game. A player's move made by it is kept to be taken
     // back; a new deal inside it clears what can be taken back.
-    template <typename Run>
-    void Changing(const PlayerMove* move, Run&& run);
+    template <typename Step>
+    void Changing(const PlayerMove* move, Step&& run);
+    // Runs a click that can reach its control.
+    void Run(const Command& command);
+    void RunUndo();
+    void RunRedo();
     void Perform(const PlayerMove& move);
+    Outcome Tell(Outcome outcome);
     // After a click: forgets the moves undone (unless redoing them), and the whole history when
     // the click dealt anew. False when it did.
     bool ClickDone(int dealsBefore);
 
     TableState state_;
     RandomSource random_;
-    TableView& view_;
+    TableView* view_ = nullptr;
     ClickFlow flow_;
     std::vector<MadeMove> made_;
     std::vector<PlayerMove> undone_;

@@ -3,16 +3,21 @@
 #include <string_view>
 
 #include "GameEvents.h"
+#include "TableState.h"
 #include "Text.h"
 
 namespace dominoes {
 
-// What the game needs from the outside world. The window version and the script mode are two
-// implementations; tests have a third. Control visibility, pictures and captions live in the
-// table state: a view mirrors them whenever it paints, and at the latest before a message box.
-// Besides the message boxes it hears the game's events (GameListener).
+// What a click's outcome asks of the outside world, step by step (Outcome::Tell). The window
+// version and the script mode are two implementations; tests have a third. The game never
+// calls a view while it answers a click: the view hears of the click once its whole answer has
+// run, and shows it in the order it happened. Besides the message boxes it hears the game's
+// events (GameListener).
 class TableView : public GameListener {
 public:
+    // The table as it stood when the next step was due (only where the outcome kept it).
+    virtual void ShowTable(const TableState& /*table*/) {}
+
     // A modal message box with an OK button only; returns when it has been answered.
     virtual void ShowMessage(const Message& message) = 0;
 
@@ -24,13 +29,10 @@ public:
     virtual void TableWindowLoaded() = 0;
     virtual void HideInterstitial() = 0;
 
-    // Controls changed and must be drawn now, not at the end of the click.
-    virtual void RepaintNow() = 0;
-
     // The help, opened at a keyword ("Contents").
     virtual void ShowHelp(std::string_view keyword) = 0;
 
-    // Exit was chosen: all windows close and the program ends. The game does nothing after it.
+    // Exit was chosen: all windows close and the program ends. Nothing after it is shown.
     virtual void ExitProgram() = 0;
 };
 

@@ -1,5 +1,8 @@
 #include "SavedGame.h"
 
+#include <algorithm>
+#include <array>
+
 #include "ByteReader.h"
 #include "ByteWriter.h"
 #include "FileEnvelope.h"
@@ -12,9 +15,14 @@ namespace {
 
 constexpr FileEnvelope::Kind kKind = {'G', 'A', 'M', 'E'};
 
+// A kept move is written by its kind: 0 a tile of a hand slot, 1 a draw, 2 a pass.
+constexpr std::array<Command::Kind, 3> kMoveKinds = {Command::Kind::HandSlot,
+                                                     Command::Kind::BoneYard, Command::Kind::Pass};
+
 void WriteMove(ByteWriter& out, const PlayerMove& move) {
-    out.U8(static_cast<std::uint8_t>(move.kind));
-    out.U8(static_cast<std::uint8_t>(move.slot));
+    const auto kind = std::find(kMoveKinds.begin(), kMoveKinds.end(), move.click.kind);
+    out.U8(static_cast<std::uint8_t>(kind - kMoveKinds.begin()));
+    out.U8(static_cast<std::uint8_t>(move.click.slot));
     out.Bool(move.cell.has_value());
     if (move.cell) {
         out.U8(static_cast<std::uint8_t>(move.cell->column));
@@ -25,20 +33,21 @@ void WriteMove(ByteWriter& out, const PlayerMove& move) {
 PlayerMove ReadMove(ByteReader& in) {
     PlayerMove move;
     const int kind = in.U8();
-    move.slot = in.U8();
+    const int slot = in.U8();
     if (in.Bool()) {
         const int column = in.U8();
         const int row = in.U8();
         move.cell = Board::Cell{column, row};
     }
     if (!in.Ok()) return move;
-    if (kind > static_cast<int>(PlayerMove::Kind::Pass)) {
+    if (kind >= static_cast<int>(kMoveKinds.size())) {
         in.Fail("a move of an unknown kind");
         return move;
     }
-    move.kind = static_cast<PlayerMove::Kind>(kind);
-    const bool handTile = move.kind == PlayerMove::Kind::HandTile;
-    if (handTile ? move.slot < 1 || move.slot > 28 : move.slot != 0 || move.cell) {
+    move.click.kind = kMoveKinds[static_cast<std::size_t>(kind)];
+    move.click.slot = slot;
+    const bool handTile = move.click.kind == Command::Kind::HandSlot;
+    if (handTile ? slot < 1 || slot > 28 : slot != 0 || move.cell) {
         in.Fail("a move names a hand slot or a cell it cannot have");
     } else if (move.cell && !Board::OnBoard(move.cell->column, move.cell->row)) {
         in.Fail("a move names a cell off the board");

@@ -140,15 +140,16 @@ TEST(MatchEndTest, BlockedMatchGoesToTheSideWithFewerPips) {
 // next deal, that is, as the player last saw them.
 class ClosingView : public RecordingView {
 public:
+    void ShowTable(const TableState& table) override { last = table; }
     void CloseTableWindow() override {
-        const Controls& c = game->State().controls;
+        const Controls& c = last.controls;
         scores = {TextCatalogue::Render(c.CaptionText(Caption::lblCMS)),
                   TextCatalogue::Render(c.CaptionText(Caption::lblYMS)),
                   TextCatalogue::Render(c.CaptionText(Caption::lblCTS)),
                   TextCatalogue::Render(c.CaptionText(Caption::lblYTS))};
         RecordingView::CloseTableWindow();
     }
-    const Game* game = nullptr;
+    TableState last;
     std::vector<std::string> scores;  // computer's match, yours, computer's total, yours
 };
 
@@ -179,7 +180,7 @@ TEST(MatchEndTest, ScorePanelShowsTheMatchScoresAndTotalsAtTheEnd) {
         ClosingView view;
         GreedyStrategy master;
         Game game(view, RandomSource(1), master);
-        view.game = &game;
+        game.KeepTables(true);
         game.Start();
         TableState& s = game.Arrange();
         s.options.version = c.version == Menu::mnuBigSix ? Version::BigSix
@@ -197,6 +198,7 @@ TEST(MatchEndTest, ScorePanelShowsTheMatchScoresAndTotalsAtTheEnd) {
         } else {
             game.Steps().EndMatchOut(Seat::Computer);
         }
+        game.Flush();
         EXPECT_EQ(view.scores, c.scores);
     }
 }

@@ -133,11 +133,9 @@ TEST(TableShellTest, DrawEntriesCheckThemselvesAndRewriteThePromptAtOnce) {
     ASSERT_EQ(t.CaptionOf(Caption::lblPick5), " ");
     for (const auto& [entry, prompt] : cases) {
         SCOPED_TRACE(MenuName(entry));
-        const int repaints = t.view().repaints;
         t.game().ClickMenu(entry);
         EXPECT_EQ(CheckedDraws(t.state()), std::vector<Menu>{entry});
         EXPECT_EQ(t.CaptionOf(Caption::lblPick5), prompt);
-        EXPECT_GT(t.view().repaints, repaints);
     }
 }
 

@@ -223,8 +223,8 @@ TEST_F(DamagedFileTest, NoDamagedFileIsTrusted) {
          tampered([](SavedGame& g) {
              g.made.front().before.random = RandomSource::At(g.position.random.Seed(), g.position.random.Draws() + 5);
          })},
-        {"a hand tile move without a slot", tampered([](SavedGame& g) { g.undone.front() = PlayerMove{PlayerMove::Kind::HandTile, 0, std::nullopt}; })},
-        {"a draw with a cell", tampered([](SavedGame& g) { g.undone.front() = PlayerMove{PlayerMove::Kind::Draw, 0, Board::Cell{3, 3}}; })},
+        {"a hand tile move without a slot", tampered([](SavedGame& g) { g.undone.front() = PlayerMove{Command::Hand(0), std::nullopt}; })},
+        {"a draw with a cell", tampered([](SavedGame& g) { g.undone.front() = PlayerMove{Command::Draw(), Board::Cell{3, 3}}; })},
     };
     for (const Case& c : cases) {
         const Bytes bytes = c.file();

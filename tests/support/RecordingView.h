@@ -30,7 +30,6 @@ public:
         events.push_back("table");
     }
     void HideInterstitial() override { events.push_back("hide-interstitial"); }
-    void RepaintNow() override { ++repaints; }
     void ShowHelp(std::string_view keyword) override { helpKeywords.emplace_back(keyword); }
     void ExitProgram() override { exited = true; }
 
@@ -69,7 +68,6 @@ public:
     std::vector<std::string> events;
     std::vector<std::string> helpKeywords;
     int tableLoads = 0;
-    int repaints = 0;
     bool exited = false;
 };
 

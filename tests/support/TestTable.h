@@ -22,7 +22,11 @@ public:
     Game& game() { return game_; }
     TableState& state() { return game_.Arrange(); }
     ClickFlow& steps() { return game_.Steps(); }
-    RecordingView& view() { return view_; }
+    // The view, told first what the steps run by hand came to.
+    RecordingView& view() {
+        game_.Flush();
+        return view_;
+    }
 
     // Ends picking without an opening: face-down tiles hidden, bone yard shown, hands empty,
     // bone yard empty, board shown and empty, GamePhase 1.

@@ -52,40 +52,50 @@ JsonLine PlaysLine(const Game& game) {
     return {{"event", "plays"}, {"plays", std::move(list)}};
 }
 
-std::optional<std::string> Click(Game& game, const std::vector<std::string>& words) {
-    if (words.size() < 2) return "click needs a control name";
+// The command a click line stands for, or the reason it stands for none.
+struct Decoded {
+    std::optional<Command> command;
+    std::string error;
+};
+
+Decoded Decode(const std::vector<std::string>& words) {
+    if (words.size() < 2) return {std::nullopt, "click needs a control name"};
     const std::string& name = words[1];
     if (name == "grdPlayField") {
-        if (words.size() != 4) return "click grdPlayField needs a column and a row";
+        if (words.size() != 4) return {std::nullopt, "click grdPlayField needs a column and a row"};
         const auto column = Coordinate(words[2]);
         const auto row = Coordinate(words[3]);
-        if (!column || !row) return "column and row must be whole numbers from 0 to 55";
-        if (!game.ClickCell(*column, *row)) return "grdPlayField is not shown";
-        return std::nullopt;
+        if (!column || !row) return {std::nullopt, "column and row must be whole numbers from 0 to 55"};
+        return {Command::At(*column, *row), {}};
     }
-    if (words.size() != 2) return "unexpected words after click " + name;
-    if (auto menu = MenuFromName(name)) {
-        if (!game.ClickMenu(*menu)) return name + " is greyed: there is no move to take back";
-        return std::nullopt;
-    }
+    if (words.size() != 2) return {std::nullopt, "unexpected words after click " + name};
+    if (auto menu = MenuFromName(name)) return {Command::Choose(*menu), {}};
     const auto id = ControlId::FromName(name);
-    if (!id) return "unknown control: " + name;
-    bool reached = false;
-    if (*id >= ControlId::kFirstPicC) {
-        reached = game.ClickComputerTile(*id - ControlId::kFirstPicC + 1);
-    } else if (*id >= ControlId::kFirstImgP) {
-        reached = game.ClickPlayerTile(*id - ControlId::kFirstImgP + 1);
-    } else if (*id >= ControlId::kFirstPicD) {
-        reached = game.ClickFaceDownTile(*id - ControlId::kFirstPicD + 1);
-    } else if (*id == ControlId::Of(Control::picDrawPile)) {
-        reached = game.ClickDrawPile();
-    } else if (*id == ControlId::Of(Control::cmdPass)) {
-        reached = game.ClickPass();
-    } else {
-        return name + " cannot be clicked";
+    if (!id) return {std::nullopt, "unknown control: " + name};
+    if (*id >= ControlId::kFirstPicC) return {Command::Computer(*id - ControlId::kFirstPicC + 1), {}};
+    if (*id >= ControlId::kFirstImgP) return {Command::Hand(*id - ControlId::kFirstImgP + 1), {}};
+    if (*id >= ControlId::kFirstPicD) return {Command::FaceDown(*id - ControlId::kFirstPicD + 1), {}};
+    if (*id == ControlId::Of(Control::picDrawPile)) return {Command::Draw(), {}};
+    if (*id == ControlId::Of(Control::cmdPass)) return {Command::PassTurn(), {}};
+    return {std::nullopt, name + " cannot be clicked"};
+}
+
+std::optional<std::string> Click(Game& game, ScriptView& view,
+                                 const std::vector<std::string>& words) {
+    const Decoded decoded = Decode(words);
+    if (!decoded.command) return decoded.error;
+    const Command& command = *decoded.command;
+    const std::optional<Outcome> outcome = game.Play(command);
+    if (outcome) {
+        outcome->Tell(view);
+        return std::nullopt;
     }
-    if (!reached) return name + " is not shown";
-    return std::nullopt;
+    const std::string& name = words[1];
+    if (command.kind == Command::Kind::MenuEntry) {
+        return name + " is greyed: there is no move to take back";
+    }
+    if (command.kind == Command::Kind::Cell) return "grdPlayField is not shown";
+    return name + " is not shown";
 }
 }  // namespace
 
@@ -94,7 +104,7 @@ std::optional<std::string> ScriptMode::RunLine(Game& game, ScriptView& view,
     const std::vector<std::string> words = Words(line);
     if (words.empty() || words[0][0] == '#') return std::nullopt;
     const std::string& command = words[0];
-    if (command == "click") return Click(game, words);
+    if (command == "click") return Click(game, view, words);
     if (command == "state" || command == "quit" || command == "plays") {
         if (words.size() != 1) return "unexpected words after " + command;
         if (command == "quit") {
@@ -112,8 +122,8 @@ std::optional<std::string> ScriptMode::RunLine(Game& game, ScriptView& view,
 int ScriptMode::Run(std::istream& in, std::ostream& out, std::optional<std::uint32_t> seed) {
     ScriptView view(out);
     ai::MasterPlayer master;
-    Game game(view, seed ? RandomSource(*seed) : RandomSource(), master);
-    game.Start();
+    Game game(seed ? RandomSource(*seed) : RandomSource(), master);
+    game.Start().Tell(view);
     int status = 0;
     std::string line;
     bool quit = false;

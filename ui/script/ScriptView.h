@@ -18,7 +18,6 @@ public:
     void ShowInterstitial() override {}
     void TableWindowLoaded() override;
     void HideInterstitial() override {}
-    void RepaintNow() override {}
     void ShowHelp(std::string_view keyword) override;
     void ExitProgram() override;
 

@@ -78,6 +78,10 @@ WindowView::~WindowView() {
 
 void WindowView::Attach(Game& game) {
     game_ = &game;
+    // Each outcome is told here once the game has answered the click; its message boxes come
+    // with the table as it stood then.
+    game.Attach(this);
+    game.KeepTables(true);
     playHelp_ = std::make_unique<PlayHelp>(game);
     listeners_.insert(listeners_.begin(), {playHelp_.get(), &narrator_});
 }
@@ -91,6 +95,7 @@ void WindowView::OpenTable(SplashWindow* splash) {
 }
 
 void WindowView::Refresh() {
+    shown_ = nullptr;
     if (table_ == nullptr || game_ == nullptr) return;
     table_->Mirror(game_->State());
     table_->SetTakeBack(game_->CanUndo(), game_->CanRedo());
@@ -292,9 +297,15 @@ void WindowView::ShowHint() {
     emit hintShown();
 }
 
+void WindowView::ShowTable(const TableState& table) {
+    // The player sees the table as it was when the message came.
+    if (table_ == nullptr) return;
+    shown_ = &table;
+    table_->Mirror(table);
+    if (table_->isVisible()) table_->repaint();
+}
+
 void WindowView::ShowMessage(const Message& message) {
-    // The player sees the table as it is when the message comes.
-    RepaintNow();
     narrator_.OnMessage(message);
     ShowBox(EngineText::Of(message.title), EngineText::Of(message.text));
 }
@@ -379,11 +390,6 @@ void WindowView::HideInterstitial() {
         table_->raise();
         table_->activateWindow();
     }
-}
-
-void WindowView::RepaintNow() {
-    Refresh();
-    if (table_ != nullptr && table_->isVisible()) table_->repaint();
 }
 
 void WindowView::ShowHelp(std::string_view keyword) {

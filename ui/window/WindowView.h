@@ -25,9 +25,10 @@ class SplashWindow;
 class TableWindow;
 
 // The window version of the game's view. It owns the windows, passes every click of the table
-// window to the game and then shows the table state again. A new deal replaces the table window
-// inside the click that caused it: the old window is hidden at once and deleted once its
-// handler has returned. The new table window takes the place (size, position, maximised) of the
+// window to the game and, once the game has answered it, shows what came of it step by step:
+// each message box over the table as it stood when the box was due, the table window replaced
+// for a new deal (the old window is hidden at once and deleted once its handler has returned),
+// and at last the table as it stands. The new table window takes the place (size, position, maximised) of the
 // one it replaces.
 class WindowView : public QObject, public TableView {
     Q_OBJECT
@@ -51,6 +52,9 @@ public:
     void Refresh();
 
     TableWindow* Table() const { return table_; }
+    // The table shown behind the message box up, as it stood when the box was due; none while
+    // the table window shows the game as it stands.
+    const TableState* TableShown() const { return shown_; }
     InterstitialWindow* Interstitial() const { return interstitial_.get(); }
     HelpWindow* Help() const { return help_.get(); }
     TilePictures& Pictures() { return pictures_; }
@@ -93,12 +97,12 @@ public:
     void SetTablePlace(std::optional<WindowPlace> place) { place_ = place; }
 
     // The game's view.
+    void ShowTable(const TableState& table) override;
     void ShowMessage(const Message& message) override;
     void CloseTableWindow() override;
     void ShowInterstitial() override;
     void TableWindowLoaded() override;
     void HideInterstitial() override;
-    void RepaintNow() override;
     void ShowHelp(std::string_view keyword) override;
     void ExitProgram() override;
 
@@ -165,6 +169,7 @@ private:
     std::optional<TileLaid> computerMove_;
     std::optional<Board::Cell> travelling_;
     int tablesBeforeClick_ = 0;
+    const TableState* shown_ = nullptr;
 };
 
 }  // namespace dominoes

@@ -169,7 +169,9 @@ QStringList TableDriver::Differences() const {
     QStringList out;
     TableSurface* surface = Surface();
     if (surface == nullptr) return {QStringLiteral("no table window")};
-    const Controls& model = State().controls;
+    // Behind a message box the window shows the table as it stood when the box was due.
+    const TableState& table = view_->TableShown() != nullptr ? *view_->TableShown() : State();
+    const Controls& model = table.controls;
     for (int id = 0; id < ControlId::kCount; ++id) {
         QWidget* widget = surface->ControlWidget(id);
         if (widget->isHidden() == model.Visible(id)) {
@@ -201,13 +203,13 @@ QStringList TableDriver::Differences() const {
     for (int m = 0; m < static_cast<int>(Menu::kCount); ++m) {
         const Menu entry = static_cast<Menu>(m);
         QAction* action = Table()->MenuAction(entry);
-        const bool checked = State().Checked(entry);
+        const bool checked = table.Checked(entry);
         if (action->isCheckable() && action->isChecked() != checked) {
             out << FromText(MenuName(entry)) +
                        (checked ? " should be checked" : " should not be checked");
         }
     }
-    const Board& board = State().board;
+    const Board& board = table.board;
     PlayFieldView* grid = surface->PlayField();
     for (int row = 0; row < Board::kSize; ++row) {
         for (int column = 0; column < Board::kSize; ++column) {
