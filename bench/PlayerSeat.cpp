@@ -1,4 +1,5 @@
 #include "PlayerSeat.h"
+#include "TablePresenter.h"
 
 #include "SeatViewBuilder.h"
 #include "SpotSelection.h"
@@ -23,7 +24,7 @@ bool PlayerSeat::Step() {
 bool PlayerSeat::Pick() {
     std::vector<int> shown;
     for (int k = 1; k <= 28; ++k) {
-        if (game_.State().controls.Visible(ControlId::PicD(k))) shown.push_back(k);
+        if (TablePresenter::Present(game_.State()).Visible(ControlId::PicD(k))) shown.push_back(k);
     }
     if (shown.empty()) return false;
     return game_.ClickFaceDownTile(shown[pick_() % shown.size()]);

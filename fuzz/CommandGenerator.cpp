@@ -3,6 +3,7 @@
 #include <array>
 
 #include "LegalPlays.h"
+#include "TablePresenter.h"
 #include "SpotSelection.h"
 
 namespace dominoes::fuzz {
@@ -70,7 +71,7 @@ constexpr int kSteps[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 }  // namespace
 
 CommandGenerator::Action CommandGenerator::PlayStep(const TableState& s, std::uint8_t arg) {
-    const Controls& c = s.controls;
+    const Controls c = TablePresenter::Present(s);
     std::array<int, 28> slots{};
     const bool canDraw = c.Visible(Control::picDrawPile);
     const auto draw = [] { return Action{{"click picDrawPile"}}; };
@@ -119,7 +120,7 @@ CommandGenerator::Action CommandGenerator::Malformed(std::uint8_t arg) {
 CommandGenerator::Action CommandGenerator::Next(const TableState& s) {
     const std::uint8_t op = Byte();
     const std::uint8_t arg = Byte();
-    const Controls& c = s.controls;
+    const Controls c = TablePresenter::Present(s);
     std::array<int, 28> slots{};
     if (op < kHandTile) return PlayStep(s, arg);
     if (op < kCellByTile) {

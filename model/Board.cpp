@@ -10,10 +10,6 @@ void Board::Clear() {
     for (const Cell& cell : laid_) cells_[Index(cell.column, cell.row)] = 0;
     laid_.clear();
     ResetCursor();
-    columnWidth_.reset();
-    rowHeight_.reset();
-    firstVisibleRow_.reset();
-    firstVisibleColumn_.reset();
 }
 
 void Board::LayPicture(const ShortText& pictureName) {

@@ -25,8 +25,7 @@ public:
         bool operator==(const Cell&) const = default;
     };
 
-    // Back to the design state of a new table window: every cell empty, cursor at rest,
-    // geometry unset, hidden scroll position.
+    // Back to the design state of a new table window: every cell empty, cursor at rest.
     void Clear();
 
     void ResetCursor() { MoveTo(1, 1); }
@@ -59,18 +58,6 @@ public:
     // The filled cells in the order they were laid.
     const std::vector<Cell>& LaidCells() const { return laid_; }
 
-    // View geometry, set at every opening.
-    void SetColumnWidths() { columnWidth_ = kCellWidthTwips; }
-    void SetRowHeights() { rowHeight_ = kCellHeightTwips; }
-    void ScrollTo(int firstRow, int firstColumn) {
-        firstVisibleRow_ = firstRow;
-        firstVisibleColumn_ = firstColumn;
-    }
-    std::optional<int> ColumnWidth() const { return columnWidth_; }
-    std::optional<int> RowHeight() const { return rowHeight_; }
-    std::optional<int> FirstVisibleRow() const { return firstVisibleRow_; }
-    std::optional<int> FirstVisibleColumn() const { return firstVisibleColumn_; }
-
     // Picture names map to codes 1..98: the first pip, the second pip and the orientation.
     static std::uint8_t PictureCode(const ShortText& pictureName);
     static ShortText PictureName(std::uint8_t code);
@@ -87,10 +74,6 @@ private:
     std::vector<Cell> laid_;
     std::int16_t column_ = 1;
     std::int16_t row_ = 1;
-    std::optional<int> columnWidth_;
-    std::optional<int> rowHeight_;
-    std::optional<int> firstVisibleRow_;
-    std::optional<int> firstVisibleColumn_;
 };
 
 }  // namespace dominoes

@@ -1,5 +1,7 @@
 #include "TableState.h"
 
+#include "TileName.h"
+
 namespace dominoes {
 
 int TableState::BoneYardCount() const {
@@ -9,6 +11,17 @@ int TableState::BoneYardCount() const {
     }
     return n;
 }
+
+int TableState::TilesHeld(Seat seat) const {
+    const Table28<ShortText>& hand = Of(seat).Hand;
+    int n = 0;
+    for (int k = 1; k <= 28; ++k) {
+        if (tile::HoldsTile(hand[k])) ++n;
+    }
+    return n;
+}
+
+bool TableState::FaceDown(int k) const { return Picking && !(BoneYard[k] == kNA); }
 
 void SideLacks::Drew(int laid, Version version) {
     // The tile drawn now came after every moment noted so far.

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "Board.h"
-#include "Controls.h"
+#include "Menu.h"
 #include "Options.h"
 #include "ShortText.h"
 
@@ -59,11 +59,15 @@ private:
     void Note(int laid, Version version, int drawsSince);
 };
 
+// How the bone yard's count was last put up: not yet in this deal; plainly ("N Left"), as at
+// the opening and for ten or more; or, below ten, spaced as after a draw of the player
+// (" N  Left") or of the computer ("N  Left").
+enum class CountForm : std::uint8_t { Unwritten, Plain, AfterPlayerDraw, AfterComputerDraw };
+
 // The one model of a game. It outlives every rebuild of the table window; the load of the
 // window re-initialises the values of a match. A value that has never been written since the
 // program started is empty (std::nullopt), which is not the same as 0.
 struct TableState {
-    Table28<ShortText> TileNames{};
     Table28<ShortText> FaceDownTiles{};
     Table28<ShortText> BoneYard{};
     Table28<ShortText> OpenEnds{};
@@ -71,7 +75,22 @@ struct TableState {
     Side Computer;
 
     Board board;
-    Controls controls;
+
+    // Where the deal stands, as the player sees it. Picking: the face-down tiles not yet taken
+    // lie on the table (those whose bone yard entry still holds its tile). FieldShown: the play
+    // field is set up for the match. ScoresShown: the score panel and the bone yard count are
+    // up (at the opening tile). MatchScored: the panel shows the match's result instead of the
+    // count points. CountShown: the bone yard count is up (down again once the bone yard is
+    // empty). ComputerHandShown: the computer's hand lies face up (at a match end). Prompt: the
+    // hand size the prompt names; none once picking is over (the prompt is then blank).
+    bool Picking = false;
+    bool FieldShown = false;
+    bool ScoresShown = false;
+    bool MatchScored = false;
+    bool CountShown = false;
+    CountForm CountSpacing = CountForm::Unwritten;
+    bool ComputerHandShown = false;
+    std::optional<HandSize> Prompt;
     // The options in force: the check marks of the option menus.
     Options options;
     // The options carried over a rebuild of the table window (SkillLevel, GameVersion,
@@ -104,6 +123,10 @@ struct TableState {
 
     // Number of bone yard entries that still hold a tile.
     int BoneYardCount() const;
+    // Tiles held in a side's hand.
+    int TilesHeld(Seat seat) const;
+    // Whether face-down tile k (1..28) still lies on the table to be picked.
+    bool FaceDown(int k) const;
     // The check marks are the options in force.
     bool Checked(Menu m) const { return IsChecked(options, m); }
     bool Is(Version version) const { return options.version == version; }

@@ -17,12 +17,6 @@ ShortText PictureOf(const ShortText& laid) {
     return laid.Sub(0, 2) + (record::Kind(laid) == record::kLying ? "h.ico" : ".ico");
 }
 
-bool AnyShown(const Controls& c, int (*control)(int)) {
-    for (int k = 1; k <= 28; ++k) {
-        if (c.Visible(control(k))) return true;
-    }
-    return false;
-}
 }  // namespace
 
 ClickFlow::ClickFlow(TableState& state, RandomSource& random, SeatStrategy& master)
@@ -278,10 +272,8 @@ void ClickFlow::PlayFromHand(int k) {
     s.PlayResult = true;
     const ShortText tile = s.Player.Hand[k];
     s.Player.Hand[k] = kBlank;
-    s.controls.Hide(ControlId::ImgP(k));
-    s.controls.SetPlayerPicture(k, ShortText());
     AfterPlay(Seat::Player, k, tile, laying->laid);
-    if (AnyShown(s.controls, ControlId::ImgP)) {
+    if (s.TilesHeld(Seat::Player) > 0) {
         ComputerTurn();
         return;
     }
@@ -372,7 +364,8 @@ void ClickFlow::ComputerTurn() {
             return;
         }
         LeaveSearchTrace();
-        if (s.controls.Visible(Control::cmdPass)) {
+        // With the bone yard empty the pass button is up.
+        if (s.BoneYardCount() == 0) {
             s.Computer.Passed = true;
         } else if (ComputerDraw()) {
             ++draws;
@@ -411,10 +404,8 @@ void ClickFlow::LayComputerTile(const LegalPlay& play) {
     s.TileInPlay = play.laid;
     s.PlayResult = true;
     s.Computer.Hand[play.slot] = kBlank;
-    s.controls.Hide(ControlId::PicC(play.slot));
-    s.controls.SetComputerPicture(play.slot, ShortText());
     AfterPlay(Seat::Computer, play.slot, play.tile, play.laid);
-    if (AnyShown(s.controls, ControlId::PicC)) {
+    if (s.TilesHeld(Seat::Computer) > 0) {
         s.board.ResetCursor();
     } else {
         s.GamePhase = s.Is(Version::BigSix) ? Phase::ComputerOpensNext : Phase::Playing;

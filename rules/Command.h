@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "Board.h"
-#include "Controls.h"
+#include "Menu.h"
 
 namespace dominoes {
 

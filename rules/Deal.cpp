@@ -10,10 +10,10 @@ namespace {
 // During the shuffle a face-down entry holds its number 1..28 as text.
 ShortText NumberText(int n) { return ShortText(std::to_string(n)); }
 
-// The first hidden control among slots 1..9 of a hand, or 0.
-int FirstFreeDealSlot(const Controls& c, int (*control)(int)) {
+// The first empty slot among slots 1..9 of a hand, or 0.
+int FirstFreeDealSlot(const Table28<ShortText>& hand) {
     for (int j = 1; j <= 9; ++j) {
-        if (!c.Visible(control(j))) return j;
+        if (!tile::HoldsTile(hand[j])) return j;
     }
     return 0;
 }
@@ -52,39 +52,26 @@ void Deal::ResetTable() {
     s.OpeningSlot = 0;
     s.PlayerLacks = SideLacks{};
     s.ComputerLacks = SideLacks{};
-    s.TileNames = tile::kTileNames;
     s.BoneYard.fill(kNA);
     for (int i = 1; i <= 28; ++i) {
         const int n = tile::Number(s.FaceDownTiles[i]);
         // A table that was never shuffled keeps the canonical order.
-        s.FaceDownTiles[i] = s.TileNames[n >= 1 && n <= 28 ? n : i];
+        s.FaceDownTiles[i] = tile::kTileNames[static_cast<std::size_t>(n >= 1 && n <= 28 ? n : i)];
         s.BoneYard[i] = s.FaceDownTiles[i];
     }
 }
 
-bool Deal::Picking(const TableState& state) {
-    for (int k = 1; k <= 28; ++k) {
-        if (state.controls.Visible(ControlId::PicD(k))) return true;
-    }
-    return false;
-}
+bool Deal::Picking(const TableState& state) { return state.Picking; }
 
 bool Deal::PickFaceDownTile(int k) {
     TableState& s = state_;
-    Controls& c = s.controls;
-    c.Hide(ControlId::PicD(k));
-    if (const int slot = FirstFreeDealSlot(c, ControlId::ImgP)) {
-        c.SetPlayerPicture(slot, s.FaceDownTiles[k]);
-        c.Show(ControlId::ImgP(slot));
-        s.Player.Hand[slot] = s.FaceDownTiles[k];
-    }
+    if (const int slot = FirstFreeDealSlot(s.Player.Hand)) s.Player.Hand[slot] = s.FaceDownTiles[k];
     s.BoneYard[k] = kNA;
     return ComputerPickTile();
 }
 
 bool Deal::ComputerPickTile() {
     TableState& s = state_;
-    Controls& c = s.controls;
     if (s.BoneYardCount() == 0) return false;
     int k = 0;
     do {
@@ -92,17 +79,10 @@ bool Deal::ComputerPickTile() {
         k = random_.Next28();
     } while (s.BoneYard[k] == kNA);
     s.DrawnTile = s.BoneYard[k];
+    // The face-down tile goes with its bone yard entry.
     s.BoneYard[k] = kNA;
-    for (int j = 1; j <= 28; ++j) {
-        if (s.FaceDownTiles[j] == *s.DrawnTile) {
-            c.Hide(ControlId::PicD(j));
-            break;
-        }
-    }
-    const int slot = FirstFreeDealSlot(c, ControlId::PicC);
+    const int slot = FirstFreeDealSlot(s.Computer.Hand);
     if (slot == 0) return false;
-    c.SetComputerPicture(slot, "back.ico");
-    c.Show(ControlId::PicC(slot));
     s.Computer.Hand[slot] = *s.DrawnTile;
     // The hand size is read after the slot just filled, from the option in force now.
     const HandSize size = s.options.handSize;
@@ -111,11 +91,8 @@ bool Deal::ComputerPickTile() {
 }
 
 void Deal::EndPicking() {
-    Controls& c = state_.controls;
-    for (int k = 1; k <= 28; ++k) c.Hide(ControlId::PicD(k));
-    c.SetCaption(Caption::lblPick5, TextId::Blank);
-    c.Show(Control::lblDrawPile);
-    c.Show(Control::picDrawPile);
+    state_.Picking = false;
+    state_.Prompt.reset();
 }
 
 }  // namespace dominoes

@@ -1,5 +1,7 @@
 #include "DrawPile.h"
 
+#include "TileName.h"
+
 namespace dominoes {
 
 int DrawPile::TakeBoneYardTile() {
@@ -16,29 +18,19 @@ int DrawPile::TakeBoneYardTile() {
 
 DrawPile::Draw DrawPile::DrawFor(Seat seat) {
     TableState& s = state_;
-    Controls& c = s.controls;
     const int j = TakeBoneYardTile();
     if (j == 0) return {};
-    const bool player = seat == Seat::Player;
+    Table28<ShortText>& hand = s.Of(seat).Hand;
     for (int k = 1; k <= 28; ++k) {
-        const int control = player ? ControlId::ImgP(k) : ControlId::PicC(k);
-        if (c.Visible(control)) continue;
-        s.Of(seat).Hand[k] = *s.DrawnTile;
-        if (player) {
-            c.SetPlayerPicture(k, *s.DrawnTile);
-        } else {
-            c.SetComputerPicture(k, "back.ico");
-        }
-        c.Show(control);
+        if (tile::HoldsTile(hand[k])) continue;
+        hand[k] = *s.DrawnTile;
         break;
     }
     s.BoneYard[j] = kNA;
-    if (!player) s.Computer.Passed = false;
+    if (seat == Seat::Computer) s.Computer.Passed = false;
     if (s.BoneYardCount() != 0) return {true, false};
-    c.Hide(Control::picDrawPile);
-    c.Hide(Control::lblDrawPile);
-    c.Hide(Control::lblLeft);
-    c.Show(Control::cmdPass);
+    // The bone yard is empty: its count goes, the pass button takes its place.
+    s.CountShown = false;
     return {true, true};
 }
 
@@ -46,10 +38,9 @@ void DrawPile::WriteCount(Seat seat) {
     // "12 Left" for ten or more; below ten the player's count reads " 7  Left", the
     // computer's "7  Left".
     const int left = state_.BoneYardCount();
-    const TextId id = left >= 10                ? TextId::LeftCount
-                      : seat == Seat::Player    ? TextId::LeftFewAfterPlayerDraw
-                                                : TextId::LeftFewAfterComputerDraw;
-    state_.controls.SetCaption(Caption::lblLeft, Text{id, left});
+    state_.CountSpacing = left >= 10               ? CountForm::Plain
+                          : seat == Seat::Player ? CountForm::AfterPlayerDraw
+                                                 : CountForm::AfterComputerDraw;
 }
 
 }  // namespace dominoes

@@ -5,16 +5,9 @@
 #include "Deal.h"
 #include "LegalPlays.h"
 #include "Outcome.h"
+#include "TileName.h"
 
 namespace dominoes {
-
-namespace {
-int TilesIn(const Controls& c) {
-    int n = 0;
-    for (int k = 1; k <= 28; ++k) n += c.Visible(ControlId::ImgP(k)) ? 1 : 0;
-    return n;
-}
-}  // namespace
 
 Game::Game(RandomSource random, SeatStrategy& master)
     : random_(random), flow_(state_, random_, master) {}
@@ -52,21 +45,21 @@ void Game::Restore(const Position& position, std::vector<MadeMove> made,
     Tell(std::move(restored));
 }
 
-bool Game::CanClick(int controlId) const {
-    return controlId >= 0 && controlId < ControlId::kCount && state_.controls.Visible(controlId);
-}
-
 bool Game::CanPlay(const Command& c) const {
+    const TableState& s = state_;
     const bool slot = c.slot >= 1 && c.slot <= 28;
+    const std::size_t k = slot ? static_cast<std::size_t>(c.slot) : 0;
+    // The bone yard and the pass button share a place once picking is over: the bone yard
+    // while it holds a tile, the pass button once it is empty.
+    const bool boneYard = !s.Picking && s.BoneYardCount() > 0;
     switch (c.kind) {
-        case Command::Kind::FaceDownTile: return slot && CanClick(ControlId::PicD(c.slot));
-        case Command::Kind::HandSlot: return slot && CanClick(ControlId::ImgP(c.slot));
-        case Command::Kind::ComputerTile: return slot && CanClick(ControlId::PicC(c.slot));
+        case Command::Kind::FaceDownTile: return slot && s.FaceDown(c.slot);
+        case Command::Kind::HandSlot: return slot && tile::HoldsTile(s.Player.Hand[k]);
+        case Command::Kind::ComputerTile: return slot && tile::HoldsTile(s.Computer.Hand[k]);
         case Command::Kind::Cell:
-            return Board::OnBoard(c.cell.column, c.cell.row) &&
-                   CanClick(ControlId::Of(Control::grdPlayField));
-        case Command::Kind::BoneYard: return CanClick(ControlId::Of(Control::picDrawPile));
-        case Command::Kind::Pass: return CanClick(ControlId::Of(Control::cmdPass));
+            return Board::OnBoard(c.cell.column, c.cell.row) && s.FieldShown;
+        case Command::Kind::BoneYard: return boneYard;
+        case Command::Kind::Pass: return !s.Picking && !boneYard;
         case Command::Kind::MenuEntry:
             if (c.menu == Menu::mnuUndo) return CanUndo();
             return c.menu != Menu::kCount;
@@ -142,11 +135,13 @@ void Game::Changing(const PlayerMove* move, Step&& run) {
     // The game before the move is kept only for a move that can be taken back: the copy is
     // large, and most clicks are none.
     Position before = Save();
-    const int tiles = TilesIn(state_.controls);
+    const int tiles = state_.TilesHeld(Seat::Player);
     run();
     if (!ClickDone(deals)) return;
     // A hand click counts when it laid the tile; a refused one is no move.
-    if (move->click.kind == Command::Kind::HandSlot && TilesIn(state_.controls) >= tiles) return;
+    if (move->click.kind == Command::Kind::HandSlot && state_.TilesHeld(Seat::Player) >= tiles) {
+        return;
+    }
     made_.push_back(MadeMove{std::move(before), *move});
 }
 

@@ -77,7 +77,6 @@ public:
     // Whether each message box of an outcome keeps the table as it stood when the box was due.
     void KeepTables(bool keep) { flow_.KeepTables(keep); }
 
-    bool CanClick(int controlId) const;
     bool ClickFaceDownTile(int k);
     bool ClickPlayerTile(int k);
     bool ClickComputerTile(int k);

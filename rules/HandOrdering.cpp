@@ -11,7 +11,6 @@ constexpr int kEmptyKey = 1;
 
 void HandOrdering::SortComputerHand(TableState& state) {
     Table28<ShortText>& hand = state.Computer.Hand;
-    Controls& c = state.controls;
     // Counting pass over the keys: the largest goes to slot 1, the smallest to slot 28.
     std::array<std::uint8_t, 67> count{};
     for (int k = 1; k <= 28; ++k) {
@@ -33,15 +32,6 @@ void HandOrdering::SortComputerHand(TableState& state) {
                 hand[28] = kBlank;
                 break;
             }
-        }
-    }
-    for (int k = 1; k <= 28; ++k) {
-        if (hand[k] == kBlank) {
-            c.Hide(ControlId::PicC(k));
-            c.SetComputerPicture(k, ShortText());
-        } else {
-            c.SetComputerPicture(k, "back.ico");
-            c.Show(ControlId::PicC(k));
         }
     }
 }

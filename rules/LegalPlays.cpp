@@ -7,12 +7,7 @@
 namespace dominoes {
 
 bool LegalPlays::PlayerMayPlay(const TableState& state) {
-    if (state.GamePhase != Phase::Playing) return false;
-    if (!state.controls.Visible(Control::grdPlayField)) return false;
-    for (int k = 1; k <= 28; ++k) {
-        if (state.controls.Visible(ControlId::PicD(k))) return false;
-    }
-    return true;
+    return state.GamePhase == Phase::Playing && state.FieldShown && !state.Picking;
 }
 
 bool LegalPlays::Choosable(const TableState& state, int entry) {

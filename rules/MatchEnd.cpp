@@ -40,12 +40,7 @@ MatchEnded MatchEnd::ScoreEmptiedHand(Seat out) {
 }
 
 void MatchEnd::RevealComputerHand() {
-    TableState& s = state_;
-    for (int k = 1; k <= 28; ++k) {
-        if (!s.controls.ComputerPicture(k).empty()) {
-            s.controls.SetComputerPicture(k, s.Computer.Hand[k]);
-        }
-    }
+    state_.ComputerHandShown = true;
 }
 
 void MatchEnd::ScoreBlocked() {

@@ -29,16 +29,12 @@ Doubles DoublesOf(const Table28<ShortText>& hand) {
 }  // namespace
 
 void Opening::SetUpPlayField() {
-    Board& board = state_.board;
-    board.SetColumnWidths();
-    board.SetRowHeights();
-    state_.controls.Show(Control::grdPlayField);
-    board.ScrollTo(25, 19);
+    state_.FieldShown = true;
 }
 
 void Opening::ShowBoneYardCount() {
-    state_.controls.Show(Control::lblLeft);
-    state_.controls.SetCaption(Caption::lblLeft, Text{TextId::LeftCount, state_.BoneYardCount()});
+    state_.CountShown = true;
+    state_.CountSpacing = CountForm::Plain;
 }
 
 std::optional<Opening::Lead> Opening::FindHighestDouble() const {
@@ -68,16 +64,12 @@ int Opening::LayHighestDouble(const Lead& lead) {
     for (int k = 1; k <= 9 && slot == 0; ++k) {
         if (s.Player.Hand[k] == openingTile) {
             s.Player.Hand[k] = kBlank;
-            s.controls.Hide(ControlId::ImgP(k));
-            s.controls.SetPlayerPicture(k, ShortText());
             slot = k;
         }
     }
     for (int k = 1; k <= 9 && slot == 0; ++k) {
         if (s.Computer.Hand[k] == openingTile) {
             s.Computer.Hand[k] = kBlank;
-            s.controls.Hide(ControlId::PicC(k));
-            s.controls.SetComputerPicture(k, ShortText());
             slot = k;
         }
     }
@@ -99,8 +91,6 @@ ShortText Opening::LayPlayerOpening(int k) {
     TableState& s = state_;
     const ShortText name = s.Player.Hand[k];
     s.board.MoveTo(kCentre, kCentre);
-    s.controls.Hide(ControlId::ImgP(k));
-    s.controls.SetPlayerPicture(k, ShortText());
     ShortText& held = s.Player.Hand[k];
     if (!tile::IsDouble(held)) held = tile::HorizontalName(held);
     s.board.LayPicture(held);
@@ -123,8 +113,6 @@ Opening::Laid Opening::LayComputerOpening(const ShortText* chosen) {
     const ShortText name = held;
     if (!tile::IsDouble(held)) held = tile::HorizontalName(held);
     s.board.LayPicture(held);
-    s.controls.Hide(ControlId::PicC(slot));
-    s.controls.SetComputerPicture(slot, ShortText());
     s.TileInPlay = held;
     RecordOpeningTile();
     held = kBlank;

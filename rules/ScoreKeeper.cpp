@@ -5,22 +5,13 @@
 namespace dominoes {
 
 void ScoreKeeper::ShowScoreLabels() {
-    for (Control c : {Control::lblMatch, Control::lblCompMS, Control::lblCMS, Control::lblYourMS,
-                      Control::lblYMS, Control::lblTotal, Control::lblCompTS, Control::lblCTS,
-                      Control::lblYourTS, Control::lblYTS}) {
-        state_.controls.Show(c);
-    }
-    ShowMatchAndTotals();
+    // The match column starts at the match scores, 0 while the match is played, and then
+    // follows the count points.
+    state_.ScoresShown = true;
+    state_.MatchScored = false;
 }
 
-void ScoreKeeper::ShowMatchAndTotals() {
-    TableState& s = state_;
-    Controls& c = s.controls;
-    c.SetCaption(Caption::lblCMS, Text{TextId::Number, s.Computer.MatchScore});
-    c.SetCaption(Caption::lblYMS, Text{TextId::Number, s.Player.MatchScore});
-    c.SetCaption(Caption::lblCTS, Text{TextId::Number, s.Computer.TotalScore});
-    c.SetCaption(Caption::lblYTS, Text{TextId::Number, s.Player.TotalScore});
-}
+void ScoreKeeper::ShowMatchAndTotals() { state_.MatchScored = true; }
 
 void ScoreKeeper::ComputeEndValues() {
     state_.EndValues = FivesCount::EndValues(state_.board, state_.OpenEnds);
@@ -33,8 +24,6 @@ int ScoreKeeper::CountFives(Seat seat) {
     const int points = FivesCount::FivesPoints(*side.EndSum);
     if (points == 0) return 0;
     side.CountPoints += points;
-    s.controls.SetCaption(seat == Seat::Player ? Caption::lblYMS : Caption::lblCMS,
-                          Text{TextId::Number, side.CountPoints});
     return points;
 }
 

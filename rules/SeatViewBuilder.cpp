@@ -11,14 +11,6 @@ namespace dominoes {
 namespace {
 constexpr TileSet kAllTiles = (1u << 28) - 1;
 
-int Shown(const Controls& c, Seat seat) {
-    int n = 0;
-    for (int k = 1; k <= 28; ++k) {
-        n += c.Visible(seat == Seat::Player ? ControlId::ImgP(k) : ControlId::PicC(k)) ? 1 : 0;
-    }
-    return n;
-}
-
 // FNV-1a over what the seat sees, so that the same position gives the same seed.
 class SeedMix {
 public:
@@ -55,8 +47,8 @@ TileSet SeatViewBuilder::FittingTiles(const TableState& state, int laid, Version
     }
     then.options.version = version;
     then.GamePhase = Phase::Playing;
-    then.controls.Show(Control::grdPlayField);
-    for (int k = 1; k <= 28; ++k) then.controls.Hide(ControlId::PicD(k));
+    then.FieldShown = true;
+    then.Picking = false;
     then.Of(seat).Hand = tile::kTileNames;
     TileSet fitted = 0;
     LegalPlays::ForEach(then, seat, [&fitted](const LegalPlay& play) {
@@ -82,7 +74,7 @@ SeatView SeatViewBuilder::Common(const TableState& state, const RandomSource& ra
         onBoard |= tile::Bit(state.OpenEnds[i]);
     }
     v.unseen = kAllTiles & ~v.ownTiles & ~onBoard;
-    v.otherTiles = Shown(state.controls, Other(seat));
+    v.otherTiles = state.TilesHeld(Other(seat));
     v.boneYardTiles = state.BoneYardCount();
     v.ownCountPoints = own.CountPoints;
     v.otherCountPoints = other.CountPoints;

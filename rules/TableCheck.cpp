@@ -3,7 +3,6 @@
 #include <array>
 
 #include "Record.h"
-#include "TextCatalogue.h"
 #include "TileName.h"
 
 namespace dominoes {
@@ -90,13 +89,6 @@ private:
     std::array<std::array<Place, kKept>, 50> places_{};
 };
 
-bool Picking(const Controls& c) {
-    for (int k = 1; k <= 28; ++k) {
-        if (c.Visible(ControlId::PicD(k))) return true;
-    }
-    return false;
-}
-
 void CheckTiles(const TableState& s, std::vector<std::string>& out) {
     TileLedger ledger;
     auto entry = [&](const Table28<ShortText>& table, const char* name, int k, const ShortText& free) {
@@ -123,15 +115,6 @@ void CheckTiles(const TableState& s, std::vector<std::string>& out) {
         }
     }
     ledger.Report(out);
-    // A tile still face down has not left the bone yard.
-    for (int k = 1; k <= 28; ++k) {
-        if (s.controls.Visible(ControlId::PicD(k)) &&
-            (!(s.BoneYard[k] == s.FaceDownTiles[k]) || TileKey(s.BoneYard[k]) == 0)) {
-            out.push_back("picD" + std::to_string(k) + " is still face down but BoneYard(" +
-                          std::to_string(k) + ") holds " + Quoted(s.BoneYard[k]) +
-                          " instead of " + Quoted(s.FaceDownTiles[k]));
-        }
-    }
 }
 
 // The filled cells are those the board lists as laid: each is filled, listed once, and has
@@ -192,91 +175,6 @@ void CheckBoard(const TableState& s, bool fullScan, std::vector<std::string>& ou
     }
 }
 
-void CheckSlots(const TableState& s, std::vector<std::string>& out) {
-    const Controls& c = s.controls;
-    for (int k = 1; k <= 28; ++k) {
-        const auto n = [k] { return std::to_string(k); };
-        const ShortText& player = s.Player.Hand[k];
-        const bool playerShown = c.Visible(ControlId::ImgP(k));
-        if (playerShown != (TileKey(player) != 0)) {
-            out.push_back("imgP" + n() + (playerShown ? " is shown" : " is hidden") +
-                          " while PlayerHand(" + n() + ") holds " + Quoted(player));
-        } else if (playerShown && !(c.PlayerPicture(k) == player)) {
-            out.push_back("imgP" + n() + " shows " + Quoted(c.PlayerPicture(k)) + " for " +
-                          Quoted(player));
-        } else if (!playerShown && !c.PlayerPicture(k).empty()) {
-            out.push_back("imgP" + n() + " is hidden but keeps the picture " +
-                          Quoted(c.PlayerPicture(k)));
-        }
-        const ShortText& computer = s.Computer.Hand[k];
-        const bool computerShown = c.Visible(ControlId::PicC(k));
-        const ShortText& picture = c.ComputerPicture(k);
-        if (computerShown != (TileKey(computer) != 0)) {
-            out.push_back("picC" + n() + (computerShown ? " is shown" : " is hidden") +
-                          " while ComputerHand(" + n() + ") holds " + Quoted(computer));
-        } else if (computerShown && !(picture == "back.ico") && !(picture == computer)) {
-            out.push_back("picC" + n() + " shows " + Quoted(picture) + " for " + Quoted(computer));
-        } else if (!computerShown && !picture.empty()) {
-            out.push_back("picC" + n() + " is hidden but keeps the picture " + Quoted(picture));
-        }
-    }
-}
-
-void CheckBoneYardControls(const TableState& s, std::vector<std::string>& out) {
-    const Controls& c = s.controls;
-    const bool pass = c.Visible(Control::cmdPass);
-    const bool pile = c.Visible(Control::picDrawPile);
-    if (Picking(c)) {
-        if (pass || pile) out.push_back("the pass button or the bone yard is shown during picking");
-        return;
-    }
-    const int left = s.BoneYardCount();
-    if (pass != (left == 0)) {
-        out.push_back(std::string("the pass button is ") + (pass ? "shown" : "hidden") +
-                      " with " + std::to_string(left) + " tiles in the bone yard");
-    }
-    if (pile != (left != 0)) {
-        out.push_back(std::string("the bone yard picture is ") + (pile ? "shown" : "hidden") +
-                      " with " + std::to_string(left) + " tiles in the bone yard");
-    }
-}
-
-// The leading whole number of a caption, blanks before it skipped; -1 when there is none.
-int LeadingNumber(const std::string& caption) {
-    std::size_t i = caption.find_first_not_of(' ');
-    if (i == std::string::npos || !IsDigit(caption[i])) return -1;
-    int value = 0;
-    for (; i < caption.size() && IsDigit(caption[i]) && value < 100000; ++i) {
-        value = value * 10 + (caption[i] - '0');
-    }
-    return value;
-}
-
-// What the labels show while they are shown: the bone yard count, the count points of the
-// match running and the game totals.
-void CheckCaptions(const TableState& s, std::vector<std::string>& out) {
-    const Controls& c = s.controls;
-    if (c.Visible(Control::lblLeft)) {
-        const std::string caption = TextCatalogue::Render(c.CaptionText(Caption::lblLeft));
-        if (LeadingNumber(caption) != s.BoneYardCount()) {
-            out.push_back("lblLeft shows \"" + caption + "\" with " +
-                          std::to_string(s.BoneYardCount()) + " tiles in the bone yard");
-        }
-    }
-    const auto shows = [&](Control label, Caption caption, int value, const char* name) {
-        if (!c.Visible(label)) return;
-        const std::string text = TextCatalogue::Render(c.CaptionText(caption));
-        if (text != std::to_string(value)) {
-            out.push_back(ControlId::Name(ControlId::Of(label)) + " shows \"" + text + "\" for " +
-                          name + " " + std::to_string(value));
-        }
-    };
-    shows(Control::lblCMS, Caption::lblCMS, s.Computer.CountPoints, "ComputerCountPoints");
-    shows(Control::lblYMS, Caption::lblYMS, s.Player.CountPoints, "PlayerCountPoints");
-    shows(Control::lblCTS, Caption::lblCTS, s.Computer.TotalScore, "ComputerTotalScore");
-    shows(Control::lblYTS, Caption::lblYTS, s.Player.TotalScore, "PlayerTotalScore");
-}
-
 void CheckPhase(const TableState& s, std::vector<std::string>& out) {
     const bool laid = TableCheck::AnyRecord(s);
     if (!laid && !s.GamePhase) return;
@@ -302,9 +200,6 @@ std::vector<std::string> TableCheck::Problems(const TableState& state, bool scan
     std::vector<std::string> out;
     CheckTiles(state, out);
     CheckBoard(state, scanWholeBoard, out);
-    CheckSlots(state, out);
-    CheckBoneYardControls(state, out);
-    CheckCaptions(state, out);
     CheckPhase(state, out);
     return out;
 }

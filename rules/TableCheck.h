@@ -15,11 +15,6 @@ namespace dominoes {
 //   record (a tile still face down during picking lies in the bone yard);
 // - every filled cell has exactly one record, whose cell key names it and whose pips and kind
 //   match its picture, and no record names an empty cell;
-// - a hand slot holds a tile exactly when its control is shown, and shows that tile;
-// - after picking, the pass button is shown exactly when the bone yard is empty, and the bone
-//   yard picture exactly when it is not;
-// - the shown labels tell the truth: lblLeft the bone yard count, the score panel the count
-//   points of the match and the game totals;
 // - once a match has been opened GamePhase is 1, 2 or 3, and 1 while tiles lie on the board.
 class TableCheck {
 public:

@@ -4,14 +4,19 @@ namespace dominoes {
 
 void TableShell::LoadTableWindow() {
     TableState& s = state_;
-    s.controls.ResetToDesign();
+    // A new table window: face-down tiles to pick, nothing else up, the design options.
+    s.Picking = true;
+    s.FieldShown = false;
+    s.ScoresShown = false;
+    s.MatchScored = false;
+    s.CountShown = false;
+    s.CountSpacing = CountForm::Unwritten;
+    s.ComputerHandShown = false;
     s.options = Options{};
     s.board.Clear();
     deal_.ShuffleFaceDownTiles();
     deal_.ResetTable();
     SetPrompt();
-    s.controls.Show(Control::lblC);
-    s.controls.Show(Control::lblP);
 }
 
 void TableShell::TakeSnapshots() { state_.Snapshot = state_.options; }
@@ -29,7 +34,7 @@ void TableShell::SetPrompt() {
     const HandSize prompt = either(HandSize::Five)    ? HandSize::Five
                             : either(HandSize::Seven) ? HandSize::Seven
                                                       : HandSize::Nine;
-    state_.controls.SetCaption(Caption::lblPick5, PickPrompt(prompt));
+    state_.Prompt = prompt;
 }
 
 void TableShell::SelectVersion(Version version) { state_.options.version = version; }
@@ -45,7 +50,7 @@ void TableShell::SelectSkill(Skill clicked) {
 
 void TableShell::SelectHandSize(HandSize size) {
     state_.options.handSize = size;
-    state_.controls.SetCaption(Caption::lblPick5, PickPrompt(size));
+    state_.Prompt = size;
 }
 
 void TableShell::Choose(const Options& options) {

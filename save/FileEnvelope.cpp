@@ -55,6 +55,7 @@ FileEnvelope::Opened FileEnvelope::Open(std::span<const std::uint8_t> bytes, con
         return {{}, "the file's check sum does not match its contents"};
     }
     opened.contents = bytes.subspan(kHeader, length);
+    opened.version = version;
     return opened;
 }
 

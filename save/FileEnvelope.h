@@ -25,6 +25,7 @@ public:
     struct Opened {
         std::span<const std::uint8_t> contents;  // inside the bytes given to Open
         std::string problem;                     // empty when the frame is sound
+        std::uint16_t version = 0;               // the format the contents are written in
     };
     // `newest` is the newest format version this program reads.
     static Opened Open(std::span<const std::uint8_t> bytes, const Kind& kind,

@@ -83,8 +83,9 @@ bool SavedGame::InProgress() const {
         return true;
     }
     if (TableCheck::AnyRecord(t)) return true;
+    // A tile has been picked.
     for (int k = 1; k <= 28; ++k) {
-        if (!t.controls.Visible(ControlId::PicD(k))) return true;
+        if (!t.FaceDown(k)) return true;
     }
     return false;
 }
@@ -115,7 +116,7 @@ SavedGame::Loaded SavedGame::Decode(std::span<const std::uint8_t> bytes) {
     const std::uint32_t seed = in.U32();
     const std::uint64_t draws = in.U64();
     if (draws > kMaxDraws) in.Fail("the random source has drawn more numbers than any game keeps");
-    const TableState table = TableCodec::Read(in);
+    const TableState table = TableCodec::Read(in, opened.version);
     std::vector<Earlier> earlier(Count(in, kMaxMoves, "moves to take back"));
     std::uint64_t lastDraws = 0;
     for (Earlier& e : earlier) {
@@ -125,7 +126,7 @@ SavedGame::Loaded SavedGame::Decode(std::span<const std::uint8_t> bytes) {
             in.Fail("the moves to take back are out of order");
         }
         lastDraws = e.draws;
-        e.table = TableCodec::Read(in);
+        e.table = TableCodec::Read(in, opened.version);
         if (!in.Ok()) break;
         if (const std::string problem = TableCodec::Problem(e.table); !problem.empty()) {
             in.Fail("a position to go back to is unsound: " + problem);

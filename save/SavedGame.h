@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Game.h"
+#include "TableCodec.h"
 
 namespace dominoes {
 
@@ -20,7 +21,7 @@ namespace dominoes {
 // be moves of the player, the positions before them must belong to the same deal, in order,
 // and no number in the file sizes anything beyond a fixed bound.
 struct SavedGame {
-    static constexpr std::uint16_t kFormat = 1;
+    static constexpr std::uint16_t kFormat = TableCodec::kFormat;
     // Bounds on what a file may hold. A match has far fewer moves of the player; a random
     // source that has drawn more numbers than this (some 25,000 deals since the program
     // started) is not kept, so that a saved game is read back at once.

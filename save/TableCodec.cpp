@@ -125,17 +125,21 @@ void WriteBoard(ByteWriter& out, const Board& board) {
     }
     out.I32(board.Column());
     out.I32(board.Row());
-    out.Bool(board.ColumnWidth().has_value());
-    out.Bool(board.RowHeight().has_value());
-    const bool scrolled = board.FirstVisibleRow() && board.FirstVisibleColumn();
-    out.Bool(scrolled);
-    if (scrolled) {
-        out.U8(static_cast<std::uint8_t>(*board.FirstVisibleRow()));
-        out.U8(static_cast<std::uint8_t>(*board.FirstVisibleColumn()));
+}
+
+// Format 1 kept the play field's geometry and scroll after the cursor; they follow from the
+// play field being set up, and are skipped.
+void SkipFieldGeometry(ByteReader& in) {
+    in.Bool();
+    in.Bool();
+    if (in.Bool()) {
+        const int firstRow = in.U8();
+        const int firstColumn = in.U8();
+        if (!Board::OnBoard(firstColumn, firstRow)) in.Fail("the play field is scrolled off the board");
     }
 }
 
-Board ReadBoard(ByteReader& in) {
+Board ReadBoard(ByteReader& in, std::uint16_t format) {
     Board board;
     const int laid = in.U8();
     if (laid > 28) in.Fail("the board lists more than 28 laid cells");
@@ -156,56 +160,97 @@ Board ReadBoard(ByteReader& in) {
     const int column = in.Int(kCursorLow, kCursorHigh, "the cursor's column");
     const int row = in.Int(kCursorLow, kCursorHigh, "the cursor's row");
     board.MoveTo(column, row);
-    if (in.Bool()) board.SetColumnWidths();
-    if (in.Bool()) board.SetRowHeights();
-    if (in.Bool()) {
-        const int firstRow = in.U8();
-        const int firstColumn = in.U8();
-        if (!Board::OnBoard(firstColumn, firstRow)) in.Fail("the play field is scrolled off the board");
-        board.ScrollTo(firstRow, firstColumn);
-    }
+    if (format == TableCodec::kFirstFormat) SkipFieldGeometry(in);
     return board;
 }
 
-void WriteControls(ByteWriter& out, const Controls& controls) {
-    for (int id = 0; id < ControlId::kCount; id += 8) {
-        std::uint8_t bits = 0;
-        for (int b = 0; b < 8 && id + b < ControlId::kCount; ++b) {
-            if (controls.Visible(id + b)) bits = static_cast<std::uint8_t>(bits | (1u << b));
-        }
-        out.U8(bits);
-    }
-    for (int k = 1; k <= 28; ++k) out.Text(controls.PlayerPicture(k).view());
-    for (int k = 1; k <= 28; ++k) out.Text(controls.ComputerPicture(k).view());
-    for (int c = 0; c < static_cast<int>(Caption::kCount); ++c) {
-        const Text& text = controls.CaptionText(static_cast<Caption>(c));
-        out.U8(static_cast<std::uint8_t>(text.id));
-        out.I32(text.number);
-    }
+// Where the deal stands: the steps of a deal the player has seen.
+void WriteDeal(ByteWriter& out, const TableState& t) {
+    out.Bool(t.Picking);
+    out.Bool(t.FieldShown);
+    out.Bool(t.ScoresShown);
+    out.Bool(t.MatchScored);
+    out.Bool(t.CountShown);
+    out.U8(static_cast<std::uint8_t>(t.CountSpacing));
+    out.Bool(t.ComputerHandShown);
+    out.U8(t.Prompt ? static_cast<std::uint8_t>(*t.Prompt) : 0);
 }
 
-Controls ReadControls(ByteReader& in) {
-    Controls controls;
-    for (int id = 0; id < ControlId::kCount; id += 8) {
+void ReadDeal(ByteReader& in, TableState& t) {
+    t.Picking = in.Bool();
+    t.FieldShown = in.Bool();
+    t.ScoresShown = in.Bool();
+    t.MatchScored = in.Bool();
+    t.CountShown = in.Bool();
+    const int by = in.U8();
+    if (by > static_cast<int>(CountForm::AfterComputerDraw)) in.Fail("the bone yard count has no known form");
+    t.CountSpacing = in.Ok() ? static_cast<CountForm>(by) : CountForm::Unwritten;
+    t.ComputerHandShown = in.Bool();
+    const int prompt = in.U8();
+    if (prompt > 3) in.Fail("the prompt names no hand size");
+    if (in.Ok() && prompt != 0) t.Prompt = static_cast<HandSize>(prompt);
+}
+
+// Format 1: the table window's controls as they were, from which the deal's steps are read
+// back: the face-down tiles shown while picking, the play field, the score panel, the bone
+// yard count and who wrote it, the computer's hand face up, the prompt.
+namespace legacy {
+constexpr int kNamed = 18;
+constexpr int kControls = kNamed + 3 * 28;
+constexpr int kFirstPicD = kNamed;
+constexpr int kLblLeft = 3;
+constexpr int kGrdPlayField = 7;
+constexpr int kLblMatch = 8;
+// Caption order: lblLeft, lblPick5, lblCMS, lblYMS, lblCTS, lblYTS.
+constexpr int kCaptions = 6;
+}  // namespace legacy
+
+void ReadControls(ByteReader& in, TableState& t) {
+    std::array<bool, legacy::kControls> shown{};
+    for (int id = 0; id < legacy::kControls; id += 8) {
         const std::uint8_t bits = in.U8();
         for (int b = 0; b < 8; ++b) {
-            const bool shown = (bits >> b) & 1u;
-            if (id + b < ControlId::kCount) {
-                controls.Show(id + b, shown);
-            } else if (shown) {
+            const bool on = (bits >> b) & 1u;
+            if (id + b < legacy::kControls) {
+                shown[static_cast<std::size_t>(id + b)] = on;
+            } else if (on) {
                 in.Fail("a control past the last one is shown");
             }
         }
     }
-    for (int k = 1; k <= 28; ++k) controls.SetPlayerPicture(k, in.Text("a hand picture"));
-    for (int k = 1; k <= 28; ++k) controls.SetComputerPicture(k, in.Text("a hand picture"));
-    for (int c = 0; c < static_cast<int>(Caption::kCount); ++c) {
+    for (int k = 1; k <= 28; ++k) in.Text("a hand picture");
+    bool faceUp = false;
+    for (int k = 1; k <= 28; ++k) {
+        const ShortText picture = in.Text("a hand picture");
+        if (!picture.empty() && !(picture == "back.ico")) faceUp = true;
+    }
+    std::array<Text, legacy::kCaptions> captions{};
+    for (Text& caption : captions) {
         const int id = in.U8();
         if (id >= static_cast<int>(TextId::kCount)) in.Fail("a caption is no text of the game");
         const int number = in.Int(0, kMaxCaptionNumber, "the number of a caption");
-        if (in.Ok()) controls.SetCaption(static_cast<Caption>(c), Text{static_cast<TextId>(id), number});
+        if (in.Ok()) caption = Text{static_cast<TextId>(id), number};
     }
-    return controls;
+    t.Picking = false;
+    for (int k = 0; k < 28; ++k) t.Picking = t.Picking || shown[static_cast<std::size_t>(legacy::kFirstPicD + k)];
+    t.FieldShown = shown[legacy::kGrdPlayField];
+    t.ScoresShown = shown[legacy::kLblMatch];
+    t.CountShown = shown[legacy::kLblLeft];
+    t.ComputerHandShown = faceUp;
+    // Between clicks the panel never shows a match's result: the next deal follows at once.
+    t.MatchScored = false;
+    switch (captions[0].id) {
+        case TextId::LeftCount: t.CountSpacing = CountForm::Plain; break;
+        case TextId::LeftFewAfterPlayerDraw: t.CountSpacing = CountForm::AfterPlayerDraw; break;
+        case TextId::LeftFewAfterComputerDraw: t.CountSpacing = CountForm::AfterComputerDraw; break;
+        default: t.CountSpacing = CountForm::Unwritten; break;
+    }
+    switch (captions[1].id) {
+        case TextId::PickFive: t.Prompt = HandSize::Five; break;
+        case TextId::PickSeven: t.Prompt = HandSize::Seven; break;
+        case TextId::PickNine: t.Prompt = HandSize::Nine; break;
+        default: t.Prompt.reset(); break;
+    }
 }
 
 bool Digits(const ShortText& text, std::size_t from, std::size_t to) {
@@ -216,15 +261,6 @@ bool Digits(const ShortText& text, std::size_t from, std::size_t to) {
 }
 
 bool Kind(char c) { return c == '7' || c == '8'; }
-
-// The labels whose captions count something: the bone yard and the score panel.
-constexpr std::array<std::pair<Control, Caption>, 5> kCountedLabels = {{
-    {Control::lblLeft, Caption::lblLeft},
-    {Control::lblCMS, Caption::lblCMS},
-    {Control::lblYMS, Caption::lblYMS},
-    {Control::lblCTS, Caption::lblCTS},
-    {Control::lblYTS, Caption::lblYTS},
-}};
 
 // The shapes the scratch values of a turn take: a blank, "NA", a tile or picture name
 // ("65.ico", "56h.ico"), a tile as laid ("567"), a cell key ("2828") or a record ("5672828").
@@ -241,14 +277,13 @@ bool ScratchShape(const ShortText& text) {
 }  // namespace
 
 void TableCodec::Write(ByteWriter& out, const TableState& t) {
-    WriteTexts(out, t.TileNames);
     WriteTexts(out, t.FaceDownTiles);
     WriteTexts(out, t.BoneYard);
     WriteTexts(out, t.OpenEnds);
     WriteSide(out, t.Player);
     WriteSide(out, t.Computer);
     WriteBoard(out, t.board);
-    WriteControls(out, t.controls);
+    WriteDeal(out, t);
     WriteOptions(out, t.options);
     out.Bool(t.Snapshot.has_value());
     if (t.Snapshot) WriteOptions(out, *t.Snapshot);
@@ -268,16 +303,29 @@ void TableCodec::Write(ByteWriter& out, const TableState& t) {
     WriteLacks(out, t.ComputerLacks);
 }
 
-TableState TableCodec::Read(ByteReader& in) {
+TableState TableCodec::Read(ByteReader& in, std::uint16_t format) {
     TableState t;
-    ReadTexts(in, t.TileNames, "a tile name");
+    if (format == kFirstFormat) {
+        // The fixed names of the 28 tiles, in their order.
+        Table28<ShortText> names{};
+        ReadTexts(in, names, "a tile name");
+        for (int k = 1; k <= 28 && in.Ok(); ++k) {
+            if (!(names[k] == tile::kTileNames[static_cast<std::size_t>(k)])) {
+                in.Fail("the tile names are not the set's");
+            }
+        }
+    }
     ReadTexts(in, t.FaceDownTiles, "a face-down tile");
     ReadTexts(in, t.BoneYard, "a bone yard entry");
     ReadTexts(in, t.OpenEnds, "a record");
     t.Player = ReadSide(in);
     t.Computer = ReadSide(in);
-    t.board = ReadBoard(in);
-    t.controls = ReadControls(in);
+    t.board = ReadBoard(in, format);
+    if (format == kFirstFormat) {
+        ReadControls(in, t);
+    } else {
+        ReadDeal(in, t);
+    }
     t.options = ReadOptions(in);
     if (in.Bool()) t.Snapshot = ReadOptions(in);
     t.SpotChosen = in.Bool();
@@ -304,9 +352,6 @@ TableState TableCodec::Read(ByteReader& in) {
 }
 
 std::string TableCodec::Problem(const TableState& t) {
-    for (int k = 1; k <= 28; ++k) {
-        if (!(t.TileNames[k] == tile::kTileNames[k])) return "the tile names are not the set's";
-    }
     std::uint32_t faceDown = 0;
     for (int k = 1; k <= 28; ++k) {
         const int index = tile::Index(t.FaceDownTiles[k]);
@@ -338,13 +383,11 @@ std::string TableCodec::Problem(const TableState& t) {
             return "a value of the turn reads \"" + (*scratch)->str() + "\"";
         }
     }
-    // A label's caption tells the truth even while the label is hidden: the game shows the
-    // labels later without writing them again.
-    TableState shown = t;
-    for (const auto& [label, caption] : kCountedLabels) {
-        if (t.controls.CaptionText(caption).id != TextId::None) shown.controls.Show(label);
+    if (t.Picking && (t.FieldShown || t.ScoresShown || TableCheck::AnyRecord(t))) {
+        return "the hands are still being picked with the match under way";
     }
-    const std::vector<std::string> problems = TableCheck::Problems(shown);
+    if (t.MatchScored || t.ComputerHandShown) return "a match is over while it is still played";
+    const std::vector<std::string> problems = TableCheck::Problems(t);
     return problems.empty() ? std::string() : problems.front();
 }
 

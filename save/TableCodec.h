@@ -14,9 +14,15 @@ namespace dominoes {
 // trusted only when the game could have reached it.
 class TableCodec {
 public:
+    // Format 1 kept the table window's controls (shown, pictures, captions), the fixed tile
+    // names and the play field's scroll; format 2 keeps where the deal stands instead, from
+    // which the controls follow. Format 1 is still read, and converted.
+    static constexpr std::uint16_t kFirstFormat = 1;
+    static constexpr std::uint16_t kFormat = 2;
+
     static void Write(ByteWriter& out, const TableState& table);
-    // The table, or anything with the reader failed.
-    static TableState Read(ByteReader& in);
+    // The table, written in `format`, or anything with the reader failed.
+    static TableState Read(ByteReader& in, std::uint16_t format = kFormat);
 
     // What is wrong with a table read back, in plain words; empty when it can be trusted:
     // the table check of the engine (TableCheck), the fixed tile names, the face-down tiles

@@ -56,12 +56,10 @@ TEST(BoardTest, ClearEmptiesEveryLaidCellAndRestsTheCursor) {
     board.LayPicture("66.ico");
     board.MoveTo(55, 55);
     board.LayPicture("00h.ico");
-    board.SetColumnWidths();
     board.Clear();
     EXPECT_FALSE(board.IsOccupied(0, 0));
     EXPECT_FALSE(board.IsOccupied(55, 55));
     EXPECT_TRUE(board.LaidCells().empty());
-    EXPECT_FALSE(board.ColumnWidth().has_value());
     EXPECT_EQ(board.Column(), 1);
 }
 

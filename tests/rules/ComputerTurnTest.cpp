@@ -1,4 +1,5 @@
 #include "ClickFlow.h"
+#include "TablePresenter.h"
 
 #include <gtest/gtest.h>
 
@@ -40,8 +41,8 @@ TEST_F(ComputerTurnTest, SearchTriesEverySlotAgainstAllRecordsBeforeTheNextSlot)
     EXPECT_EQ(s().OpenEnds[3], ShortText("1572628"));
     EXPECT_TRUE(table.Picture(29, 28).empty());
     EXPECT_EQ(s().Computer.Hand[1], kBlank);
-    EXPECT_FALSE(s().controls.Visible(ControlId::PicC(1)));
-    EXPECT_TRUE(s().controls.ComputerPicture(1).empty());
+    EXPECT_FALSE(TablePresenter::Present(s()).Visible(ControlId::PicC(1)));
+    EXPECT_TRUE(TablePresenter::Present(s()).ComputerPicture(1).empty());
     EXPECT_EQ(s().Computer.Hand[2], ShortText("63.ico"));
     EXPECT_EQ(s().Computer.Passed, 0);
     EXPECT_TRUE(messages().empty());
@@ -55,10 +56,10 @@ TEST_F(ComputerTurnTest, DrawsOneTileAtATimeUntilItCanPlay) {
     Turn();
     EXPECT_EQ(s().Computer.Hand[3], ShortText("20.ico"));
     EXPECT_EQ(s().Computer.Hand[4], ShortText("31.ico"));
-    EXPECT_EQ(s().controls.ComputerPicture(4), ShortText("back.ico"));
+    EXPECT_EQ(TablePresenter::Present(s()).ComputerPicture(4), ShortText("back.ico"));
     // The third draw, 6-2, went to slot 5 and was laid at once.
     EXPECT_EQ(s().Computer.Hand[5], kBlank);
-    EXPECT_FALSE(s().controls.Visible(ControlId::PicC(5)));
+    EXPECT_FALSE(TablePresenter::Present(s()).Visible(ControlId::PicC(5)));
     EXPECT_EQ(s().OpenEnds[2], ShortText("2672728"));
     EXPECT_EQ(s().BoneYardCount(), 1);
     EXPECT_EQ(s().BoneYard[4], ShortText("54.ico"));
@@ -90,8 +91,8 @@ TEST_F(ComputerTurnTest, LastTileDrawnThenPlayedOrPassedInTheSameTurn) {
         EXPECT_EQ(t.view().messages, c.messages);
         EXPECT_EQ(t.state().Computer.Passed, c.passed);
         EXPECT_EQ(t.Records().size(), static_cast<std::size_t>(c.records));
-        EXPECT_TRUE(t.state().controls.Visible(Control::cmdPass));
-        EXPECT_FALSE(t.state().controls.Visible(Control::picDrawPile));
+        EXPECT_TRUE(TablePresenter::Present(t.state()).Visible(Control::cmdPass));
+        EXPECT_FALSE(TablePresenter::Present(t.state()).Visible(Control::picDrawPile));
         EXPECT_EQ(t.state().BoneYardCount(), 0);
     }
 }

@@ -1,4 +1,5 @@
 #include "Deal.h"
+#include "TablePresenter.h"
 
 #include <gtest/gtest.h>
 
@@ -102,7 +103,7 @@ int PickUntilDone(TestTable& table, std::function<void(int)> afterPick = nullptr
     int picks = 0;
     while (table.game().Picking()) {
         int k = 1;
-        while (!table.game().CanClick(ControlId::PicD(k))) ++k;
+        while (!table.Shown(ControlId::PicD(k))) ++k;
         table.game().ClickFaceDownTile(k);
         ++picks;
         if (afterPick) afterPick(picks);
@@ -138,9 +139,9 @@ TEST(DealTest, PickingEndsWithTheBoneYardShownAndEighteenLeft) {
     TestTable table(7);
     const TableState& s = table.state();
     PickUntilDone(table);
-    for (int k = 1; k <= 28; ++k) EXPECT_FALSE(s.controls.Visible(ControlId::PicD(k)));
-    EXPECT_TRUE(s.controls.Visible(Control::picDrawPile));
-    EXPECT_TRUE(s.controls.Visible(Control::lblDrawPile));
+    for (int k = 1; k <= 28; ++k) EXPECT_FALSE(TablePresenter::Present(s).Visible(ControlId::PicD(k)));
+    EXPECT_TRUE(TablePresenter::Present(s).Visible(Control::picDrawPile));
+    EXPECT_TRUE(TablePresenter::Present(s).Visible(Control::lblDrawPile));
     EXPECT_EQ(table.CaptionOf(Caption::lblPick5), " ");
     EXPECT_EQ(s.BoneYardCount(), 18);
     EXPECT_EQ(table.CaptionOf(Caption::lblLeft), "18 Left");
@@ -154,7 +155,7 @@ TEST(DealTest, TheComputerNeverTakesATileTheComputerAlreadyHoldsOrThePlayerPicke
         int picks = 0;
         while (table.game().Picking() && picks < 8) {
             int k = 1;
-            while (!table.game().CanClick(ControlId::PicD(k))) ++k;
+            while (!table.Shown(ControlId::PicD(k))) ++k;
             table.game().ClickFaceDownTile(k);
             ++picks;
         }
@@ -167,7 +168,7 @@ TEST(DealTest, TheComputerNeverTakesATileTheComputerAlreadyHoldsOrThePlayerPicke
                 for (int j = 1; j <= 28; ++j) {
                     if (s.FaceDownTiles[j] == t) {
                         EXPECT_EQ(s.BoneYard[j], kNA);
-                        EXPECT_FALSE(s.controls.Visible(ControlId::PicD(j)));
+                        EXPECT_FALSE(TablePresenter::Present(s).Visible(ControlId::PicD(j)));
                     }
                 }
             }

@@ -1,4 +1,5 @@
 #include "DrawPile.h"
+#include "TablePresenter.h"
 
 #include <gtest/gtest.h>
 
@@ -22,20 +23,17 @@ const RecordingView::Message kComputerPasses{"Can't Play", "Computer Must Pass!"
 void FillBoneYard(TestTable& t, int n) {
     TableState& s = t.state();
     for (int j = 1; j <= n; ++j) s.BoneYard[j] = tile::kTileNames[29 - j];
-    s.controls.Show(Control::picDrawPile);
-    s.controls.Show(Control::lblDrawPile);
-    s.controls.Show(Control::lblLeft);
-    s.controls.Hide(Control::cmdPass);
+    s.CountShown = true;
 }
 
 bool BoneYardShown(const TableState& s) {
-    return s.controls.Visible(Control::picDrawPile) && s.controls.Visible(Control::lblDrawPile) &&
-           s.controls.Visible(Control::lblLeft);
+    return TablePresenter::Present(s).Visible(Control::picDrawPile) && TablePresenter::Present(s).Visible(Control::lblDrawPile) &&
+           TablePresenter::Present(s).Visible(Control::lblLeft);
 }
 
 bool BoneYardHidden(const TableState& s) {
-    return !s.controls.Visible(Control::picDrawPile) &&
-           !s.controls.Visible(Control::lblDrawPile) && !s.controls.Visible(Control::lblLeft);
+    return !TablePresenter::Present(s).Visible(Control::picDrawPile) &&
+           !TablePresenter::Present(s).Visible(Control::lblDrawPile) && !TablePresenter::Present(s).Visible(Control::lblLeft);
 }
 
 class DrawPileTest : public ::testing::Test {
@@ -75,7 +73,7 @@ TEST_F(DrawPileTest, CountCaptionDependsOnWhoDrew) {
         EXPECT_EQ(t.CaptionOf(Caption::lblLeft), c.caption);
         EXPECT_EQ(t.state().BoneYardCount(), c.before - 1);
         EXPECT_TRUE(BoneYardShown(t.state()));
-        EXPECT_FALSE(t.state().controls.Visible(Control::cmdPass));
+        EXPECT_FALSE(TablePresenter::Present(t.state()).Visible(Control::cmdPass));
         EXPECT_TRUE(t.view().messages.empty());
     }
 }
@@ -87,11 +85,11 @@ TEST_F(DrawPileTest, PlayerDrawingTheLastTileShowsThePassButtonAndKeepsTheTurn) 
     ASSERT_TRUE(game().ClickDrawPile());
     EXPECT_EQ(messages(), std::vector<RecordingView::Message>{kPlayerDrewLast});
     EXPECT_TRUE(BoneYardHidden(s()));
-    EXPECT_TRUE(s().controls.Visible(Control::cmdPass));
+    EXPECT_TRUE(TablePresenter::Present(s()).Visible(Control::cmdPass));
     EXPECT_EQ(table.CaptionOf(Caption::lblLeft), " 0  Left");
     EXPECT_EQ(s().Player.Hand[2], ShortText("65.ico"));
-    EXPECT_EQ(s().controls.PlayerPicture(2), ShortText("65.ico"));
-    EXPECT_TRUE(s().controls.Visible(ControlId::ImgP(2)));
+    EXPECT_EQ(TablePresenter::Present(s()).PlayerPicture(2), ShortText("65.ico"));
+    EXPECT_TRUE(TablePresenter::Present(s()).Visible(ControlId::ImgP(2)));
     EXPECT_EQ(s().DrawnTile, ShortText("65.ico"));
     // The computer did not move, and the bone yard can no longer be clicked.
     EXPECT_EQ(table.ComputerTiles(), 2);
@@ -106,10 +104,10 @@ TEST_F(DrawPileTest, ComputerDrawingTheLastTileShowsThePassButton) {
     table.steps().ComputerDraw();
     EXPECT_EQ(messages(), std::vector<RecordingView::Message>{kComputerDrewLast});
     EXPECT_TRUE(BoneYardHidden(s()));
-    EXPECT_TRUE(s().controls.Visible(Control::cmdPass));
+    EXPECT_TRUE(TablePresenter::Present(s()).Visible(Control::cmdPass));
     EXPECT_EQ(table.CaptionOf(Caption::lblLeft), "0  Left");
     EXPECT_EQ(s().Computer.Hand[2], ShortText("65.ico"));
-    EXPECT_EQ(s().controls.ComputerPicture(2), ShortText("back.ico"));
+    EXPECT_EQ(TablePresenter::Present(s()).ComputerPicture(2), ShortText("back.ico"));
     EXPECT_EQ(s().Computer.Passed, 0);
 }
 
@@ -125,7 +123,7 @@ TEST_F(DrawPileTest, DrawsTakeTheLowestBoneYardEntryIntoTheFirstEmptySlot) {
     EXPECT_EQ(s().BoneYard[2], kNA);
     table.steps().ComputerDraw();
     EXPECT_EQ(s().Computer.Hand[3], ShortText("53.ico"));
-    EXPECT_TRUE(s().controls.Visible(ControlId::PicC(3)));
+    EXPECT_TRUE(TablePresenter::Present(s()).Visible(ControlId::PicC(3)));
     EXPECT_EQ(s().BoneYard[4], kNA);
     EXPECT_EQ(s().BoneYard[5], ShortText("10.ico"));
     EXPECT_EQ(s().Player.Hand[4], kBlank);

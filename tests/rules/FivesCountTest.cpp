@@ -1,4 +1,5 @@
 #include "FivesCount.h"
+#include "TablePresenter.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +109,7 @@ TEST(FivesCountTest, CountAddsPointsToTheSideThatPlayedAndShowsThem) {
         EndValues values;
         int before;
         int after;
-        const char* caption;  // "-1" when the label must keep its text
+        const char* caption;  // "-1" when the play scores nothing
     };
     const Case cases[] = {
         {true, {12, 3, 0, 0}, 10, 25, "25"},
@@ -126,7 +127,7 @@ TEST(FivesCountTest, CountAddsPointsToTheSideThatPlayedAndShowsThem) {
         TableState& s = t.state();
         s.EndValues = c.values;
         const Caption label = c.player ? Caption::lblYMS : Caption::lblCMS;
-        s.controls.SetCaption(label, Text{TextId::Number, -1});
+        s.ScoresShown = true;
         const int sum = c.values[0] + c.values[1] + c.values[2] + c.values[3];
         if (c.player) {
             s.Player.CountPoints = c.before;
@@ -141,7 +142,8 @@ TEST(FivesCountTest, CountAddsPointsToTheSideThatPlayedAndShowsThem) {
             EXPECT_EQ(s.Computer.EndSum, sum);
             EXPECT_EQ(s.Player.CountPoints, 0);
         }
-        EXPECT_EQ(t.CaptionOf(label), c.caption);
+        // The panel shows the count points, whether or not the play scored.
+        EXPECT_EQ(t.CaptionOf(label), std::to_string(c.after));
     }
 }
 
@@ -155,7 +157,7 @@ TEST(FivesCountTest, ScorePanelOpensWithZeroMatchScoresAndTheTotals) {
     for (Control c : {Control::lblMatch, Control::lblCompMS, Control::lblCMS, Control::lblYourMS,
                       Control::lblYMS, Control::lblTotal, Control::lblCompTS, Control::lblCTS,
                       Control::lblYourTS, Control::lblYTS}) {
-        EXPECT_TRUE(s.controls.Visible(c)) << ControlId::Name(ControlId::Of(c));
+        EXPECT_TRUE(TablePresenter::Present(s).Visible(c)) << ControlId::Name(ControlId::Of(c));
     }
     EXPECT_EQ(t.CaptionOf(Caption::lblCMS), "0");
     EXPECT_EQ(t.CaptionOf(Caption::lblYMS), "0");

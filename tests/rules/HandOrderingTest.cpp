@@ -1,4 +1,5 @@
 #include "HandOrdering.h"
+#include "TablePresenter.h"
 
 #include <gtest/gtest.h>
 
@@ -34,11 +35,11 @@ void ExpectDisplayMatchesHand(const TableState& s) {
     for (int k = 1; k <= 28; ++k) {
         SCOPED_TRACE(k);
         if (s.Computer.Hand[k] == kBlank) {
-            EXPECT_FALSE(s.controls.Visible(ControlId::PicC(k)));
-            EXPECT_TRUE(s.controls.ComputerPicture(k).empty());
+            EXPECT_FALSE(TablePresenter::Present(s).Visible(ControlId::PicC(k)));
+            EXPECT_TRUE(TablePresenter::Present(s).ComputerPicture(k).empty());
         } else {
-            EXPECT_TRUE(s.controls.Visible(ControlId::PicC(k)));
-            EXPECT_EQ(s.controls.ComputerPicture(k), ShortText("back.ico"));
+            EXPECT_TRUE(TablePresenter::Present(s).Visible(ControlId::PicC(k)));
+            EXPECT_EQ(TablePresenter::Present(s).ComputerPicture(k), ShortText("back.ico"));
         }
     }
 }
@@ -73,7 +74,6 @@ TEST_F(HandOrderingTest, TilesMoveToTheFrontHighestNumberFirstAndTheDoubleBlankL
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         s().Computer.Hand.fill(kBlank);
-        for (int k = 1; k <= 28; ++k) s().controls.Hide(ControlId::PicC(k));
         for (const auto& [slot, name] : c.hand) table.PutComputer(slot, name);
         Sort();
         EXPECT_EQ(Hand(s()), c.expected);
@@ -85,7 +85,6 @@ TEST_F(HandOrderingTest, DoubleBlankAloneEndsInSlotOneFromAnySlot) {
     for (int slot : {1, 2, 14, 27, 28}) {
         SCOPED_TRACE(slot);
         s().Computer.Hand.fill(kBlank);
-        for (int k = 1; k <= 28; ++k) s().controls.Hide(ControlId::PicC(k));
         table.PutComputer(slot, "00.ico");
         Sort();
         EXPECT_EQ(Hand(s()), Slots({"00.ico"}));
@@ -119,8 +118,6 @@ TEST_F(HandOrderingTest, SortingTwiceGivesTheSameSlotsAsOnce) {
 }
 
 TEST_F(HandOrderingTest, EmptyHandStaysEmptyAndHidden) {
-    // A stale picture on a hidden slot is cleared too.
-    s().controls.SetComputerPicture(6, "back.ico");
     Sort();
     EXPECT_EQ(Hand(s()), Slots({}));
     ExpectDisplayMatchesHand(s());

@@ -1,4 +1,5 @@
 #include "LegalPlays.h"
+#include "TablePresenter.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +83,7 @@ TEST(LegalPlaysTest, ListedPlaysAreExactlyTheClicksThatLayATile) {
             EXPECT_EQ(game.State(), before) << "the query changed the table";
             std::set<PlayKey> expected;
             for (int k = 1; k <= 28; ++k) {
-                if (!s.controls.Visible(ControlId::ImgP(k))) continue;
+                if (!TablePresenter::Present(s).Visible(ControlId::ImgP(k))) continue;
                 for (int i = 1; i <= 28; ++i) {
                     if (s.OpenEnds[i] == kNA) continue;
                     if (auto key = TryOnCopy(table, k, i)) expected.insert(*key);

@@ -1,4 +1,5 @@
 #include "MatchEnd.h"
+#include "TablePresenter.h"
 
 #include <gtest/gtest.h>
 
@@ -142,7 +143,7 @@ class ClosingView : public RecordingView {
 public:
     void ShowTable(const TableState& table) override { last = table; }
     void CloseTableWindow() override {
-        const Controls& c = last.controls;
+        const Controls c = TablePresenter::Present(last);
         scores = {TextCatalogue::Render(c.CaptionText(Caption::lblCMS)),
                   TextCatalogue::Render(c.CaptionText(Caption::lblYMS)),
                   TextCatalogue::Render(c.CaptionText(Caption::lblCTS)),
@@ -193,6 +194,7 @@ TEST(MatchEndTest, ScorePanelShowsTheMatchScoresAndTotalsAtTheEnd) {
         s.Computer.CountPoints = c.computerCount;
         s.Player.TotalScore = 20;
         s.Computer.TotalScore = 30;
+        s.ScoresShown = true;  // put up at the opening
         if (c.blocked) {
             game.Steps().EndBlockedMatch();
         } else {
@@ -203,20 +205,24 @@ TEST(MatchEndTest, ScorePanelShowsTheMatchScoresAndTotalsAtTheEnd) {
     }
 }
 
-TEST(MatchEndTest, RevealTurnsOnlyTheSlotsWithPicturesFaceUp) {
+TEST(MatchEndTest, RevealTurnsTheHeldTilesFaceUpAndLeavesTheEmptySlotsHidden) {
     TestTable t;
     t.ClearForPlay();
     TableState& s = t.state();
     t.PutComputer(2, "65.ico");
     t.PutComputer(5, "31.ico");
     t.PutComputer(9, "00.ico");
-    s.Computer.Hand[7] = "33.ico";  // a name without a picture stays unshown
-    MatchEnd(s).RevealComputerHand();
-    for (int k = 1; k <= 28; ++k) {
-        SCOPED_TRACE(k);
-        const bool held = k == 2 || k == 5 || k == 9;
-        EXPECT_EQ(s.controls.ComputerPicture(k), held ? s.Computer.Hand[k] : ShortText());
-        EXPECT_EQ(s.controls.Visible(ControlId::PicC(k)), held);
+    for (bool revealed : {false, true}) {
+        SCOPED_TRACE(revealed ? "after the reveal" : "before the reveal");
+        if (revealed) MatchEnd(s).RevealComputerHand();
+        const Controls look = TablePresenter::Present(s);
+        for (int k = 1; k <= 28; ++k) {
+            SCOPED_TRACE(k);
+            const bool held = k == 2 || k == 5 || k == 9;
+            const ShortText face = revealed ? s.Computer.Hand[k] : ShortText("back.ico");
+            EXPECT_EQ(look.ComputerPicture(k), held ? face : ShortText());
+            EXPECT_EQ(look.Visible(ControlId::PicC(k)), held);
+        }
     }
     EXPECT_TRUE(t.view().messages.empty());
 }

@@ -1,4 +1,5 @@
 #include "Opening.h"
+#include "TablePresenter.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ const std::vector<std::string> kRebuild = {"close", "interstitial", "table", "hi
 void PickUntilDone(TestTable& table) {
     while (table.game().Picking()) {
         int k = 1;
-        while (!table.game().CanClick(ControlId::PicD(k))) ++k;
+        while (!table.Shown(ControlId::PicD(k))) ++k;
         table.game().ClickFaceDownTile(k);
     }
 }
@@ -30,17 +31,16 @@ bool ScorePanelShown(const TableState& s) {
     for (Control c : {Control::lblMatch, Control::lblCompMS, Control::lblCMS, Control::lblYourMS,
                       Control::lblYMS, Control::lblTotal, Control::lblCompTS, Control::lblCTS,
                       Control::lblYourTS, Control::lblYTS}) {
-        if (!s.controls.Visible(c)) return false;
+        if (!TablePresenter::Present(s).Visible(c)) return false;
     }
     return true;
 }
 
 void ExpectPlayFieldSetUp(const TableState& s) {
-    EXPECT_TRUE(s.controls.Visible(Control::grdPlayField));
-    EXPECT_EQ(s.board.ColumnWidth(), 480);
-    EXPECT_EQ(s.board.RowHeight(), 475);
-    EXPECT_EQ(s.board.FirstVisibleRow(), 25);
-    EXPECT_EQ(s.board.FirstVisibleColumn(), 19);
+    const Controls look = TablePresenter::Present(s);
+    EXPECT_TRUE(look.Visible(Control::grdPlayField));
+    // Scrolled so that the centre cell, where the opening tile lies, is in view.
+    EXPECT_EQ(look.FirstVisible(), (Board::Cell{19, 25}));
 }
 
 // Hands arranged by hand after picking; the play field still hidden, as when picking ends.
@@ -48,7 +48,7 @@ class OpeningTest : public ::testing::Test {
 protected:
     void SetUp() override {
         table.ClearForPlay();
-        s().controls.Hide(Control::grdPlayField);
+        s().FieldShown = false;
     }
     TableState& s() { return table.state(); }
     RecordingView& view() { return table.view(); }
@@ -86,7 +86,7 @@ TEST_F(OpeningTest, HighestDoubleDecidesWhoOpensAndWithWhich) {
         TestTable t;
         t.ClearForPlay();
         TableState& st = t.state();
-        st.controls.Hide(Control::grdPlayField);
+        st.FieldShown = false;
         int k = 1;
         for (const char* name : c.player) t.PutPlayer(k++, name);
         k = 1;
@@ -103,7 +103,7 @@ TEST_F(OpeningTest, HighestDoubleDecidesWhoOpensAndWithWhich) {
         const ShortText& slot = c.playerLeads ? st.Player.Hand[c.openingSlot] : st.Computer.Hand[c.openingSlot];
         EXPECT_EQ(slot, kBlank);
         const int control = c.playerLeads ? ControlId::ImgP(c.openingSlot) : ControlId::PicC(c.openingSlot);
-        EXPECT_FALSE(st.controls.Visible(control));
+        EXPECT_FALSE(TablePresenter::Present(st).Visible(control));
         EXPECT_EQ(st.GamePhase, Phase::Playing);
         EXPECT_TRUE(ScorePanelShown(st));
         ExpectPlayFieldSetUp(st);
@@ -237,8 +237,8 @@ TEST_F(OpeningTest, PlayerStartsMatchAsksForATileAndWaits) {
     ExpectPlayFieldSetUp(st);
     EXPECT_EQ(st.GamePhase, Phase::PlayerOpensNext);
     EXPECT_TRUE(st.board.LaidCells().empty());
-    EXPECT_FALSE(st.controls.Visible(Control::lblLeft));
-    EXPECT_FALSE(st.controls.Visible(Control::lblCMS));
+    EXPECT_FALSE(TablePresenter::Present(st).Visible(Control::lblLeft));
+    EXPECT_FALSE(TablePresenter::Present(st).Visible(Control::lblCMS));
     EXPECT_EQ(t.PlayerTiles(), 5);
     EXPECT_EQ(t.ComputerTiles(), 5);
 }
@@ -250,8 +250,8 @@ TEST_F(OpeningTest, PlayerOpensWithADoubleFromSlotThreeAndTheComputerAnswers) {
     table.GiveComputer({"43.ico", "21.ico"});
     table.SetBoneYard({"65.ico", "10.ico"});
     EXPECT_TRUE(table.game().ClickPlayerTile(3));
-    EXPECT_FALSE(s().controls.Visible(ControlId::ImgP(3)));
-    EXPECT_TRUE(s().controls.PlayerPicture(3).empty());
+    EXPECT_FALSE(TablePresenter::Present(s()).Visible(ControlId::ImgP(3)));
+    EXPECT_TRUE(TablePresenter::Present(s()).PlayerPicture(3).empty());
     EXPECT_EQ(s().Player.Hand[3], kBlank);
     EXPECT_EQ(table.Picture(28, 28), "44.ico");
     EXPECT_EQ(s().OpenEnds[1], ShortText("4482828"));
@@ -326,7 +326,7 @@ TEST_F(OpeningTest, ComputerOpensWithItsHighestTile) {
         EXPECT_EQ(st.OpenEnds[c.entry], ShortText(c.record));
         EXPECT_EQ(t.Records().size(), 1u);
         EXPECT_EQ(st.Computer.Hand[1], kBlank);
-        EXPECT_FALSE(st.controls.Visible(ControlId::PicC(1)));
+        EXPECT_FALSE(TablePresenter::Present(st).Visible(ControlId::PicC(1)));
         EXPECT_EQ(t.ComputerTiles(), static_cast<int>(c.hand.size()) - 1);
         EXPECT_EQ(st.Computer.CountPoints, c.points);
         EXPECT_EQ(st.GamePhase, Phase::Playing);
@@ -367,7 +367,7 @@ TEST_F(OpeningTest, BoneYardCaptionAfterABigSixOpeningShowsTheDeal) {
         t.state().GamePhase = Phase::ComputerOpensNext;
         PickUntilDone(t);
         EXPECT_EQ(t.Records().size(), 1u);
-        EXPECT_TRUE(t.state().controls.Visible(Control::lblLeft));
+        EXPECT_TRUE(TablePresenter::Present(t.state()).Visible(Control::lblLeft));
         EXPECT_EQ(t.CaptionOf(Caption::lblLeft), c.caption);
     }
 }

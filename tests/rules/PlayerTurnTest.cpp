@@ -1,4 +1,5 @@
 #include "ClickFlow.h"
+#include "TablePresenter.h"
 
 #include <gtest/gtest.h>
 
@@ -70,8 +71,8 @@ TEST_F(PlayerTurnTest, TileTheRulesRefuseStaysInItsSlotAndUsesUpTheCell) {
     table.Play(27, 28, 2);
     EXPECT_EQ(messages(), std::vector<RecordingView::Message>{kCantBePlayed});
     EXPECT_EQ(s().Player.Hand[2], ShortText("43.ico"));
-    EXPECT_TRUE(s().controls.Visible(ControlId::ImgP(2)));
-    EXPECT_EQ(s().controls.PlayerPicture(2), ShortText("43.ico"));
+    EXPECT_TRUE(TablePresenter::Present(s()).Visible(ControlId::ImgP(2)));
+    EXPECT_EQ(TablePresenter::Present(s()).PlayerPicture(2), ShortText("43.ico"));
     EXPECT_EQ(s().TileInPlay, ShortText("43.ico"));
     EXPECT_EQ(s().TargetEnd, ShortText("6682828"));
     EXPECT_EQ(s().PlayResult, 0);
@@ -104,7 +105,7 @@ TEST_F(PlayerTurnTest, CellChosenBeforeAPassIsRefusedWithoutTouchingTheLastPlay)
     EXPECT_EQ(s().PlayResult, playResult);
     EXPECT_EQ(s().SpotChosen, 0);
     EXPECT_EQ(s().Player.Hand[1], ShortText("65.ico"));
-    EXPECT_TRUE(s().controls.Visible(ControlId::ImgP(1)));
+    EXPECT_TRUE(TablePresenter::Present(s()).Visible(ControlId::ImgP(1)));
     // Nothing was laid against the double the computer played to.
     EXPECT_TRUE(table.Picture(29, 28).empty());
     EXPECT_EQ(s().board.LaidCells().size(), 2u);
@@ -120,8 +121,8 @@ TEST_F(PlayerTurnTest, AcceptedPlayIsRecordedAndTheComputerAnswers) {
     table.Play(28, 27, 2);
     EXPECT_EQ(table.Picture(27, 28), "56h.ico");
     EXPECT_EQ(s().Player.Hand[2], kBlank);
-    EXPECT_FALSE(s().controls.Visible(ControlId::ImgP(2)));
-    EXPECT_TRUE(s().controls.PlayerPicture(2).empty());
+    EXPECT_FALSE(TablePresenter::Present(s()).Visible(ControlId::ImgP(2)));
+    EXPECT_TRUE(TablePresenter::Present(s()).PlayerPicture(2).empty());
     EXPECT_EQ(s().Player.Passed, 0);
     EXPECT_EQ(s().SpotChosen, 0);
     // The computer's 6-4 went to the right of the double within the same click.

@@ -58,6 +58,7 @@ TEST(ScoreKeeperTest, CreditMatchAddsBothScoresAndShowsThem) {
     s.Computer.TotalScore = 30;
     s.Player.MatchScore = 13;
     s.Computer.MatchScore = 5;
+    s.ScoresShown = true;  // put up at the opening
     ScoreKeeper(s).CreditMatch();
     EXPECT_EQ(s.Player.TotalScore, 33);
     EXPECT_EQ(s.Computer.TotalScore, 35);

@@ -98,7 +98,7 @@ TEST_F(SpotSelectionTest, TheSecondChoiceCounts) {
 TEST_F(SpotSelectionTest, HiddenBoardAndOffBoardClicksAreRejected) {
     EXPECT_FALSE(table.game().ClickCell(56, 3));
     EXPECT_FALSE(table.game().ClickCell(-1, 3));
-    s.controls.Hide(Control::grdPlayField);
+    s.FieldShown = false;
     EXPECT_FALSE(table.game().ClickCell(27, 28));
     EXPECT_EQ(s.SpotChosen, 0);
     EXPECT_TRUE(table.view().messages.empty());

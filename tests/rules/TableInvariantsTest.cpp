@@ -1,4 +1,5 @@
 #include "TableInvariants.h"
+#include "TablePresenter.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ bool Mentions(const std::vector<std::string>& lines, const std::string& part) {
 
 int FirstShown(const TableState& s, int (*id)(int)) {
     for (int k = 1; k <= 28; ++k) {
-        if (s.controls.Visible(id(k))) return k;
+        if (TablePresenter::Present(s).Visible(id(k))) return k;
     }
     return 0;
 }
@@ -85,7 +86,7 @@ private:
     bool TryPlay() {
         const int loads = table.view().tableLoads;
         for (int k = 1; k <= 28; ++k) {
-            if (!s().controls.Visible(ControlId::ImgP(k))) continue;
+            if (!TablePresenter::Present(s()).Visible(ControlId::ImgP(k))) continue;
             const ShortText tile = s().Player.Hand[k];
             for (int i = 1; i <= 28; ++i) {
                 const ShortText rec = s().OpenEnds[i];
@@ -101,7 +102,7 @@ private:
                     Expect("a click on a cell");
                     game().ClickPlayerTile(k);
                     Expect("a click on " + tile.str());
-                    if (!s().controls.Visible(ControlId::ImgP(k)) || table.view().tableLoads != loads) {
+                    if (!TablePresenter::Present(s()).Visible(ControlId::ImgP(k)) || table.view().tableLoads != loads) {
                         return true;
                     }
                 }
@@ -138,8 +139,6 @@ TEST_F(TableInvariantsTest, CatchesEachPlantedFault) {
          [&](TableState& t) {
              const int k = slot(t);
              t.Player.Hand[k] = kBlank;
-             t.controls.Hide(ControlId::ImgP(k));
-             t.controls.SetPlayerPicture(k, ShortText());
          },
          "is lost"},
         {"a tile both in a hand and in the bone yard",
@@ -150,8 +149,6 @@ TEST_F(TableInvariantsTest, CatchesEachPlantedFault) {
              const ShortText rec = t.OpenEnds[laid(t)];
              t.Computer.Hand[28] = tile::UprightName(std::max(tile::FirstPip(rec), tile::SecondPip(rec)),
                                                     std::min(tile::FirstPip(rec), tile::SecondPip(rec)));
-             t.controls.Show(ControlId::PicC(28));
-             t.controls.SetComputerPicture(28, "back.ico");
          },
          "in 2 places: ComputerHand(28), OpenEnds"},
         {"a drawn tile recorded on an empty cell",
@@ -184,33 +181,12 @@ TEST_F(TableInvariantsTest, CatchesEachPlantedFault) {
         {"a malformed record",
          [](TableState& t) { t.OpenEnds[FirstEntry(t.OpenEnds, true)] = "668"; },
          "holds \"668\", which is neither a record"},
-        {"an empty hand slot shown",
-         [](TableState& t) { t.controls.Show(ControlId::ImgP(20)); },
-         "imgP20 is shown while PlayerHand(20) holds \" \""},
-        {"a held tile hidden",
-         [&](TableState& t) { t.controls.Hide(ControlId::ImgP(slot(t))); },
-         " is hidden while PlayerHand("},
-        {"a computer slot shown without a tile",
-         [](TableState& t) { t.controls.Show(ControlId::PicC(27)); },
-         "picC27 is shown while ComputerHand(27)"},
-        {"a hand picture that is not the tile",
-         [&](TableState& t) { t.controls.SetPlayerPicture(slot(t), "back.ico"); },
-         "shows \"back.ico\""},
-        {"a picture left in an emptied slot",
-         [](TableState& t) { t.controls.SetPlayerPicture(21, "65.ico"); },
-         "imgP21 is hidden but keeps the picture"},
         {"a hand entry that names no tile",
          [&](TableState& t) {
              const int k = slot(t);
              t.Player.Hand[k] = tile::HorizontalName(t.Player.Hand[k]);
          },
          "which is neither a tile nor \" \""},
-        {"the pass button shown with tiles left",
-         [](TableState& t) { t.controls.Show(Control::cmdPass); },
-         "the pass button is shown with"},
-        {"the bone yard hidden with tiles left",
-         [](TableState& t) { t.controls.Hide(Control::picDrawPile); },
-         "the bone yard picture is hidden with"},
         {"GamePhase lost after the opening",
          [](TableState& t) { t.GamePhase.reset(); },
          "GamePhase is unset"},
@@ -220,15 +196,6 @@ TEST_F(TableInvariantsTest, CatchesEachPlantedFault) {
         {"the next opener's phase while tiles lie on the board",
          [](TableState& t) { t.GamePhase = Phase::PlayerOpensNext; },
          "while tiles lie on the board"},
-        {"a stale bone yard count",
-         [](TableState& t) { t.controls.SetCaption(Caption::lblLeft, Text{TextId::LeftCount, 99}); },
-         "lblLeft shows \"99 Left\" with"},
-        {"a total the panel does not show",
-         [](TableState& t) { t.Player.TotalScore = static_cast<std::int16_t>(t.Player.TotalScore + 5); },
-         "lblYTS shows"},
-        {"count points the panel does not show",
-         [](TableState& t) { t.Computer.CountPoints = 15; },
-         "lblCMS shows \"0\" for ComputerCountPoints 15"},
     };
     const TableState sound = s();
     for (const Case& c : cases) {
@@ -242,32 +209,12 @@ TEST_F(TableInvariantsTest, CatchesEachPlantedFault) {
     }
 }
 
-TEST(TableInvariantsPickingTest, AFaceDownTileMustStillBeInTheBoneYard) {
-    TestTable table(5);
-    table.game().ClickFaceDownTile(1);
-    TableInvariants invariants;
-    ASSERT_TRUE(invariants.Check(table.state()).empty());
-    int k = 2;
-    while (!table.game().CanClick(ControlId::PicD(k))) ++k;
-    TableState& s = table.state();
-    s.Player.Hand[6] = s.BoneYard[k];
-    s.controls.SetPlayerPicture(6, s.BoneYard[k]);
-    s.controls.Show(ControlId::ImgP(6));
-    s.BoneYard[k] = kNA;
-    const auto broken = invariants.Check(s);
-    EXPECT_TRUE(Mentions(broken, "picD" + std::to_string(k) + " is still face down")) << Joined(broken);
-}
-
 TEST_F(TableInvariantsTest, ScoresNeverGoDownWithinAMatchButStartAgainWithANewTable) {
     struct Case {
         const char* name;
         std::function<void(TableState&)> lower;
         const char* expected;
     };
-    // The panel would show the planted scores as wrong; it is not what this test is about.
-    for (Control label : {Control::lblCMS, Control::lblYMS, Control::lblCTS, Control::lblYTS}) {
-        s().controls.Hide(label);
-    }
     const Case cases[] = {
         {"player total", [](TableState& t) { --t.Player.TotalScore; }, "PlayerTotalScore went down"},
         {"computer total", [](TableState& t) { --t.Computer.TotalScore; }, "ComputerTotalScore went down"},

@@ -1,4 +1,5 @@
 #include "TableShell.h"
+#include "TablePresenter.h"
 
 #include "TextCatalogue.h"
 
@@ -52,7 +53,7 @@ std::vector<Menu> CheckedDraws(const TableState& s) {
 void PickUntilDone(TestTable& table) {
     while (table.game().Picking()) {
         int k = 1;
-        while (!table.game().CanClick(ControlId::PicD(k))) ++k;
+        while (!table.Shown(ControlId::PicD(k))) ++k;
         table.game().ClickFaceDownTile(k);
     }
 }
@@ -190,18 +191,18 @@ TEST(TableShellTest, NewGameRebuildsWithTheMarksInForceAndZeroTotals) {
     EXPECT_EQ(CheckedVersions(s), std::vector<Menu>{Menu::mnuBigSix});
     EXPECT_EQ(CheckedSkills(s), std::vector<Menu>{Menu::mnuExpert});
     EXPECT_EQ(CheckedDraws(s), std::vector<Menu>{Menu::mnu9Doms});
-    EXPECT_EQ(TextCatalogue::Render(s.controls.CaptionText(Caption::lblPick5)), kPrompt9);
+    EXPECT_EQ(TextCatalogue::Render(TablePresenter::Present(s).CaptionText(Caption::lblPick5)), kPrompt9);
     EXPECT_EQ(s.Player.TotalScore, 0);
     EXPECT_EQ(s.Computer.TotalScore, 0);
     EXPECT_EQ(s.Player.CountPoints, 0);
     EXPECT_EQ(s.Computer.CountPoints, 0);
     EXPECT_EQ(s.GamePhase, Phase::Playing);
     // A fresh deal: 28 face-down tiles, empty hands, the board hidden and empty.
-    for (int k = 1; k <= 28; ++k) EXPECT_TRUE(s.controls.Visible(ControlId::PicD(k))) << k;
+    for (int k = 1; k <= 28; ++k) EXPECT_TRUE(TablePresenter::Present(s).Visible(ControlId::PicD(k))) << k;
     EXPECT_EQ(t.PlayerTiles(), 0);
     EXPECT_EQ(t.ComputerTiles(), 0);
     EXPECT_TRUE(s.board.LaidCells().empty());
-    EXPECT_FALSE(s.controls.Visible(Control::grdPlayField));
+    EXPECT_FALSE(TablePresenter::Present(s).Visible(Control::grdPlayField));
     EXPECT_EQ(t.Records(), std::vector<std::string>{});
 }
 
@@ -234,7 +235,7 @@ TEST(TableShellTest, SnapshotsFollowTheMarks) {
         EXPECT_EQ(CheckedVersions(s), std::vector<Menu>{c.version});
         EXPECT_EQ(CheckedSkills(s), std::vector<Menu>{c.skill});
         EXPECT_EQ(CheckedDraws(s), std::vector<Menu>{c.draw});
-        EXPECT_EQ(TextCatalogue::Render(s.controls.CaptionText(Caption::lblPick5)), c.prompt);
+        EXPECT_EQ(TextCatalogue::Render(TablePresenter::Present(s).CaptionText(Caption::lblPick5)), c.prompt);
     }
 }
 
@@ -244,7 +245,7 @@ TEST(TableShellTest, NewGameOpensWithZeroTotalsOnThePanel) {
     t.state().Computer.TotalScore = 25;
     t.game().ClickMenu(Menu::mnuNew);
     PickUntilDone(t);
-    ASSERT_TRUE(t.state().controls.Visible(Control::lblCTS));
+    ASSERT_TRUE(TablePresenter::Present(t.state()).Visible(Control::lblCTS));
     EXPECT_EQ(t.CaptionOf(Caption::lblCTS), "0");
     EXPECT_EQ(t.CaptionOf(Caption::lblYTS), "0");
 }
@@ -266,7 +267,7 @@ TEST(TableShellTest, NextMatchKeepsTotalsPhaseAndMarks) {
     EXPECT_EQ(CheckedVersions(s), std::vector<Menu>{Menu::mnuE2E});
     EXPECT_EQ(CheckedSkills(s), std::vector<Menu>{Menu::mnuBeginner});
     EXPECT_EQ(CheckedDraws(s), std::vector<Menu>{Menu::mnu7Doms});
-    EXPECT_EQ(TextCatalogue::Render(s.controls.CaptionText(Caption::lblPick5)), kPrompt7);
+    EXPECT_EQ(TextCatalogue::Render(TablePresenter::Present(s).CaptionText(Caption::lblPick5)), kPrompt7);
     EXPECT_TRUE(t.game().Picking());
 }
 

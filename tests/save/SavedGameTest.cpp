@@ -187,8 +187,6 @@ TEST_F(DamagedFileTest, NoDamagedFileIsTrusted) {
              for (int k = 28; k >= 1; --k) {
                  if (t.Player.Hand[k] == kBlank) {
                      t.Player.Hand[k] = t.Computer.Hand[1];
-                     t.controls.Show(ControlId::ImgP(k));
-                     t.controls.SetPlayerPicture(k, t.Computer.Hand[1]);
                      return;
                  }
              }

@@ -1,19 +1,20 @@
 #include "PlainPlayer.h"
 
 #include "SpotSelection.h"
+#include "TileName.h"
 
 namespace dominoes::testing {
 
 bool PlainPlayer::Move(Game& game) {
-    const Controls& c = game.State().controls;
+    const TableState& s = game.State();
     if (game.Picking()) {
         for (int k = 1; k <= 28; ++k) {
-            if (c.Visible(ControlId::PicD(k))) return game.ClickFaceDownTile(k);
+            if (s.FaceDown(k)) return game.ClickFaceDownTile(k);
         }
     }
-    if (game.State().board.LaidCells().empty()) {
+    if (s.board.LaidCells().empty()) {
         for (int k = 1; k <= 9; ++k) {
-            if (c.Visible(ControlId::ImgP(k))) return game.ClickPlayerTile(k);
+            if (tile::HoldsTile(s.Player.Hand[static_cast<std::size_t>(k)])) return game.ClickPlayerTile(k);
         }
     }
     for (const LegalPlay& play : game.LegalPlaysOf(Seat::Player)) {

@@ -1,6 +1,7 @@
 #include "TestTable.h"
 
 #include "Record.h"
+#include "TablePresenter.h"
 #include "TextCatalogue.h"
 #include "TileName.h"
 
@@ -12,13 +13,10 @@ TestTable::TestTable(std::uint32_t seed) : game_(view_, RandomSource(seed), mast
 
 void TestTable::ClearForPlay() {
     TableState& s = state();
-    for (int k = 1; k <= 28; ++k) {
-        s.controls.Hide(ControlId::PicD(k));
-        s.BoneYard[k] = kNA;
-    }
-    s.controls.SetCaption(Caption::lblPick5, TextId::Blank);
-    s.controls.Show(Control::grdPlayField);
-    s.controls.Show(Control::cmdPass);
+    for (int k = 1; k <= 28; ++k) s.BoneYard[k] = kNA;
+    s.Picking = false;
+    s.Prompt.reset();
+    s.FieldShown = true;
     s.GamePhase = Phase::Playing;
     view_.Clear();
 }
@@ -41,14 +39,10 @@ void TestTable::SetDraw(Menu draw) {
 
 void TestTable::PutPlayer(int slot, const char* name) {
     state().Player.Hand[slot] = ShortText(name);
-    state().controls.SetPlayerPicture(slot, ShortText(name));
-    state().controls.Show(ControlId::ImgP(slot));
 }
 
 void TestTable::PutComputer(int slot, const char* name) {
     state().Computer.Hand[slot] = ShortText(name);
-    state().controls.SetComputerPicture(slot, "back.ico");
-    state().controls.Show(ControlId::PicC(slot));
 }
 
 void TestTable::GivePlayer(std::initializer_list<const char*> tiles) {
@@ -65,11 +59,7 @@ void TestTable::SetBoneYard(std::initializer_list<const char*> tiles) {
     TableState& s = state();
     int j = 1;
     for (const char* t : tiles) s.BoneYard[j++] = ShortText(t);
-    const bool empty = tiles.size() == 0;
-    s.controls.Show(Control::picDrawPile, !empty);
-    s.controls.Show(Control::lblDrawPile, !empty);
-    s.controls.Show(Control::lblLeft, !empty);
-    s.controls.Show(Control::cmdPass, empty);
+    s.CountShown = tiles.size() != 0;
 }
 
 void TestTable::LayAt(int entry, const char* rec) {
@@ -98,15 +88,11 @@ void TestTable::Play(int column, int row, int slot) {
 }
 
 int TestTable::PlayerTiles() const {
-    int n = 0;
-    for (int k = 1; k <= 28; ++k) n += game_.State().controls.Visible(ControlId::ImgP(k)) ? 1 : 0;
-    return n;
+    return game_.State().TilesHeld(Seat::Player);
 }
 
 int TestTable::ComputerTiles() const {
-    int n = 0;
-    for (int k = 1; k <= 28; ++k) n += game_.State().controls.Visible(ControlId::PicC(k)) ? 1 : 0;
-    return n;
+    return game_.State().TilesHeld(Seat::Computer);
 }
 
 std::string TestTable::Picture(int column, int row) const {
@@ -123,8 +109,10 @@ void TestTable::SetPhaseNumber(std::optional<int> phase) {
         phase ? std::optional<Phase>(static_cast<Phase>(*phase)) : std::optional<Phase>();
 }
 
+Controls TestTable::Look() const { return TablePresenter::Present(game_.State()); }
+
 std::string TestTable::CaptionOf(Caption caption) const {
-    return TextCatalogue::Render(game_.State().controls.CaptionText(caption));
+    return TextCatalogue::Render(Look().CaptionText(caption));
 }
 
 std::vector<std::string> TestTable::Records() const {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "Controls.h"
 #include "Game.h"
 #include "MasterPlayer.h"
 #include "RecordingView.h"
@@ -63,6 +64,10 @@ public:
     void SetPhaseNumber(std::optional<int> phase);
     // The words a label shows.
     std::string CaptionOf(Caption caption) const;
+    // What the table window shows now.
+    Controls Look() const;
+    bool Shown(int controlId) const { return Look().Visible(controlId); }
+    bool Shown(Control control) const { return Look().Visible(control); }
 
 private:
     RecordingView view_;

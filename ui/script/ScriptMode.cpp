@@ -4,6 +4,7 @@
 #include <sstream>
 #include <vector>
 
+#include "Controls.h"
 #include "Game.h"
 #include "MasterPlayer.h"
 #include "Json.h"

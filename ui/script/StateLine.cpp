@@ -1,6 +1,7 @@
 #include "StateLine.h"
 
 #include "Json.h"
+#include "TablePresenter.h"
 #include "TextCatalogue.h"
 
 namespace dominoes {
@@ -93,21 +94,22 @@ std::string StateLine::Write(const TableState& s) {
     }
     line["Checked"] = std::move(checked);
 
+    const Controls controls = TablePresenter::Present(s);
     JsonLine visible = JsonLine::array();
     for (int id = 0; id < ControlId::kCount; ++id) {
-        if (s.controls.Visible(id)) visible.push_back(ControlId::Name(id));
+        if (controls.Visible(id)) visible.push_back(ControlId::Name(id));
     }
     line["Visible"] = std::move(visible);
 
     JsonLine pictures = JsonLine::object();
     for (int k = 1; k <= 28; ++k) {
-        if (!s.controls.PlayerPicture(k).empty()) {
-            pictures["imgP" + std::to_string(k)] = s.controls.PlayerPicture(k).view();
+        if (!controls.PlayerPicture(k).empty()) {
+            pictures["imgP" + std::to_string(k)] = controls.PlayerPicture(k).view();
         }
     }
     for (int k = 1; k <= 28; ++k) {
-        if (!s.controls.ComputerPicture(k).empty()) {
-            pictures["picC" + std::to_string(k)] = s.controls.ComputerPicture(k).view();
+        if (!controls.ComputerPicture(k).empty()) {
+            pictures["picC" + std::to_string(k)] = controls.ComputerPicture(k).view();
         }
     }
     line["Pictures"] = std::move(pictures);
@@ -115,7 +117,7 @@ std::string StateLine::Write(const TableState& s) {
     JsonLine captions = JsonLine::object();
     for (Caption c : {Caption::lblLeft, Caption::lblPick5, Caption::lblCMS, Caption::lblYMS,
                       Caption::lblCTS, Caption::lblYTS}) {
-        captions[std::string(CaptionName(c))] = TextCatalogue::Render(s.controls.CaptionText(c));
+        captions[std::string(CaptionName(c))] = TextCatalogue::Render(controls.CaptionText(c));
     }
     line["Captions"] = std::move(captions);
     return Json::Write(line);

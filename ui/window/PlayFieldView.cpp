@@ -72,10 +72,10 @@ void PlayFieldView::ScrollTo(int firstRow, int firstColumn) {
     viewport()->update();
 }
 
-void PlayFieldView::Mirror(const Board& board) {
+void PlayFieldView::Mirror(const Board& board, std::optional<Board::Cell> firstVisible) {
     bool changed = false;
-    const int widthTwips = board.ColumnWidth().value_or(Board::kCellWidthTwips);
-    const int heightTwips = board.RowHeight().value_or(Board::kCellHeightTwips);
+    const int widthTwips = Board::kCellWidthTwips;
+    const int heightTwips = Board::kCellHeightTwips;
     if (widthTwips != widthTwips_ || heightTwips != heightTwips_) {
         widthTwips_ = widthTwips;
         heightTwips_ = heightTwips;
@@ -112,8 +112,8 @@ void PlayFieldView::Mirror(const Board& board) {
         changed = true;
     }
     // The model's scroll position is applied when it asks for one and when the grid appears.
-    const int firstRow = board.FirstVisibleRow().value_or(-1);
-    const int firstColumn = board.FirstVisibleColumn().value_or(-1);
+    const int firstRow = firstVisible ? firstVisible->row : -1;
+    const int firstColumn = firstVisible ? firstVisible->column : -1;
     const bool shownNow = !isHidden();
     const bool appeared = shownNow && !wasShown_;
     wasShown_ = shownNow;

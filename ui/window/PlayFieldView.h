@@ -31,7 +31,8 @@ public:
     // Pixels per twip of the table window.
     void SetScale(double pixelsPerTwip);
     // Shows the cells, the current cell and, when the model has scrolled, the scroll position.
-    void Mirror(const Board& board);
+    // The board, and where the play field asks to be scrolled (its first visible cell).
+    void Mirror(const Board& board, std::optional<Board::Cell> firstVisible);
     // The marks drawn over the cells.
     void SetMarks(const FieldMarks& marks);
     const FieldMarks& Marks() const { return marks_; }

@@ -98,7 +98,7 @@ int PlayHelp::OpeningHint() const {
     int best = 0;
     std::pair<int, int> bestRank{-1, -1};
     for (int k = 1; k <= 9; ++k) {
-        if (!s.controls.Visible(ControlId::ImgP(k))) continue;
+        if (!tile::HoldsTile(s.Player.Hand[static_cast<std::size_t>(k)])) continue;
         const int pips = tile::Pips(s.Player.Hand[k]);
         const std::pair<int, int> rank{FivesCount::FivesPoints(pips), pips};
         if (rank > bestRank) {

@@ -240,8 +240,7 @@ void TableSurface::FitLabelFont(QLabel* label) {
     if (font != label->font()) label->setFont(font);
 }
 
-void TableSurface::Mirror(const TableState& state) {
-    const Controls& model = state.controls;
+void TableSurface::Mirror(const TableState& state, const Controls& model) {
     for (int id = 0; id < ControlId::kCount; ++id) {
         QWidget* control = controls_[static_cast<std::size_t>(id)];
         const bool shown = model.Visible(id);
@@ -269,7 +268,7 @@ void TableSurface::Mirror(const TableState& state) {
             FitLabelFont(label);
         }
     }
-    playField_->Mirror(state.board);
+    playField_->Mirror(state.board, model.FirstVisible());
     AccessibleNames::NameControls(*this, state);
 }
 

@@ -30,7 +30,7 @@ public:
     TableSurface(TilePictures& pictures, QWidget* parent = nullptr);
     ~TableSurface() override;
 
-    void Mirror(const TableState& state);
+    void Mirror(const TableState& state, const Controls& controls);
 
     QWidget* ControlWidget(int controlId) const;
     PictureBox* PictureControl(int controlId) const;

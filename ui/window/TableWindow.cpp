@@ -1,5 +1,7 @@
 #include "TableWindow.h"
 
+#include "TablePresenter.h"
+
 #include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
@@ -264,9 +266,10 @@ void TableWindow::Mirror(const TableState& state) {
         const bool checked = state.Checked(static_cast<Menu>(i));
         if (action->isChecked() != checked) action->setChecked(checked);
     }
-    surface_->Mirror(state);
-    draw_->setEnabled(state.controls.Visible(Control::picDrawPile));
-    pass_->setEnabled(state.controls.Visible(Control::cmdPass));
+    const Controls controls = TablePresenter::Present(state);
+    surface_->Mirror(state, controls);
+    draw_->setEnabled(controls.Visible(Control::picDrawPile));
+    pass_->setEnabled(controls.Visible(Control::cmdPass));
 }
 
 void TableWindow::closeEvent(QCloseEvent* event) {

@@ -288,7 +288,7 @@ void WindowView::ShowHint() {
         status = play->points > 0 && s.Is(Version::BigSix)
                      ? tr("Hint: lay %1 against %2; it scores %3.").arg(tile, target).arg(play->points)
                      : tr("Hint: lay %1 against %2.").arg(tile, target);
-    } else if (s.controls.Visible(Control::picDrawPile)) {
+    } else if (!s.Picking && s.BoneYardCount() > 0) {
         status = tr("Hint: no domino of yours fits; draw from the bone yard.");
     } else {
         status = tr("Hint: no domino of yours fits; pass.");

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Game.h"
+#include "TablePresenter.h"
 #include "KeyDriver.h"
 #include "PlayFieldView.h"
 #include "SpotSelection.h"
@@ -102,7 +103,7 @@ protected:
     void ExpectHandAndFieldNamed() const {
         const TableState& s = d.State();
         for (int k = 1; k <= 28; ++k) {
-            if (!s.controls.Visible(ControlId::ImgP(k))) continue;
+            if (!TablePresenter::Present(s).Visible(ControlId::ImgP(k))) continue;
             QAccessibleInterface* tile = QAccessible::queryAccessibleInterface(d.Widget(ControlId::ImgP(k)));
             EXPECT_EQ(tile->text(QAccessible::Name), HandTileName(s.Player.Hand[k])) << "imgP" << k;
             EXPECT_EQ(tile->role(), QAccessible::Button);

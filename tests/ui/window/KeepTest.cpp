@@ -193,7 +193,7 @@ TEST(KeepTest, ASavedGameThatCannotBeTrustedIsSetAsideWithAMessage) {
         return Bytes(SavedGame::Encode(game).value());
     };
     QByteArray newer = good;
-    newer[12] = 2;  // the format number, first byte after the mark and the kind
+    newer[12] = 3;  // the format number, first byte after the mark and the kind
     const struct {
         const char* name;
         QByteArray bytes;
@@ -207,7 +207,6 @@ TEST(KeepTest, ASavedGameThatCannotBeTrustedIsSetAsideWithAMessage) {
         {"a tile in two places", tampered([](SavedGame& g) {
              TableState& t = g.position.table;
              t.Player.Hand[28] = t.OpenEnds[1].Sub(0, 2) + ".ico";
-             t.controls.Show(ControlId::ImgP(28));
          })},
         {"huge numbers", tampered([](SavedGame& g) { g.position.table.Computer.CountPoints = 2000000000; })},
     };

@@ -1,4 +1,5 @@
 #include "KeyDriver.h"
+#include "TablePresenter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -147,7 +148,7 @@ void KeyDriver::MakeMove() {
         // Every other play goes through the hand with Tab and the arrow keys.
         if (Play(play, (plays_++ % 2) == 1)) return;
     }
-    Press(s.controls.Visible(Control::picDrawPile) ? Qt::Key_D : Qt::Key_P);
+    Press(TablePresenter::Present(s).Visible(Control::picDrawPile) ? Qt::Key_D : Qt::Key_P);
 }
 
 }  // namespace dominoes

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "Game.h"
+#include "TablePresenter.h"
 #include "HelpWindow.h"
 #include "KeyDriver.h"
 #include "PlayFieldView.h"
@@ -318,7 +319,7 @@ void PrintTo(const KeyCase& c, std::ostream* os) {
 
 int HandSize(const TableState& s) {
     int n = 0;
-    for (int k = 1; k <= 28; ++k) n += s.controls.Visible(ControlId::ImgP(k)) ? 1 : 0;
+    for (int k = 1; k <= 28; ++k) n += TablePresenter::Present(s).Visible(ControlId::ImgP(k)) ? 1 : 0;
     return n;
 }
 

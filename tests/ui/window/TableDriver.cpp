@@ -1,5 +1,7 @@
 #include "TableDriver.h"
 
+#include "TablePresenter.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
@@ -116,7 +118,7 @@ PlayFieldView* TableDriver::Grid() const {
 }
 
 bool TableDriver::Shown(int id) const {
-    return State().controls.Visible(id);
+    return TablePresenter::Present(State()).Visible(id);
 }
 
 bool TableDriver::Picking() const {
@@ -171,7 +173,7 @@ QStringList TableDriver::Differences() const {
     if (surface == nullptr) return {QStringLiteral("no table window")};
     // Behind a message box the window shows the table as it stood when the box was due.
     const TableState& table = view_->TableShown() != nullptr ? *view_->TableShown() : State();
-    const Controls& model = table.controls;
+    const Controls model = TablePresenter::Present(table);
     for (int id = 0; id < ControlId::kCount; ++id) {
         QWidget* widget = surface->ControlWidget(id);
         if (widget->isHidden() == model.Visible(id)) {

@@ -19,6 +19,7 @@
 #include <QXmlStreamReader>
 
 #include "Game.h"
+#include "TablePresenter.h"
 #include "GameEvents.h"
 #include "HelpWindow.h"
 #include "TableDriver.h"
@@ -220,7 +221,7 @@ TEST(LanguageChoice, TheMenuChangesTheLanguageAtOnceAndEnglishComesBack) {
     d.PickHand();
     d.MakeMove();
     const QStringList english = ShownTexts(d.Table());
-    const std::string before = d.Engine().State().controls.Visible(Control::cmdPass) ? "pass" : "draw";
+    const std::string before = TablePresenter::Present(d.Engine().State()).Visible(Control::cmdPass) ? "pass" : "draw";
     TableWindow* first = d.Table();
     ASSERT_NE(first->LanguageAction(QStringLiteral("de")), nullptr);
     first->LanguageAction(QStringLiteral("de"))->trigger();
@@ -235,7 +236,7 @@ TEST(LanguageChoice, TheMenuChangesTheLanguageAtOnceAndEnglishComesBack) {
     EXPECT_EQ(ShownTexts(d.Table()), english);
     EXPECT_TRUE(d.Differences().isEmpty()) << d.Differences().join('\n').toStdString();
     // The game went on untouched: the same moves are open.
-    EXPECT_EQ(d.Engine().State().controls.Visible(Control::cmdPass) ? "pass" : "draw", before);
+    EXPECT_EQ(TablePresenter::Present(d.Engine().State()).Visible(Control::cmdPass) ? "pass" : "draw", before);
 }
 
 // The system's language decides when the player has chosen none.

@@ -7,14 +7,17 @@
 #include <string>
 #include <string_view>
 
+#include "Board.h"
+#include "Menu.h"
 #include "Options.h"
 #include "ShortText.h"
 #include "Text.h"
 
 namespace dominoes {
 
-// The controls of the table window that the game shows, hides, captions or fills with a
-// picture. Their state belongs to the game: a view only mirrors it.
+// The controls of the table window that show the game: shown or hidden, captioned, or filled
+// with a picture. Their state is worked out from the table by TablePresenter; the window and
+// the script mode's state line only show it.
 enum class Control : std::uint8_t {
     cmdPass, picDrawPile, lblDrawPile, lblLeft, lblC, lblP, lblPick5, grdPlayField,
     lblMatch, lblCompMS, lblCMS, lblYourMS, lblYMS, lblTotal, lblCompTS, lblCTS, lblYourTS, lblYTS,
@@ -43,25 +46,12 @@ struct ControlId {
 enum class Caption : std::uint8_t { lblLeft, lblPick5, lblCMS, lblYMS, lblCTS, lblYTS, kCount };
 std::string_view CaptionName(Caption caption);
 
-// The menu entries, in menu order; the eight option entries carry check marks.
-enum class Menu : std::uint8_t {
-    mnuNew, mnuUndo, mnuExit, mnuClassic, mnuBigSix, mnuE2E, mnuBeginner, mnuExpert, mnuMaster,
-    mnu5Doms, mnu7Doms, mnu9Doms, mnuHelp, kCount
-};
 std::string_view MenuName(Menu menu);
 std::optional<Menu> MenuFromName(std::string_view name);
 
-// The check mark of an option entry, read from the options in force (false for the commands).
-bool IsChecked(const Options& options, Menu entry);
-
-// The prompt while picking, for a hand size.
-TextId PickPrompt(HandSize size);
-
+// The state of the table window's controls, as the presenter works it out from the table.
 class Controls {
 public:
-    // The design state of a freshly created table window (its menus start with the design options).
-    void ResetToDesign();
-
     bool Visible(int id) const { return visible_[static_cast<std::size_t>(id)]; }
     bool Visible(Control c) const { return Visible(ControlId::Of(c)); }
     void Show(int id, bool shown = true) { visible_[static_cast<std::size_t>(id)] = shown; }
@@ -80,6 +70,11 @@ public:
     void SetCaption(Caption c, Text text) { captions_[CaptionIndex(c)] = text; }
     void SetCaption(Caption c, TextId id) { SetCaption(c, Text{id, 0}); }
 
+    // Where the play field asks to be scrolled to (its first visible row and column), once it
+    // is set up for a match.
+    std::optional<Board::Cell> FirstVisible() const { return firstVisible_; }
+    void ScrollTo(int firstRow, int firstColumn) { firstVisible_ = Board::Cell{firstColumn, firstRow}; }
+
     bool operator==(const Controls&) const = default;
 
 private:
@@ -90,6 +85,7 @@ private:
     std::array<ShortText, 29> playerPictures_{};
     std::array<ShortText, 29> computerPictures_{};
     std::array<Text, static_cast<std::size_t>(Caption::kCount)> captions_{};
+    std::optional<Board::Cell> firstVisible_;
 };
 
 }  // namespace dominoes

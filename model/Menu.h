@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Options.h"
+#include "Text.h"
+
+namespace dominoes {
+
+// The menu entries, in menu order; the nine option entries carry check marks.
+enum class Menu : std::uint8_t {
+    mnuNew, mnuUndo, mnuExit, mnuClassic, mnuBigSix, mnuE2E, mnuBeginner, mnuExpert, mnuMaster,
+    mnu5Doms, mnu7Doms, mnu9Doms, mnuHelp, kCount
+};
+
+// The check mark of an option entry, read from the options in force (false for the commands).
+bool IsChecked(const Options& options, Menu entry);
+
+// The prompt while picking, for a hand size.
+TextId PickPrompt(HandSize size);
+
+}  // namespace dominoes
