@@ -43,7 +43,8 @@ struct ControlId {
 enum class Caption : std::uint8_t { lblLeft, lblPick5, lblCMS, lblYMS, lblCTS, lblYTS, kCount };
 std::string_view CaptionName(Caption caption);
 
-// The menu entries, in menu order; the eight option entries carry check marks.
+// The menu entries, in menu order; the option entries carry check marks. The version entries,
+// between mnuExit and mnuBeginner, are those of the table of versions (Versions.h).
 enum class Menu : std::uint8_t {
     mnuNew, mnuUndo, mnuExit, mnuClassic, mnuBigSix, mnuE2E, mnuBeginner, mnuExpert, mnuMaster,
     mnu5Doms, mnu7Doms, mnu9Doms, mnuHelp, kCount
