@@ -28,17 +28,23 @@ namespace dominoes {
 //     update_translations, then translate; the TranslationsComplete test fails until then).
 //  6. assets/help*.html: its section, with the anchor its entry names, in every language.
 //  7. model/Text.h and model/TextCatalogue.cpp (and the translations, context "Engine"): only
-//     for a message of its own; the words "three versions" in AboutText and in the help.
+//     for a message of its own; and the words "three versions" in AboutText and in the help.
 //  8. A layout of a shape that none of VersionInfo::Layout describes: a new Layout, a class in
 //     ai/ and its case in ai/LayoutOf.h.
 //  9. ai/MatchOutcomeTable.inc: its match outcomes (dominoes_ai_selfplay --outcomes); the game
 //     odds fall back to a plain guess without them.
 // 10. save/GameStatistics: the file holds 3 tallies for each version, so a new version changes
 //     its size: raise kFormat and read the older files as the versions they knew.
-// 11. README.md and the script-mode document: the list of versions and of menu entries.
+// 11. rules/ClickFlow.cpp (MenuClick) and ui/script/StateLine.cpp (the Checked list) name the
+//     version entries one by one: the new entry there too, or Versions::FromMenu.
+// 12. fuzz/make_corpus.py: the menu entries after the versions move by one place, and the
+//     corpus needs a whole game of the new version (SessionReplayTest asks every version for a
+//     game end).
+// 13. README.md and the script-mode document: the lists of versions and of menu entries.
 // The compiler checks the table against the enum and the Version menu below; tests/model's
-// VersionsTest checks names, help anchors and slots, tests/ai's SimulatorTest checks every
-// version's layout against the engine, and the window's MenuTest the menu.
+// VersionsTest checks the menu entries, names, key letters and help anchors, tests/ai's
+// SimulatorTest and OpenSidesTest every version's layout and open sides against the engine,
+// and the window's MenuTest the menu.
 class Versions {
 public:
     static constexpr std::span<const VersionInfo> All() { return kTable; }
