@@ -11,7 +11,8 @@ namespace dominoes::ai {
 // the first double (the spinner) is laid, one line across it, so four arms: left, right, up and
 // down. Each arm keeps the pip it takes and the value its end shows to the fives count (both
 // halves of a double, else the outer pip; nothing for an up or down arm without a tile), so the
-// count after every play is the engine's. The arms never meet: the layout is exact.
+// count after every play is the engine's. The arms never meet: the layout is exact. The layout
+// of shape Spinner (VersionInfo).
 class BigSixLayout {
 public:
     static constexpr bool kCountsFives = true;

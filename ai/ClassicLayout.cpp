@@ -7,7 +7,7 @@ namespace dominoes::ai {
 void ClassicLayout::Read(const LaidBoard& ledger) {
     rows_ = ledger.Rows();
     std::array<OpenEnd, LaidBoard::kMaxEnds> open{};
-    const int n = ledger.OpenEnds(Version::Classic, open);
+    const int n = ledger.OpenEnds(open);
     count_ = 0;
     for (int i = 0; i < n; ++i) {
         if (count_ < kMaxEnds) ends_[count_++] = open[static_cast<std::size_t>(i)];

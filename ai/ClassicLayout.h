@@ -11,7 +11,8 @@ namespace dominoes::ai {
 // every other tile goes on along its length. It keeps the taken cells, so an end whose cell
 // another line has reached is gone, exactly as the placement finds it. The ends of one laid tile
 // stay together in placement order (left, right, above, below): a tile goes to the first of
-// them that matches, as the engine lays it.
+// them that matches, as the engine lays it. The layout of shape Branching (VersionInfo): its
+// ends are read under the rows of the ledger's version; its plays follow the Classic rows.
 class ClassicLayout {
 public:
     static constexpr bool kCountsFives = false;

@@ -6,7 +6,7 @@ namespace dominoes::ai {
 
 void EndToEndLayout::Read(const LaidBoard& ledger) {
     std::array<OpenEnd, LaidBoard::kMaxEnds> open{};
-    const int n = ledger.OpenEnds(Version::EndToEnd, open);
+    const int n = ledger.OpenEnds(open);
     for (std::size_t i = 0; i < 2; ++i) {
         ends_[i] = static_cast<int>(i) < n ? End{open[i].pip, open[i].target} : End{tiles::kNoPip, 0};
     }

@@ -9,6 +9,7 @@ namespace dominoes::ai {
 
 // The open ends of an End to End layout for the simulator: one line with two ends. The track on
 // the board always has room for the whole set, so only the two pips matter: the layout is exact.
+// The layout of shape Line (VersionInfo); its two ends are read under the ledger's version's rows.
 class EndToEndLayout {
 public:
     static constexpr bool kCountsFives = false;

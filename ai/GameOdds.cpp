@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Scoring.h"
+#include "Versions.h"
 
 namespace dominoes::ai {
 
@@ -26,9 +27,12 @@ constexpr TableRow kRows[] = {
 };
 
 constexpr int kOpeners = 3;
+constexpr int kHandSizes = 3;
+// One table of chances for each version and hand size.
+constexpr int kKinds = kVersionCount * kHandSizes;
 
-// The chances for one version and hand size on a grid of totals (a step of 5 in Big Six, where
-// every score is a multiple of 5, else 1).
+// The chances for one version and hand size on a grid of totals (a step of 5 where the version
+// counts fives, so that every score is a multiple of 5, else 1).
 struct Table {
     int step = 1;
     int size = 0;  // grid points per total: 0 .. limit
@@ -56,8 +60,13 @@ struct Step {
     double share;
 };
 
-int VersionIndex(Version v) { return static_cast<int>(v) - 1; }
 int HandIndex(HandSize h) { return static_cast<int>(h) - 1; }
+std::size_t KindIndex(Version v, HandSize h) {
+    return static_cast<std::size_t>(Versions::IndexOf(v) * kHandSizes + HandIndex(h));
+}
+bool WinnerOpensNext(Version v) {
+    return Versions::Of(v).opening == VersionInfo::Opening::WinnerChooses;
+}
 
 // The steps of a match for the side that opens it (index 0) and for the other side (1), on the
 // grid of totals; equal outcomes merged.
@@ -83,8 +92,8 @@ std::array<std::vector<Step>, 2> StepsFor(std::span<const GameOdds::Outcome> out
 
 Table Build(Version version, HandSize handSize) {
     Table t;
-    const bool bigSix = version == Version::BigSix;
-    t.step = bigSix ? 5 : 1;
+    const bool winnerOpens = WinnerOpensNext(version);
+    t.step = Versions::Of(version).countsFives ? 5 : 1;
     t.limit = Scoring::GameLimit(version, handSize);
     t.size = t.limit / t.step + 1;
     t.chance.assign(static_cast<std::size_t>(kOpeners * t.size * t.size), 0.5f);
@@ -93,9 +102,10 @@ Table Build(Version version, HandSize handSize) {
     constexpr int kOwn = static_cast<int>(GameOdds::Opener::Own);
     constexpr int kOther = static_cast<int>(GameOdds::Opener::Other);
     constexpr int kDouble = static_cast<int>(GameOdds::Opener::HighestDouble);
-    // In Big Six the winner of a match opens the next one; elsewhere the highest double does.
+    // Where the winner of a match opens the next one (Big Six) it chooses; elsewhere the
+    // highest double opens.
     auto next = [&](int winner) {
-        if (!bigSix || winner < 0) return kDouble;
+        if (!winnerOpens || winner < 0) return kDouble;
         return winner == 0 ? kOwn : kOther;
     };
     // Every match that changes a total raises it, so the chances of higher totals are known
@@ -132,22 +142,22 @@ Table Build(Version version, HandSize handSize) {
 }  // namespace
 
 std::span<const GameOdds::Outcome> GameOdds::Outcomes(Version version, HandSize handSize) {
-    static std::array<std::vector<Outcome>, 9> byKind = [] {
-        std::array<std::vector<Outcome>, 9> k;
+    static std::array<std::vector<Outcome>, kKinds> byKind = [] {
+        std::array<std::vector<Outcome>, kKinds> k;
         for (const TableRow& r : kRows) {
-            if (r.version < 1 || r.version > 3 || r.handSize < 1 || r.handSize > 3) continue;
-            k[static_cast<std::size_t>((r.version - 1) * 3 + (r.handSize - 1))].push_back(r.outcome);
+            if (!Versions::IsVersion(r.version) || r.handSize < 1 || r.handSize > kHandSizes) continue;
+            k[KindIndex(static_cast<Version>(r.version), static_cast<HandSize>(r.handSize))].push_back(r.outcome);
         }
         return k;
     }();
-    return byKind[static_cast<std::size_t>(VersionIndex(version) * 3 + HandIndex(handSize))];
+    return byKind[KindIndex(version, handSize)];
 }
 
 double GameOdds::WinChance(Version version, HandSize handSize, int limit, int own, int other,
                            Opener opener) {
-    static std::array<Table, 9> tables;
-    static std::array<std::once_flag, 9> built;
-    const auto k = static_cast<std::size_t>(VersionIndex(version) * 3 + HandIndex(handSize));
+    static std::array<Table, kKinds> tables;
+    static std::array<std::once_flag, kKinds> built;
+    const std::size_t k = KindIndex(version, handSize);
     std::call_once(built[k], [&] { tables[k] = Build(version, handSize); });
     const Table& t = tables[k];
     if (limit != t.limit || Outcomes(version, handSize).empty()) {
@@ -156,8 +166,8 @@ double GameOdds::WinChance(Version version, HandSize handSize, int limit, int ow
         return 1.0 / (1.0 + std::exp(-3.0 * (own - other) / (left + 20.0)));
     }
     auto grid = [&](int total) { return std::clamp((total + t.step / 2) / t.step, 0, t.size - 1); };
-    const int o = version == Version::BigSix ? static_cast<int>(opener)
-                                             : static_cast<int>(Opener::HighestDouble);
+    const int o = WinnerOpensNext(version) ? static_cast<int>(opener)
+                                           : static_cast<int>(Opener::HighestDouble);
     return t.At(o, grid(own), grid(other));
 }
 

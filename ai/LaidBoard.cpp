@@ -1,12 +1,20 @@
 #include "LaidBoard.h"
 
+#include "OpenSides.h"
 #include "Record.h"
 #include "TileName.h"
 #include "Tiles.h"
+#include "Versions.h"
 
 namespace dominoes::ai {
 
-LaidBoard::LaidBoard(const std::array<ShortText, 29>& entries) {
+// The sides in the order of the placement rows' sides.
+static_assert(kLeft == static_cast<int>(PlacementRule::Side::Left) &&
+              kRight == static_cast<int>(PlacementRule::Side::Right) &&
+              kAbove == static_cast<int>(PlacementRule::Side::Above) &&
+              kBelow == static_cast<int>(PlacementRule::Side::Below));
+
+LaidBoard::LaidBoard(const std::array<ShortText, 29>& entries, Version version) : version_(version) {
     for (int i = 1; i <= 28; ++i) Put(entries[static_cast<std::size_t>(i)], i);
 }
 
@@ -29,8 +37,8 @@ void LaidBoard::Put(const ShortText& record, int entry) {
     laid_ |= tiles::Bit(t.tile);
 }
 
-void LaidBoard::Add(const ShortText& laid, int column, int row, Version version) {
-    const bool reserveSpinner = version == Version::BigSix && !tile::IsDouble(laid);
+void LaidBoard::Add(const ShortText& laid, int column, int row) {
+    const bool reserveSpinner = Versions::Of(version_).spinner && !tile::IsDouble(laid);
     for (int i = reserveSpinner ? 2 : 1; i <= 28; ++i) {
         if (byEntry_[static_cast<std::size_t>(i)] < 0) {
             Put(record::Make(laid, column, row), i);
@@ -58,36 +66,14 @@ const LaidTile* LaidBoard::Entry(int entry) const {
     return i < 0 ? nullptr : &tiles_[static_cast<std::size_t>(i)];
 }
 
-bool LaidBoard::Accepts(Version version, const LaidTile& t, int side) const {
-    const bool alongRow = side == kLeft || side == kRight;
-    const bool dbl = t.IsDouble();
+bool LaidBoard::Accepts(const LaidTile& t, int side) const {
     const int c = t.column + kSideColumn[static_cast<std::size_t>(side)];
     const int r = t.row + kSideRow[static_cast<std::size_t>(side)];
-    switch (version) {
-        case Version::Classic:
-            // Doubles branch four ways; other tiles go on along their length.
-            return dbl || alongRow == t.lying;
-        case Version::BigSix: {
-            // Only the spinner branches four ways; a double laid across a line goes on along it.
-            const LaidTile* spinner = Entry(1);
-            const bool isSpinner = spinner != nullptr && spinner->entry == t.entry;
-            if (alongRow) return t.lying != dbl;
-            return t.lying == dbl || isSpinner;
-        }
-        case Version::EndToEnd:
-            // The fixed track: left along row 28, up column 20, right along row 26; right along
-            // row 28, down column 36, left along row 30. Only the receiving cell decides.
-            switch (side) {
-                case kLeft: return (r == 28 && c >= 20) || (r == 30 && c <= 35);
-                case kRight: return (r == 28 && c <= 36) || (r == 26 && c >= 21);
-                case kAbove: return c == 20 && (r == 27 || r == 26);
-                default: return c == 36 && (r == 29 || r == 30);
-            }
-    }
-    return false;
+    return OpenSides::Of(version_).Takes(t.lying, t.IsDouble(), t.entry == 1, side, c, r);
 }
 
-int LaidBoard::OpenEnds(Version version, std::span<OpenEnd> out) const {
+int LaidBoard::OpenEnds(std::span<OpenEnd> out) const {
+    const OpenSides& sides = OpenSides::Of(version_);
     std::size_t n = 0;
     // LaidBoard order: the order the engine tries the laid tiles in.
     for (int entry = 1; entry <= 28; ++entry) {
@@ -96,7 +82,10 @@ int LaidBoard::OpenEnds(Version version, std::span<OpenEnd> out) const {
         for (int side = 0; side < 4; ++side) {
             const int c = t->column + kSideColumn[static_cast<std::size_t>(side)];
             const int r = t->row + kSideRow[static_cast<std::size_t>(side)];
-            if (!OnBoard(c, r) || Occupied(c, r) || !Accepts(version, *t, side)) continue;
+            if (!OnBoard(c, r) || Occupied(c, r) ||
+                !sides.Takes(t->lying, t->IsDouble(), t->entry == 1, side, c, r)) {
+                continue;
+            }
             if (n == out.size()) return static_cast<int>(n);
             OpenEnd& e = out[n++];
             e.pip = side == kLeft || side == kAbove ? t->first : t->second;

@@ -39,23 +39,23 @@ struct OpenEnd {
     std::int8_t row = 0;
 };
 
-// The board as the ledger of laid tiles shows it: which cells are taken, which record lies in
-// a cell, which tile is the Big Six spinner (ledger entry 1), and the open ends that the
-// placement rules of a version leave. Read from the seven-character records alone; the picture
-// board is never needed.
+// The board of a version as the ledger of laid tiles shows it: which cells are taken, which
+// record lies in a cell, which tile is the spinner (ledger entry 1, in a version with one), and
+// the open ends that the version's placement rows leave (OpenSides). Read from the
+// seven-character records alone; the picture board is never needed.
 class LaidBoard {
 public:
     static constexpr int kSize = 56;
     static constexpr int kCentre = 28;
     static constexpr int kMaxEnds = 64;
 
-    LaidBoard() = default;
-    explicit LaidBoard(const std::array<ShortText, 29>& entries);
+    explicit LaidBoard(Version version) : version_(version) {}
+    LaidBoard(const std::array<ShortText, 29>& entries, Version version);
 
     // Lays a tile as the engine records it: `laid` holds its pips as laid and its kind ("567").
-    // The record goes to the first free entry; in Big Six a tile that is not a double starts
-    // the search at entry 2, which stays for the first double.
-    void Add(const ShortText& laid, int column, int row, Version version);
+    // The record goes to the first free entry; in a version with a spinner a tile that is not a
+    // double starts the search at entry 2, which stays for the first double.
+    void Add(const ShortText& laid, int column, int row);
 
     static bool OnBoard(int column, int row) {
         return column >= 0 && column < kSize && row >= 0 && row < kSize;
@@ -71,14 +71,15 @@ public:
     TileSet Laid() const { return laid_; }
     const std::array<std::uint64_t, kSize>& Rows() const { return rows_; }
 
-    // Whether the placement rules of a version let a laid tile take a tile on a side, the
-    // neighbour cell being empty (the pips are matched later).
-    bool Accepts(Version version, const LaidTile& tile, int side) const;
+    // Whether the placement rows let a laid tile take a tile on a side, the neighbour cell
+    // being empty (the pips are matched later).
+    bool Accepts(const LaidTile& tile, int side) const;
     // The open ends, laid tiles in ledger order and each one's sides in placement order.
     // Returns how many were written.
-    int OpenEnds(Version version, std::span<OpenEnd> out) const;
+    int OpenEnds(std::span<OpenEnd> out) const;
 
 private:
+    Version version_;
     std::array<LaidTile, 28> tiles_{};
     std::size_t count_ = 0;
     std::array<std::int8_t, 29> byEntry_ = MakeFreeEntries();

@@ -1,20 +1,19 @@
 #include "MasterPlayer.h"
 
-#include "BigSixLayout.h"
-#include "ClassicLayout.h"
-#include "EndToEndLayout.h"
 #include "FivesCount.h"
 #include "LaidBoard.h"
+#include "LayoutOf.h"
 #include "TileName.h"
 
 namespace dominoes::ai {
 
 namespace {
 // The pips as laid and the kind of a play ("567"). An opening play without them lies in the
-// centre as the openings lay it: a double upright, except in End to End, any other tile lying.
+// centre as the openings lay it: a double upright, unless the version lays doubles in line,
+// any other tile lying.
 ShortText LaidOf(const LegalPlay& play, Version version) {
     if (tile::HoldsTile(play.laid) && play.laid.size() >= 3) return play.laid;
-    const bool upright = tile::IsDouble(play.tile) && version != Version::EndToEnd;
+    const bool upright = tile::IsDouble(play.tile) && !Versions::Of(version).doublesInLine;
     return play.tile.Sub(0, 2) + (upright ? "8" : "7");
 }
 }  // namespace
@@ -39,13 +38,13 @@ SearchInput<Layout> MasterPlayer::Read(const SeatView& view) {
     in.lacks = std::span<const SeatView::Lack>(view.lacks.data(),
                                                static_cast<std::size_t>(std::clamp(view.lackCount, 0, SeatView::kMaxLacks)));
     in.seed = view.seed;
-    const LaidBoard ledger(view.ledger);
+    const LaidBoard ledger(view.ledger, view.version);
     in.candidates.reserve(view.plays.size());
     for (const LegalPlay& play : view.plays) {
         LaidBoard after = ledger;
         // An opening tile always goes to the centre cell.
         const Board::Cell cell = view.opening ? Board::Cell{LaidBoard::kCentre, LaidBoard::kCentre} : play.cell;
-        after.Add(LaidOf(play, view.version), cell.column, cell.row, view.version);
+        after.Add(LaidOf(play, view.version), cell.column, cell.row);
         Candidate<Layout> c;
         c.after.Read(after);
         c.tile = tiles::Id(tile::FirstPip(play.tile), tile::SecondPip(play.tile));
@@ -61,15 +60,9 @@ template SearchInput<EndToEndLayout> MasterPlayer::Read<EndToEndLayout>(const Se
 
 std::size_t MasterPlayer::Choose(const SeatView& view) {
     if (view.plays.size() <= 1) return 0;
-    switch (view.version) {
-        case Version::Classic:
-            return MasterSearch<ClassicLayout>::Choose(Read<ClassicLayout>(view), settings_);
-        case Version::BigSix:
-            return MasterSearch<BigSixLayout>::Choose(Read<BigSixLayout>(view), settings_);
-        case Version::EndToEnd:
-            return MasterSearch<EndToEndLayout>::Choose(Read<EndToEndLayout>(view), settings_);
-    }
-    return 0;
+    return WithLayoutOf(view.version, [&]<class Layout>() {
+        return MasterSearch<Layout>::Choose(Read<Layout>(view), settings_);
+    });
 }
 
 }  // namespace dominoes::ai

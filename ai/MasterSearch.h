@@ -11,6 +11,7 @@
 #include "Scoring.h"
 #include "SimMatch.h"
 #include "SimRandom.h"
+#include "Versions.h"
 
 namespace dominoes::ai {
 
@@ -126,7 +127,7 @@ public:
         const double result = Scoring::GameResult(own, other, in.gameLimit);
         if (result >= 0) return result;
         GameOdds::Opener opener = GameOdds::Opener::HighestDouble;
-        if (in.version == Version::BigSix && r.winner >= 0) {
+        if (Versions::Of(in.version).opening == VersionInfo::Opening::WinnerChooses && r.winner >= 0) {
             opener = r.winner == in.me ? GameOdds::Opener::Own : GameOdds::Opener::Other;
         }
         return GameOdds::WinChance(in.version, in.handSize, in.gameLimit, own, other, opener);

@@ -1,6 +1,7 @@
 #include "Scoring.h"
 
 #include "ScoreKeeper.h"
+#include "Versions.h"
 
 namespace dominoes::ai {
 
@@ -15,11 +16,11 @@ MatchResult Scoring::WentOut(Version version, int winner, int loserPips,
                              const std::array<int, 2>& count) {
     MatchResult r;
     const int loser = 1 - winner;
-    const bool bigSix = version == Version::BigSix;
+    const bool fives = Versions::Of(version).countsFives;
     r.winner = winner;
     r.score[static_cast<std::size_t>(winner)] =
-        bigSix ? ScoreKeeper::NearestFive(loserPips, count[static_cast<std::size_t>(winner)]) : loserPips;
-    r.score[static_cast<std::size_t>(loser)] = bigSix ? count[static_cast<std::size_t>(loser)] : 0;
+        fives ? ScoreKeeper::NearestFive(loserPips, count[static_cast<std::size_t>(winner)]) : loserPips;
+    r.score[static_cast<std::size_t>(loser)] = fives ? count[static_cast<std::size_t>(loser)] : 0;
     return r;
 }
 
@@ -29,13 +30,13 @@ MatchResult Scoring::Blocked(Version version, const std::array<int, 2>& pips,
     if (pips[0] == pips[1]) return r;
     const int winner = pips[0] < pips[1] ? 0 : 1;
     const int difference = pips[static_cast<std::size_t>(1 - winner)] - pips[static_cast<std::size_t>(winner)];
-    const bool bigSix = version == Version::BigSix;
-    const int score = bigSix ? ScoreKeeper::NearestFive(difference, count[static_cast<std::size_t>(winner)]) : difference;
+    const bool fives = Versions::Of(version).countsFives;
+    const int score = fives ? ScoreKeeper::NearestFive(difference, count[static_cast<std::size_t>(winner)]) : difference;
     // A Big Six winner that scores nothing wins nothing: the count points of both are dropped.
     if (score == 0) return r;
     r.winner = winner;
     r.score[static_cast<std::size_t>(winner)] = score;
-    r.score[static_cast<std::size_t>(1 - winner)] = bigSix ? count[static_cast<std::size_t>(1 - winner)] : 0;
+    r.score[static_cast<std::size_t>(1 - winner)] = fives ? count[static_cast<std::size_t>(1 - winner)] : 0;
     return r;
 }
 

@@ -12,14 +12,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <vector>
 
-#include "BigSixLayout.h"
-#include "ClassicLayout.h"
 #include "DealSampler.h"
-#include "EndToEndLayout.h"
+#include "LayoutOf.h"
 #include "MasterSearch.h"
 #include "SimArena.h"
+#include "Versions.h"
 
 namespace {
 
@@ -104,19 +104,23 @@ void Hands(benchmark::internal::Benchmark* b) {
     b->ArgName("hand");
 }
 
-void BM_PlayoutClassic(benchmark::State& s) { BM_Playout<ai::ClassicLayout>(s, Version::Classic); }
-void BM_PlayoutBigSix(benchmark::State& s) { BM_Playout<ai::BigSixLayout>(s, Version::BigSix); }
-void BM_PlayoutEndToEnd(benchmark::State& s) { BM_Playout<ai::EndToEndLayout>(s, Version::EndToEnd); }
-void BM_DecisionClassic(benchmark::State& s) { BM_Decision<ai::ClassicLayout>(s, Version::Classic); }
-void BM_DecisionBigSix(benchmark::State& s) { BM_Decision<ai::BigSixLayout>(s, Version::BigSix); }
-void BM_DecisionEndToEnd(benchmark::State& s) { BM_Decision<ai::EndToEndLayout>(s, Version::EndToEnd); }
-
-BENCHMARK(BM_PlayoutClassic)->Apply(Hands);
-BENCHMARK(BM_PlayoutBigSix)->Apply(Hands);
-BENCHMARK(BM_PlayoutEndToEnd)->Apply(Hands);
-BENCHMARK(BM_DecisionClassic)->Apply(Hands)->Iterations(kPositions)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DecisionBigSix)->Apply(Hands)->Iterations(kPositions)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DecisionEndToEnd)->Apply(Hands)->Iterations(kPositions)->Unit(benchmark::kMillisecond);
+// Both benchmarks for every version of the table, named after it (BM_PlayoutClassic ...), each
+// with its own layout class.
+[[maybe_unused]] const bool kRegistered = [] {
+    for (const dominoes::VersionInfo& v : dominoes::Versions::All()) {
+        const std::string name = "BM_Playout" + std::string(v.key);
+        benchmark::RegisterBenchmark(name.c_str(), [version = v.version](benchmark::State& s) {
+            ai::WithLayoutOf(version, [&]<class Layout>() { BM_Playout<Layout>(s, version); });
+        })->Apply(Hands);
+    }
+    for (const dominoes::VersionInfo& v : dominoes::Versions::All()) {
+        const std::string name = "BM_Decision" + std::string(v.key);
+        benchmark::RegisterBenchmark(name.c_str(), [version = v.version](benchmark::State& s) {
+            ai::WithLayoutOf(version, [&]<class Layout>() { BM_Decision<Layout>(s, version); });
+        })->Apply(Hands)->Iterations(kPositions)->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 }  // namespace
 

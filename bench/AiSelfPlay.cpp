@@ -16,15 +16,24 @@
 #include <vector>
 
 #include "SimArena.h"
+#include "Versions.h"
 
 namespace {
 
 using dominoes::HandSize;
 using dominoes::Version;
+using dominoes::Versions;
+
+// Every version of the table, in its order.
+std::vector<Version> AllVersions() {
+    std::vector<Version> versions;
+    for (const dominoes::VersionInfo& v : Versions::All()) versions.push_back(v.version);
+    return versions;
+}
 using dominoes::bench::SimArena;
 
 struct Args {
-    std::vector<Version> versions{Version::Classic, Version::BigSix, Version::EndToEnd};
+    std::vector<Version> versions = AllVersions();
     std::vector<HandSize> hands{HandSize::Seven};
     int games = 100;
     SimArena::Brain computer = SimArena::Brain::Master;
@@ -47,9 +56,7 @@ Args Parse(int argc, char** argv) {
         const std::string key = argv[i];
         const std::string value = argv[i + 1];
         if (key == "--version") {
-            if (value == "classic") a.versions = {Version::Classic};
-            if (value == "bigsix") a.versions = {Version::BigSix};
-            if (value == "e2e") a.versions = {Version::EndToEnd};
+            if (const auto v = Versions::FromCommandName(value)) a.versions = {*v};
         } else if (key == "--hand") {
             if (value == "5") a.hands = {HandSize::Five};
             if (value == "7") a.hands = {HandSize::Seven};
@@ -76,16 +83,14 @@ Args Parse(int argc, char** argv) {
     return a;
 }
 
-const char* VersionName(Version v) {
-    return v == Version::Classic ? "classic" : v == Version::BigSix ? "bigsix" : "e2e";
-}
+std::string VersionName(Version v) { return std::string(Versions::Of(v).commandName); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const Args a = Parse(argc, argv);
     if (a.outcomes > 0) {
-        for (Version v : {Version::Classic, Version::BigSix, Version::EndToEnd}) {
+        for (Version v : AllVersions()) {
             for (HandSize h : {HandSize::Five, HandSize::Seven, HandSize::Nine}) {
                 SimArena(v, h, a.settings).PrintOutcomes(a.outcomes, a.seed);
             }
@@ -103,7 +108,7 @@ int main(int argc, char** argv) {
             const double margin = 1.96 * std::sqrt(rate * (1 - rate) / a.games);
             const double ms = arena.Decisions() > 0 ? 1000.0 * arena.DecisionSeconds() / static_cast<double>(arena.Decisions()) : 0;
             std::printf("%-7s hand %d  %s vs %s: %.1f%% of %d games won (+-%.1f)  %lld decisions, %.1f ms each\n",
-                        VersionName(v), dominoes::Tiles(h), SimArena::Name(a.computer).data(),
+                        VersionName(v).c_str(), dominoes::Tiles(h), SimArena::Name(a.computer).data(),
                         SimArena::Name(a.player).data(), 100 * rate, a.games, 100 * margin,
                         arena.Decisions(), ms);
             if (a.calibrate) {

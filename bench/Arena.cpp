@@ -19,11 +19,13 @@
 
 #include "ArenaGame.h"
 #include "ArenaTally.h"
+#include "Versions.h"
 
 namespace {
 
 using dominoes::HandSize;
 using dominoes::Version;
+using dominoes::Versions;
 using dominoes::bench::ArenaGame;
 using dominoes::bench::ArenaSide;
 using dominoes::bench::ArenaTally;
@@ -38,10 +40,7 @@ struct Args {
 };
 
 std::optional<Version> VersionNamed(const std::string& name) {
-    if (name == "classic") return Version::Classic;
-    if (name == "bigsix") return Version::BigSix;
-    if (name == "e2e") return Version::EndToEnd;
-    return std::nullopt;
+    return Versions::FromCommandName(name);
 }
 
 std::optional<HandSize> HandNamed(const std::string& name) {
@@ -51,8 +50,16 @@ std::optional<HandSize> HandNamed(const std::string& name) {
     return std::nullopt;
 }
 
-const char* VersionName(Version v) {
-    return v == Version::Classic ? "classic" : v == Version::BigSix ? "bigsix" : "e2e";
+std::string VersionName(Version v) { return std::string(Versions::Of(v).commandName); }
+
+// "classic|bigsix|e2e": the versions' names for the usage line.
+std::string VersionNames() {
+    std::string names;
+    for (const dominoes::VersionInfo& v : Versions::All()) {
+        if (!names.empty()) names += '|';
+        names += v.commandName;
+    }
+    return names;
 }
 
 std::optional<long> Count(const std::string& text, long least) {
@@ -130,15 +137,16 @@ int main(int argc, char** argv) {
     const auto args = Parse(argc, argv);
     if (!args) {
         std::fprintf(stderr,
-                     "usage: dominoes_arena [--version classic|bigsix|e2e] [--hand 5|7|9] "
+                     "usage: dominoes_arena [--version %s] [--hand 5|7|9] "
                      "[--games G] [--first-seed S] [--jobs J] [--playouts P] [--random R] "
-                     "[SIDE [SIDE]]\n  SIDE: beginner, expert, master, greedy\n");
+                     "[SIDE [SIDE]]\n  SIDE: beginner, expert, master, greedy\n",
+                     VersionNames().c_str());
         return 2;
     }
     const long pairs = (args->games + 1) / 2;
     std::printf("arena: %s, %d tiles, %s against %s: %ld games, seeds %u..%u each dealt twice "
                 "with the seats swapped; Master %d playouts, %d%% random\n",
-                VersionName(args->setup.version), dominoes::Tiles(args->setup.handSize),
+                VersionName(args->setup.version).c_str(), dominoes::Tiles(args->setup.handSize),
                 dominoes::bench::NameOf(args->a).data(), dominoes::bench::NameOf(args->b).data(),
                 2 * pairs, args->firstSeed, args->firstSeed + static_cast<std::uint32_t>(pairs - 1),
                 args->setup.master.playouts, args->setup.master.randomPercent);

@@ -6,21 +6,13 @@
 #include "MasterPlayer.h"
 #include "PlayerSeat.h"
 #include "TimedStrategy.h"
+#include "Versions.h"
 
 namespace dominoes::bench {
 
 namespace {
 // A game takes far fewer clicks than this; more means a side is going round in circles.
 constexpr long kClickBound = 200000;
-
-Menu VersionMenu(Version version) {
-    switch (version) {
-        case Version::Classic: return Menu::mnuClassic;
-        case Version::BigSix: return Menu::mnuBigSix;
-        case Version::EndToEnd: return Menu::mnuE2E;
-    }
-    return Menu::mnuClassic;
-}
 
 Menu HandMenu(HandSize size) {
     switch (size) {
@@ -55,7 +47,7 @@ std::optional<GameEnded> ArenaGame::Play(const Setup& setup, std::uint32_t seed,
     ArenaView view;
     Game game(view, RandomSource(seed), computer);
     game.Start();
-    game.ClickMenu(VersionMenu(setup.version));
+    game.ClickMenu(Versions::Of(setup.version).menu);
     game.ClickMenu(HandMenu(setup.handSize));
     // Beginner is checked at start; a click on it would check Expert instead.
     if (setup.computer != ArenaSide::Beginner) game.ClickMenu(SkillMenuOf(setup.computer));

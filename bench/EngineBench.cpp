@@ -12,24 +12,26 @@
 
 #include "AllocationCounter.h"
 #include "HeadlessGame.h"
+#include "Versions.h"
 
 namespace {
 
 using dominoes::Game;
 using dominoes::Menu;
 using dominoes::TableState;
+using dominoes::Versions;
 using dominoes::bench::AllocationCounter;
 using dominoes::bench::Click;
 using dominoes::bench::HeadlessGame;
 
-constexpr std::array<Menu, 3> kVersions = {Menu::mnuClassic, Menu::mnuBigSix, Menu::mnuE2E};
 constexpr std::uint32_t kFirstSeed = 1;
 // Each seed plays this many matches before the next seed starts a new game.
 constexpr int kMatchesPerSeed = 50;
 constexpr int kReplaySeeds = 20;
 
+// The menu entry of the version a benchmark's first argument names, by its place in the table.
 Menu VersionOf(const benchmark::State& state) {
-    return kVersions[static_cast<std::size_t>(state.range(0))];
+    return Versions::All()[static_cast<std::size_t>(state.range(0))].menu;
 }
 bool ExpertOf(const benchmark::State& state) { return state.range(1) != 0; }
 
@@ -201,7 +203,7 @@ void BM_Deal(benchmark::State& state) {
 
 // The shuffle and reset alone: the load of a new table window.
 void BM_Shuffle(benchmark::State& state) {
-    HeadlessGame table(kFirstSeed, Menu::mnuClassic, false);
+    HeadlessGame table(kFirstSeed, Versions::All().front().menu, false);
     Game& game = table.GameOf();
     std::size_t allocations = 0;
     for (auto _ : state) {
@@ -216,7 +218,7 @@ void BM_Shuffle(benchmark::State& state) {
 
 void VersionsAndSkills(benchmark::internal::Benchmark* b) {
     b->ArgNames({"version", "expert"});
-    for (int version = 0; version < 3; ++version) {
+    for (int version = 0; version < dominoes::kVersionCount; ++version) {
         for (int expert = 0; expert < 2; ++expert) b->Args({version, expert});
     }
 }

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "Versions.h"
+
 namespace dominoes {
 
 std::optional<GameOptions> GameOptions::Parse(int argc, char** argv, long long defaultGames) {
@@ -16,16 +18,9 @@ std::optional<GameOptions> GameOptions::Parse(int argc, char** argv, long long d
         } else if (arg == "--games" && hasValue) {
             options.games = std::strtoll(argv[++i], nullptr, 10);
         } else if (arg == "--version" && hasValue) {
-            const std::string name = argv[++i];
-            if (name == "classic") {
-                options.version = Menu::mnuClassic;
-            } else if (name == "bigsix") {
-                options.version = Menu::mnuBigSix;
-            } else if (name == "e2e") {
-                options.version = Menu::mnuE2E;
-            } else {
-                return std::nullopt;
-            }
+            const auto version = Versions::FromCommandName(argv[++i]);
+            if (!version) return std::nullopt;
+            options.version = Versions::Of(*version).menu;
         } else if (arg == "--expert") {
             options.expert = true;
         } else {

@@ -1,5 +1,7 @@
 #include "HeadlessGame.h"
 
+#include "Versions.h"
+
 namespace dominoes::bench {
 
 HeadlessGame::HeadlessGame(std::uint32_t seed, Menu version, bool expert)
@@ -13,7 +15,8 @@ HeadlessGame::HeadlessGame(std::uint32_t seed, Menu version, bool expert)
 
 std::vector<Click> HeadlessGame::OptionClicks(Menu version, bool expert) {
     std::vector<Click> clicks;
-    if (version != Menu::mnuClassic) clicks.push_back(Click::Choose(version));
+    // The version checked at start needs no click.
+    if (version != Versions::Of(Options{}.version).menu) clicks.push_back(Click::Choose(version));
     if (expert) clicks.push_back(Click::Choose(Menu::mnuExpert));
     clicks.push_back(Click::Choose(Menu::mnuNew));
     return clicks;

@@ -6,12 +6,11 @@
 #include <tuple>
 #include <vector>
 
-#include "BigSixLayout.h"
-#include "ClassicLayout.h"
-#include "EndToEndLayout.h"
 #include "FivesCount.h"
 #include "LaidBoard.h"
+#include "LayoutOf.h"
 #include "PlayoutPolicy.h"
+#include "Versions.h"
 
 namespace dominoes::bench {
 
@@ -31,11 +30,11 @@ double CpuSeconds() {
 template <class Layout>
 Layout Opened(Version version, int tile) {
     const bool dbl = tiles::IsDouble(tile);
-    const char kind = dbl && version != Version::EndToEnd ? '8' : '7';
+    const char kind = dbl && !Versions::Of(version).doublesInLine ? '8' : '7';
     const char laid[4] = {static_cast<char>('0' + tiles::High(tile)),
                           static_cast<char>('0' + tiles::Low(tile)), kind, '\0'};
-    ai::LaidBoard ledger;
-    ledger.Add(ShortText(laid), ai::LaidBoard::kCentre, ai::LaidBoard::kCentre, version);
+    ai::LaidBoard ledger(version);
+    ledger.Add(ShortText(laid), ai::LaidBoard::kCentre, ai::LaidBoard::kCentre);
     Layout layout;
     layout.Read(ledger);
     return layout;
@@ -263,7 +262,10 @@ SimArena::SimArena(Version version, HandSize handSize, ai::SearchSettings settin
 template <class Layout>
 double SimArena::Game(Brain computer, Brain player, std::uint64_t seed) {
     ArenaGame<Layout> g(version_, handSize_, settings_, {player, computer}, seed);
-    int chooser = -1;  // Big Six: the winner of the last match opens with its own choice
+    // Where the winner of a match opens the next (Big Six), with its own choice; -1 while the
+    // highest double opens.
+    int chooser = -1;
+    const bool winnerOpens = Versions::Of(version_).opening == VersionInfo::Opening::WinnerChooses;
     std::vector<double> predicted;  // the computer's chance before each later match
     for (;;) {
         SimMatch<Layout> m;
@@ -279,8 +281,7 @@ double SimArena::Game(Brain computer, Brain player, std::uint64_t seed) {
             for (double p : predicted) calibration_.push_back({p, result});
             return result;
         }
-        if (version_ == Version::BigSix && r.winner >= 0) chooser = r.winner;
-        if (version_ == Version::BigSix && r.winner < 0) chooser = -1;
+        if (winnerOpens) chooser = r.winner;
         using Opener = ai::GameOdds::Opener;
         const Opener next = chooser < 0 ? Opener::HighestDouble
                                           : chooser == tiles::kComputer ? Opener::Own : Opener::Other;
@@ -290,22 +291,19 @@ double SimArena::Game(Brain computer, Brain player, std::uint64_t seed) {
 }
 
 double SimArena::PlayGame(Brain computer, Brain player, std::uint64_t seed) {
-    switch (version_) {
-        case Version::Classic: return Game<ai::ClassicLayout>(computer, player, seed);
-        case Version::BigSix: return Game<ai::BigSixLayout>(computer, player, seed);
-        case Version::EndToEnd: return Game<ai::EndToEndLayout>(computer, player, seed);
-    }
-    return 0;
+    return ai::WithLayoutOf(version_, [&]<class Layout>() { return Game<Layout>(computer, player, seed); });
 }
 
 template <class Layout>
 void SimArena::Outcomes(int matches, std::uint64_t seed) {
     ArenaGame<Layout> g(version_, handSize_, settings_, {Brain::Greedy, Brain::Greedy}, seed);
     std::map<std::tuple<int, int, int>, int> seen;
+    // Where the winner opens the next match (Big Six), a match is opened by the side that chose
+    // its tile; elsewhere by the double.
+    const bool winnerOpens = Versions::Of(version_).opening == VersionInfo::Opening::WinnerChooses;
     for (int i = 0; i < matches; ++i) {
         SimMatch<Layout> m;
-        // In Big Six a match is opened by the side that chose its tile; elsewhere by the double.
-        const int chooser = version_ == Version::BigSix ? static_cast<int>(g.random.Below(2)) : -1;
+        const int chooser = winnerOpens ? static_cast<int>(g.random.Below(2)) : -1;
         int opener = g.Deal(m, chooser);
         while (opener < 0) opener = g.Deal(m, chooser);
         const ai::MatchResult r = m.PlayOut(version_, g);
@@ -341,11 +339,7 @@ template SimArena::PositionSet<ai::BigSixLayout> SimArena::Positions(int, std::u
 template SimArena::PositionSet<ai::EndToEndLayout> SimArena::Positions(int, std::uint64_t);
 
 void SimArena::PrintOutcomes(int matches, std::uint64_t seed) {
-    switch (version_) {
-        case Version::Classic: Outcomes<ai::ClassicLayout>(matches, seed); break;
-        case Version::BigSix: Outcomes<ai::BigSixLayout>(matches, seed); break;
-        case Version::EndToEnd: Outcomes<ai::EndToEndLayout>(matches, seed); break;
-    }
+    ai::WithLayoutOf(version_, [&]<class Layout>() { Outcomes<Layout>(matches, seed); });
 }
 
 }  // namespace dominoes::bench

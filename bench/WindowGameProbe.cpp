@@ -25,6 +25,7 @@
 #include "PaintWatch.h"
 #include "SplashWindow.h"
 #include "TableWindow.h"
+#include "Versions.h"
 #include "WindowView.h"
 
 namespace {
@@ -166,7 +167,9 @@ int main(int argc, char** argv) {
         return true;
     });
     // The options, then a new game, as the player would choose them from the menus.
-    if (version != Menu::mnuClassic) ThroughWindow(view, game, Click::Choose(version));
+    if (version != dominoes::Versions::Of(dominoes::Options{}.version).menu) {
+        ThroughWindow(view, game, Click::Choose(version));
+    }
     if (expert) ThroughWindow(view, game, Click::Choose(Menu::mnuExpert));
     ThroughWindow(view, game, Click::Choose(Menu::mnuNew));
     ends.count = 0;

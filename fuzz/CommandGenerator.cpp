@@ -5,17 +5,25 @@
 #include "LegalPlays.h"
 #include "TablePresenter.h"
 #include "SpotSelection.h"
+#include "Versions.h"
 
 namespace dominoes::fuzz {
 
 namespace {
 
-// The Master is left out: its search would make sessions slow without reaching more of the
-// engine than the other skills do.
-constexpr std::array<Menu, 11> kMenusButExit = {
-    Menu::mnuNew,    Menu::mnuClassic, Menu::mnuBigSix, Menu::mnuE2E,   Menu::mnuBeginner,
-    Menu::mnuExpert, Menu::mnu5Doms,   Menu::mnu7Doms,  Menu::mnu9Doms, Menu::mnuHelp,
-    Menu::mnuUndo};
+// New, every version's entry, then the other entries but Exit. The Master is left out: its
+// search would make sessions slow without reaching more of the engine than the other skills do.
+constexpr std::array<Menu, 7> kOtherMenus = {Menu::mnuBeginner, Menu::mnuExpert, Menu::mnu5Doms,
+                                             Menu::mnu7Doms,    Menu::mnu9Doms,  Menu::mnuHelp,
+                                             Menu::mnuUndo};
+constexpr auto kMenusButExit = [] {
+    std::array<Menu, 1 + kVersionCount + kOtherMenus.size()> menus{};
+    std::size_t n = 0;
+    menus[n++] = Menu::mnuNew;
+    for (const VersionInfo& v : Versions::All()) menus[n++] = v.menu;
+    for (Menu m : kOtherMenus) menus[n++] = m;
+    return menus;
+}();
 
 // Lines the program must refuse or ignore without a change: unknown words, numbers out of
 // range, missing and extra words, odd blanks.

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Options.h"
+
 namespace dominoes::fuzz {
 
 // One fuzz session: the first four bytes seed the game (as `--seed N` does), the rest become
@@ -23,7 +25,7 @@ public:
         int tableLoads = 0;
         int matchesWon = 0;
         int matchesBlocked = 0;
-        std::array<int, 3> gamesOver{};  // by version: Classic, Big Six, End to End
+        std::array<int, kVersionCount> gamesOver{};  // in the order of the table of versions
         bool ended = false;              // by Exit or quit
 
         // The session as input of `dominoes --script --seed N`, with the broken invariants

@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include "Versions.h"
+
 namespace dominoes::fuzz {
 
 namespace {
@@ -21,7 +23,7 @@ void SessionView::OnMatchEnded(const MatchEnded& event) {
 
 void SessionView::OnGameEnded(const GameEnded& /*event*/) {
     if (state_ == nullptr) return;
-    ++gamesOver[static_cast<std::size_t>(state_->options.version) - 1];
+    ++gamesOver[static_cast<std::size_t>(Versions::IndexOf(state_->options.version))];
 }
 
 void SessionView::TableWindowLoaded() {

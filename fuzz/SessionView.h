@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "Options.h"
 #include "ScriptView.h"
 #include "TableState.h"
 
@@ -24,8 +25,8 @@ public:
     int tableLoads = 0;
     int matchesWon = 0;
     int matchesBlocked = 0;
-    // Game ends by the version checked at that moment: Classic, Big Six, End to End.
-    std::array<int, 3> gamesOver{};
+    // Game ends by the version checked at that moment, in the order of the table of versions.
+    std::array<int, kVersionCount> gamesOver{};
 
 private:
     const TableState* state_ = nullptr;

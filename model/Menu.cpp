@@ -1,12 +1,14 @@
 #include "Menu.h"
 
+#include "Versions.h"
+
 namespace dominoes {
 
 bool IsChecked(const Options& options, Menu entry) {
+    if (const std::optional<Version> version = Versions::FromMenu(entry)) {
+        return options.version == *version;
+    }
     switch (entry) {
-        case Menu::mnuClassic: return options.version == Version::Classic;
-        case Menu::mnuBigSix: return options.version == Version::BigSix;
-        case Menu::mnuE2E: return options.version == Version::EndToEnd;
         case Menu::mnuBeginner: return options.skill == Skill::Beginner;
         case Menu::mnuExpert: return options.skill == Skill::Expert;
         case Menu::mnuMaster: return options.skill == Skill::Master;

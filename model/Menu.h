@@ -7,7 +7,8 @@
 
 namespace dominoes {
 
-// The menu entries, in menu order; the nine option entries carry check marks.
+// The menu entries, in menu order; the option entries carry check marks. The version entries,
+// between mnuExit and mnuBeginner, are those of the table of versions (Versions.h).
 enum class Menu : std::uint8_t {
     mnuNew, mnuUndo, mnuExit, mnuClassic, mnuBigSix, mnuE2E, mnuBeginner, mnuExpert, mnuMaster,
     mnu5Doms, mnu7Doms, mnu9Doms, mnuHelp, kCount

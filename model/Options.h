@@ -5,8 +5,13 @@
 namespace dominoes {
 
 // The three option groups of the Options menu. The numbers are those the table keeps in its
-// snapshots over a rebuild of the table window (1 Classic, 2 Big Six, 3 End to End, ...).
-enum class Version : std::uint8_t { Classic = 1, BigSix = 2, EndToEnd = 3 };
+// snapshots over a rebuild of the table window (1 Classic, 2 Big Six, 3 End to End, ...), and
+// those the save files and the settings hold.
+//
+// Every version has its entry in the table of versions (Versions.h), which tells everything
+// else about it; kPastLast is no version, it only counts them.
+enum class Version : std::uint8_t { Classic = 1, BigSix = 2, EndToEnd = 3, kPastLast };
+inline constexpr int kVersionCount = static_cast<int>(Version::kPastLast) - 1;
 enum class Skill : std::uint8_t { Beginner = 1, Expert = 2, Master = 3 };
 enum class HandSize : std::uint8_t { Five = 1, Seven = 2, Nine = 3 };
 

@@ -2,13 +2,11 @@
 
 #include <array>
 
+#include "Translatable.h"
+
 namespace dominoes {
 
 namespace {
-// Marks a text for the translation tools of the window version (the context, then the text); it
-// stays the English text here.
-#define TRANSLATABLE(context, text) text
-
 struct Entry {
     TextId id;
     std::string_view name;

@@ -3,6 +3,7 @@
 #include "FivesCount.h"
 #include "Record.h"
 #include "SpotSelection.h"
+#include "Versions.h"
 
 namespace dominoes {
 
@@ -28,7 +29,7 @@ std::optional<LegalPlay> LegalPlays::First(const TableState& state, Seat seat) {
 }
 
 int LegalPlays::PointsOf(const TableState& state, const LegalPlay& play) {
-    if (!state.Is(Version::BigSix)) return 0;
+    if (!Versions::Of(state.options.version).countsFives) return 0;
     const ShortText rec = record::Make(play.laid, play.cell.column, play.cell.row);
     return FivesCount::FivesPoints(
         FivesCount::Sum(FivesCount::EndValuesWith(state.board, state.OpenEnds, rec)));

@@ -29,7 +29,8 @@ public:
     static std::optional<LegalPlay> First(const TableState& state, Seat seat);
     // Every play, in that order, with its points.
     static std::vector<LegalPlay> All(const TableState& state, Seat seat);
-    // The count points a play would add at once: the fives after it in Big Six, else 0.
+    // The count points a play would add at once: the fives after it where the version counts
+    // them (Big Six), else 0.
     static int PointsOf(const TableState& state, const LegalPlay& play);
     // Whether the player can make plays now (a match in play, the play field shown).
     static bool PlayerMayPlay(const TableState& state);

@@ -2,6 +2,7 @@
 
 #include "ScoreKeeper.h"
 #include "TileName.h"
+#include "Versions.h"
 
 namespace dominoes {
 
@@ -26,12 +27,12 @@ MatchEnded MatchEnd::Event(MatchEnded::How how) const {
 
 MatchEnded MatchEnd::ScoreEmptiedHand(Seat out) {
     TableState& s = state_;
-    const bool bigSix = s.Is(Version::BigSix);
+    const bool fives = Versions::Of(s.options.version).countsFives;
     Side& winner = s.Of(out);
     Side& loser = s.Of(Other(out));
     const int raw = HandPips(loser.Hand);
-    winner.MatchScore = bigSix ? ScoreKeeper::NearestFive(raw, winner.CountPoints) : raw;
-    loser.MatchScore = bigSix ? loser.CountPoints : 0;
+    winner.MatchScore = fives ? ScoreKeeper::NearestFive(raw, winner.CountPoints) : raw;
+    loser.MatchScore = fives ? loser.CountPoints : 0;
     ScoreKeeper(s).CreditMatch();
     MatchEnded event =
         Event(out == Seat::Player ? MatchEnded::How::PlayerOut : MatchEnded::How::ComputerOut);
@@ -45,26 +46,26 @@ void MatchEnd::RevealComputerHand() {
 
 void MatchEnd::ScoreBlocked() {
     TableState& s = state_;
-    const bool bigSix = s.Is(Version::BigSix);
+    const bool fives = Versions::Of(s.options.version).countsFives;
     const int computerPips = HandPips(s.Computer.Hand);
     const int playerPips = HandPips(s.Player.Hand);
     if (playerPips > computerPips) {
         const int difference = playerPips - computerPips;
         s.Computer.MatchScore =
-            bigSix ? ScoreKeeper::NearestFive(difference, s.Computer.CountPoints) : difference;
+            fives ? ScoreKeeper::NearestFive(difference, s.Computer.CountPoints) : difference;
     } else if (playerPips == computerPips) {
         s.Computer.MatchScore = 0;
         s.Player.MatchScore = 0;
     } else {
         const int difference = computerPips - playerPips;
         s.Player.MatchScore =
-            bigSix ? ScoreKeeper::NearestFive(difference, s.Player.CountPoints) : difference;
+            fives ? ScoreKeeper::NearestFive(difference, s.Player.CountPoints) : difference;
     }
 }
 
 MatchEnded MatchEnd::CreditBlocked() {
     TableState& s = state_;
-    const bool bigSix = s.Is(Version::BigSix);
+    const VersionInfo& version = Versions::Of(s.options.version);
     std::optional<Seat> winner;
     if (s.Player.MatchScore > s.Computer.MatchScore) {
         winner = Seat::Player;
@@ -73,9 +74,9 @@ MatchEnded MatchEnd::CreditBlocked() {
     }
     if (winner) {
         Side& loser = s.Of(Other(*winner));
-        loser.MatchScore = bigSix ? loser.CountPoints : 0;
+        loser.MatchScore = version.countsFives ? loser.CountPoints : 0;
         ScoreKeeper(s).CreditMatch();
-        if (bigSix) {
+        if (version.opening == VersionInfo::Opening::WinnerChooses) {
             s.GamePhase = *winner == Seat::Player ? Phase::PlayerOpensNext : Phase::ComputerOpensNext;
         }
     }

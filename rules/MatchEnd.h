@@ -10,17 +10,19 @@ class MatchEnd {
 public:
     explicit MatchEnd(TableState& state) : state_(state) {}
 
-    // The side that went out scores the pips left in the other hand; in Big Six brought to a
-    // multiple of five with its count points, and the loser keeps its own count points. The
-    // match is credited to the totals.
+    // The side that went out scores the pips left in the other hand; where the version counts
+    // fives (Big Six) brought to a multiple of five with its count points, and the loser keeps
+    // its own count points. The match is credited to the totals.
     MatchEnded ScoreEmptiedHand(Seat out);
     // The computer's tiles turned face up.
     void RevealComputerHand();
-    // A blocked match, first step: the side with fewer pips scores the difference (in Big Six
-    // to a multiple of five with its count points); equal pips score nothing.
+    // A blocked match, first step: the side with fewer pips scores the difference (where the
+    // version counts fives, to a multiple of five with its count points); equal pips score
+    // nothing.
     void ScoreBlocked();
-    // Second step: the winner's score is credited with the loser's count points (Big Six) or
-    // 0; a tie credits nothing. In Big Six the winner opens the next match.
+    // Second step: the winner's score is credited with the loser's count points (where the
+    // version counts fives) or 0; a tie credits nothing. Where the winner of a match opens the
+    // next one (Big Six), the winner's opening is due.
     MatchEnded CreditBlocked();
 
     // The pips left in a hand; blank slots count nothing.

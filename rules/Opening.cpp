@@ -5,6 +5,7 @@
 #include "HandOrdering.h"
 #include "Record.h"
 #include "TileName.h"
+#include "Versions.h"
 
 namespace dominoes {
 
@@ -54,11 +55,11 @@ std::optional<Opening::Lead> Opening::FindHighestDouble() const {
 int Opening::LayHighestDouble(const Lead& lead) {
     TableState& s = state_;
     const ShortText openingTile = lead.openingDouble + ".ico";
-    const bool endToEnd = s.Is(Version::EndToEnd);
+    const bool inLine = Versions::Of(s.options.version).doublesInLine;
 
     SetUpPlayField();
     s.board.MoveTo(kCentre, kCentre);
-    s.board.LayPicture(endToEnd ? lead.openingDouble + "h.ico" : openingTile);
+    s.board.LayPicture(inLine ? lead.openingDouble + "h.ico" : openingTile);
 
     int slot = 0;
     for (int k = 1; k <= 9 && slot == 0; ++k) {
@@ -73,7 +74,7 @@ int Opening::LayHighestDouble(const Lead& lead) {
             slot = k;
         }
     }
-    const char kind[2] = {endToEnd ? record::kLying : record::kUpright, '\0'};
+    const char kind[2] = {inLine ? record::kLying : record::kUpright, '\0'};
     s.OpenEnds[1] = record::Make(lead.openingDouble + kind, kCentre, kCentre);
     return slot;
 }

@@ -2,6 +2,7 @@
 
 #include "Record.h"
 #include "TileName.h"
+#include "Versions.h"
 
 namespace dominoes {
 
@@ -19,40 +20,9 @@ constexpr Side kSides[4] = {{Rule::Side::Left, -1, 0, true},
                             {Rule::Side::Above, 0, -1, true},
                             {Rule::Side::Below, 0, 1, false}};
 
-bool EndTileHolds(Rule::EndTile condition, char kind, bool isDouble, bool isSpinner) {
-    const bool lying = kind == record::kLying;
-    const bool upright = kind == record::kUpright;
-    switch (condition) {
-        case Rule::EndTile::Any: return true;
-        case Rule::EndTile::Lying: return lying;
-        case Rule::EndTile::Upright: return upright;
-        case Rule::EndTile::LyingDouble: return lying && isDouble;
-        case Rule::EndTile::UprightDouble: return upright && isDouble;
-        case Rule::EndTile::LyingNotDouble: return lying && !isDouble;
-        case Rule::EndTile::UprightNotDouble: return upright && !isDouble;
-        case Rule::EndTile::Spinner: return isSpinner;
-    }
-    return false;
-}
-
-bool TileHolds(Rule::Tile condition, bool isDouble) {
-    switch (condition) {
-        case Rule::Tile::Any: return true;
-        case Rule::Tile::Double: return isDouble;
-        case Rule::Tile::NotDouble: return !isDouble;
-    }
-    return false;
-}
 }  // namespace
 
-RuleTable Placement::RulesFor(Version version) {
-    switch (version) {
-        case Version::Classic: return ClassicRules();
-        case Version::BigSix: return BigSixRules();
-        case Version::EndToEnd: return EndToEndRules();
-    }
-    return ClassicRules();
-}
+RuleTable Placement::RulesFor(Version version) { return Versions::Of(version).placement; }
 
 std::optional<Placement::Laying> Placement::Find(RuleTable rules, const Board& board,
                                                  const ShortText& spinner,
@@ -61,6 +31,8 @@ std::optional<Placement::Laying> Placement::Find(RuleTable rules, const Board& b
     const char e1 = target.at(0);
     const char e2 = target.at(1);
     const char kind = record::Kind(target);
+    const bool endLying = kind == record::kLying;
+    const bool endUpright = kind == record::kUpright;
     const bool endIsDouble = e1 == e2;
     const bool endIsSpinner = target == spinner;
     const char t1 = tile.at(0);
@@ -88,11 +60,11 @@ std::optional<Placement::Laying> Placement::Find(RuleTable rules, const Board& b
         }
         for (const Rule& rule : rules) {
             if (rule.side != side.side) continue;
-            if (c < rule.minColumn || c > rule.maxColumn || r < rule.minRow || r > rule.maxRow) {
+            if (!rule.Covers(c, r)) continue;
+            if (!Rule::EndHolds(rule.end, endLying, endUpright, endIsDouble, endIsSpinner)) {
                 continue;
             }
-            if (!EndTileHolds(rule.end, kind, endIsDouble, endIsSpinner)) continue;
-            if (!TileHolds(rule.tile, tileIsDouble)) continue;
+            if (!Rule::TileHolds(rule.tile, tileIsDouble)) continue;
             const char first = rule.order == Rule::Order::OtherFirst ? o : m;
             const char second = rule.order == Rule::Order::OtherFirst ? m : o;
             const char digits[4] = {first, second,

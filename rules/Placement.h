@@ -20,7 +20,7 @@ public:
         ShortText picture;  // the picture drawn there ("56h.ico")
     };
 
-    // The rule table of a version.
+    // The placement rows of a version (its entry in the table of versions).
     static RuleTable RulesFor(Version version);
 
     // `target` is the record of the laid tile, `tile` a tile name ("65.ico"), `spinner` the

@@ -1,6 +1,7 @@
 #include "ScoreKeeper.h"
 
 #include "FivesCount.h"
+#include "Versions.h"
 
 namespace dominoes {
 
@@ -52,10 +53,7 @@ int ScoreKeeper::NearestFive(int raw, int countPoints) {
 }
 
 int ScoreKeeper::GameLimit(const Options& options) {
-    if (options.version != Version::BigSix) return 99;
-    if (options.handSize == HandSize::Seven) return 149;
-    if (options.handSize == HandSize::Nine) return 199;
-    return 99;
+    return Versions::Of(options.version).GameLimit(options.handSize);
 }
 
 }  // namespace dominoes

@@ -9,6 +9,7 @@
 
 #include "GameEvents.h"
 #include "Options.h"
+#include "Versions.h"
 
 namespace dominoes {
 
@@ -21,12 +22,16 @@ namespace dominoes {
 // What the game now running has used (a hint, an undo) is kept too, so that it still counts
 // after the program has been closed and the game taken up again.
 //
-// The file (FileEnvelope kind "STAT", format 1) holds the nine tallies and those two marks;
-// reading it checks each tally for numbers that cannot go together (more games won than played,
-// a streak longer than the games won...).
+// The file (FileEnvelope kind "STAT", format 1) holds the tallies, versions by their statistics
+// slot (Versions.h) and skills in order within each, and those two marks; reading it checks
+// each tally for numbers that cannot go together (more games won than played, a streak longer
+// than the games won...).
 class GameStatistics {
 public:
     static constexpr std::uint16_t kFormat = 1;
+    static constexpr int kSkills = 3;
+    // One tally for each version and skill.
+    static constexpr int kTallies = kVersionCount * kSkills;
     // Counts stop here rather than wrap.
     static constexpr std::uint32_t kMaxCount = 1'000'000'000;
 
@@ -70,10 +75,11 @@ public:
 
 private:
     static std::size_t Index(Version version, Skill skill) {
-        return (static_cast<std::size_t>(version) - 1) * 3 + static_cast<std::size_t>(skill) - 1;
+        return static_cast<std::size_t>(Versions::Of(version).statisticsSlot) * kSkills +
+               static_cast<std::size_t>(skill) - 1;
     }
 
-    std::array<Tally, 9> tallies_{};
+    std::array<Tally, kTallies> tallies_{};
     bool hintUsed_ = false;
     bool undoUsed_ = false;
 };

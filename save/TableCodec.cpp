@@ -44,7 +44,7 @@ E ReadEnum(ByteReader& in, int last, const char* what) {
 
 Options ReadOptions(ByteReader& in) {
     Options o;
-    o.version = ReadEnum<Version>(in, 3, "the version");
+    o.version = ReadEnum<Version>(in, kVersionCount, "the version");
     o.skill = ReadEnum<Skill>(in, 3, "the skill");
     o.handSize = ReadEnum<HandSize>(in, 3, "the hand size");
     return o;
@@ -111,7 +111,7 @@ SideLacks ReadLacks(ByteReader& in) {
         lack.laid = in.U8();
         if (lack.laid > 28) in.Fail("a draw or pass was made with more than 28 tiles laid");
         lack.drawsSince = in.U8();
-        lack.version = ReadEnum<Version>(in, 3, "the version of a draw or pass");
+        lack.version = ReadEnum<Version>(in, kVersionCount, "the version of a draw or pass");
     }
     return lacks;
 }

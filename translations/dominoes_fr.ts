@@ -262,18 +262,6 @@
 <context>
     <name>StatisticsWindow</name>
     <message>
-        <source>Classic</source>
-        <translation>Classique</translation>
-    </message>
-    <message>
-        <source>Big Six</source>
-        <translation>Big Six</translation>
-    </message>
-    <message>
-        <source>End to End</source>
-        <translation>Bout à bout</translation>
-    </message>
-    <message>
         <source>Beginner</source>
         <translation>Débutant</translation>
     </message>
@@ -438,6 +426,33 @@
     </message>
 </context>
 <context>
+    <name>Versions</name>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Classique</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Classique</translation>
+    </message>
+    <message>
+        <source>Big &amp;Six</source>
+        <translation>Big &amp;Six</translation>
+    </message>
+    <message>
+        <source>Big Six</source>
+        <translation>Big Six</translation>
+    </message>
+    <message>
+        <source>End &amp;to End</source>
+        <translation>&amp;Bout à bout</translation>
+    </message>
+    <message>
+        <source>End to End</source>
+        <translation>Bout à bout</translation>
+    </message>
+</context>
+<context>
     <name>dominoes::HelpWindow</name>
     <message>
         <source>Dominoes Help</source>
@@ -592,18 +607,6 @@
     <message>
         <source>Version</source>
         <translation>Version</translation>
-    </message>
-    <message>
-        <source>&amp;Classic</source>
-        <translation>&amp;Classique</translation>
-    </message>
-    <message>
-        <source>Big &amp;Six</source>
-        <translation>Big &amp;Six</translation>
-    </message>
-    <message>
-        <source>End &amp;to End</source>
-        <translation>&amp;Bout à bout</translation>
     </message>
     <message>
         <source>Skill Level</source>

@@ -1,8 +1,9 @@
 // The simulator's layouts against the engine's own placement and fives count: random walks of
-// plays from an opening, comparing at every step where each unlaid tile may go, the points each
-// play scores, and the end sum, both for a layout read from the ledger and for one kept up to
-// date play by play; and the player's seat, which lays only against a laid tile that a click
-// on a free cell chooses, against the same spots.
+// plays from an opening, for every version of the table with the layout class it names,
+// comparing at every step where each unlaid tile may go, the points each play scores, and the
+// end sum, both for a layout read from the ledger and for one kept up to date play by play; and
+// the player's seat, which lays only against a laid tile that a click on a free cell chooses,
+// against the same spots.
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,8 @@
 #include <set>
 #include <tuple>
 
-#include "BigSixLayout.h"
-#include "ClassicLayout.h"
-#include "EndToEndLayout.h"
 #include "LaidBoard.h"
+#include "LayoutOf.h"
 #include "PlayoutPolicy.h"
 #include "FivesCount.h"
 #include "Placement.h"
@@ -21,6 +20,8 @@
 #include "TestTable.h"
 #include "TileName.h"
 #include "Tiles.h"
+#include "VersionParam.h"
+#include "Versions.h"
 
 namespace dominoes {
 namespace {
@@ -77,28 +78,24 @@ int EndFor(const Layout& layout, int tile, const LegalPlay& play, int target) {
     return -1;
 }
 
-struct Walk {
-    Menu menu;
-    Version version;
-};
-
 template <class Layout>
-void RandomWalk(Walk walk, std::uint32_t seed) {
+void RandomWalk(const VersionInfo& version, std::uint32_t seed) {
     std::mt19937 rng(seed);
     TestTable table(seed);
     table.ClearForPlay();
-    table.SetVersion(walk.menu);
+    table.SetVersion(version.menu);
     TableState& s = table.state();
     const bool cells = std::is_same_v<Layout, ai::ClassicLayout>;
 
-    // The opening: a double in the centre, or in Big Six any tile (a double in entry 1).
-    const int first = walk.version == Version::BigSix ? static_cast<int>(rng() % 28)
-                                                      : static_cast<int>(rng() % 7);
+    // The opening: a double in the centre, or where the winner chooses the opening tile any
+    // tile (with a spinner, a double in entry 1).
+    const bool anyTile = version.opening == VersionInfo::Opening::WinnerChooses;
+    const int first = anyTile ? static_cast<int>(rng() % 28) : static_cast<int>(rng() % 7);
     const ShortText name = tile::kTileNames[static_cast<std::size_t>(first + 1)];
     const bool dbl = tile::IsDouble(name);
-    const char kind = dbl && walk.version != Version::EndToEnd ? '8' : '7';
+    const char kind = dbl && !version.doublesInLine ? '8' : '7';
     const std::string opening = name.Sub(0, 2).str() + kind + "2828";
-    table.LayAt(walk.version == Version::BigSix && !dbl ? 2 : 1, opening.c_str());
+    table.LayAt(version.spinner && !dbl ? 2 : 1, opening.c_str());
 
     Table28<ShortText> hand{};
     int slot = 1;
@@ -106,12 +103,12 @@ void RandomWalk(Walk walk, std::uint32_t seed) {
         if (n != first) hand[static_cast<std::size_t>(slot++)] = tile::kTileNames[static_cast<std::size_t>(n + 1)];
     }
     Layout kept;
-    kept.Read(ai::LaidBoard(s.OpenEnds));
+    kept.Read(ai::LaidBoard(s.OpenEnds, version.version));
     for (int step = 0; step < 27; ++step) {
         const TileSet unlaid = SeatViews::TilesOf(hand);
         const std::set<Spot> engine = EngineSpots(table, hand, cells);
         Layout read;
-        read.Read(ai::LaidBoard(s.OpenEnds));
+        read.Read(ai::LaidBoard(s.OpenEnds, version.version));
         ASSERT_EQ(SimSpots(read, unlaid), engine) << "read from the ledger, step " << step;
         ASSERT_EQ(SimSpots(kept, unlaid), engine) << "kept play by play, step " << step;
         // The player lays only against a laid tile that a free cell chooses; the simulator
@@ -135,7 +132,7 @@ void RandomWalk(Walk walk, std::uint32_t seed) {
         s.board.MoveTo(laying->cell.column, laying->cell.row);
         s.board.LayPicture(laying->picture);
         dominoes::Ledger::Add(s.OpenEnds, laying->laid, laying->cell.column, laying->cell.row,
-                              s.Is(Version::BigSix));
+                              version.spinner);
         s.board.ResetCursor();
         hand[static_cast<std::size_t>(play.slot)] = kBlank;
         if constexpr (Layout::kCountsFives) {
@@ -146,26 +143,19 @@ void RandomWalk(Walk walk, std::uint32_t seed) {
 
 constexpr int kWalks = 16;
 
-TEST(SimulatorTest, ClassicLayoutFollowsTheEnginePlayByPlay) {
+// Every version of the table, with the layout class its entry names.
+class VersionLayoutTest : public ::testing::TestWithParam<VersionInfo> {};
+
+TEST_P(VersionLayoutTest, FollowsTheEnginePlayByPlay) {
+    const VersionInfo& version = GetParam();
     for (std::uint32_t seed = 1; seed <= kWalks; ++seed) {
-        RandomWalk<ai::ClassicLayout>({Menu::mnuClassic, Version::Classic}, seed);
+        ai::WithLayoutOf(version.version, [&]<class Layout>() { RandomWalk<Layout>(version, seed); });
         if (HasFatalFailure()) return;
     }
 }
 
-TEST(SimulatorTest, BigSixLayoutFollowsTheEnginePlayByPlay) {
-    for (std::uint32_t seed = 1; seed <= kWalks; ++seed) {
-        RandomWalk<ai::BigSixLayout>({Menu::mnuBigSix, Version::BigSix}, seed);
-        if (HasFatalFailure()) return;
-    }
-}
-
-TEST(SimulatorTest, EndToEndLayoutFollowsTheEnginePlayByPlay) {
-    for (std::uint32_t seed = 1; seed <= kWalks; ++seed) {
-        RandomWalk<ai::EndToEndLayout>({Menu::mnuE2E, Version::EndToEnd}, seed);
-        if (HasFatalFailure()) return;
-    }
-}
+INSTANTIATE_TEST_SUITE_P(SimulatorTest, VersionLayoutTest, ::testing::ValuesIn(Versions::All()),
+                         testing::VersionParamName());
 
 // Lines that run into each other: the line up from the double six and the line round the
 // double five both end at the cell (28, 26). Both ends take a 3 until a tile is laid there;
@@ -178,7 +168,7 @@ TEST(SimulatorTest, ClassicEndTakenByAnotherLineIsGone) {
                             "4372726"}) {
         table.Lay(rec);
     }
-    const ai::LaidBoard before(table.state().OpenEnds);
+    const ai::LaidBoard before(table.state().OpenEnds, Version::Classic);
     ai::ClassicLayout layout;
     layout.Read(before);
     int endsThere = 0;
@@ -193,7 +183,7 @@ TEST(SimulatorTest, ClassicEndTakenByAnotherLineIsGone) {
 
     layout.Play(tiles::Id(3, 2), upEnd);
     table.Lay("2382826");
-    const TileSet unlaid = tiles::kAll & ~ai::LaidBoard(table.state().OpenEnds).Laid();
+    const TileSet unlaid = tiles::kAll & ~ai::LaidBoard(table.state().OpenEnds, Version::Classic).Laid();
     Table28<ShortText> hand{};
     int slot = 1;
     for (TileSet rest = unlaid; rest != 0; rest &= rest - 1) {

@@ -14,6 +14,7 @@
 
 #include "CommandGenerator.h"
 #include "ScriptMode.h"
+#include "Versions.h"
 
 namespace dominoes::fuzz {
 namespace {
@@ -70,17 +71,17 @@ Bytes RandomSession(std::mt19937& random, double noise, std::size_t actions) {
 TEST(SessionReplayTest, CorpusSessionsKeepEveryInvariantThroughWholeGames) {
     const auto corpus = Corpus();
     ASSERT_GE(corpus.size(), 4u);
-    std::array<int, 3> gamesOver{};
+    std::array<int, kVersionCount> gamesOver{};
     int blocked = 0;
     for (const CorpusFile& file : corpus) {
         const auto report = RunBytes(file.bytes);
         EXPECT_TRUE(report.violations.empty()) << file.name << ":\n" << report.Reproduction();
-        for (std::size_t v = 0; v < 3; ++v) gamesOver[v] += report.gamesOver[v];
+        for (std::size_t v = 0; v < gamesOver.size(); ++v) gamesOver[v] += report.gamesOver[v];
         blocked += report.matchesBlocked;
     }
-    EXPECT_GT(gamesOver[0], 0) << "Classic";
-    EXPECT_GT(gamesOver[1], 0) << "Big Six";
-    EXPECT_GT(gamesOver[2], 0) << "End to End";
+    for (const VersionInfo& v : Versions::All()) {
+        EXPECT_GT(gamesOver[static_cast<std::size_t>(Versions::IndexOf(v.version))], 0) << v.key;
+    }
     EXPECT_GT(blocked, 0);
 }
 

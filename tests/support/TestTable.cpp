@@ -4,6 +4,7 @@
 #include "TablePresenter.h"
 #include "TextCatalogue.h"
 #include "TileName.h"
+#include "Versions.h"
 
 namespace dominoes::testing {
 
@@ -22,9 +23,7 @@ void TestTable::ClearForPlay() {
 }
 
 void TestTable::SetVersion(Menu version) {
-    state().options.version = version == Menu::mnuBigSix ? Version::BigSix
-                              : version == Menu::mnuE2E  ? Version::EndToEnd
-                                                         : Version::Classic;
+    state().options.version = Versions::FromMenu(version).value_or(Version::Classic);
 }
 
 void TestTable::SetSkill(Menu skill) {

@@ -1,5 +1,7 @@
 #include "Controls.h"
 
+#include "Versions.h"
+
 namespace dominoes {
 
 namespace {

@@ -5,6 +5,7 @@
 #include "GreedyStrategy.h"
 #include "SpotSelection.h"
 #include "TileName.h"
+#include "Versions.h"
 
 #include <utility>
 
@@ -143,7 +144,7 @@ FieldMarks PlayHelp::Marks() const {
         marks.landing = landing->cell;
         marks.landingPicture = PictureOf(landing->laid);
         marks.landingPoints = landing->points;
-        marks.showPoints = s.Is(Version::BigSix);
+        marks.showPoints = Versions::Of(s.options.version).countsFives;
     }
     return marks;
 }

@@ -31,7 +31,7 @@ int Settings::Number(const char* key, int low, int high, int fallback) const {
 Options Settings::GameOptions() const {
     Options o;
     o.version = static_cast<Version>(
-        Number("options/version", 1, 3, static_cast<int>(o.version)));
+        Number("options/version", 1, kVersionCount, static_cast<int>(o.version)));
     o.skill = static_cast<Skill>(Number("options/skill", 1, 3, static_cast<int>(o.skill)));
     o.handSize = static_cast<HandSize>(
         Number("options/handSize", 1, 3, static_cast<int>(o.handSize)));

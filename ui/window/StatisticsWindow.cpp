@@ -11,6 +11,8 @@
 #include <array>
 
 #include "Statistics.h"
+#include "VersionText.h"
+#include "Versions.h"
 
 namespace dominoes {
 
@@ -18,10 +20,7 @@ namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("StatisticsWindow", text); }
 
-constexpr std::array<const char*, 3> kVersions = {QT_TRANSLATE_NOOP("StatisticsWindow", "Classic"),
-                                                  QT_TRANSLATE_NOOP("StatisticsWindow", "Big Six"),
-                                                  QT_TRANSLATE_NOOP("StatisticsWindow", "End to End")};
-constexpr std::array<const char*, 3> kSkills = {QT_TRANSLATE_NOOP("StatisticsWindow", "Beginner"),
+constexpr std::array<const char*, GameStatistics::kSkills> kSkills = {QT_TRANSLATE_NOOP("StatisticsWindow", "Beginner"),
                                                 QT_TRANSLATE_NOOP("StatisticsWindow", "Expert"),
                                                 QT_TRANSLATE_NOOP("StatisticsWindow", "Master")};
 
@@ -84,11 +83,10 @@ StatisticsWindow::StatisticsWindow(Statistics& statistics, QWidget* parent)
 
 void StatisticsWindow::Fill() {
     const GameStatistics& numbers = statistics_.Numbers();
-    for (int v = 0; v < 3; ++v) {
-        for (int s = 0; s < 3; ++s) {
-            const GameStatistics::Tally& t =
-                numbers.Of(static_cast<Version>(v + 1), static_cast<Skill>(s + 1));
-            const QStringList cells = {Tr(kVersions[static_cast<std::size_t>(v)]),
+    for (const VersionInfo& v : Versions::All()) {
+        for (int s = 0; s < GameStatistics::kSkills; ++s) {
+            const GameStatistics::Tally& t = numbers.Of(v.version, static_cast<Skill>(s + 1));
+            const QStringList cells = {VersionText::Name(v),
                                        Tr(kSkills[static_cast<std::size_t>(s)]),
                                        Number(t.played),
                                        Number(t.won),
@@ -101,7 +99,8 @@ void StatisticsWindow::Fill() {
                                        Number(t.withHints),
                                        Number(t.withUndo)};
             for (int c = 0; c < cells.size(); ++c) {
-                table_->setItem(v * 3 + s, c, new QTableWidgetItem(cells[c]));
+                table_->setItem(v.statisticsSlot * GameStatistics::kSkills + s, c,
+                                new QTableWidgetItem(cells[c]));
             }
         }
     }

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <functional>
 
+#include "GameStatistics.h"
+
 class QPushButton;
 class QTableWidget;
 
@@ -32,7 +34,8 @@ public:
     // The text of a cell: the row of a version and skill, the column by its heading.
     QString Cell(int row, const QString& heading) const;
 
-    static constexpr int kRows = 9;
+    // A row for each version (in the order of their statistics slots) and skill.
+    static constexpr int kRows = GameStatistics::kTallies;
 
 private:
     void AskReset();

@@ -20,6 +20,8 @@
 #include "TableState.h"
 #include "TableSurface.h"
 #include "Translations.h"
+#include "VersionText.h"
+#include "Versions.h"
 #include "ZoomLevels.h"
 
 namespace dominoes {
@@ -141,9 +143,7 @@ void TableWindow::BuildMenus() {
     options->setObjectName(QStringLiteral("mnuOptions"));
     QMenu* version = options->addMenu(tr("Version"));
     version->setObjectName(QStringLiteral("mnuVersion"));
-    AddEntry(version, Menu::mnuClassic, tr("&Classic"), true);
-    AddEntry(version, Menu::mnuBigSix, tr("Big &Six"), true);
-    AddEntry(version, Menu::mnuE2E, tr("End &to End"), true);
+    for (const VersionInfo& v : Versions::All()) AddEntry(version, v.menu, VersionText::MenuText(v), true);
     QMenu* skill = options->addMenu(tr("Skill Level"));
     skill->setObjectName(QStringLiteral("mnuSkill"));
     AddEntry(skill, Menu::mnuBeginner, tr("&Beginner"), true);

@@ -1,22 +1,27 @@
-#include "PlacementRule.h"
+#pragma once
 
 #include <array>
 
-namespace dominoes {
+#include "PlacementRule.h"
 
-namespace {
+// The placement rows of every version, in the order they are tried. Each version's entry in
+// the table of versions (Versions.h) names its rows; the engine's placement and the Master's
+// simulator both read them from there.
+namespace dominoes::placement {
+
+namespace rows {
 using R = PlacementRule;
 using S = R::Side;
 using E = R::EndTile;
 using T = R::Tile;
 using O = R::Order;
-constexpr bool kLying = true;
-constexpr bool kUpright = false;
+inline constexpr bool kLying = true;
+inline constexpr bool kUpright = false;
 
 // Under the Classic rules a lying tile takes tiles on its left and right, an upright tile above
 // and below, and every double on all four sides. A tile laid left or right lies, one laid above
 // or below stands, except a double, which is laid across the line.
-constexpr std::array kClassic = {
+inline constexpr std::array kClassic = {
     R{S::Left, E::Lying, T::Double, O::MatchFirst, kUpright},
     R{S::Left, E::Lying, T::NotDouble, O::OtherFirst, kLying},
     R{S::Left, E::UprightDouble, T::Any, O::OtherFirst, kLying},
@@ -33,7 +38,7 @@ constexpr std::array kClassic = {
 
 // Big Six: only the spinner (the first double of the match) branches four ways; other doubles
 // continue the line they were laid across, and no double takes a double.
-constexpr std::array kBigSix = {
+inline constexpr std::array kBigSix = {
     R{S::Left, E::LyingNotDouble, T::Double, O::MatchFirst, kUpright},
     R{S::Left, E::LyingNotDouble, T::NotDouble, O::OtherFirst, kLying},
     R{S::Left, E::UprightDouble, T::NotDouble, O::OtherFirst, kLying},
@@ -53,7 +58,7 @@ constexpr std::array kBigSix = {
 // End to End follows one track: from the centre left along row 28, up column 20, right along
 // row 26; and right along row 28, down column 36, left along row 30. Only the position of the
 // probed cell and the side pip decide; the open pip always faces the way the branch grows.
-constexpr std::array kEndToEnd = {
+inline constexpr std::array kEndToEnd = {
     R{S::Left, E::Any, T::Any, O::OtherFirst, kLying, 21, 55, 28, 28},
     R{S::Left, E::Any, T::Any, O::OtherFirst, kUpright, 20, 20, 28, 28},
     R{S::Left, E::Any, T::Any, O::OtherFirst, kLying, 0, 35, 30, 30},
@@ -65,10 +70,10 @@ constexpr std::array kEndToEnd = {
     R{S::Below, E::Any, T::Any, O::MatchFirst, kUpright, 36, 36, 29, 29},
     R{S::Below, E::Any, T::Any, O::OtherFirst, kLying, 36, 36, 30, 30},
 };
-}  // namespace
+}  // namespace rows
 
-RuleTable ClassicRules() { return kClassic; }
-RuleTable BigSixRules() { return kBigSix; }
-RuleTable EndToEndRules() { return kEndToEnd; }
+using rows::kBigSix;
+using rows::kClassic;
+using rows::kEndToEnd;
 
-}  // namespace dominoes
+}  // namespace dominoes::placement
