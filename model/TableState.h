@@ -129,7 +129,6 @@ struct TableState {
     bool FaceDown(int k) const;
     // The check marks are the options in force.
     bool Checked(Menu m) const { return IsChecked(options, m); }
-    bool Is(Version version) const { return options.version == version; }
 
     bool operator==(const TableState&) const = default;
 };

@@ -8,6 +8,7 @@
 #include "SeatViewBuilder.h"
 #include "SpotSelection.h"
 #include "TileName.h"
+#include "Versions.h"
 
 namespace dominoes {
 
@@ -37,6 +38,13 @@ Outcome ClickFlow::TakeOutcome() {
     Outcome taken = std::move(out_);
     out_.steps.clear();
     return taken;
+}
+
+const VersionInfo& ClickFlow::Rules() const { return Versions::Of(state_.options.version); }
+
+Phase ClickFlow::NextOpening(Seat winner) const {
+    if (Rules().opening != VersionInfo::Opening::WinnerChooses) return Phase::Playing;
+    return winner == Seat::Player ? Phase::PlayerOpensNext : Phase::ComputerOpensNext;
 }
 
 int ClickFlow::LaidCount() const { return static_cast<int>(state_.board.LaidCells().size()); }
@@ -80,12 +88,13 @@ void ClickFlow::RestartForNextMatch() {
 }
 
 void ClickFlow::MenuClick(Menu entry) {
+    if (const std::optional<Version> version = Versions::FromMenu(entry)) {
+        shell_.SelectVersion(*version);
+        return;
+    }
     switch (entry) {
         case Menu::mnuNew: StartNewGame(); break;
         case Menu::mnuExit: out_.steps.emplace_back(Outcome::Exit{}); break;
-        case Menu::mnuClassic: shell_.SelectVersion(Version::Classic); break;
-        case Menu::mnuBigSix: shell_.SelectVersion(Version::BigSix); break;
-        case Menu::mnuE2E: shell_.SelectVersion(Version::EndToEnd); break;
         case Menu::mnuBeginner:
         case Menu::mnuExpert:
             shell_.SelectSkill(entry == Menu::mnuBeginner ? Skill::Beginner : Skill::Expert); break;
@@ -100,7 +109,8 @@ void ClickFlow::MenuClick(Menu entry) {
         case Menu::mnuHelp: out_.steps.emplace_back(Outcome::Help{"Contents"}); break;
         case Menu::mnuUndo:  // taken back by Game, which keeps what can be taken back
             break;
-        case Menu::kCount: break;
+        default:  // the version entries, chosen above
+            break;
     }
 }
 
@@ -121,10 +131,10 @@ void ClickFlow::PickFaceDownTile(int k) {
 
 void ClickFlow::OpenMatch() {
     deal_.EndPicking();
-    const bool bigSix = state_.Is(Version::BigSix);
-    if (bigSix && state_.GamePhase == Phase::PlayerOpensNext) {
+    const bool winnerOpens = Rules().opening == VersionInfo::Opening::WinnerChooses;
+    if (winnerOpens && state_.GamePhase == Phase::PlayerOpensNext) {
         PlayerStartsMatch();
-    } else if (bigSix && state_.GamePhase == Phase::ComputerOpensNext) {
+    } else if (winnerOpens && state_.GamePhase == Phase::ComputerOpensNext) {
         ComputerOpensMatch();
     } else {
         OpenWithHighestDouble();
@@ -148,7 +158,7 @@ void ClickFlow::OpenWithHighestDouble() {
                                                                 : TextId::ComputerHadHighestDouble);
     score_.ShowScoreLabels();
     opening_.ShowBoneYardCount();
-    const int points = s.Is(Version::BigSix) ? score_.CountAfterPlay(lead->seat) : 0;
+    const int points = Rules().countsFives ? score_.CountAfterPlay(lead->seat) : 0;
     s.GamePhase = Phase::Playing;
     out_.steps.emplace_back(TileLaid{lead->seat, slot, lead->openingDouble + ".ico",
                               s.OpenEnds[1].Sub(0, 3), {Board::kCentre, Board::kCentre}, points,
@@ -277,7 +287,7 @@ void ClickFlow::PlayFromHand(int k) {
         ComputerTurn();
         return;
     }
-    s.GamePhase = s.Is(Version::BigSix) ? Phase::PlayerOpensNext : Phase::Playing;
+    s.GamePhase = NextOpening(Seat::Player);
     matchEnd_.RevealComputerHand();
     EndMatchOut(Seat::Player);
 }
@@ -285,10 +295,10 @@ void ClickFlow::PlayFromHand(int k) {
 void ClickFlow::AfterPlay(Seat seat, int slot, const ShortText& tile, const ShortText& laid) {
     TableState& s = state_;
     const Board::Cell cell{s.board.Column(), s.board.Row()};
-    const bool bigSix = s.Is(Version::BigSix);
-    Ledger::Add(s.OpenEnds, laid, cell.column, cell.row, bigSix);
+    const VersionInfo& rules = Rules();
+    Ledger::Add(s.OpenEnds, laid, cell.column, cell.row, rules.spinner);
     int points = 0;
-    if (bigSix) {
+    if (rules.countsFives) {
         s.Of(seat).EndSum = 0;
         points = score_.CountAfterPlay(seat);
     }
@@ -408,7 +418,7 @@ void ClickFlow::LayComputerTile(const LegalPlay& play) {
     if (s.TilesHeld(Seat::Computer) > 0) {
         s.board.ResetCursor();
     } else {
-        s.GamePhase = s.Is(Version::BigSix) ? Phase::ComputerOpensNext : Phase::Playing;
+        s.GamePhase = NextOpening(Seat::Computer);
         EndMatchOut(Seat::Computer);
     }
     // After a match end these find the new table as its load left it.

@@ -14,6 +14,7 @@
 #include "TableShell.h"
 #include "TableState.h"
 #include "Outcome.h"
+#include "VersionInfo.h"
 
 namespace dominoes {
 
@@ -88,6 +89,9 @@ private:
     // The board is rebuilt for a new deal: the old table window goes, the new one is loaded.
     void RebuildTableWindow();
     int LaidCount() const;
+    // The version in force, and who opens the next match when `winner` has just emptied its hand.
+    const VersionInfo& Rules() const;
+    Phase NextOpening(Seat winner) const;
 
     TableState& state_;
     RandomSource& random_;

@@ -116,7 +116,7 @@ TEST(UndoTest, TheOptionsInForceStayAndANewClickEndsRedo) {
     ASSERT_TRUE(game.CanUndo());
     game.ClickMenu(Menu::mnuBigSix);
     ASSERT_TRUE(game.Undo());
-    EXPECT_TRUE(game.State().Is(Version::BigSix)) << "the options stay as they are now";
+    EXPECT_TRUE(game.State().options.version == Version::BigSix) << "the options stay as they are now";
     TableState expected = before.table;
     expected.options = game.State().options;
     EXPECT_EQ(game.State(), expected);

@@ -28,6 +28,7 @@
 #include "TableWindow.h"
 #include "Translations.h"
 #include "TwipScale.h"
+#include "Versions.h"
 #include "ZoomLevels.h"
 
 namespace dominoes {
@@ -285,7 +286,7 @@ void WindowView::ShowHint() {
         }
         const QString tile = StatusNarrator::TileWords(play->tile);
         const QString target = StatusNarrator::TileWords(s.OpenEnds[play->entry]);
-        status = play->points > 0 && s.Is(Version::BigSix)
+        status = play->points > 0 && Versions::Of(s.options.version).countsFives
                      ? tr("Hint: lay %1 against %2; it scores %3.").arg(tile, target).arg(play->points)
                      : tr("Hint: lay %1 against %2.").arg(tile, target);
     } else if (!s.Picking && s.BoneYardCount() > 0) {
