@@ -67,7 +67,7 @@ TEST_P(KeyboardMatchTest, AWholeMatchIsPlayedWithKeysAlone) {
     KeyDriver keys(d);
     ASSERT_TRUE(keys.ChooseMenu(c.version));
     ASSERT_TRUE(keys.ChooseMenu(c.hand));
-    ASSERT_TRUE(d.State().Is(c.expected));
+    ASSERT_TRUE(d.State().options.version == c.expected);
 
     const int tables = d.View().TableWindowsCreated();
     int moves = 0;
@@ -91,7 +91,7 @@ TEST_P(KeyboardMatchTest, AWholeMatchIsPlayedWithKeysAlone) {
     EXPECT_TRUE(ended) << "no box told the end of the match";
     EXPECT_EQ(mouse.events, 0);
     // The next match starts with the same version, the focus on the face-down tiles.
-    EXPECT_TRUE(d.State().Is(c.expected));
+    EXPECT_TRUE(d.State().options.version == c.expected);
     EXPECT_EQ(keys.FocusArea(), Area::FaceDown);
 }
 
