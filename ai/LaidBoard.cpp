@@ -1,8 +1,6 @@
 #include "LaidBoard.h"
 
 #include "OpenSides.h"
-#include "Record.h"
-#include "TileName.h"
 #include "Tiles.h"
 #include "Versions.h"
 
@@ -14,20 +12,21 @@ static_assert(kLeft == static_cast<int>(PlacementRule::Side::Left) &&
               kAbove == static_cast<int>(PlacementRule::Side::Above) &&
               kBelow == static_cast<int>(PlacementRule::Side::Below));
 
-LaidBoard::LaidBoard(const std::array<ShortText, 29>& entries, Version version) : version_(version) {
-    for (int i = 1; i <= 28; ++i) Put(entries[static_cast<std::size_t>(i)], i);
+LaidBoard::LaidBoard(const Ledger::Entries& entries, Version version) : version_(version) {
+    for (int i = 1; i <= 28; ++i) {
+        if (const auto& laid = entries[static_cast<std::size_t>(i)]) {
+            Put(laid->face, laid->cell.column, laid->cell.row, i);
+        }
+    }
 }
 
-void LaidBoard::Put(const ShortText& record, int entry) {
-    if (!tile::HoldsTile(record) || record.size() < 7) return;
-    const int column = record::Column(record);
-    const int row = record::Row(record);
+void LaidBoard::Put(Face face, int column, int row, int entry) {
     if (!OnBoard(column, row) || count_ >= tiles_.size()) return;
     LaidTile t;
-    t.first = static_cast<std::uint8_t>(tile::FirstPip(record));
-    t.second = static_cast<std::uint8_t>(tile::SecondPip(record));
-    t.tile = static_cast<std::uint8_t>(tiles::Id(t.first, t.second));
-    t.lying = record::Kind(record) == record::kLying;
+    t.first = face.first;
+    t.second = face.second;
+    t.tile = static_cast<std::uint8_t>(face.Of().Index());
+    t.lying = face.lying;
     t.column = static_cast<std::int8_t>(column);
     t.row = static_cast<std::int8_t>(row);
     t.entry = static_cast<std::uint8_t>(entry);
@@ -37,11 +36,11 @@ void LaidBoard::Put(const ShortText& record, int entry) {
     laid_ |= tiles::Bit(t.tile);
 }
 
-void LaidBoard::Add(const ShortText& laid, int column, int row) {
-    const bool reserveSpinner = Versions::Of(version_).spinner && !tile::IsDouble(laid);
+void LaidBoard::Add(Face face, int column, int row) {
+    const bool reserveSpinner = Versions::Of(version_).spinner && !face.IsDouble();
     for (int i = reserveSpinner ? 2 : 1; i <= 28; ++i) {
         if (byEntry_[static_cast<std::size_t>(i)] < 0) {
-            Put(record::Make(laid, column, row), i);
+            Put(face, column, row, i);
             return;
         }
     }

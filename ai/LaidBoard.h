@@ -6,7 +6,7 @@
 
 #include "Options.h"
 #include "SeatView.h"
-#include "ShortText.h"
+#include "Ledger.h"
 
 namespace dominoes::ai {
 
@@ -50,12 +50,12 @@ public:
     static constexpr int kMaxEnds = 64;
 
     explicit LaidBoard(Version version) : version_(version) {}
-    LaidBoard(const std::array<ShortText, 29>& entries, Version version);
+    LaidBoard(const Ledger::Entries& entries, Version version);
 
-    // Lays a tile as the engine records it: `laid` holds its pips as laid and its kind ("567").
-    // The record goes to the first free entry; in a version with a spinner a tile that is not a
-    // double starts the search at entry 2, which stays for the first double.
-    void Add(const ShortText& laid, int column, int row);
+    // Lays a tile as the engine records it, lying as `face` says in the cell. It goes to the
+    // first free entry; in a version with a spinner a tile that is not a double starts the
+    // search at entry 2, which stays for the first double.
+    void Add(Face face, int column, int row);
 
     static bool OnBoard(int column, int row) {
         return column >= 0 && column < kSize && row >= 0 && row < kSize;
@@ -91,7 +91,7 @@ private:
         e.fill(-1);
         return e;
     }
-    void Put(const ShortText& record, int entry);
+    void Put(Face face, int column, int row, int entry);
 };
 
 }  // namespace dominoes::ai

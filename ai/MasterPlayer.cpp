@@ -3,20 +3,8 @@
 #include "FivesCount.h"
 #include "LaidBoard.h"
 #include "LayoutOf.h"
-#include "TileName.h"
 
 namespace dominoes::ai {
-
-namespace {
-// The pips as laid and the kind of a play ("567"). An opening play without them lies in the
-// centre as the openings lay it: a double upright, unless the version lays doubles in line,
-// any other tile lying.
-ShortText LaidOf(const LegalPlay& play, Version version) {
-    if (tile::HoldsTile(play.laid) && play.laid.size() >= 3) return play.laid;
-    const bool upright = tile::IsDouble(play.tile) && !Versions::Of(version).doublesInLine;
-    return play.tile.Sub(0, 2) + (upright ? "8" : "7");
-}
-}  // namespace
 
 template <class Layout>
 SearchInput<Layout> MasterPlayer::Read(const SeatView& view) {
@@ -44,10 +32,10 @@ SearchInput<Layout> MasterPlayer::Read(const SeatView& view) {
         LaidBoard after = ledger;
         // An opening tile always goes to the centre cell.
         const Board::Cell cell = view.opening ? Board::Cell{LaidBoard::kCentre, LaidBoard::kCentre} : play.cell;
-        after.Add(LaidOf(play, view.version), cell.column, cell.row);
+        after.Add(play.laid, cell.column, cell.row);
         Candidate<Layout> c;
         c.after.Read(after);
-        c.tile = tiles::Id(tile::FirstPip(play.tile), tile::SecondPip(play.tile));
+        c.tile = play.tile.Index();
         if constexpr (Layout::kCountsFives) c.points = FivesCount::FivesPoints(c.after.EndSum());
         in.candidates.push_back(c);
     }

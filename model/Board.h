@@ -5,11 +5,11 @@
 #include <optional>
 #include <vector>
 
-#include "ShortText.h"
+#include "Tile.h"
 
 namespace dominoes {
 
-// The play field: 56 x 56 cells, each empty or showing one tile picture, and one shared cursor.
+// The play field: 56 x 56 cells, each empty or holding one laid tile face, and one shared cursor.
 // Every test and write of a cell goes through the cursor. A cell outside columns and rows
 // 0 to 55 holds no tile and can receive none.
 class Board {
@@ -42,8 +42,8 @@ public:
     bool CellIsEmpty() const { return OnBoard(column_, row_) && Code(column_, row_) == 0; }
     // The cell at the cursor shows a tile. Off the board nothing is laid.
     bool CellIsOccupied() const { return OnBoard(column_, row_) && Code(column_, row_) != 0; }
-    // Shows a picture in the cell at the cursor; names that are no tile picture are refused.
-    void LayPicture(const ShortText& pictureName);
+    // Lays a tile face in the cell at the cursor; off the board nothing is laid.
+    void Lay(Face face);
 
     static bool OnBoard(int column, int row) {
         return column >= 0 && column < kSize && row >= 0 && row < kSize;
@@ -51,16 +51,23 @@ public:
     bool IsOccupied(int column, int row) const {
         return OnBoard(column, row) && Code(column, row) != 0;
     }
-    // The picture of a cell, or an empty text.
-    ShortText PictureAt(int column, int row) const;
+    // The face laid in a cell, or none.
+    std::optional<Face> FaceAt(int column, int row) const;
     Board();
 
     // The filled cells in the order they were laid.
     const std::vector<Cell>& LaidCells() const { return laid_; }
 
-    // Picture names map to codes 1..98: the first pip, the second pip and the orientation.
-    static std::uint8_t PictureCode(const ShortText& pictureName);
-    static ShortText PictureName(std::uint8_t code);
+    // Faces map to codes 1..98: the first pip, the second pip and whether it lies; 0 is none.
+    static constexpr std::uint8_t Code(Face face) {
+        return static_cast<std::uint8_t>(1 + (face.first * 7 + face.second) * 2 + (face.lying ? 1 : 0));
+    }
+    static constexpr std::optional<Face> FaceOf(std::uint8_t code) {
+        if (code == 0 || code > 98) return std::nullopt;
+        const int index = (code - 1) / 2;
+        return Face{static_cast<std::uint8_t>(index / 7), static_cast<std::uint8_t>(index % 7),
+                    (code - 1) % 2 == 1};
+    }
 
     bool operator==(const Board&) const = default;
 

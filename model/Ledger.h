@@ -1,31 +1,29 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
-#include "ShortText.h"
+#include "LaidTile.h"
 
 namespace dominoes {
 
-// The ledger of laid tiles (OpenEnds): one seven-character record per tile on the board, in
-// entries 1..28, "NA" for a free entry. Records are only ever added during a match. In Big Six
-// entry 1 is kept for the spinner, the first double laid.
+// The ledger of laid tiles (OpenEnds): one entry per tile on the board, in entries 1..28, none
+// for a free entry. Entries are only ever added during a match. In a version with a spinner
+// entry 1 is kept for it, the first double laid.
 class Ledger {
 public:
-    using Entries = std::array<ShortText, 29>;
+    using Entries = std::array<std::optional<LaidTile>, 29>;
 
-    // Stores the record of a tile just laid: `laid` holds its pips as laid and its kind ("567"),
-    // the cell is where it lies. It goes into the first free entry, searched from 1, or, when
-    // the spinner's entry is kept and the tile is not a double, from 2. Nothing is stored when
-    // no entry is free.
-    static void Add(Entries& entries, const ShortText& laid, int column, int row,
-                    bool keepSpinnerEntry);
+    // Stores a tile just laid. It goes into the first free entry, searched from 1, or, when the
+    // spinner's entry is kept and the tile is not a double, from 2. Nothing is stored when no
+    // entry is free.
+    static void Add(Entries& entries, const LaidTile& laid, bool keepSpinnerEntry);
 
-    // The first entry whose cell key is `key` (four digits), or 0.
-    static int EntryWithKey(const Entries& entries, const ShortText& key);
-    // The first entry whose record names the cell, or 0.
+    // The first entry whose tile lies in the cell, or 0.
     static int EntryAt(const Entries& entries, int column, int row);
-    // The record of a cell, or nothing.
-    static const ShortText* RecordAt(const Entries& entries, int column, int row);
+    static int EntryAt(const Entries& entries, Board::Cell cell) { return EntryAt(entries, cell.column, cell.row); }
+    // The tile laid in a cell, or nothing.
+    static const LaidTile* At(const Entries& entries, int column, int row);
 };
 
 }  // namespace dominoes

@@ -1,27 +1,28 @@
 #include "TableState.h"
 
-#include "TileName.h"
 
 namespace dominoes {
 
 int TableState::BoneYardCount() const {
     int n = 0;
     for (int j = 1; j <= 28; ++j) {
-        if (!(BoneYard[j] == kNA)) ++n;
+        if (BoneYard[static_cast<std::size_t>(j)]) ++n;
     }
     return n;
 }
 
 int TableState::TilesHeld(Seat seat) const {
-    const Table28<ShortText>& hand = Of(seat).Hand;
+    const HandTiles& hand = Of(seat).Hand;
     int n = 0;
     for (int k = 1; k <= 28; ++k) {
-        if (tile::HoldsTile(hand[k])) ++n;
+        if (hand[static_cast<std::size_t>(k)]) ++n;
     }
     return n;
 }
 
-bool TableState::FaceDown(int k) const { return Picking && !(BoneYard[k] == kNA); }
+bool TableState::FaceDown(int k) const {
+    return Picking && BoneYard[static_cast<std::size_t>(k)].has_value();
+}
 
 void SideLacks::Drew(int laid, Version version) {
     // The tile drawn now came after every moment noted so far.

@@ -7,7 +7,9 @@
 #include "Board.h"
 #include "Menu.h"
 #include "Options.h"
-#include "ShortText.h"
+#include "Ledger.h"
+#include "Tile.h"
+#include "TurnNotes.h"
 
 namespace dominoes {
 
@@ -19,11 +21,14 @@ using Table28 = std::array<T, 29>;
 // double); in Big Six, 2 the player opens the next match, 3 the computer does.
 enum class Phase : std::uint8_t { Playing = 1, PlayerOpensNext = 2, ComputerOpensNext = 3 };
 
-// One side at the table: its hand by slot (" " for an empty slot), the result of the current
+// A hand by slot: the tile in each slot, none for an empty slot.
+using HandTiles = Table28<std::optional<Tile>>;
+
+// One side at the table: its hand by slot, the result of the current
 // match, the fives it has counted in it (Big Six), its game total, whether it has passed, and
 // the end sum last counted for one of its plays.
 struct Side {
-    Table28<ShortText> Hand{};
+    HandTiles Hand{};
     int MatchScore = 0;
     int CountPoints = 0;
     std::int16_t TotalScore = 0;
@@ -68,9 +73,12 @@ enum class CountForm : std::uint8_t { Unwritten, Plain, AfterPlayerDraw, AfterCo
 // window re-initialises the values of a match. A value that has never been written since the
 // program started is empty (std::nullopt), which is not the same as 0.
 struct TableState {
-    Table28<ShortText> FaceDownTiles{};
-    Table28<ShortText> BoneYard{};
-    Table28<ShortText> OpenEnds{};
+    // The 28 tiles as they lie face down after the shuffle, position 1 to 28 (the set's order
+    // until the first shuffle); the bone yard, by the same positions, holds each tile until it
+    // is taken; the ledger of laid tiles.
+    Table28<Tile> FaceDownTiles = InSetOrder();
+    Table28<std::optional<Tile>> BoneYard{};
+    Ledger::Entries OpenEnds{};
     Side Player;
     Side Computer;
 
@@ -102,10 +110,10 @@ struct TableState {
     int OpeningSlot = 0;
     std::optional<Phase> GamePhase;
 
-    std::optional<ShortText> TileInPlay;
-    std::optional<ShortText> TargetEnd;
-    std::optional<ShortText> ChosenCell;
-    std::optional<ShortText> DrawnTile;
+    std::optional<TileNote> TileInPlay;
+    std::optional<LaidTile> TargetEnd;
+    std::optional<CellNote> ChosenCell;
+    std::optional<DrawNote> DrawnTile;
 
     // The four arm ends last counted (Big Six): left, right, up, down.
     std::optional<std::array<int, 4>> EndValues;
@@ -131,6 +139,13 @@ struct TableState {
     bool Checked(Menu m) const { return IsChecked(options, m); }
 
     bool operator==(const TableState&) const = default;
+
+    // Positions 1 to 28 holding the tiles in the set's order.
+    static constexpr Table28<Tile> InSetOrder() {
+        Table28<Tile> tiles{};
+        for (int i = 1; i <= 28; ++i) tiles[static_cast<std::size_t>(i)] = Tile::FromIndex(i - 1);
+        return tiles;
+    }
 };
 
 }  // namespace dominoes

@@ -4,19 +4,14 @@
 #include "Ledger.h"
 #include "LegalPlays.h"
 #include "Placement.h"
-#include "Record.h"
 #include "SeatViewBuilder.h"
 #include "SpotSelection.h"
-#include "TileName.h"
 #include "Versions.h"
 
 namespace dominoes {
 
 namespace {
-// The picture of a tile laid with these pips and this kind ("567" gives "56h.ico").
-ShortText PictureOf(const ShortText& laid) {
-    return laid.Sub(0, 2) + (record::Kind(laid) == record::kLying ? "h.ico" : ".ico");
-}
+constexpr Board::Cell kCentreCell{Board::kCentre, Board::kCentre};
 
 }  // namespace
 
@@ -160,9 +155,8 @@ void ClickFlow::OpenWithHighestDouble() {
     opening_.ShowBoneYardCount();
     const int points = Rules().countsFives ? score_.CountAfterPlay(lead->seat) : 0;
     s.GamePhase = Phase::Playing;
-    out_.steps.emplace_back(TileLaid{lead->seat, slot, lead->openingDouble + ".ico",
-                              s.OpenEnds[1].Sub(0, 3), {Board::kCentre, Board::kCentre}, points,
-                              true});
+    out_.steps.emplace_back(TileLaid{lead->seat, slot, lead->openingDouble, s.OpenEnds[1]->face,
+                                     kCentreCell, points, true});
     if (lead->seat == Seat::Player) {
         ComputerTurn();
     } else {
@@ -188,34 +182,32 @@ void ClickFlow::PlayerOpeningPlay() {
         s.board.MoveTo(Board::kCentre, Board::kCentre);
         return;
     }
-    const ShortText tile = opening_.LayPlayerOpening(k);
+    const Tile tile = opening_.LayPlayerOpening(k);
     ShowOpeningScores();
     s.GamePhase = Phase::Playing;
     s.Player.EndSum = 0;
     const int points = score_.CountAfterPlay(Seat::Player);
-    const int entry = tile::IsDouble(tile) ? 1 : 2;
-    out_.steps.emplace_back(TileLaid{Seat::Player, k, tile, s.OpenEnds[entry].Sub(0, 3),
-                              {Board::kCentre, Board::kCentre}, points, true});
+    out_.steps.emplace_back(TileLaid{Seat::Player, k, tile, Opening::OpeningFace(tile), kCentreCell,
+                                     points, true});
     ComputerTurn();
 }
 
 void ClickFlow::ComputerOpensMatch() {
     TableState& s = state_;
-    std::optional<ShortText> chosen;
+    std::optional<Tile> chosen;
     if (s.options.skill == Skill::Master) {
         const SeatView view = SeatViewBuilder::Opening(s, random_, Seat::Computer);
         if (!view.plays.empty()) chosen = view.plays[master_.Choose(view)].tile;
     }
     const Opening::Laid opened = opening_.LayComputerOpening(chosen ? &*chosen : nullptr);
-    const ShortText& tile = opened.tile;
+    const Tile tile = opened.tile;
     ShowOpeningScores();
     s.Computer.EndSum = 0;
     const int points = score_.CountAfterPlay(Seat::Computer);
     s.GamePhase = Phase::Playing;
     s.board.ResetCursor();
-    const int entry = tile::IsDouble(tile) ? 1 : 2;
-    out_.steps.emplace_back(TileLaid{Seat::Computer, opened.slot, tile, s.OpenEnds[entry].Sub(0, 3),
-                              {Board::kCentre, Board::kCentre}, points, true});
+    out_.steps.emplace_back(TileLaid{Seat::Computer, opened.slot, tile, Opening::OpeningFace(tile),
+                                     kCentreCell, points, true});
 }
 
 // ---- The player's turn ----
@@ -256,33 +248,35 @@ void ClickFlow::PlayFromHand(int k) {
     s.SpotChosen = false;
     const Board::Cell spot = SpotSelection::AdjustSpot(board, board.Column(), board.Row());
     board.MoveTo(spot.column, spot.row);
-    s.ChosenCell = record::CellKey(spot.column, spot.row);
+    s.ChosenCell = CellNote::At(spot);
     // A tile is never laid against a tile the player did not choose: when the chosen cell no
     // longer touches a laid tile (the computer's turn moved the cursor away), the play is
     // refused before anything is taken into play.
-    const int entry = Ledger::EntryWithKey(s.OpenEnds, *s.ChosenCell);
+    const int entry = Ledger::EntryAt(s.OpenEnds, spot);
+    const Tile held = *s.Player.Hand[static_cast<std::size_t>(k)];
     std::optional<Placement::Laying> laying;
+    std::optional<Board::Cell> against;
     if (entry != 0) {
-        const ShortText& target = s.OpenEnds[entry];
-        s.TargetEnd = target;
-        s.TileInPlay = s.Player.Hand[k];
+        const LaidTile& target = *s.OpenEnds[static_cast<std::size_t>(entry)];
+        s.TargetEnd = AsNoted(target);
+        s.TileInPlay = TileNote::Held(held);
         s.PlayResult = false;
+        against = target.cell;
         laying = Placement::Find(Placement::RulesFor(s.options.version), board, s.OpenEnds[1],
-                                 target, s.Player.Hand[k]);
+                                 target, held);
         // The placement tried every side of the laid tile, the one below last.
-        if (!laying) board.MoveTo(record::Column(target), record::Row(target) + 1);
+        if (!laying) board.MoveTo(target.cell.column, target.cell.row + 1);
     }
     if (!laying) {
         Say(TextId::TitleCannotBePlayed, TextId::CannotBePlayed);
         return;
     }
     board.MoveTo(laying->cell.column, laying->cell.row);
-    board.LayPicture(laying->picture);
-    s.TileInPlay = laying->laid;
+    board.Lay(laying->face);
+    s.TileInPlay = TileNote::Laid(laying->face);
     s.PlayResult = true;
-    const ShortText tile = s.Player.Hand[k];
-    s.Player.Hand[k] = kBlank;
-    AfterPlay(Seat::Player, k, tile, laying->laid);
+    s.Player.Hand[static_cast<std::size_t>(k)].reset();
+    AfterPlay(Seat::Player, k, held, laying->face, *against);
     if (s.TilesHeld(Seat::Player) > 0) {
         ComputerTurn();
         return;
@@ -292,11 +286,11 @@ void ClickFlow::PlayFromHand(int k) {
     EndMatchOut(Seat::Player);
 }
 
-void ClickFlow::AfterPlay(Seat seat, int slot, const ShortText& tile, const ShortText& laid) {
+void ClickFlow::AfterPlay(Seat seat, int slot, Tile tile, Face laid, Board::Cell against) {
     TableState& s = state_;
     const Board::Cell cell{s.board.Column(), s.board.Row()};
     const VersionInfo& rules = Rules();
-    Ledger::Add(s.OpenEnds, laid, cell.column, cell.row, rules.spinner);
+    Ledger::Add(s.OpenEnds, LaidTile{laid, cell, against}, rules.spinner);
     int points = 0;
     if (rules.countsFives) {
         s.Of(seat).EndSum = 0;
@@ -343,27 +337,29 @@ void ClickFlow::LeaveSearchTrace() {
     TableState& s = state_;
     // The search tried every slot against every record sharing a pip with it, in slot order
     // and then record order; the last pair it tried stays in TileInPlay and TargetEnd.
-    const Table28<ShortText>& hand = s.Computer.Hand;
+    const HandTiles& hand = s.Computer.Hand;
+    const auto pipsOf = [&s](std::size_t i) { return s.OpenEnds[i] ? s.OpenEnds[i]->face.PipSet() : 0u; };
     unsigned laidPips = 0;
-    for (int i = 1; i <= 28; ++i) laidPips |= tile::PipSet(s.OpenEnds[i]);
-    for (int k = 28; k >= 1; --k) {
-        const unsigned pips = tile::PipSet(hand[k]);
+    for (std::size_t i = 1; i <= 28; ++i) laidPips |= pipsOf(i);
+    for (std::size_t k = 28; k >= 1; --k) {
+        if (!hand[k]) continue;
+        const unsigned pips = hand[k]->PipSet();
         if ((pips & laidPips) == 0) continue;
-        for (int i = 28; i >= 1; --i) {
-            if ((pips & tile::PipSet(s.OpenEnds[i])) == 0) continue;
-            s.TileInPlay = hand[k];
-            s.TargetEnd = s.OpenEnds[i];
+        for (std::size_t i = 28; i >= 1; --i) {
+            if ((pips & pipsOf(i)) == 0) continue;
+            s.TileInPlay = TileNote::Held(*hand[k]);
+            s.TargetEnd = AsNoted(*s.OpenEnds[i]);
             s.PlayResult = false;
             break;
         }
         break;
     }
-    s.ChosenCell = s.OpenEnds[28];
+    s.ChosenCell = CellNote::Of(s.OpenEnds[28]);
 }
 
 void ClickFlow::ComputerTurn() {
     TableState& s = state_;
-    s.TileInPlay = kBlank;
+    s.TileInPlay = TileNote::Blank();
     s.PlayResult = false;
     int draws = 0;
     for (;;) {
@@ -407,14 +403,15 @@ bool ClickFlow::ComputerDraw() {
 
 void ClickFlow::LayComputerTile(const LegalPlay& play) {
     TableState& s = state_;
-    s.ChosenCell = s.OpenEnds[play.entry];
-    s.TargetEnd = s.OpenEnds[play.entry];
+    const std::optional<LaidTile>& target = s.OpenEnds[static_cast<std::size_t>(play.entry)];
+    s.ChosenCell = CellNote::Of(target);
+    s.TargetEnd = AsNoted(*target);
     s.board.MoveTo(play.cell.column, play.cell.row);
-    s.board.LayPicture(PictureOf(play.laid));
-    s.TileInPlay = play.laid;
+    s.board.Lay(play.laid);
+    s.TileInPlay = TileNote::Laid(play.laid);
     s.PlayResult = true;
-    s.Computer.Hand[play.slot] = kBlank;
-    AfterPlay(Seat::Computer, play.slot, play.tile, play.laid);
+    s.Computer.Hand[static_cast<std::size_t>(play.slot)].reset();
+    AfterPlay(Seat::Computer, play.slot, play.tile, play.laid, play.target);
     if (s.TilesHeld(Seat::Computer) > 0) {
         s.board.ResetCursor();
     } else {

@@ -77,7 +77,7 @@ private:
     void Say(TextId title, Text text);
     void Say(TextId title, TextId text) { Say(title, Text{text, 0}); }
     // Bookkeeping after a play of `seat`: the record, the Big Six count, the event.
-    void AfterPlay(Seat seat, int slot, const ShortText& tile, const ShortText& laid);
+    void AfterPlay(Seat seat, int slot, Tile tile, Face laid, Board::Cell against);
     // The computer's choice among its legal plays, by the skill in force.
     std::optional<LegalPlay> ChooseComputerPlay();
     // What the computer's search leaves behind when it finds nothing: the last tile and laid

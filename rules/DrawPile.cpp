@@ -1,18 +1,16 @@
 #include "DrawPile.h"
 
-#include "TileName.h"
-
 namespace dominoes {
 
 int DrawPile::TakeBoneYardTile() {
     TableState& s = state_;
     for (int j = 1; j <= 28; ++j) {
-        if (!(s.BoneYard[j] == kNA)) {
-            s.DrawnTile = s.BoneYard[j];
+        if (const std::optional<Tile>& tile = s.BoneYard[static_cast<std::size_t>(j)]) {
+            s.DrawnTile = DrawNote::Of(*tile);
             return j;
         }
     }
-    s.DrawnTile = kNA;
+    s.DrawnTile = DrawNote::NoneLeft();
     return 0;
 }
 
@@ -20,13 +18,14 @@ DrawPile::Draw DrawPile::DrawFor(Seat seat) {
     TableState& s = state_;
     const int j = TakeBoneYardTile();
     if (j == 0) return {};
-    Table28<ShortText>& hand = s.Of(seat).Hand;
+    HandTiles& hand = s.Of(seat).Hand;
     for (int k = 1; k <= 28; ++k) {
-        if (tile::HoldsTile(hand[k])) continue;
-        hand[k] = *s.DrawnTile;
+        std::optional<Tile>& slot = hand[static_cast<std::size_t>(k)];
+        if (slot) continue;
+        slot = s.DrawnTile->tile;
         break;
     }
-    s.BoneYard[j] = kNA;
+    s.BoneYard[static_cast<std::size_t>(j)].reset();
     if (seat == Seat::Computer) s.Computer.Passed = false;
     if (s.BoneYardCount() != 0) return {true, false};
     // The bone yard is empty: its count goes, the pass button takes its place.

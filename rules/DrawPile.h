@@ -11,7 +11,7 @@ class DrawPile {
 public:
     explicit DrawPile(TableState& state) : state_(state) {}
 
-    // The index of the entry taken, or 0 when none was left (DrawnTile is then "NA").
+    // The index of the entry taken, or 0 when none was left (the drawn tile is then noted as none left).
     int TakeBoneYardTile();
     // One tile into the seat's hand; true when it was the last tile, so the bone yard has just
     // been hidden and the pass button shown. Nothing happens when the bone yard is empty.

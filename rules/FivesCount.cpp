@@ -1,7 +1,5 @@
 #include "FivesCount.h"
 
-#include "Record.h"
-#include "TileName.h"
 
 namespace dominoes {
 
@@ -13,33 +11,34 @@ enum class Arm { Left, Right, Up, Down };
 // The laid tiles as the count sees them: the board and the ledger, with perhaps one more tile.
 class Layout {
 public:
-    Layout(const Board& board, const Ledger::Entries& ledger, const ShortText* extra)
+    Layout(const Board& board, const Ledger::Entries& ledger, const LaidTile* extra)
         : board_(board), ledger_(ledger), extra_(extra) {
-        if (extra_ != nullptr) extraCell_ = {record::Column(*extra_), record::Row(*extra_)};
+        if (extra_ != nullptr) extraCell_ = extra_->cell;
     }
 
     bool Occupied(int column, int row) const {
         return board_.IsOccupied(column, row) ||
                (extra_ != nullptr && extraCell_ == Board::Cell{column, row});
     }
-    const ShortText* RecordAt(int column, int row) const {
+    const LaidTile* RecordAt(int column, int row) const {
         if (extra_ != nullptr && extraCell_ == Board::Cell{column, row}) return extra_;
-        return Ledger::RecordAt(ledger_, column, row);
+        return Ledger::At(ledger_, column, row);
     }
     // The spinner: ledger entry 1, or a double about to be laid while entry 1 is free.
-    const ShortText* Spinner() const {
-        if (!(ledger_[1] == kNA)) return &ledger_[1];
-        if (extra_ != nullptr && tile::IsDouble(*extra_)) return extra_;
+    const LaidTile* Spinner() const {
+        if (ledger_[1]) return &*ledger_[1];
+        if (extra_ != nullptr && extra_->face.IsDouble()) return extra_;
         return nullptr;
     }
 
     // The value an arm end shows: both halves of a double, else the half pointing away from
     // the centre (the first pip on the left and up arms, the second on the right and down arms).
     int OuterValue(int column, int row, Arm arm) const {
-        const ShortText* rec = RecordAt(column, row);
-        if (rec == nullptr || !tile::HoldsTile(*rec)) return 0;
-        if (tile::IsDouble(*rec)) return 2 * tile::FirstPip(*rec);
-        return arm == Arm::Left || arm == Arm::Up ? tile::FirstPip(*rec) : tile::SecondPip(*rec);
+        const LaidTile* laid = RecordAt(column, row);
+        if (laid == nullptr) return 0;
+        const Face& face = laid->face;
+        if (face.IsDouble()) return 2 * face.first;
+        return arm == Arm::Left || arm == Arm::Up ? face.first : face.second;
     }
 
     // The value at the end of the run of laid cells from a start cell in one direction; the
@@ -66,20 +65,18 @@ public:
             values[1] = OuterValue(kCentre, kCentre, Arm::Right);
         } else if (!leftArm && !rightArm) {
             // The centre tile alone: a double counts once with both halves.
-            const ShortText* centre = RecordAt(kCentre, kCentre);
-            if (centre != nullptr && tile::HoldsTile(*centre)) {
-                if (tile::IsDouble(*centre)) {
-                    values[1] = 2 * tile::FirstPip(*centre);
+            if (const LaidTile* centre = RecordAt(kCentre, kCentre)) {
+                if (centre->face.IsDouble()) {
+                    values[1] = 2 * centre->face.first;
                 } else {
-                    values[0] = tile::FirstPip(*centre);
-                    values[1] = tile::SecondPip(*centre);
+                    values[0] = centre->face.first;
+                    values[1] = centre->face.second;
                 }
             }
         }
-        const ShortText* spinner = Spinner();
-        if (spinner != nullptr && tile::HoldsTile(*spinner)) {
-            const int column = record::Column(*spinner);
-            const int row = record::Row(*spinner);
+        if (const LaidTile* spinner = Spinner()) {
+            const int column = spinner->cell.column;
+            const int row = spinner->cell.row;
             if (Occupied(column, row - 1)) values[2] = ArmEnd(column, row - 1, 0, -1, Arm::Up);
             if (Occupied(column, row + 1)) values[3] = ArmEnd(column, row + 1, 0, 1, Arm::Down);
         }
@@ -89,7 +86,7 @@ public:
 private:
     const Board& board_;
     const Ledger::Entries& ledger_;
-    const ShortText* extra_;
+    const LaidTile* extra_;
     Board::Cell extraCell_{-1, -1};
 };
 }  // namespace
@@ -99,8 +96,8 @@ FivesCount::Values FivesCount::EndValues(const Board& board, const Ledger::Entri
 }
 
 FivesCount::Values FivesCount::EndValuesWith(const Board& board, const Ledger::Entries& ledger,
-                                             const ShortText& rec) {
-    return Layout(board, ledger, &rec).Count();
+                                             const LaidTile& laid) {
+    return Layout(board, ledger, &laid).Count();
 }
 
 int FivesCount::FivesPoints(int endSum) {

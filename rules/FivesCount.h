@@ -16,10 +16,10 @@ public:
     using Values = std::array<int, 4>;
 
     static Values EndValues(const Board& board, const Ledger::Entries& ledger);
-    // The arm ends as they would be with one more tile laid: `rec` is its record, its cell
-    // still empty on the board. A double laid while no spinner is recorded becomes the spinner.
+    // The arm ends as they would be with one more tile laid (its cell still empty on the board).
+    // A double laid while no spinner is recorded becomes the spinner.
     static Values EndValuesWith(const Board& board, const Ledger::Entries& ledger,
-                                const ShortText& rec);
+                                const LaidTile& laid);
 
     static int Sum(const Values& values) { return values[0] + values[1] + values[2] + values[3]; }
     // The points an end sum scores: a multiple of five up to 35 scores itself, 40 to 50 score

@@ -5,7 +5,6 @@
 #include "Deal.h"
 #include "LegalPlays.h"
 #include "Outcome.h"
-#include "TileName.h"
 
 namespace dominoes {
 
@@ -54,8 +53,8 @@ bool Game::CanPlay(const Command& c) const {
     const bool boneYard = !s.Picking && s.BoneYardCount() > 0;
     switch (c.kind) {
         case Command::Kind::FaceDownTile: return slot && s.FaceDown(c.slot);
-        case Command::Kind::HandSlot: return slot && tile::HoldsTile(s.Player.Hand[k]);
-        case Command::Kind::ComputerTile: return slot && tile::HoldsTile(s.Computer.Hand[k]);
+        case Command::Kind::HandSlot: return slot && s.Player.Hand[k].has_value();
+        case Command::Kind::ComputerTile: return slot && s.Computer.Hand[k].has_value();
         case Command::Kind::Cell:
             return Board::OnBoard(c.cell.column, c.cell.row) && s.FieldShown;
         case Command::Kind::BoneYard: return boneYard;

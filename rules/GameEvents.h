@@ -4,7 +4,7 @@
 
 #include "Board.h"
 #include "Options.h"
-#include "ShortText.h"
+#include "Tile.h"
 
 namespace dominoes {
 
@@ -15,8 +15,8 @@ namespace dominoes {
 struct TileLaid {
     Seat seat = Seat::Player;
     int slot = 0;       // the hand slot it came from
-    ShortText tile;     // the tile name ("65.ico")
-    ShortText laid;     // its pips as laid and its kind ("567")
+    Tile tile;
+    Face laid;          // how it lies
     Board::Cell cell{};
     int points = 0;     // count points it scored at once (Big Six)
     bool opening = false;

@@ -2,16 +2,15 @@
 
 #include <algorithm>
 
-#include "TileName.h"
-
 namespace dominoes {
 
 bool GreedyStrategy::Better(const LegalPlay& a, const LegalPlay& b) {
     if (a.points != b.points) return a.points > b.points;
-    const int pipsA = tile::Pips(a.tile);
-    const int pipsB = tile::Pips(b.tile);
+    const int pipsA = a.tile.Pips();
+    const int pipsB = b.tile.Pips();
     if (pipsA != pipsB) return pipsA > pipsB;
-    return tile::Number(a.tile) > tile::Number(b.tile);
+    // The tile's number, high pip then low pip: 66 down to 10 and 0.
+    return a.tile.High() * 10 + a.tile.Low() > b.tile.High() * 10 + b.tile.Low();
 }
 
 std::size_t GreedyStrategy::Choose(const SeatView& view) {

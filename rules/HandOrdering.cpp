@@ -1,35 +1,35 @@
 #include "HandOrdering.h"
 
-#include "TileName.h"
-
 namespace dominoes {
 
 namespace {
-// An empty slot's key: no tile has the number 1 (the one-blank is "10.ico", key 10).
+// A tile's key is its number, high pip then low pip (66, 65, ..., 10, 0 for the double
+// blank); an empty slot's key is 1, which no tile has.
 constexpr int kEmptyKey = 1;
+
+int KeyOf(const std::optional<Tile>& tile) {
+    return tile ? tile->High() * 10 + tile->Low() : kEmptyKey;
+}
 }  // namespace
 
 void HandOrdering::SortComputerHand(TableState& state) {
-    Table28<ShortText>& hand = state.Computer.Hand;
+    HandTiles& hand = state.Computer.Hand;
     // Counting pass over the keys: the largest goes to slot 1, the smallest to slot 28.
     std::array<std::uint8_t, 67> count{};
-    for (int k = 1; k <= 28; ++k) {
-        const int key = hand[k] == kBlank ? kEmptyKey : tile::Number(hand[k]);
-        if (key >= 0 && key <= 66) ++count[static_cast<std::size_t>(key)];
-    }
-    int slot = 1;
+    for (int k = 1; k <= 28; ++k) ++count[static_cast<std::size_t>(KeyOf(hand[static_cast<std::size_t>(k)]))];
+    std::size_t slot = 1;
     for (int key = 66; key >= 0; --key) {
         for (int n = count[static_cast<std::size_t>(key)]; n > 0; --n) {
-            hand[slot++] = key == kEmptyKey ? kBlank : tile::UprightName(key / 10, key % 10);
+            hand[slot++] = key == kEmptyKey ? std::nullopt : std::optional<Tile>(Tile::Of(key / 10, key % 10));
         }
     }
-    while (slot <= 28) hand[slot++] = kBlank;
+    while (slot <= 28) hand[slot++].reset();
     // The double blank sorts behind the empty slots; it moves up to the first empty slot.
-    if (hand[28] == "00.ico") {
-        for (int k = 1; k <= 27; ++k) {
-            if (hand[k] == kBlank) {
+    if (hand[28] == Tile::Of(0, 0)) {
+        for (std::size_t k = 1; k <= 27; ++k) {
+            if (!hand[k]) {
                 hand[k] = hand[28];
-                hand[28] = kBlank;
+                hand[28].reset();
                 break;
             }
         }

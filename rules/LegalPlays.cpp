@@ -1,7 +1,6 @@
 #include "LegalPlays.h"
 
 #include "FivesCount.h"
-#include "Record.h"
 #include "SpotSelection.h"
 #include "Versions.h"
 
@@ -12,8 +11,7 @@ bool LegalPlays::PlayerMayPlay(const TableState& state) {
 }
 
 bool LegalPlays::Choosable(const TableState& state, int entry) {
-    const ShortText& rec = state.OpenEnds[entry];
-    const Board::Cell target{record::Column(rec), record::Row(rec)};
+    const Board::Cell target = state.OpenEnds[static_cast<std::size_t>(entry)]->cell;
     // A click chooses the first record whose key names the adjusted cell.
     return Ledger::EntryAt(state.OpenEnds, target.column, target.row) == entry &&
            SpotSelection::CellChoosing(state.board, target).has_value();
@@ -30,9 +28,9 @@ std::optional<LegalPlay> LegalPlays::First(const TableState& state, Seat seat) {
 
 int LegalPlays::PointsOf(const TableState& state, const LegalPlay& play) {
     if (!Versions::Of(state.options.version).countsFives) return 0;
-    const ShortText rec = record::Make(play.laid, play.cell.column, play.cell.row);
+    const LaidTile laid{play.laid, play.cell, play.target};
     return FivesCount::FivesPoints(
-        FivesCount::Sum(FivesCount::EndValuesWith(state.board, state.OpenEnds, rec)));
+        FivesCount::Sum(FivesCount::EndValuesWith(state.board, state.OpenEnds, laid)));
 }
 
 std::vector<LegalPlay> LegalPlays::All(const TableState& state, Seat seat) {

@@ -5,9 +5,7 @@
 
 #include "LegalPlay.h"
 #include "Placement.h"
-#include "Record.h"
 #include "TableState.h"
-#include "TileName.h"
 
 namespace dominoes {
 
@@ -44,35 +42,36 @@ template <typename Visit>
 void LegalPlays::ForEach(const TableState& state, Seat seat, Visit&& visit) {
     if (seat == Seat::Player && !PlayerMayPlay(state)) return;
     const RuleTable rules = Placement::RulesFor(state.options.version);
-    const Table28<ShortText>& hand = state.Of(seat).Hand;
+    const HandTiles& hand = state.Of(seat).Hand;
     // The laid tiles a play can go against, in ledger order, read once.
     std::array<std::uint8_t, 28> entries{};
     std::array<unsigned, 28> pips{};
     int count = 0;
     for (int i = 1; i <= 28; ++i) {
-        const unsigned mask = tile::PipSet(state.OpenEnds[i]);
-        if (mask == 0 || (seat == Seat::Player && !Choosable(state, i))) continue;
+        const std::optional<LaidTile>& laid = state.OpenEnds[static_cast<std::size_t>(i)];
+        if (!laid || (seat == Seat::Player && !Choosable(state, i))) continue;
+        const unsigned mask = laid->face.PipSet();
         entries[static_cast<std::size_t>(count)] = static_cast<std::uint8_t>(i);
         pips[static_cast<std::size_t>(count)] = mask;
         ++count;
     }
     for (int k = 1; k <= 28; ++k) {
-        const unsigned handPips = tile::PipSet(hand[k]);
-        if (handPips == 0) continue;
+        const std::optional<Tile>& held = hand[static_cast<std::size_t>(k)];
+        if (!held) continue;
+        const unsigned handPips = held->PipSet();
         for (int j = 0; j < count; ++j) {
             if ((handPips & pips[static_cast<std::size_t>(j)]) == 0) continue;
             const int entry = entries[static_cast<std::size_t>(j)];
-            const ShortText& target = state.OpenEnds[entry];
-            const auto laying =
-                Placement::Find(rules, state.board, state.OpenEnds[1], target, hand[k]);
+            const LaidTile& target = *state.OpenEnds[static_cast<std::size_t>(entry)];
+            const auto laying = Placement::Find(rules, state.board, state.OpenEnds[1], target, *held);
             if (!laying) continue;
             LegalPlay play;
             play.slot = k;
-            play.tile = hand[k];
+            play.tile = *held;
             play.entry = entry;
-            play.target = {record::Column(target), record::Row(target)};
+            play.target = target.cell;
             play.cell = laying->cell;
-            play.laid = laying->laid;
+            play.laid = laying->face;
             if (!visit(static_cast<const LegalPlay&>(play))) return;
         }
     }

@@ -1,15 +1,14 @@
 #include "MatchEnd.h"
 
 #include "ScoreKeeper.h"
-#include "TileName.h"
 #include "Versions.h"
 
 namespace dominoes {
 
-int MatchEnd::HandPips(const Table28<ShortText>& hand) {
+int MatchEnd::HandPips(const HandTiles& hand) {
     int pips = 0;
     for (int k = 1; k <= 28; ++k) {
-        if (tile::HoldsTile(hand[k])) pips += tile::Pips(hand[k]);
+        if (const std::optional<Tile>& tile = hand[static_cast<std::size_t>(k)]) pips += tile->Pips();
     }
     return pips;
 }

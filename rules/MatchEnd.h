@@ -26,7 +26,7 @@ public:
     MatchEnded CreditBlocked();
 
     // The pips left in a hand; blank slots count nothing.
-    static int HandPips(const Table28<ShortText>& hand);
+    static int HandPips(const HandTiles& hand);
 
 private:
     MatchEnded Event(MatchEnded::How how) const;

@@ -1,37 +1,35 @@
 #include "Opening.h"
 
-#include <string>
-
 #include "HandOrdering.h"
-#include "Record.h"
-#include "TileName.h"
 #include "Versions.h"
 
 namespace dominoes {
 
 namespace {
 constexpr int kCentre = Board::kCentre;
+constexpr Board::Cell kCentreCell{kCentre, kCentre};
 
-// The highest double from 11 to 66 among slots 1..9 of a hand, or 0; and whether it holds
-// the double blank.
+std::size_t At(int k) { return static_cast<std::size_t>(k); }
+
+// The highest double from one-one to six-six among slots 1..9 of a hand (its pip, 0 for none);
+// and whether it holds the double blank.
 struct Doubles {
     int highest = 0;
     bool doubleBlank = false;
 };
-Doubles DoublesOf(const Table28<ShortText>& hand) {
+Doubles DoublesOf(const HandTiles& hand) {
     Doubles d;
     for (int k = 1; k <= 9; ++k) {
-        const int n = tile::Number(hand[k]);
-        if (n % 11 == 0 && n > 0 && n <= 66 && n > d.highest) d.highest = n;
-        if (hand[k] == "00.ico") d.doubleBlank = true;
+        const std::optional<Tile>& tile = hand[At(k)];
+        if (!tile || !tile->IsDouble()) continue;
+        if (tile->High() > d.highest) d.highest = tile->High();
+        if (tile->High() == 0) d.doubleBlank = true;
     }
     return d;
 }
 }  // namespace
 
-void Opening::SetUpPlayField() {
-    state_.FieldShown = true;
-}
+void Opening::SetUpPlayField() { state_.FieldShown = true; }
 
 void Opening::ShowBoneYardCount() {
     state_.CountShown = true;
@@ -41,83 +39,81 @@ void Opening::ShowBoneYardCount() {
 std::optional<Opening::Lead> Opening::FindHighestDouble() const {
     const Doubles player = DoublesOf(state_.Player.Hand);
     const Doubles computer = DoublesOf(state_.Computer.Hand);
-    if (player.highest > computer.highest) {
-        return Lead{Seat::Player, ShortText(std::to_string(player.highest))};
-    }
+    if (player.highest > computer.highest) return Lead{Seat::Player, Tile::Of(player.highest, player.highest)};
     if (computer.highest > player.highest) {
-        return Lead{Seat::Computer, ShortText(std::to_string(computer.highest))};
+        return Lead{Seat::Computer, Tile::Of(computer.highest, computer.highest)};
     }
-    if (player.doubleBlank && !computer.doubleBlank) return Lead{Seat::Player, "00"};
-    if (computer.doubleBlank && !player.doubleBlank) return Lead{Seat::Computer, "00"};
+    if (player.doubleBlank && !computer.doubleBlank) return Lead{Seat::Player, Tile::Of(0, 0)};
+    if (computer.doubleBlank && !player.doubleBlank) return Lead{Seat::Computer, Tile::Of(0, 0)};
     return std::nullopt;
 }
 
 int Opening::LayHighestDouble(const Lead& lead) {
     TableState& s = state_;
-    const ShortText openingTile = lead.openingDouble + ".ico";
     const bool inLine = Versions::Of(s.options.version).doublesInLine;
+    const Face face = inLine ? Face::Lying(lead.openingDouble) : Face::Upright(lead.openingDouble);
 
     SetUpPlayField();
     s.board.MoveTo(kCentre, kCentre);
-    s.board.LayPicture(inLine ? lead.openingDouble + "h.ico" : openingTile);
+    s.board.Lay(face);
 
     int slot = 0;
     for (int k = 1; k <= 9 && slot == 0; ++k) {
-        if (s.Player.Hand[k] == openingTile) {
-            s.Player.Hand[k] = kBlank;
+        if (s.Player.Hand[At(k)] == lead.openingDouble) {
+            s.Player.Hand[At(k)].reset();
             slot = k;
         }
     }
     for (int k = 1; k <= 9 && slot == 0; ++k) {
-        if (s.Computer.Hand[k] == openingTile) {
-            s.Computer.Hand[k] = kBlank;
+        if (s.Computer.Hand[At(k)] == lead.openingDouble) {
+            s.Computer.Hand[At(k)].reset();
             slot = k;
         }
     }
-    const char kind[2] = {inLine ? record::kLying : record::kUpright, '\0'};
-    s.OpenEnds[1] = record::Make(lead.openingDouble + kind, kCentre, kCentre);
+    s.OpenEnds[1] = LaidTile{face, kCentreCell, std::nullopt};
     return slot;
 }
 
 void Opening::RecordOpeningTile() {
     TableState& s = state_;
-    const ShortText& laid = *s.TileInPlay;
-    const bool isDouble = tile::IsDouble(laid);
-    const char kind[2] = {isDouble ? record::kUpright : record::kLying, '\0'};
-    s.OpenEnds[isDouble ? 1 : 2] =
-        record::Make(laid.Sub(0, 2) + kind, s.board.Column(), s.board.Row());
+    // The opening tile as it was shown: a double stands, any other tile lies.
+    const Face shown = s.TileInPlay->face;
+    const bool isDouble = shown.IsDouble();
+    s.OpenEnds[isDouble ? 1 : 2] = LaidTile{Face{shown.first, shown.second, !isDouble},
+                                            Board::Cell{s.board.Column(), s.board.Row()}, std::nullopt};
 }
 
-ShortText Opening::LayPlayerOpening(int k) {
+// A tile laid on the centre cell as a match's opening: a double upright, any other tile lying.
+Face Opening::OpeningFace(Tile tile) { return tile.IsDouble() ? Face::Upright(tile) : Face::Lying(tile); }
+
+Tile Opening::LayPlayerOpening(int k) {
     TableState& s = state_;
-    const ShortText name = s.Player.Hand[k];
+    const Tile tile = *s.Player.Hand[At(k)];
     s.board.MoveTo(kCentre, kCentre);
-    ShortText& held = s.Player.Hand[k];
-    if (!tile::IsDouble(held)) held = tile::HorizontalName(held);
-    s.board.LayPicture(held);
-    s.TileInPlay = held;
-    held = kBlank;
+    const Face face = OpeningFace(tile);
+    s.board.Lay(face);
+    s.TileInPlay = TileNote::Shown(face);
+    s.Player.Hand[At(k)].reset();
     RecordOpeningTile();
-    return name;
+    return tile;
 }
 
-Opening::Laid Opening::LayComputerOpening(const ShortText* chosen) {
+Opening::Laid Opening::LayComputerOpening(const Tile* chosen) {
     TableState& s = state_;
     HandOrdering::SortComputerHand(s);
     SetUpPlayField();
     s.board.MoveTo(kCentre, kCentre);
     int slot = 1;
     for (int k = 1; chosen != nullptr && k <= 28; ++k) {
-        if (s.Computer.Hand[k] == *chosen) slot = k;
+        if (s.Computer.Hand[At(k)] == *chosen) slot = k;
     }
-    ShortText& held = s.Computer.Hand[slot];
-    const ShortText name = held;
-    if (!tile::IsDouble(held)) held = tile::HorizontalName(held);
-    s.board.LayPicture(held);
-    s.TileInPlay = held;
+    const Tile tile = *s.Computer.Hand[At(slot)];
+    const Face face = OpeningFace(tile);
+    s.board.Lay(face);
+    s.TileInPlay = TileNote::Shown(face);
     RecordOpeningTile();
-    held = kBlank;
-    return {name, slot};
+    s.Computer.Hand[At(slot)].reset();
+    return {tile, slot};
 }
 
 }  // namespace dominoes

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "ShortText.h"
 #include "TableState.h"
 
 namespace dominoes {
@@ -18,22 +17,24 @@ public:
     // when nobody holds another double), and that double; nothing when nobody holds one.
     struct Lead {
         Seat seat;
-        ShortText openingDouble;  // two digits, "66" down to "00"
+        Tile openingDouble;  // six-six down to the double blank
     };
     std::optional<Lead> FindHighestDouble() const;
     // Lays the leading double on the centre cell, takes it from its hand and records it;
     // returns the hand slot it came from.
     int LayHighestDouble(const Lead& lead);
 
-    // Lays the tile of the player's slot k as the opening tile of the match; returns its name.
-    ShortText LayPlayerOpening(int k);
+    // Lays the tile of the player's slot k as the opening tile of the match; returns the tile.
+    Tile LayPlayerOpening(int k);
     // Sorts the computer's hand and lays its first (highest) tile as the opening tile, or the
-    // tile named `chosen` when one is given; returns the tile's name and its slot.
+    // tile `chosen` when one is given; returns the tile and its slot.
     struct Laid {
-        ShortText tile;
+        Tile tile;
         int slot = 0;
     };
-    Laid LayComputerOpening(const ShortText* chosen = nullptr);
+    Laid LayComputerOpening(const Tile* chosen = nullptr);
+    // How a tile lies as a match's chosen opening: a double upright, any other tile lying.
+    static Face OpeningFace(Tile tile);
 
     // The play field set up for a new match: cell sizes, shown, scrolled to the centre.
     void SetUpPlayField();

@@ -1,7 +1,5 @@
 #include "Placement.h"
 
-#include "Record.h"
-#include "TileName.h"
 #include "Versions.h"
 
 namespace dominoes {
@@ -25,30 +23,28 @@ constexpr Side kSides[4] = {{Rule::Side::Left, -1, 0, true},
 RuleTable Placement::RulesFor(Version version) { return Versions::Of(version).placement; }
 
 std::optional<Placement::Laying> Placement::Find(RuleTable rules, const Board& board,
-                                                 const ShortText& spinner,
-                                                 const ShortText& target, const ShortText& tile) {
-    if (!tile::HoldsTile(target) || !tile::HoldsTile(tile)) return std::nullopt;
-    const char e1 = target.at(0);
-    const char e2 = target.at(1);
-    const char kind = record::Kind(target);
-    const bool endLying = kind == record::kLying;
-    const bool endUpright = kind == record::kUpright;
+                                                 const std::optional<LaidTile>& spinner,
+                                                 const LaidTile& target, Tile tile) {
+    const int e1 = target.face.first;
+    const int e2 = target.face.second;
+    const bool endLying = target.face.lying;
     const bool endIsDouble = e1 == e2;
-    const bool endIsSpinner = target == spinner;
-    const char t1 = tile.at(0);
-    const char t2 = tile.at(1);
+    const bool endIsSpinner = spinner && *spinner == target;
+    // The tile's pips, the high one first.
+    const int t1 = tile.High();
+    const int t2 = tile.Low();
     const bool tileIsDouble = t1 == t2;
-    const int column = record::Column(target);
-    const int row = record::Row(target);
+    const int column = target.cell.column;
+    const int row = target.cell.row;
 
     for (const Side& side : kSides) {
         const int c = column + side.dc;
         const int r = row + side.dr;
         if (!Board::OnBoard(c, r) || board.IsOccupied(c, r)) continue;
-        const char sidePip = side.usesFirstPip ? e1 : e2;
+        const int sidePip = side.usesFirstPip ? e1 : e2;
         // The matching pip m and the other pip o; t1 is compared first.
-        char m = 0;
-        char o = 0;
+        int m = 0;
+        int o = 0;
         if (t1 == sidePip) {
             m = t1;
             o = t2;
@@ -61,17 +57,12 @@ std::optional<Placement::Laying> Placement::Find(RuleTable rules, const Board& b
         for (const Rule& rule : rules) {
             if (rule.side != side.side) continue;
             if (!rule.Covers(c, r)) continue;
-            if (!Rule::EndHolds(rule.end, endLying, endUpright, endIsDouble, endIsSpinner)) {
-                continue;
-            }
+            if (!Rule::EndHolds(rule.end, endLying, !endLying, endIsDouble, endIsSpinner)) continue;
             if (!Rule::TileHolds(rule.tile, tileIsDouble)) continue;
-            const char first = rule.order == Rule::Order::OtherFirst ? o : m;
-            const char second = rule.order == Rule::Order::OtherFirst ? m : o;
-            const char digits[4] = {first, second,
-                                    rule.lying ? record::kLying : record::kUpright, '\0'};
-            const ShortText laid(digits);
-            return Laying{Board::Cell{c, r}, laid,
-                          laid.Sub(0, 2) + (rule.lying ? "h.ico" : ".ico")};
+            const int first = rule.order == Rule::Order::OtherFirst ? o : m;
+            const int second = rule.order == Rule::Order::OtherFirst ? m : o;
+            return Laying{Board::Cell{c, r},
+                          Face{static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(second), rule.lying}};
         }
     }
     return std::nullopt;

@@ -5,7 +5,7 @@
 #include "Board.h"
 #include "Options.h"
 #include "PlacementRule.h"
-#include "ShortText.h"
+#include "LaidTile.h"
 
 namespace dominoes {
 
@@ -15,19 +15,18 @@ namespace dominoes {
 class Placement {
 public:
     struct Laying {
-        Board::Cell cell;   // the cell that receives the tile
-        ShortText laid;     // its pips as laid and its kind ("567")
-        ShortText picture;  // the picture drawn there ("56h.ico")
+        Board::Cell cell;  // the cell that receives the tile
+        Face face;         // how it lies there
     };
 
     // The placement rows of a version (its entry in the table of versions).
     static RuleTable RulesFor(Version version);
 
-    // `target` is the record of the laid tile, `tile` a tile name ("65.ico"), `spinner` the
-    // record in ledger entry 1 (the spinner of Big Six). Nothing when no side takes the tile.
+    // `target` is the laid tile, `spinner` the tile in ledger entry 1 (the spinner, in a
+    // version with one). Nothing when no side takes the tile.
     static std::optional<Laying> Find(RuleTable rules, const Board& board,
-                                      const ShortText& spinner, const ShortText& target,
-                                      const ShortText& tile);
+                                      const std::optional<LaidTile>& spinner,
+                                      const LaidTile& target, Tile tile);
 };
 
 }  // namespace dominoes

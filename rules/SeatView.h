@@ -6,12 +6,12 @@
 
 #include "LegalPlay.h"
 #include "Options.h"
-#include "ShortText.h"
+#include "Ledger.h"
+#include "TableState.h"
 
 namespace dominoes {
 
-// Tiles are numbered 0..27 in the fixed order of the tile names ("66.ico" is 0, "55.ico" 1, ...,
-// "10.ico" 27); a set of tiles is a mask with bit n for tile n.
+// A set of tiles: bit n for the tile of index n (Tile::Index).
 using TileSet = std::uint32_t;
 
 // What one seat at the table may know when it chooses a play: its own hand, the board, how many
@@ -34,12 +34,12 @@ struct SeatView {
     HandSize handSize = HandSize::Five;
     int gameLimit = 99;  // the highest total that does not yet end the game
 
-    // Own hand by slot (index 1..28, " " for an empty slot) and as a set.
-    std::array<ShortText, 29> hand{};
+    // Own hand by slot (index 1..28, none for an empty slot) and as a set.
+    HandTiles hand{};
     TileSet ownTiles = 0;
-    // The ledger of laid tiles (OpenEnds, index 1..28, "NA" for a free entry). In Big Six
-    // entry 1 holds the spinner, the first double laid.
-    std::array<ShortText, 29> ledger{};
+    // The ledger of laid tiles (OpenEnds, index 1..28, none for a free entry). In a version
+    // with a spinner entry 1 holds it, the first double laid.
+    Ledger::Entries ledger{};
     // Tiles neither in the own hand nor on the board: the other hand and the bone yard.
     TileSet unseen = 0;
     int otherTiles = 0;     // how many tiles the other side holds

@@ -1,10 +1,11 @@
 #include "SeatViewBuilder.h"
 
+#include <string_view>
+
 #include "FivesCount.h"
 #include "LegalPlays.h"
-#include "Record.h"
+#include "Opening.h"
 #include "ScoreKeeper.h"
-#include "TileName.h"
 
 namespace dominoes {
 
@@ -21,12 +22,37 @@ public:
             hash_ *= 1099511628211ull;
         }
     }
-    void Add(const ShortText& text) {
-        for (char c : text.view()) Add(static_cast<std::uint64_t>(static_cast<unsigned char>(c)));
+    // The characters the game has always mixed in for a ledger entry and a hand slot: a laid
+    // tile as its record ("5672828"), a free entry as "NA"; a tile in hand by its picture's
+    // name ("65.ico"), an empty slot as a blank. The Master's choices for a seed stay as they
+    // were.
+    void Add(const std::optional<LaidTile>& entry) {
+        if (!entry) {
+            AddChars("NA");
+            return;
+        }
+        const Face& face = entry->face;
+        const char record[7] = {Digit(face.first), Digit(face.second), face.lying ? '7' : '8',
+                                Digit(entry->cell.column / 10 % 10), Digit(entry->cell.column % 10),
+                                Digit(entry->cell.row / 10 % 10), Digit(entry->cell.row % 10)};
+        AddChars(std::string_view(record, sizeof record));
+    }
+    void Add(const std::optional<Tile>& slot) {
+        if (!slot) {
+            AddChars(" ");
+            return;
+        }
+        const char name[6] = {Digit(slot->High()), Digit(slot->Low()), '.', 'i', 'c', 'o'};
+        AddChars(std::string_view(name, sizeof name));
     }
     std::uint64_t Value() const { return hash_; }
 
 private:
+    static char Digit(int value) { return static_cast<char>('0' + value); }
+    void AddChars(std::string_view chars) {
+        for (char c : chars) Add(static_cast<std::uint64_t>(static_cast<unsigned char>(c)));
+    }
+
     std::uint64_t hash_;
 };
 }  // namespace
@@ -36,23 +62,26 @@ TileSet SeatViewBuilder::FittingTiles(const TableState& state, int laid, Version
     // The board as it was: its first `laid` tiles and their records, every tile in the hand.
     TableState then = state;
     then.board.Clear();
-    then.OpenEnds.fill(kNA);
+    then.OpenEnds.fill(std::nullopt);
     const auto cells = state.board.LaidCells();
     for (int n = 0; n < laid && n < static_cast<int>(cells.size()); ++n) {
         const Board::Cell cell = cells[static_cast<std::size_t>(n)];
         then.board.MoveTo(cell.column, cell.row);
-        then.board.LayPicture(state.board.PictureAt(cell.column, cell.row));
+        if (const auto face = state.board.FaceAt(cell.column, cell.row)) then.board.Lay(*face);
         const int entry = Ledger::EntryAt(state.OpenEnds, cell.column, cell.row);
-        if (entry != 0) then.OpenEnds[entry] = state.OpenEnds[entry];
+        if (entry != 0) then.OpenEnds[static_cast<std::size_t>(entry)] = state.OpenEnds[static_cast<std::size_t>(entry)];
     }
     then.options.version = version;
     then.GamePhase = Phase::Playing;
     then.FieldShown = true;
     then.Picking = false;
-    then.Of(seat).Hand = tile::kTileNames;
+    // Every tile in the hand, in the set's order.
+    HandTiles& every = then.Of(seat).Hand;
+    every[0].reset();
+    for (int k = 1; k <= 28; ++k) every[static_cast<std::size_t>(k)] = Tile::FromIndex(k - 1);
     TileSet fitted = 0;
     LegalPlays::ForEach(then, seat, [&fitted](const LegalPlay& play) {
-        fitted |= tile::Bit(play.tile);
+        fitted |= play.tile.Bit();
         return true;
     });
     return fitted;
@@ -69,9 +98,9 @@ SeatView SeatViewBuilder::Common(const TableState& state, const RandomSource& ra
     v.hand = own.Hand;
     v.ledger = state.OpenEnds;
     TileSet onBoard = 0;
-    for (int i = 1; i <= 28; ++i) {
-        v.ownTiles |= tile::Bit(own.Hand[i]);
-        onBoard |= tile::Bit(state.OpenEnds[i]);
+    for (std::size_t i = 1; i <= 28; ++i) {
+        if (own.Hand[i]) v.ownTiles |= own.Hand[i]->Bit();
+        if (state.OpenEnds[i]) onBoard |= state.OpenEnds[i]->Of().Bit();
     }
     v.unseen = kAllTiles & ~v.ownTiles & ~onBoard;
     v.otherTiles = state.TilesHeld(Other(seat));
@@ -95,7 +124,7 @@ SeatView SeatViewBuilder::Common(const TableState& state, const RandomSource& ra
 
     SeedMix seed(random.Seed());
     seed.Add(static_cast<std::uint64_t>(seat));
-    for (int i = 1; i <= 28; ++i) {
+    for (std::size_t i = 1; i <= 28; ++i) {
         seed.Add(state.OpenEnds[i]);
         seed.Add(own.Hand[i]);
     }
@@ -114,19 +143,18 @@ SeatView SeatViewBuilder::Build(const TableState& state, const RandomSource& ran
 SeatView SeatViewBuilder::Opening(const TableState& state, const RandomSource& random, Seat seat) {
     SeatView v = Common(state, random, seat);
     v.opening = true;
-    const Table28<ShortText>& hand = state.Of(seat).Hand;
+    const HandTiles& hand = state.Of(seat).Hand;
     for (int k = 1; k <= 28; ++k) {
-        if (!tile::HoldsTile(hand[k])) continue;
-        const bool isDouble = tile::IsDouble(hand[k]);
+        const std::optional<Tile>& tile = hand[static_cast<std::size_t>(k)];
+        if (!tile) continue;
         LegalPlay play;
         play.slot = k;
-        play.tile = hand[k];
-        play.entry = isDouble ? 1 : 2;
+        play.tile = *tile;
+        play.entry = tile->IsDouble() ? 1 : 2;
         play.target = play.cell = {Board::kCentre, Board::kCentre};
-        const char kind[2] = {isDouble ? record::kUpright : record::kLying, '\0'};
-        play.laid = hand[k].Sub(0, 2) + kind;
+        play.laid = Opening::OpeningFace(*tile);
         // Alone on the board a double counts both halves, any other tile each of its ends.
-        play.points = FivesCount::FivesPoints(tile::Pips(hand[k]));
+        play.points = FivesCount::FivesPoints(tile->Pips());
         v.plays.push_back(play);
     }
     return v;

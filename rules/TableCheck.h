@@ -13,8 +13,8 @@ namespace dominoes {
 // the table is sound):
 // - each of the 28 tiles is in exactly one place: a hand, the bone yard, or the board with one
 //   record (a tile still face down during picking lies in the bone yard);
-// - every filled cell has exactly one record, whose cell key names it and whose pips and kind
-//   match its picture, and no record names an empty cell;
+// - every filled cell has exactly one ledger entry, which lies there as the board shows it,
+//   and no ledger entry names an empty cell or one off the board;
 // - once a match has been opened GamePhase is 1, 2 or 3, and 1 while tiles lie on the board.
 class TableCheck {
 public:

@@ -8,6 +8,7 @@
 #include "Game.h"
 #include "MasterPlayer.h"
 #include "Json.h"
+#include "TileText.h"
 #include "ScriptView.h"
 #include "StateLine.h"
 
@@ -45,7 +46,7 @@ JsonLine PlaysLine(const Game& game) {
     JsonLine list = JsonLine::array();
     for (const LegalPlay& p : plays) {
         list.push_back({{"slot", p.slot},
-                        {"tile", p.tile.view()},
+                        {"tile", text::TileName(p.tile).view()},
                         {"target", {p.target.column, p.target.row}},
                         {"cell", {p.cell.column, p.cell.row}},
                         {"points", p.points}});

@@ -3,19 +3,23 @@
 #include "Json.h"
 #include "TablePresenter.h"
 #include "TextCatalogue.h"
+#include "TileText.h"
 
 namespace dominoes {
 
 namespace {
-JsonLine Texts(const Table28<ShortText>& table) {
+// The 28 entries of a table, index 1 first, each in the game's text form.
+template <typename T, typename Form>
+JsonLine Texts(const Table28<T>& table, Form form) {
     JsonLine list = JsonLine::array();
-    for (int i = 1; i <= 28; ++i) list.push_back(table[i].view());
+    for (std::size_t i = 1; i <= 28; ++i) list.push_back(form(table[i]).view());
     return list;
 }
 
-JsonLine OptionalText(const std::optional<ShortText>& text) {
-    if (!text) return nullptr;
-    return text->view();
+template <typename T, typename Form>
+JsonLine OptionalText(const std::optional<T>& value, Form form) {
+    if (!value) return nullptr;
+    return form(*value).view();
 }
 
 // The typed values under the names and numbers the state line has always used.
@@ -42,17 +46,18 @@ std::optional<int> EndValue(const TableState& s, std::size_t i) {
 std::string StateLine::Write(const TableState& s) {
     JsonLine line = JsonLine::object();
     line["event"] = "state";
-    line["FaceDownTiles"] = Texts(s.FaceDownTiles);
-    line["BoneYard"] = Texts(s.BoneYard);
-    line["PlayerHand"] = Texts(s.Player.Hand);
-    line["ComputerHand"] = Texts(s.Computer.Hand);
-    line["OpenEnds"] = Texts(s.OpenEnds);
+    line["FaceDownTiles"] = Texts(s.FaceDownTiles, text::TileName);
+    line["BoneYard"] = Texts(s.BoneYard, text::BoneYardEntry);
+    line["PlayerHand"] = Texts(s.Player.Hand, text::HandEntry);
+    line["ComputerHand"] = Texts(s.Computer.Hand, text::HandEntry);
+    line["OpenEnds"] = Texts(s.OpenEnds, text::LedgerEntry);
 
     JsonLine board = JsonLine::array();
     for (int column = 0; column < Board::kSize; ++column) {
         for (int row = 0; row < Board::kSize; ++row) {
-            if (!s.board.IsOccupied(column, row)) continue;
-            board.push_back({column, row, s.board.PictureAt(column, row).view()});
+            const std::optional<Face> face = s.board.FaceAt(column, row);
+            if (!face) continue;
+            board.push_back({column, row, text::PictureName(*face).view()});
         }
     }
     line["Board"] = std::move(board);
@@ -70,10 +75,10 @@ std::string StateLine::Write(const TableState& s) {
         SnapshotNumber<Version>(s.Snapshot, [](const Options& o) { return o.version; }));
     line["DrawSize"] = Json::Number(
         SnapshotNumber<HandSize>(s.Snapshot, [](const Options& o) { return o.handSize; }));
-    line["TileInPlay"] = OptionalText(s.TileInPlay);
-    line["TargetEnd"] = OptionalText(s.TargetEnd);
-    line["ChosenCell"] = OptionalText(s.ChosenCell);
-    line["DrawnTile"] = OptionalText(s.DrawnTile);
+    line["TileInPlay"] = OptionalText(s.TileInPlay, [](const TileNote& n) { return text::Of(n); });
+    line["TargetEnd"] = OptionalText(s.TargetEnd, text::Record);
+    line["ChosenCell"] = OptionalText(s.ChosenCell, [](const CellNote& n) { return text::Of(n); });
+    line["DrawnTile"] = OptionalText(s.DrawnTile, [](const DrawNote& n) { return text::Of(n); });
     line["ComputerMatchScore"] = Json::Number(s.Computer.MatchScore);
     line["PlayerMatchScore"] = Json::Number(s.Player.MatchScore);
     line["ComputerCountPoints"] = Json::Number(s.Computer.CountPoints);

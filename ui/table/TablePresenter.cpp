@@ -1,6 +1,6 @@
 #include "TablePresenter.h"
 
-#include "TileName.h"
+#include "TileText.h"
 
 namespace dominoes {
 
@@ -32,13 +32,13 @@ Controls TablePresenter::Present(const TableState& t) {
     for (int k = 1; k <= 28; ++k) {
         if (t.FaceDown(k)) c.Show(ControlId::PicD(k));
         const std::size_t slot = static_cast<std::size_t>(k);
-        if (tile::HoldsTile(t.Player.Hand[slot])) {
+        if (const std::optional<Tile>& tile = t.Player.Hand[slot]) {
             c.Show(ControlId::ImgP(k));
-            c.SetPlayerPicture(k, t.Player.Hand[slot]);
+            c.SetPlayerPicture(k, text::TileName(*tile));
         }
-        if (tile::HoldsTile(t.Computer.Hand[slot])) {
+        if (const std::optional<Tile>& tile = t.Computer.Hand[slot]) {
             c.Show(ControlId::PicC(k));
-            c.SetComputerPicture(k, t.ComputerHandShown ? t.Computer.Hand[slot] : ShortText("back.ico"));
+            c.SetComputerPicture(k, t.ComputerHandShown ? text::TileName(*tile) : ShortText("back.ico"));
         }
     }
     if (!t.Picking) {

@@ -20,7 +20,7 @@ QString Tr(const char* text) {
     return QCoreApplication::translate(AccessibleNames::kContext, text);
 }
 
-std::optional<tilegen::PictureSpec> Face(const QString& picture) {
+std::optional<tilegen::PictureSpec> PictureFace(const QString& picture) {
     const auto parsed = tilegen::PictureName::Parse(picture.toLatin1().toStdString());
     if (!parsed || parsed->kind == tilegen::PictureKind::kBack) return std::nullopt;
     return parsed;
@@ -48,7 +48,7 @@ QString AccessibleNames::Pips(int pips) {
 }
 
 QString AccessibleNames::TileWords(const QString& picture) {
-    const auto face = Face(picture);
+    const auto face = PictureFace(picture);
     if (!face) return QString();
     if (face->first == face->second) return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "double %1")).arg(Pips(face->first));
     return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "%1 %2")).arg(Pips(face->first), Pips(face->second));
@@ -59,7 +59,7 @@ QString AccessibleNames::Tile(const QString& picture) {
 }
 
 QString AccessibleNames::Cell(int column, int row, const QString& picture) {
-    const auto face = Face(picture);
+    const auto face = PictureFace(picture);
     if (!face) return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "Column %1, row %2: empty")).arg(column).arg(row);
     const QString words = TileWords(picture);
     return face->kind == tilegen::PictureKind::kLying
@@ -72,7 +72,7 @@ QString AccessibleNames::FaceDown(int k) {
 }
 
 QString AccessibleNames::ComputerTile(int k, const QString& picture) {
-    if (!Face(picture)) return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "Computer's domino %1")).arg(k);
+    if (!PictureFace(picture)) return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "Computer's domino %1")).arg(k);
     return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "Computer's domino %1: %2")).arg(k).arg(TileWords(picture));
 }
 

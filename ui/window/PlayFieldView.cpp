@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "TileDrawing.h"
+#include "TileText.h"
 #include "TilePictures.h"
 
 namespace dominoes {
@@ -88,7 +89,8 @@ void PlayFieldView::Mirror(const Board& board, std::optional<Board::Cell> firstV
         if (!Board::OnBoard(cell.column, cell.row)) continue;
         const std::size_t i = Index(cell.column, cell.row);
         laid[i] = true;
-        const QString name = QString::fromLatin1(board.PictureAt(cell.column, cell.row).view());
+        const std::optional<Face> face = board.FaceAt(cell.column, cell.row);
+        const QString name = face ? QString::fromLatin1(text::PictureName(*face).view()) : QString();
         if (cells_[i] != name) {
             cells_[i] = name;
             renamed.push_back(i);

@@ -4,7 +4,7 @@
 #include "Game.h"
 #include "GreedyStrategy.h"
 #include "SpotSelection.h"
-#include "TileName.h"
+#include "TileText.h"
 #include "Versions.h"
 
 #include <utility>
@@ -12,8 +12,8 @@
 namespace dominoes {
 
 namespace {
-QString PictureOf(const ShortText& laid) {
-    const ShortText name = laid.Sub(0, 2) + (laid.at(2) == '7' ? "h.ico" : ".ico");
+QString PictureOf(Face laid) {
+    const ShortText name = text::PictureName(laid);
     return QString::fromLatin1(name.view().data(), static_cast<qsizetype>(name.size()));
 }
 }  // namespace
@@ -99,8 +99,9 @@ int PlayHelp::OpeningHint() const {
     int best = 0;
     std::pair<int, int> bestRank{-1, -1};
     for (int k = 1; k <= 9; ++k) {
-        if (!tile::HoldsTile(s.Player.Hand[static_cast<std::size_t>(k)])) continue;
-        const int pips = tile::Pips(s.Player.Hand[k]);
+        const std::optional<Tile>& tile = s.Player.Hand[static_cast<std::size_t>(k)];
+        if (!tile) continue;
+        const int pips = tile->Pips();
         const std::pair<int, int> rank{FivesCount::FivesPoints(pips), pips};
         if (rank > bestRank) {
             best = k;

@@ -5,7 +5,6 @@
 #include "Deal.h"
 #include "EngineText.h"
 #include "TableState.h"
-#include "TileName.h"
 
 namespace dominoes {
 
@@ -13,10 +12,9 @@ namespace {
 QString Tr(const char* text) { return QCoreApplication::translate("StatusNarrator", text); }
 }  // namespace
 
-QString StatusNarrator::TileWords(const ShortText& tile) {
-    if (!tile::HoldsTile(tile)) return QString();
-    return QStringLiteral("%1-%2").arg(tile::FirstPip(tile)).arg(tile::SecondPip(tile));
-}
+QString StatusNarrator::TileWords(Tile tile) { return QStringLiteral("%1-%2").arg(tile.High()).arg(tile.Low()); }
+
+QString StatusNarrator::TileWords(Face face) { return QStringLiteral("%1-%2").arg(face.first).arg(face.second); }
 
 void StatusNarrator::BeginClick() {
     computerLaid_.reset();
@@ -133,8 +131,8 @@ QString StatusNarrator::Line(const TableState& state) const {
     } else {
         if (!refusal_.isEmpty()) parts << refusal_;
         if (restored_) parts << Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Move taken back."));
-        if (playerDrew_ && state.DrawnTile) {
-            parts << Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You drew %1.")).arg(TileWords(*state.DrawnTile));
+        if (playerDrew_ && state.DrawnTile && state.DrawnTile->form == DrawNote::Form::Drawn) {
+            parts << Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You drew %1.")).arg(TileWords(state.DrawnTile->tile));
         }
         const QString computer = ComputerSentence();
         if (!computer.isEmpty()) parts << computer;

@@ -23,7 +23,9 @@ public:
     QString Line(const TableState& state) const;
 
     // The name of a tile for the player: "6-4".
-    static QString TileWords(const ShortText& tile);
+    static QString TileWords(Tile tile);
+    // A laid tile by its pips as laid: "5-6".
+    static QString TileWords(Face face);
 
     // A message box the game showed during the click.
     void OnMessage(const Message& message);

@@ -28,6 +28,7 @@
 #include "TableWindow.h"
 #include "Translations.h"
 #include "TwipScale.h"
+#include "TileText.h"
 #include "Versions.h"
 #include "ZoomLevels.h"
 
@@ -251,7 +252,7 @@ void WindowView::ShowComputerMove() {
     TableSurface* surface = table_->Surface();
     surface->PlayField()->EnsureVisible(move.cell);
     if (!animate_ || move.slot < 1 || move.slot > 28) return;
-    const ShortText name = move.laid.Sub(0, 2) + (move.laid.at(2) == '7' ? "h.ico" : ".ico");
+    const ShortText name = text::PictureName(move.laid);
     const QString picture = QString::fromLatin1(name.view().data(), static_cast<qsizetype>(name.size()));
     const QRect to = TileDrawing::FitIn(picture, surface->CellRect(move.cell));
     const QRect slot = surface->ControlRect(ControlId::PicC(move.slot));
@@ -277,7 +278,7 @@ void WindowView::ShowHint() {
         const int slot = playHelp_->OpeningHint();
         if (slot != 0) {
             playHelp_->SetOpeningHint(slot);
-            status = tr("Hint: open the match with %1.").arg(StatusNarrator::TileWords(s.Player.Hand[slot]));
+            status = tr("Hint: open the match with %1.").arg(StatusNarrator::TileWords(*s.Player.Hand[static_cast<std::size_t>(slot)]));
         }
     } else if (const auto play = playHelp_->NextHint()) {
         // The laid tile is chosen exactly as a click on a free cell beside it would.
@@ -285,7 +286,7 @@ void WindowView::ShowHint() {
             game_->ClickCell(cell->column, cell->row);
         }
         const QString tile = StatusNarrator::TileWords(play->tile);
-        const QString target = StatusNarrator::TileWords(s.OpenEnds[play->entry]);
+        const QString target = StatusNarrator::TileWords(s.OpenEnds[static_cast<std::size_t>(play->entry)]->face);
         status = play->points > 0 && Versions::Of(s.options.version).countsFives
                      ? tr("Hint: lay %1 against %2; it scores %3.").arg(tile, target).arg(play->points)
                      : tr("Hint: lay %1 against %2.").arg(tile, target);
