@@ -3,7 +3,6 @@
 
 #include "SeatViewBuilder.h"
 #include "SpotSelection.h"
-#include "TileName.h"
 
 namespace dominoes::bench {
 

@@ -62,12 +62,16 @@ private:
 
 void CheckTiles(const TableState& s, std::vector<std::string>& out) {
     TileLedger ledger;
+    const auto add = [&ledger](const Table28<std::optional<Tile>>& table, const char* name) {
+        for (std::size_t k = 1; k <= 28; ++k) {
+            if (table[k]) ledger.Add(*table[k], name, static_cast<int>(k));
+        }
+    };
+    add(s.Player.Hand, "PlayerHand");
+    add(s.Computer.Hand, "ComputerHand");
+    add(s.BoneYard, "BoneYard");
     for (std::size_t k = 1; k <= 28; ++k) {
-        const int i = static_cast<int>(k);
-        if (s.Player.Hand[k]) ledger.Add(*s.Player.Hand[k], "PlayerHand", i);
-        if (s.Computer.Hand[k]) ledger.Add(*s.Computer.Hand[k], "ComputerHand", i);
-        if (s.BoneYard[k]) ledger.Add(*s.BoneYard[k], "BoneYard", i);
-        if (s.OpenEnds[k]) ledger.Add(s.OpenEnds[k]->Of(), "OpenEnds", i);
+        if (s.OpenEnds[k]) ledger.Add(s.OpenEnds[k]->Of(), "OpenEnds", static_cast<int>(k));
     }
     ledger.Report(out);
 }

@@ -4,7 +4,6 @@
 
 #include "SeatViews.h"
 #include "TestTable.h"
-#include "TileName.h"
 #include "Tiles.h"
 
 namespace dominoes {

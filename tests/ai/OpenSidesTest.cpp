@@ -8,8 +8,8 @@
 #include <string>
 
 #include "LaidBoard.h"
+#include "TileTexts.h"
 #include "Placement.h"
-#include "Record.h"
 #include "VersionParam.h"
 #include "Versions.h"
 
@@ -26,7 +26,7 @@ Board OneSideFree(int column, int row, int side) {
     for (int other = 0; other < 4; ++other) {
         if (other == side) continue;
         board.MoveTo(column + kColumnStep[other], row + kRowStep[other]);
-        if (board.CellIsEmpty()) board.LayPicture("12h.ico");
+        if (board.CellIsEmpty()) board.Lay(F("12h.ico"));
     }
     return board;
 }

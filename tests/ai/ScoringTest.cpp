@@ -11,7 +11,6 @@
 #include "ScoreKeeper.h"
 #include "SeatViews.h"
 #include "TestTable.h"
-#include "TileName.h"
 #include "Tiles.h"
 
 namespace dominoes {
@@ -53,7 +52,7 @@ void CompareOnce(const Setting& setting, End end, std::mt19937& rng) {
     int slot[2] = {1, 1};
     for (int side = 0; side < 2; ++side) {
         for (TileSet rest = hands[static_cast<std::size_t>(side)]; rest != 0; rest &= rest - 1) {
-            const char* name = tile::kTileNames[static_cast<std::size_t>(std::countr_zero(rest) + 1)].view().data();
+            const char* name = Tile::FromIndex((static_cast<std::size_t>(std::countr_zero(rest) + 1)) - 1).view().data();
             if (side == 0) table.PutPlayer(slot[0]++, name);
             if (side == 1) table.PutComputer(slot[1]++, name);
         }

@@ -2,7 +2,6 @@
 
 #include "LegalPlays.h"
 #include "SeatViewBuilder.h"
-#include "TileName.h"
 
 namespace dominoes::testing {
 

@@ -18,7 +18,6 @@
 #include "Placement.h"
 #include "SeatViews.h"
 #include "TestTable.h"
-#include "TileName.h"
 #include "Tiles.h"
 #include "VersionParam.h"
 #include "Versions.h"
@@ -91,7 +90,7 @@ void RandomWalk(const VersionInfo& version, std::uint32_t seed) {
     // tile (with a spinner, a double in entry 1).
     const bool anyTile = version.opening == VersionInfo::Opening::WinnerChooses;
     const int first = anyTile ? static_cast<int>(rng() % 28) : static_cast<int>(rng() % 7);
-    const ShortText name = tile::kTileNames[static_cast<std::size_t>(first + 1)];
+    const ShortText name = Tile::FromIndex((static_cast<std::size_t>(first + 1)) - 1);
     const bool dbl = tile::IsDouble(name);
     const char kind = dbl && !version.doublesInLine ? '8' : '7';
     const std::string opening = name.Sub(0, 2).str() + kind + "2828";
@@ -100,7 +99,7 @@ void RandomWalk(const VersionInfo& version, std::uint32_t seed) {
     Table28<ShortText> hand{};
     int slot = 1;
     for (int n = 0; n < 28; ++n) {
-        if (n != first) hand[static_cast<std::size_t>(slot++)] = tile::kTileNames[static_cast<std::size_t>(n + 1)];
+        if (n != first) hand[static_cast<std::size_t>(slot++)] = Tile::FromIndex((static_cast<std::size_t>(n + 1)) - 1);
     }
     Layout kept;
     kept.Read(ai::LaidBoard(s.OpenEnds, version.version));
@@ -134,7 +133,7 @@ void RandomWalk(const VersionInfo& version, std::uint32_t seed) {
         dominoes::Ledger::Add(s.OpenEnds, laying->laid, laying->cell.column, laying->cell.row,
                               version.spinner);
         s.board.ResetCursor();
-        hand[static_cast<std::size_t>(play.slot)] = kBlank;
+        hand[static_cast<std::size_t>(play.slot)].reset();
         if constexpr (Layout::kCountsFives) {
             EXPECT_EQ(kept.EndSum(), FivesCount::Sum(FivesCount::EndValues(s.board, s.OpenEnds)));
         }
@@ -188,7 +187,7 @@ TEST(SimulatorTest, ClassicEndTakenByAnotherLineIsGone) {
     int slot = 1;
     for (TileSet rest = unlaid; rest != 0; rest &= rest - 1) {
         hand[static_cast<std::size_t>(slot++)] =
-            tile::kTileNames[static_cast<std::size_t>(std::countr_zero(rest) + 1)];
+            Tile::FromIndex((static_cast<std::size_t>(std::countr_zero(rest) + 1)) - 1);
     }
     const std::set<Spot> engine = EngineSpots(table, hand, true);
     EXPECT_EQ(SimSpots(layout, unlaid), engine);

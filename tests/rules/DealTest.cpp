@@ -13,11 +13,6 @@ namespace {
 
 using testing::TestTable;
 
-std::vector<std::string> Texts(const Table28<ShortText>& table) {
-    std::vector<std::string> out;
-    for (int i = 1; i <= 28; ++i) out.push_back(table[i].str());
-    return out;
-}
 
 std::vector<std::string> Tiles(std::initializer_list<const char*> pips) {
     std::vector<std::string> out;
@@ -48,15 +43,15 @@ TEST(DealTest, GoldenDealsForFixedSeeds) {
         SCOPED_TRACE(golden.seed);
         TestTable table(golden.seed);
         TableState& s = table.state();
-        EXPECT_EQ(Texts(s.FaceDownTiles), golden.faceDown);
-        EXPECT_EQ(Texts(s.BoneYard), golden.faceDown);
+        EXPECT_EQ(Names(s.FaceDownTiles), golden.faceDown);
+        EXPECT_EQ(Names(s.BoneYard), golden.faceDown);
         // Picking alone, without the opening that follows the fifth pick.
         for (int k = 1; k <= 4; ++k) table.game().ClickFaceDownTile(k);
         for (int k = 1; k <= 4; ++k) {
-            EXPECT_EQ(s.Player.Hand[k].str(), golden.faceDown[k - 1]);
-            EXPECT_EQ(s.Computer.Hand[k].str(), golden.computerPicks[k - 1]);
+            EXPECT_EQ(Name(s.Player.Hand[k]), golden.faceDown[k - 1]);
+            EXPECT_EQ(Name(s.Computer.Hand[k]), golden.computerPicks[k - 1]);
         }
-        EXPECT_EQ(s.DrawnTile->str(), golden.computerPicks[3]);
+        EXPECT_EQ(Name(*s.DrawnTile), golden.computerPicks[3]);
     }
 }
 
@@ -66,7 +61,7 @@ TEST(DealTest, ShuffleIsAPermutationForManySeeds) {
         const TableState& s = table.state();
         std::set<std::string> seen;
         for (int i = 1; i <= 28; ++i) {
-            seen.insert(s.FaceDownTiles[i].str());
+            seen.insert(Name(s.FaceDownTiles[i]));
             EXPECT_EQ(s.BoneYard[i], s.FaceDownTiles[i]);
         }
         ASSERT_EQ(seen.size(), 28u) << "seed " << seed;
@@ -78,11 +73,11 @@ TEST(DealTest, ResetPutsTheMatchValuesBackAndKeepsTheGameValues) {
     TableState& s = table.state();
     s.Player.TotalScore = 40;
     s.GamePhase = Phase::ComputerOpensNext;
-    s.TargetEnd = ShortText("6682828");
+    s.TargetEnd = R("6682828");
     s.Player.CountPoints = 25;
     s.SpotChosen = 1;
-    s.OpenEnds[3] = "5672728";
-    s.Player.Hand[2] = "55.ico";
+    s.OpenEnds[3] = R("5672728");
+    s.Player.Hand[2] = T("55.ico");
     RandomSource random(5);
     Deal deal(s, random);
     deal.ShuffleFaceDownTiles();
@@ -161,12 +156,12 @@ TEST(DealTest, TheComputerNeverTakesATileTheComputerAlreadyHoldsOrThePlayerPicke
         }
         std::set<std::string> held;
         for (int k = 1; k <= 9; ++k) {
-            for (const ShortText& t : {s.Player.Hand[k], s.Computer.Hand[k]}) {
-                if (t == kBlank) continue;
-                EXPECT_TRUE(held.insert(t.str()).second) << t.str();
+            for (const std::optional<Tile>& t : {s.Player.Hand[k], s.Computer.Hand[k]}) {
+                if (!t) continue;
+                EXPECT_TRUE(held.insert(Name(t)).second) << Name(t);
                 // A held tile is out of the bone yard and off the face-down rows.
                 for (int j = 1; j <= 28; ++j) {
-                    if (s.FaceDownTiles[j] == t) {
+                    if (s.FaceDownTiles[j] == *t) {
                         EXPECT_EQ(s.BoneYard[j], kNA);
                         EXPECT_FALSE(TablePresenter::Present(s).Visible(ControlId::PicD(j)));
                     }

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "TestTable.h"
-#include "TileName.h"
 
 namespace dominoes {
 namespace {
@@ -22,7 +21,7 @@ const RecordingView::Message kComputerPasses{"Can't Play", "Computer Must Pass!"
 // Puts the last n tiles of the fixed order (smallest first: 1-0, 2-0, ...) into the bone yard.
 void FillBoneYard(TestTable& t, int n) {
     TableState& s = t.state();
-    for (int j = 1; j <= n; ++j) s.BoneYard[j] = tile::kTileNames[29 - j];
+    for (int j = 1; j <= n; ++j) s.BoneYard[j] = Tile::FromIndex((29 - j) - 1);
     s.CountShown = true;
 }
 

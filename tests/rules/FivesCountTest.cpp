@@ -80,7 +80,7 @@ TEST(FivesCountTest, EndValuesOfLayouts) {
 void FillLine(TableState& s, int column, int row, int dc, int dr, int count) {
     for (int n = 0; n < count; ++n) {
         s.board.MoveTo(column + n * dc, row + n * dr);
-        s.board.LayPicture("11.ico");
+        s.board.Lay(F("11.ico"));
     }
     s.board.ResetCursor();
 }

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "TestTable.h"
-#include "TileName.h"
 
 namespace dominoes {
 namespace {
@@ -134,7 +133,7 @@ TEST(GameEventsOpeningTest, TheOpeningTileIsToldWithItsSide) {
         const TileLaid& opening = t.view().laid.front();
         EXPECT_TRUE(opening.opening);
         EXPECT_EQ(opening.cell, (Board::Cell{28, 28}));
-        EXPECT_TRUE(tile::IsDouble(opening.tile));
+        EXPECT_TRUE(opening.tile.IsDouble());
         (opening.seat == Seat::Player ? player : computer) = true;
     }
     EXPECT_TRUE(player);

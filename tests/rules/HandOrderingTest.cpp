@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "TestTable.h"
-#include "TileName.h"
 
 namespace dominoes {
 namespace {
@@ -18,7 +17,7 @@ using testing::TestTable;
 // The computer's 28 slots as texts, slot 1 first.
 std::vector<std::string> Hand(const TableState& s) {
     std::vector<std::string> out;
-    for (int k = 1; k <= 28; ++k) out.push_back(s.Computer.Hand[k].str());
+    for (int k = 1; k <= 28; ++k) out.push_back(Name(s.Computer.Hand[k]));
     return out;
 }
 
@@ -73,7 +72,7 @@ TEST_F(HandOrderingTest, TilesMoveToTheFrontHighestNumberFirstAndTheDoubleBlankL
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        s().Computer.Hand.fill(kBlank);
+        s().Computer.Hand.fill(std::nullopt);
         for (const auto& [slot, name] : c.hand) table.PutComputer(slot, name);
         Sort();
         EXPECT_EQ(Hand(s()), c.expected);
@@ -84,7 +83,7 @@ TEST_F(HandOrderingTest, TilesMoveToTheFrontHighestNumberFirstAndTheDoubleBlankL
 TEST_F(HandOrderingTest, DoubleBlankAloneEndsInSlotOneFromAnySlot) {
     for (int slot : {1, 2, 14, 27, 28}) {
         SCOPED_TRACE(slot);
-        s().Computer.Hand.fill(kBlank);
+        s().Computer.Hand.fill(std::nullopt);
         table.PutComputer(slot, "00.ico");
         Sort();
         EXPECT_EQ(Hand(s()), Slots({"00.ico"}));
@@ -94,7 +93,7 @@ TEST_F(HandOrderingTest, DoubleBlankAloneEndsInSlotOneFromAnySlot) {
 
 TEST_F(HandOrderingTest, WholeSetSortsByHighPipThenLowPip) {
     // Slot k holds the k-th tile of the fixed tile order (all doubles first).
-    for (int k = 1; k <= 28; ++k) table.PutComputer(k, tile::kTileNames[k].view().data());
+    for (int k = 1; k <= 28; ++k) table.PutComputer(k, Name(Tile::FromIndex(k - 1)).c_str());
     Sort();
     EXPECT_EQ(Hand(s()),
               Slots({"66.ico", "65.ico", "64.ico", "63.ico", "62.ico", "61.ico", "60.ico",

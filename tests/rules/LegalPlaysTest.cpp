@@ -9,7 +9,6 @@
 #include <tuple>
 #include <vector>
 
-#include "Record.h"
 #include "SpotSelection.h"
 #include "TestTable.h"
 
@@ -21,7 +20,7 @@ using testing::TestTable;
 // A play as a tuple, to compare lists whatever their order.
 using PlayKey = std::tuple<int, std::string, int, int, int, int, int>;
 PlayKey KeyOf(const LegalPlay& p) {
-    return {p.slot, p.tile.str(), p.target.column, p.target.row, p.cell.column, p.cell.row,
+    return {p.slot, Name(p.tile), p.target.column, p.target.row, p.cell.column, p.cell.row,
             p.points};
 }
 
@@ -29,8 +28,7 @@ PlayKey KeyOf(const LegalPlay& p) {
 // `entry`, then the hand tile of `slot`. The play as it was laid, or nothing.
 std::optional<PlayKey> TryOnCopy(TestTable& table, int slot, int entry) {
     const Position position = table.game().Save();
-    const ShortText target = position.table.OpenEnds[entry];
-    const Board::Cell at{record::Column(target), record::Row(target)};
+    const Board::Cell at = position.table.OpenEnds[static_cast<std::size_t>(entry)]->cell;
     const auto cell = SpotSelection::CellChoosing(position.table.board, at);
     if (!cell) return std::nullopt;
     TestTable copy;
@@ -42,7 +40,7 @@ std::optional<PlayKey> TryOnCopy(TestTable& table, int slot, int entry) {
         return std::nullopt;
     }
     const TileLaid& laid = copy.view().laid.front();
-    return PlayKey{slot, laid.tile.str(), at.column, at.row, laid.cell.column, laid.cell.row,
+    return PlayKey{slot, Name(laid.tile), at.column, at.row, laid.cell.column, laid.cell.row,
                    laid.points};
 }
 

@@ -188,8 +188,8 @@ TEST(MatchEndTest, ScorePanelShowsTheMatchScoresAndTotalsAtTheEnd) {
                             : c.version == Menu::mnuE2E  ? Version::EndToEnd
                                                          : Version::Classic;
         s.options.handSize = HandSize::Nine;
-        s.Player.Hand[1] = c.playerTile;
-        if (c.computerTile != nullptr) s.Computer.Hand[1] = c.computerTile;
+        s.Player.Hand[1] = T(c.playerTile);
+        if (c.computerTile != nullptr) s.Computer.Hand[1] = T(c.computerTile);
         s.Player.CountPoints = c.playerCount;
         s.Computer.CountPoints = c.computerCount;
         s.Player.TotalScore = 20;
@@ -219,7 +219,7 @@ TEST(MatchEndTest, RevealTurnsTheHeldTilesFaceUpAndLeavesTheEmptySlotsHidden) {
         for (int k = 1; k <= 28; ++k) {
             SCOPED_TRACE(k);
             const bool held = k == 2 || k == 5 || k == 9;
-            const ShortText face = revealed ? s.Computer.Hand[k] : ShortText("back.ico");
+            const ShortText face = revealed ? text::HandEntry(s.Computer.Hand[k]) : ShortText("back.ico");
             EXPECT_EQ(look.ComputerPicture(k), held ? face : ShortText());
             EXPECT_EQ(look.Visible(ControlId::PicC(k)), held);
         }

@@ -100,7 +100,7 @@ TEST_F(OpeningTest, HighestDoubleDecidesWhoOpensAndWithWhich) {
                   (RecordingView::Message{kHighestDouble, c.playerLeads ? kPlayerDrewIt : kComputerDrewIt}));
         EXPECT_EQ(t.Picture(28, 28), openingTile);
         EXPECT_EQ(st.OpenEnds[1], ShortText(c.record));
-        const ShortText& slot = c.playerLeads ? st.Player.Hand[c.openingSlot] : st.Computer.Hand[c.openingSlot];
+        const std::optional<Tile>& slot = c.playerLeads ? st.Player.Hand[c.openingSlot] : st.Computer.Hand[c.openingSlot];
         EXPECT_EQ(slot, kBlank);
         const int control = c.playerLeads ? ControlId::ImgP(c.openingSlot) : ControlId::PicC(c.openingSlot);
         EXPECT_FALSE(TablePresenter::Present(st).Visible(control));

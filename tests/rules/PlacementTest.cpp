@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "Record.h"
 #include "TestTable.h"
 
 namespace dominoes {
@@ -40,15 +39,15 @@ TEST_P(PlacementTableTest, LaysOrRefuses) {
     if (!c.endFirst) table.Lay(c.end);
     const TableState& s = table.state();
     const auto laying = Placement::Find(Placement::RulesFor(s.options.version), s.board,
-                                        s.OpenEnds[1], ShortText(c.end), ShortText(c.tile));
+                                        s.OpenEnds[1], R(c.end), T(c.tile));
     if (c.column < 0) {
         EXPECT_FALSE(laying.has_value());
         return;
     }
     ASSERT_TRUE(laying.has_value());
     EXPECT_EQ(laying->cell, (Board::Cell{c.column, c.row}));
-    EXPECT_EQ(laying->picture, ShortText(c.picture));
-    EXPECT_EQ(laying->laid, ShortText(c.laid));
+    EXPECT_EQ(text::PictureName(laying->face), ShortText(c.picture));
+    EXPECT_EQ(text::LaidPips(laying->face), ShortText(c.laid));
 }
 
 constexpr Menu C = Menu::mnuClassic;
@@ -110,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"left_column_grows_up", E, "1382028", {}, "61.ico", 20, 27, "61.ico", "618"},
         Case{"upper_turn_lies_open_pip_right", E, "6182027", {}, "65.ico", 20, 26, "65h.ico", "657"},
         Case{"row_26_grows_right", E, "6572026", {}, "52.ico", 21, 26, "52h.ico", "527"},
-        Case{"right_branch_turns_down_at_column_36", E, "2463528", {}, "43.ico", 36, 28, "43.ico", "438"},
+        Case{"right_branch_turns_down_at_column_36", E, "2473528", {}, "43.ico", 36, 28, "43.ico", "438"},
         Case{"right_column_grows_down", E, "4383628", {}, "35.ico", 36, 29, "35.ico", "358"},
         Case{"lower_turn_lies_open_pip_left", E, "3583629", {}, "51.ico", 36, 30, "15h.ico", "157"},
         Case{"row_30_grows_left", E, "1573630", {}, "12.ico", 35, 30, "21h.ico", "217"},

@@ -8,9 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Record.h"
 #include "TestTable.h"
-#include "TileName.h"
 
 namespace dominoes {
 namespace {
@@ -38,9 +36,10 @@ int FirstShown(const TableState& s, int (*id)(int)) {
     return 0;
 }
 
-int FirstEntry(const Table28<ShortText>& table, bool wantFree) {
-    for (int k = 1; k <= 28; ++k) {
-        if ((table[k] == kNA) == wantFree) return k;
+template <typename T>
+int FirstEntry(const Table28<std::optional<T>>& table, bool wantFree) {
+    for (std::size_t k = 1; k <= 28; ++k) {
+        if (!table[k].has_value() == wantFree) return static_cast<int>(k);
     }
     return 0;
 }
@@ -86,22 +85,20 @@ private:
     bool TryPlay() {
         const int loads = table.view().tableLoads;
         for (int k = 1; k <= 28; ++k) {
-            if (!TablePresenter::Present(s()).Visible(ControlId::ImgP(k))) continue;
-            const ShortText tile = s().Player.Hand[k];
-            for (int i = 1; i <= 28; ++i) {
-                const ShortText rec = s().OpenEnds[i];
-                if (rec == kNA) continue;
-                const bool shares = tile.at(0) == rec.at(0) || tile.at(0) == rec.at(1) ||
-                                    tile.at(1) == rec.at(0) || tile.at(1) == rec.at(1);
-                if (!shares) continue;
+            if (!s().Player.Hand[k]) continue;
+            const Tile tile = *s().Player.Hand[k];
+            for (std::size_t i = 1; i <= 28; ++i) {
+                if (!s().OpenEnds[i]) continue;
+                const LaidTile rec = *s().OpenEnds[i];
+                if ((tile.PipSet() & rec.face.PipSet()) == 0) continue;
                 for (const auto& [dc, dr] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
-                    const int column = record::Column(rec) + dc;
-                    const int row = record::Row(rec) + dr;
+                    const int column = rec.cell.column + dc;
+                    const int row = rec.cell.row + dr;
                     if (!Board::OnBoard(column, row) || s().board.IsOccupied(column, row)) continue;
                     game().ClickCell(column, row);
                     Expect("a click on a cell");
                     game().ClickPlayerTile(k);
-                    Expect("a click on " + tile.str());
+                    Expect("a click on " + Name(tile));
                     if (!TablePresenter::Present(s()).Visible(ControlId::ImgP(k)) || table.view().tableLoads != loads) {
                         return true;
                     }
@@ -138,7 +135,7 @@ TEST_F(TableInvariantsTest, CatchesEachPlantedFault) {
         {"a tile dropped from a hand",
          [&](TableState& t) {
              const int k = slot(t);
-             t.Player.Hand[k] = kBlank;
+             t.Player.Hand[k].reset();
          },
          "is lost"},
         {"a tile both in a hand and in the bone yard",
@@ -146,47 +143,36 @@ TEST_F(TableInvariantsTest, CatchesEachPlantedFault) {
          "in 2 places: PlayerHand"},
         {"a tile both in the computer's hand and on the board",
          [&](TableState& t) {
-             const ShortText rec = t.OpenEnds[laid(t)];
-             t.Computer.Hand[28] = tile::UprightName(std::max(tile::FirstPip(rec), tile::SecondPip(rec)),
-                                                    std::min(tile::FirstPip(rec), tile::SecondPip(rec)));
+             t.Computer.Hand[28] = t.OpenEnds[laid(t)]->Of();
          },
          "in 2 places: ComputerHand(28), OpenEnds"},
         {"a drawn tile recorded on an empty cell",
          [](TableState& t) {
              const int j = FirstEntry(t.BoneYard, false);
-             const ShortText name = t.BoneYard[j];
-             t.BoneYard[j] = kNA;
-             t.OpenEnds[FirstEntry(t.OpenEnds, true)] = record::Make(name.Sub(0, 2) + "8", 5, 7);
+             const Tile tile = *t.BoneYard[j];
+             t.BoneYard[j].reset();
+             t.OpenEnds[FirstEntry(t.OpenEnds, true)] = LaidTile{Face::Upright(tile), {5, 7}, std::nullopt};
          },
-         "0507\" at OpenEnds"},
+         "names an empty cell 5,7"},
         {"a picture laid without a record",
          [](TableState& t) {
              t.board.MoveTo(3, 4);
-             t.board.LayPicture("21h.ico");
+             t.board.Lay(F("21h.ico"));
          },
-         "cell 0304 (21h.ico) has 0 records"},
+         "cell 3,4 (2-1 lying) has 0 records"},
         {"a picture that is not the recorded tile",
          [&](TableState& t) {
-             const ShortText rec = t.OpenEnds[laid(t)];
-             t.board.MoveTo(record::Column(rec), record::Row(rec));
-             t.board.LayPicture(record::Kind(rec) == record::kLying ? "00.ico" : "00h.ico");
+             const LaidTile rec = *t.OpenEnds[laid(t)];
+             t.board.MoveTo(rec.cell.column, rec.cell.row);
+             t.board.Lay(Face{0, 0, !rec.face.lying});
          },
-         "does not match its record"},
+         "does not lie as OpenEnds"},
         {"two records for one cell",
          [&](TableState& t) {
-             const ShortText rec = t.OpenEnds[laid(t)];
+             const std::optional<LaidTile> rec = t.OpenEnds[laid(t)];
              t.OpenEnds[FirstEntry(t.OpenEnds, true)] = rec;
          },
          "has 2 records instead of one"},
-        {"a malformed record",
-         [](TableState& t) { t.OpenEnds[FirstEntry(t.OpenEnds, true)] = "668"; },
-         "holds \"668\", which is neither a record"},
-        {"a hand entry that names no tile",
-         [&](TableState& t) {
-             const int k = slot(t);
-             t.Player.Hand[k] = tile::HorizontalName(t.Player.Hand[k]);
-         },
-         "which is neither a tile nor \" \""},
         {"GamePhase lost after the opening",
          [](TableState& t) { t.GamePhase.reset(); },
          "GamePhase is unset"},

@@ -200,7 +200,7 @@ TEST_F(DamagedFileTest, NoDamagedFileIsTrusted) {
          tampered([](SavedGame& g) {
              Board& board = g.position.table.board;
              board.MoveTo(2, 2);
-             board.LayPicture("65.ico");
+             board.Lay(F("65.ico"));
              board.ResetCursor();
          })},
         {"a face-down tile dealt twice",

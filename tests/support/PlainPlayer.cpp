@@ -1,7 +1,6 @@
 #include "PlainPlayer.h"
 
 #include "SpotSelection.h"
-#include "TileName.h"
 
 namespace dominoes::testing {
 
@@ -14,7 +13,7 @@ bool PlainPlayer::Move(Game& game) {
     }
     if (s.board.LaidCells().empty()) {
         for (int k = 1; k <= 9; ++k) {
-            if (tile::HoldsTile(s.Player.Hand[static_cast<std::size_t>(k)])) return game.ClickPlayerTile(k);
+            if (s.Player.Hand[static_cast<std::size_t>(k)]) return game.ClickPlayerTile(k);
         }
     }
     for (const LegalPlay& play : game.LegalPlaysOf(Seat::Player)) {

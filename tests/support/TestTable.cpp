@@ -1,12 +1,14 @@
 #include "TestTable.h"
 
-#include "Record.h"
+#include <stdexcept>
+
 #include "TablePresenter.h"
 #include "TextCatalogue.h"
-#include "TileName.h"
+#include "TileText.h"
 #include "Versions.h"
 
 namespace dominoes::testing {
+
 
 TestTable::TestTable(std::uint32_t seed) : game_(view_, RandomSource(seed), master_) {
     game_.Start();
@@ -14,7 +16,7 @@ TestTable::TestTable(std::uint32_t seed) : game_(view_, RandomSource(seed), mast
 
 void TestTable::ClearForPlay() {
     TableState& s = state();
-    for (int k = 1; k <= 28; ++k) s.BoneYard[k] = kNA;
+    for (auto& entry : s.BoneYard) entry.reset();
     s.Picking = false;
     s.Prompt.reset();
     s.FieldShown = true;
@@ -37,11 +39,11 @@ void TestTable::SetDraw(Menu draw) {
 }
 
 void TestTable::PutPlayer(int slot, const char* name) {
-    state().Player.Hand[slot] = ShortText(name);
+    state().Player.Hand[static_cast<std::size_t>(slot)] = T(name);
 }
 
 void TestTable::PutComputer(int slot, const char* name) {
-    state().Computer.Hand[slot] = ShortText(name);
+    state().Computer.Hand[static_cast<std::size_t>(slot)] = T(name);
 }
 
 void TestTable::GivePlayer(std::initializer_list<const char*> tiles) {
@@ -57,24 +59,24 @@ void TestTable::GiveComputer(std::initializer_list<const char*> tiles) {
 void TestTable::SetBoneYard(std::initializer_list<const char*> tiles) {
     TableState& s = state();
     int j = 1;
-    for (const char* t : tiles) s.BoneYard[j++] = ShortText(t);
+    for (const char* t : tiles) {
+        s.BoneYard[j++] = ShortText(t) == text::kFree ? std::nullopt : std::optional<Tile>(T(t));
+    }
     s.CountShown = tiles.size() != 0;
 }
 
 void TestTable::LayAt(int entry, const char* rec) {
     TableState& s = state();
-    const ShortText r(rec);
-    s.OpenEnds[entry] = r;
-    s.board.MoveTo(record::Column(r), record::Row(r));
-    const ShortText pips = r.Sub(0, 2);
-    s.board.LayPicture(record::Kind(r) == record::kLying ? tile::HorizontalName(pips)
-                                                         : pips + ".ico");
+    const LaidTile laid = R(rec);
+    s.OpenEnds[static_cast<std::size_t>(entry)] = laid;
+    s.board.MoveTo(laid.cell.column, laid.cell.row);
+    s.board.Lay(laid.face);
     s.board.ResetCursor();
 }
 
 void TestTable::Lay(const char* rec) {
     for (int i = 1; i <= 28; ++i) {
-        if (state().OpenEnds[i] == kNA) {
+        if (!state().OpenEnds[static_cast<std::size_t>(i)]) {
             LayAt(i, rec);
             return;
         }
@@ -95,7 +97,8 @@ int TestTable::ComputerTiles() const {
 }
 
 std::string TestTable::Picture(int column, int row) const {
-    return game_.State().board.PictureAt(column, row).str();
+    const std::optional<Face> face = game_.State().board.FaceAt(column, row);
+    return face ? text::PictureName(*face).str() : std::string();
 }
 
 int TestTable::PhaseNumber() const {
@@ -116,8 +119,8 @@ std::string TestTable::CaptionOf(Caption caption) const {
 
 std::vector<std::string> TestTable::Records() const {
     std::vector<std::string> records;
-    for (int i = 1; i <= 28; ++i) {
-        if (!(game_.State().OpenEnds[i] == kNA)) records.push_back(game_.State().OpenEnds[i].str());
+    for (const std::optional<LaidTile>& laid : game_.State().OpenEnds) {
+        if (laid) records.push_back(text::Record(*laid).str());
     }
     return records;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string_view>
 #include <optional>
 #include <string>
 #include <utility>
@@ -10,8 +11,10 @@
 #include "Game.h"
 #include "MasterPlayer.h"
 #include "RecordingView.h"
+#include "TileTexts.h"
 
 namespace dominoes::testing {
+
 
 // A game on a freshly loaded table with helpers to arrange a position by hand: hands, laid
 // tiles with their records, the bone yard and the options. Arranged positions bypass the deal,

@@ -7,6 +7,7 @@
 
 #include "TestTable.h"
 #include "TextCatalogue.h"
+#include "TileText.h"
 
 namespace dominoes {
 namespace {
@@ -25,7 +26,7 @@ TEST(TablePresenterTest, WhilePickingOnlyTheTilesNotYetTakenLieFaceDown) {
     int faceDown = 0;
     for (int k = 1; k <= 28; ++k) {
         SCOPED_TRACE(k);
-        const bool inBoneYard = !(s.BoneYard[static_cast<std::size_t>(k)] == kNA);
+        const bool inBoneYard = s.BoneYard[static_cast<std::size_t>(k)].has_value();
         EXPECT_EQ(look.Visible(ControlId::PicD(k)), inBoneYard);
         faceDown += inBoneYard ? 1 : 0;
     }
@@ -40,7 +41,7 @@ TEST(TablePresenterTest, WhilePickingOnlyTheTilesNotYetTakenLieFaceDown) {
     }
     EXPECT_EQ(Caption(look, Caption::lblPick5), "Select 5 Dominoes by Clicking the Mouse on a Domino");
     // The player's pick shows face up in the first slot, the computer's face down.
-    EXPECT_EQ(look.PlayerPicture(1), s.FaceDownTiles[3]);
+    EXPECT_EQ(look.PlayerPicture(1), text::TileName(s.FaceDownTiles[3]));
     EXPECT_EQ(look.ComputerPicture(1), ShortText("back.ico"));
     EXPECT_FALSE(look.FirstVisible());
 }

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "Game.h"
+#include "TileTexts.h"
 #include "GreedyStrategy.h"
 #include "MoveAnimation.h"
 #include "PictureBox.h"
@@ -16,7 +17,6 @@
 #include "TableState.h"
 #include "TableSurface.h"
 #include "TableWindow.h"
-#include "TileName.h"
 #include "WindowView.h"
 
 namespace dominoes {

@@ -1,6 +1,7 @@
 #include "TableDriver.h"
 
 #include "TablePresenter.h"
+#include "TileText.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -215,7 +216,8 @@ QStringList TableDriver::Differences() const {
     PlayFieldView* grid = surface->PlayField();
     for (int row = 0; row < Board::kSize; ++row) {
         for (int column = 0; column < Board::kSize; ++column) {
-            const QString expected = FromText(board.PictureAt(column, row).view());
+            const std::optional<Face> face = board.FaceAt(column, row);
+            const QString expected = face ? FromText(text::PictureName(*face).view()) : QString();
             if (grid->PictureAt(column, row) != expected) {
                 out << QStringLiteral("cell %1,%2 shows '%3', not '%4'")
                            .arg(column)
