@@ -91,7 +91,7 @@ CommandGenerator::Action CommandGenerator::PlayStep(const TableState& s, std::ui
     if (arg < 12 && canDraw) return draw();
 
     bool laid = false;
-    for (int i = 1; i <= 28 && !laid; ++i) laid = !(s.OpenEnds[i] == kNA);
+    for (std::size_t i = 1; i <= 28 && !laid; ++i) laid = s.OpenEnds[i].has_value();
     if (!laid) {
         // The player's Big Six opening: any tile of the hand.
         if (const int n = ShownCount(c, ControlId::ImgP, slots); n > 0) {

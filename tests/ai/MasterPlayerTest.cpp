@@ -118,7 +118,7 @@ TEST(MasterPlayerTest, TakesTheFivesThatWinTheGame) {
     const SeatView view = SeatViews::ComputerView(t.game(), 3);
     ASSERT_EQ(view.plays.size(), 3u);
     const std::size_t choice = ai::MasterPlayer(kQuick).Choose(view);
-    EXPECT_EQ(view.plays[choice].tile, ShortText("63.ico"));
+    EXPECT_EQ(view.plays[choice].tile, T("63.ico"));
     EXPECT_EQ(view.plays[choice].points, 15);
 }
 
@@ -135,15 +135,15 @@ TEST(MasterPlayerTest, OpensWithTheTileThatWinsTheGame) {
     v.opening = true;
     int slot = 1;
     for (const char* name : {"52.ico", "61.ico", "55.ico", "20.ico", "43.ico"}) {
-        const ShortText t(name);
+        const Tile t = T(name);
         v.hand[static_cast<std::size_t>(slot)] = t;
-        v.ownTiles |= tiles::Bit(tiles::Id(tile::FirstPip(t), tile::SecondPip(t)));
+        v.ownTiles |= t.Bit();
         LegalPlay p;
         p.slot = slot++;
         p.tile = t;
         p.cell = Board::Cell{28, 28};
         p.target = p.cell;
-        p.laid = t.Sub(0, 2) + (tile::IsDouble(t) ? "8" : "7");
+        p.laid = t.IsDouble() ? Face::Upright(t) : Face::Lying(t);
         v.plays.push_back(p);
     }
     v.unseen = tiles::kAll & ~v.ownTiles;
@@ -151,7 +151,7 @@ TEST(MasterPlayerTest, OpensWithTheTileThatWinsTheGame) {
     v.boneYardTiles = 18;
     v.seed = 11;
     const std::size_t choice = ai::MasterPlayer(kQuick).Choose(v);
-    EXPECT_EQ(v.plays[choice].tile, ShortText("55.ico"));
+    EXPECT_EQ(v.plays[choice].tile, T("55.ico"));
 }
 
 }  // namespace

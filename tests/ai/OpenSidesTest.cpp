@@ -33,15 +33,13 @@ Board OneSideFree(int column, int row, int side) {
 
 // Whether the placement lays a double or a tile that is no double, each with the pip the side
 // shows, against the laid tile.
-bool PlacementLaysThere(RuleTable rows, const Board& board, const ShortText& laid,
+bool PlacementLaysThere(RuleTable rows, const Board& board, const LaidTile& laid,
                         bool isSpinner, int side) {
-    const char pip = side == 0 || side == 2 ? laid.at(0) : laid.at(1);
-    const char other = pip == '6' ? '5' : '6';
-    const std::string dbl{pip, pip};
-    const std::string single{pip, other};
-    const ShortText spinner = isSpinner ? laid : kNA;
-    for (const std::string& tile : {dbl, single}) {
-        if (Placement::Find(rows, board, spinner, laid, ShortText(tile + ".ico"))) return true;
+    const int pip = side == 0 || side == 2 ? laid.face.first : laid.face.second;
+    const int other = pip == 6 ? 5 : 6;
+    const std::optional<LaidTile> spinner = isSpinner ? std::optional<LaidTile>(laid) : std::nullopt;
+    for (const Tile tile : {Tile::Of(pip, pip), Tile::Of(pip, other)}) {
+        if (Placement::Find(rows, board, spinner, laid, tile)) return true;
     }
     return false;
 }
@@ -61,9 +59,8 @@ TEST_P(OpenSidesTest, AreThoseWhereThePlacementLaysATile) {
                     const bool lying = (kind & 1) != 0;
                     const bool isDouble = (kind & 2) != 0;
                     const bool isSpinner = (kind & 4) != 0;
-                    const std::string pips = isDouble ? "33" : "34";
-                    const ShortText laid = record::Make(
-                        ShortText(pips + (lying ? record::kLying : record::kUpright)), column, row);
+                    const LaidTile laid{Face{3, static_cast<std::uint8_t>(isDouble ? 3 : 4), lying},
+                                        {column, row}, std::nullopt};
                     ai::LaidTile tile;
                     tile.first = 3;
                     tile.second = isDouble ? 3 : 4;
@@ -74,7 +71,7 @@ TEST_P(OpenSidesTest, AreThoseWhereThePlacementLaysATile) {
                     const bool expected =
                         PlacementLaysThere(version.placement, board, laid, isSpinner, side);
                     ASSERT_EQ(ledger.Accepts(tile, side), expected)
-                        << version.key << ": laid " << laid.str() << (isSpinner ? " (spinner)" : "")
+                        << version.key << ": laid " << text::Record(laid).view() << (isSpinner ? " (spinner)" : "")
                         << ", side " << side;
                     open += expected ? 1 : 0;
                 }

@@ -52,9 +52,9 @@ void CompareOnce(const Setting& setting, End end, std::mt19937& rng) {
     int slot[2] = {1, 1};
     for (int side = 0; side < 2; ++side) {
         for (TileSet rest = hands[static_cast<std::size_t>(side)]; rest != 0; rest &= rest - 1) {
-            const char* name = Tile::FromIndex((static_cast<std::size_t>(std::countr_zero(rest) + 1)) - 1).view().data();
-            if (side == 0) table.PutPlayer(slot[0]++, name);
-            if (side == 1) table.PutComputer(slot[1]++, name);
+            const std::string name = Name(Tile::FromIndex(std::countr_zero(rest)));
+            if (side == 0) table.PutPlayer(slot[0]++, name.c_str());
+            if (side == 1) table.PutComputer(slot[1]++, name.c_str());
         }
     }
     const bool bigSix = setting.v == Version::BigSix;

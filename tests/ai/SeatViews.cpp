@@ -11,7 +11,7 @@ SeatView SeatViews::ComputerView(const Game& game, std::uint64_t seed) {
     return view;
 }
 
-std::vector<LegalPlay> SeatViews::EnginePlays(const Game& game, const Table28<ShortText>& hand,
+std::vector<LegalPlay> SeatViews::EnginePlays(const Game& game, const HandTiles& hand,
                                               Seat seat) {
     TableState held = game.State();
     held.Of(seat).Hand = hand;
@@ -24,9 +24,11 @@ std::vector<LegalPlay> SeatViews::EnginePlays(const Game& game, const Table28<Sh
     return plays;
 }
 
-TileSet SeatViews::TilesOf(const Table28<ShortText>& hand) {
+TileSet SeatViews::TilesOf(const HandTiles& hand) {
     TileSet tiles = 0;
-    for (int k = 1; k <= 28; ++k) tiles |= tile::Bit(hand[k]);
+    for (std::size_t k = 1; k <= 28; ++k) {
+        if (hand[k]) tiles |= hand[k]->Bit();
+    }
     return tiles;
 }
 

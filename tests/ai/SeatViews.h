@@ -16,11 +16,11 @@ public:
 
     // Every play the engine allows a seat (the computer unless told) for the tiles of `hand`
     // (slots 1..28), in slot then ledger order, as if it held them. The table is not changed.
-    static std::vector<LegalPlay> EnginePlays(const Game& game, const Table28<ShortText>& hand,
+    static std::vector<LegalPlay> EnginePlays(const Game& game, const HandTiles& hand,
                                               Seat seat = Seat::Computer);
 
     // The mask of the tiles in a hand.
-    static TileSet TilesOf(const Table28<ShortText>& hand);
+    static TileSet TilesOf(const HandTiles& hand);
 };
 
 }  // namespace dominoes::testing

@@ -33,13 +33,14 @@ namespace tiles = ai::tiles;
 // only: the other layouts keep no cells) and the points it scores.
 using Spot = std::tuple<int, int, int, int, int>;
 
-int IdOf(const ShortText& name) { return tiles::Id(tile::FirstPip(name), tile::SecondPip(name)); }
+int IdOf(Tile tile) { return tile.Index(); }
+int IdOf(const std::optional<LaidTile>& laid) { return laid->Of().Index(); }
 
-std::set<Spot> EngineSpots(TestTable& table, const Table28<ShortText>& hand, bool cells,
+std::set<Spot> EngineSpots(TestTable& table, const HandTiles& hand, bool cells,
                            Seat seat = Seat::Computer) {
     std::set<Spot> spots;
     for (const LegalPlay& p : SeatViews::EnginePlays(table.game(), hand, seat)) {
-        const ShortText& target = table.state().OpenEnds[static_cast<std::size_t>(p.entry)];
+        const std::optional<LaidTile>& target = table.state().OpenEnds[static_cast<std::size_t>(p.entry)];
         spots.insert({IdOf(p.tile), IdOf(target), cells ? p.cell.column : -1,
                       cells ? p.cell.row : -1, p.points});
     }
@@ -90,16 +91,16 @@ void RandomWalk(const VersionInfo& version, std::uint32_t seed) {
     // tile (with a spinner, a double in entry 1).
     const bool anyTile = version.opening == VersionInfo::Opening::WinnerChooses;
     const int first = anyTile ? static_cast<int>(rng() % 28) : static_cast<int>(rng() % 7);
-    const ShortText name = Tile::FromIndex((static_cast<std::size_t>(first + 1)) - 1);
-    const bool dbl = tile::IsDouble(name);
-    const char kind = dbl && !version.doublesInLine ? '8' : '7';
-    const std::string opening = name.Sub(0, 2).str() + kind + "2828";
+    const Tile name = Tile::FromIndex(first);
+    const bool dbl = name.IsDouble();
+    const Face face = dbl && !version.doublesInLine ? Face::Upright(name) : Face::Lying(name);
+    const std::string opening = text::Record(LaidTile{face, {28, 28}, std::nullopt}).str();
     table.LayAt(version.spinner && !dbl ? 2 : 1, opening.c_str());
 
-    Table28<ShortText> hand{};
+    HandTiles hand{};
     int slot = 1;
     for (int n = 0; n < 28; ++n) {
-        if (n != first) hand[static_cast<std::size_t>(slot++)] = Tile::FromIndex((static_cast<std::size_t>(n + 1)) - 1);
+        if (n != first) hand[static_cast<std::size_t>(slot++)] = Tile::FromIndex(n);
     }
     Layout kept;
     kept.Read(ai::LaidBoard(s.OpenEnds, version.version));
@@ -126,11 +127,13 @@ void RandomWalk(const VersionInfo& version, std::uint32_t seed) {
 
         const auto laying =
             Placement::Find(Placement::RulesFor(s.options.version), s.board, s.OpenEnds[1],
-                            s.OpenEnds[static_cast<std::size_t>(play.entry)], play.tile);
+                            *s.OpenEnds[static_cast<std::size_t>(play.entry)], play.tile);
         ASSERT_TRUE(laying.has_value());
         s.board.MoveTo(laying->cell.column, laying->cell.row);
-        s.board.LayPicture(laying->picture);
-        dominoes::Ledger::Add(s.OpenEnds, laying->laid, laying->cell.column, laying->cell.row,
+        s.board.Lay(laying->face);
+        dominoes::Ledger::Add(s.OpenEnds,
+                              LaidTile{laying->face, laying->cell,
+                                       s.OpenEnds[static_cast<std::size_t>(play.entry)]->cell},
                               version.spinner);
         s.board.ResetCursor();
         hand[static_cast<std::size_t>(play.slot)].reset();
@@ -183,11 +186,10 @@ TEST(SimulatorTest, ClassicEndTakenByAnotherLineIsGone) {
     layout.Play(tiles::Id(3, 2), upEnd);
     table.Lay("2382826");
     const TileSet unlaid = tiles::kAll & ~ai::LaidBoard(table.state().OpenEnds, Version::Classic).Laid();
-    Table28<ShortText> hand{};
+    HandTiles hand{};
     int slot = 1;
     for (TileSet rest = unlaid; rest != 0; rest &= rest - 1) {
-        hand[static_cast<std::size_t>(slot++)] =
-            Tile::FromIndex((static_cast<std::size_t>(std::countr_zero(rest) + 1)) - 1);
+        hand[static_cast<std::size_t>(slot++)] = Tile::FromIndex(std::countr_zero(rest));
     }
     const std::set<Spot> engine = EngineSpots(table, hand, true);
     EXPECT_EQ(SimSpots(layout, unlaid), engine);

@@ -193,8 +193,7 @@ TEST_F(DamagedFileTest, NoDamagedFileIsTrusted) {
          })},
         {"a record that matches no laid tile",
          tampered([](SavedGame& g) {
-             ShortText& rec = g.position.table.OpenEnds[1];
-             rec = rec.Sub(0, 3) + "0101";
+             g.position.table.OpenEnds[1]->cell = Board::Cell{1, 1};
          })},
         {"a filled cell without a record",
          tampered([](SavedGame& g) {
@@ -207,7 +206,6 @@ TEST_F(DamagedFileTest, NoDamagedFileIsTrusted) {
          tampered([](SavedGame& g) {
              g.position.table.FaceDownTiles[2] = g.position.table.FaceDownTiles[1];
          })},
-        {"a tile in play that is no tile", tampered([](SavedGame& g) { g.position.table.TileInPlay = "zz"; })},
         {"a position to go back to with a tile in two places",
          tampered([](SavedGame& g) {
              TableState& t = g.made.front().before.table;

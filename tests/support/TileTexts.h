@@ -75,6 +75,12 @@ std::vector<std::string> Names(const std::array<T, 29>& table) {
     return out;
 }
 
+// The picture a cell shows, or an empty text.
+inline ShortText PictureAt(const Board& board, int column, int row) {
+    const std::optional<Face> face = board.FaceAt(column, row);
+    return face ? text::PictureName(*face) : ShortText();
+}
+
 inline void PrintTo(const Tile& tile, std::ostream* out) { *out << text::TileName(tile).view(); }
 inline void PrintTo(const Face& face, std::ostream* out) { *out << text::PictureName(face).view(); }
 inline void PrintTo(const LaidTile& laid, std::ostream* out) { *out << text::Record(laid).view(); }

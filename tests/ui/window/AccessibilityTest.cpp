@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Game.h"
+#include "TileTexts.h"
 #include "TablePresenter.h"
 #include "KeyDriver.h"
 #include "PlayFieldView.h"
@@ -105,7 +106,7 @@ protected:
         for (int k = 1; k <= 28; ++k) {
             if (!TablePresenter::Present(s).Visible(ControlId::ImgP(k))) continue;
             QAccessibleInterface* tile = QAccessible::queryAccessibleInterface(d.Widget(ControlId::ImgP(k)));
-            EXPECT_EQ(tile->text(QAccessible::Name), HandTileName(s.Player.Hand[k])) << "imgP" << k;
+            EXPECT_EQ(tile->text(QAccessible::Name), HandTileName(text::HandEntry(s.Player.Hand[k]))) << "imgP" << k;
             EXPECT_EQ(tile->role(), QAccessible::Button);
             EXPECT_TRUE(tile->actionInterface()->actionNames().contains(
                 QAccessibleActionInterface::pressAction()));
@@ -121,7 +122,7 @@ protected:
             ASSERT_NE(shown, nullptr);
             EXPECT_EQ(shown->role(), QAccessible::Cell);
             EXPECT_EQ(shown->text(QAccessible::Name),
-                      CellName(cell.column, cell.row, s.board.PictureAt(cell.column, cell.row)));
+                      CellName(cell.column, cell.row, PictureAt(s.board, cell.column, cell.row)));
             // The same cell as a child of the field, by row and column.
             EXPECT_EQ(field->child(cell.row * 56 + cell.column), shown);
             EXPECT_EQ(field->indexOfChild(shown), cell.row * 56 + cell.column);
@@ -175,7 +176,7 @@ TEST_F(AccessibilityTest, TheStatusLineIsToldAfterTheComputersMove) {
     ASSERT_TRUE(name.startsWith(QStringLiteral("Computer")) || name.contains(QStringLiteral(" Computer ")))
         << name.toStdString();
     const Board::Cell computer = d.State().board.LaidCells().back();
-    const ShortText tile = d.State().board.PictureAt(computer.column, computer.row);
+    const ShortText tile = PictureAt(d.State().board, computer.column, computer.row);
     EXPECT_TRUE(name.contains(QStringLiteral("%1-%2").arg(tile.at(0)).arg(tile.at(1))) ||
                 name.contains(QStringLiteral("%1-%2").arg(tile.at(1)).arg(tile.at(0))))
         << name.toStdString();
@@ -200,7 +201,7 @@ TEST_F(AccessibilityTest, TheFieldCursorTellsTheCellItIsOn) {
     keys.Press(Qt::Key_Home);
     keys.Press(Qt::Key_Right);
     const Board::Cell at = d.Grid()->KeyCursor();
-    const QString expected = CellName(at.column, at.row, d.State().board.PictureAt(at.column, at.row));
+    const QString expected = CellName(at.column, at.row, PictureAt(d.State().board, at.column, at.row));
     QAccessibleInterface* field = QAccessible::queryAccessibleInterface(d.Grid());
     ASSERT_NE(field->focusChild(), nullptr);
     EXPECT_EQ(field->focusChild()->text(QAccessible::Name), expected);

@@ -206,7 +206,7 @@ TEST(KeepTest, ASavedGameThatCannotBeTrustedIsSetAsideWithAMessage) {
         {"a newer format", newer},
         {"a tile in two places", tampered([](SavedGame& g) {
              TableState& t = g.position.table;
-             t.Player.Hand[28] = t.OpenEnds[1].Sub(0, 2) + ".ico";
+             t.Player.Hand[28] = t.OpenEnds[1]->Of();
          })},
         {"huge numbers", tampered([](SavedGame& g) { g.position.table.Computer.CountPoints = 2000000000; })},
     };

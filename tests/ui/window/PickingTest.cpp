@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "Game.h"
+#include "TileText.h"
 #include "InterstitialWindow.h"
 #include "PictureBox.h"
 #include "PlayFieldView.h"
@@ -70,7 +71,7 @@ TEST(PickingTest, EachPickShowsThePlayersTileFaceUpAndTheComputersFaceDown) {
     for (int pick = 1; pick <= 4; ++pick) {
         int k = 1;
         while (!d.Shown(ControlId::PicD(k))) ++k;
-        const QString tile = QString::fromLatin1(d.State().FaceDownTiles[k].view());
+        const QString tile = QString::fromLatin1(text::TileName(d.State().FaceDownTiles[k]).view());
         const int faceDownBefore = ShownWidgets(d, ControlId::kFirstPicD);
 
         d.Click(ControlId::PicD(k));

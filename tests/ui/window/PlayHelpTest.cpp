@@ -81,7 +81,7 @@ TEST_F(PlayHelpTest, TheComputersTileIsFramedAndNamedOnTheStatusLine) {
     EXPECT_EQ(marks.playerLast, mine);
     EXPECT_TRUE(d.Grid()->CellInView(computer));
     // "Computer laid 6-4." and the player's turn; the tile is named with its pips.
-    const ShortText picture = d.State().board.PictureAt(computer.column, computer.row);
+    const ShortText picture = PictureAt(d.State().board, computer.column, computer.row);
     const QString a = QString::number(picture.at(0) - '0');
     const QString b = QString::number(picture.at(1) - '0');
     const QString status = Status(d);
@@ -114,12 +114,12 @@ TEST_F(PlayHelpTest, AHintIsALegalPlayMadeByOneClickOnTheRaisedTile) {
         for (const LegalPlay& p : d.Engine().LegalPlaysOf(Seat::Player)) legal = legal || p == hint;
         EXPECT_TRUE(legal);
         // One click on the raised tile makes exactly that play.
-        const ShortText tile = d.State().Player.Hand[hint.slot];
+        const Tile tile = *d.State().Player.Hand[static_cast<std::size_t>(hint.slot)];
         d.Click(ControlId::ImgP(hint.slot));
         if (d.View().TableWindowsCreated() != tables) return;  // the match ended with it
-        const ShortText there = d.State().board.PictureAt(hint.cell.column, hint.cell.row);
-        EXPECT_TRUE(tile::Pips(there) == tile::Pips(tile) &&
-                    (there.at(0) == tile.at(0) || there.at(0) == tile.at(1)));
+        const std::optional<Face> there = d.State().board.FaceAt(hint.cell.column, hint.cell.row);
+        ASSERT_TRUE(there);
+        EXPECT_EQ(there->Of(), tile);
         EXPECT_TRUE(d.Differences().isEmpty()) << Joined(d.Differences());
     }
 }

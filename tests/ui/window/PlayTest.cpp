@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "Game.h"
+#include "TileText.h"
 #include "PictureBox.h"
 #include "PlayFieldView.h"
 #include "TableDriver.h"
@@ -125,7 +126,7 @@ TEST_F(PlayTest, DrawingPutsTheTileInTheFirstFreeSlotAndCountsDown) {
     d.Click(Control::picDrawPile);
     EXPECT_EQ(ShownHand(d), handBefore + 1);
     int k = 1;
-    while (k <= 28 && HandPictures(d)[k - 1] != QString::fromLatin1(d.State().DrawnTile->view()))
+    while (k <= 28 && HandPictures(d)[k - 1] != QString::fromLatin1(text::Of(*d.State().DrawnTile).view()))
         ++k;
     ASSERT_LE(k, 28) << "the drawn tile is not shown in the hand";
     EXPECT_FALSE(d.Widget(ControlId::ImgP(k))->isHidden());
