@@ -69,6 +69,7 @@ public:
         }
         return std::nullopt;
     }
+
     // The versions for which `holds(entry)` is true, as bits by version number (bit 1 for the
     // first version), and the test of one version against them: the property of the version
     // in force in a few instructions, for the Master's playouts.
