@@ -37,6 +37,8 @@ struct Table {
     int step = 1;
     int size = 0;  // grid points per total: 0 .. limit
     int limit = 99;
+    bool hasOutcomes = false;
+    bool winnerOpens = false;  // the chance knows who opens the next match
     std::vector<float> chance;  // [opener][own][other]
 
     float At(int opener, int own, int other) const {
@@ -93,11 +95,13 @@ std::array<std::vector<Step>, 2> StepsFor(std::span<const GameOdds::Outcome> out
 Table Build(Version version, HandSize handSize) {
     Table t;
     const bool winnerOpens = WinnerOpensNext(version);
+    t.winnerOpens = winnerOpens;
     t.step = Versions::Of(version).countsFives ? 5 : 1;
     t.limit = Scoring::GameLimit(version, handSize);
     t.size = t.limit / t.step + 1;
     t.chance.assign(static_cast<std::size_t>(kOpeners * t.size * t.size), 0.5f);
     const auto steps = StepsFor(GameOdds::Outcomes(version, handSize), t.step);
+    t.hasOutcomes = !GameOdds::Outcomes(version, handSize).empty();
     if (steps[0].empty()) return t;
     constexpr int kOwn = static_cast<int>(GameOdds::Opener::Own);
     constexpr int kOther = static_cast<int>(GameOdds::Opener::Other);
@@ -160,14 +164,13 @@ double GameOdds::WinChance(Version version, HandSize handSize, int limit, int ow
     const std::size_t k = KindIndex(version, handSize);
     std::call_once(built[k], [&] { tables[k] = Build(version, handSize); });
     const Table& t = tables[k];
-    if (limit != t.limit || Outcomes(version, handSize).empty()) {
+    if (limit != t.limit || !t.hasOutcomes) {
         // No table for this limit: a plain guess from the lead against the way still to go.
         const double left = std::max(1, limit + 1 - std::max(own, other));
         return 1.0 / (1.0 + std::exp(-3.0 * (own - other) / (left + 20.0)));
     }
     auto grid = [&](int total) { return std::clamp((total + t.step / 2) / t.step, 0, t.size - 1); };
-    const int o = WinnerOpensNext(version) ? static_cast<int>(opener)
-                                           : static_cast<int>(Opener::HighestDouble);
+    const int o = t.winnerOpens ? static_cast<int>(opener) : static_cast<int>(Opener::HighestDouble);
     return t.At(o, grid(own), grid(other));
 }
 

@@ -127,11 +127,16 @@ public:
         const double result = Scoring::GameResult(own, other, in.gameLimit);
         if (result >= 0) return result;
         GameOdds::Opener opener = GameOdds::Opener::HighestDouble;
-        if (Versions::Of(in.version).opening == VersionInfo::Opening::WinnerChooses && r.winner >= 0) {
+        if (Versions::Has(kWinnerOpens, in.version) && r.winner >= 0) {
             opener = r.winner == in.me ? GameOdds::Opener::Own : GameOdds::Opener::Other;
         }
         return GameOdds::WinChance(in.version, in.handSize, in.gameLimit, own, other, opener);
     }
+
+    // The versions where the winner of a match opens the next, known to the compiler: asked at
+    // the end of every playout.
+    static constexpr std::uint32_t kWinnerOpens = Versions::BitsWhere(
+        [](const VersionInfo& v) { return v.opening == VersionInfo::Opening::WinnerChooses; });
 
     static std::uint64_t Mix(std::uint64_t seed, std::uint64_t stream) {
         SimRandom r(seed ^ (stream * 0xD1B54A32D192ED03ull));

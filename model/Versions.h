@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -68,6 +69,23 @@ public:
         }
         return std::nullopt;
     }
+
+    // The versions for which `holds(entry)` is true, as bits by version number (bit 1 for the
+    // first version), and the test of one version against them: the property of the version
+    // in force in a few instructions, for the Master's playouts.
+    template <class Predicate>
+    static constexpr std::uint32_t BitsWhere(Predicate holds) {
+        std::uint32_t bits = 0;
+        for (const VersionInfo& v : kTable) {
+            if (holds(v)) bits |= std::uint32_t{1} << static_cast<unsigned>(v.version);
+        }
+        return bits;
+    }
+    static constexpr bool Has(std::uint32_t bits, Version version) {
+        const auto number = static_cast<unsigned>(version);
+        return number < 32 && ((bits >> number) & 1u) != 0;
+    }
+
     // The version a command-line name stands for ("bigsix"); nothing for another word.
     static constexpr std::optional<Version> FromCommandName(std::string_view name) {
         for (const VersionInfo& v : kTable) {
@@ -135,6 +153,7 @@ private:
     }};
 
     static_assert(kTable.size() == static_cast<std::size_t>(kVersionCount));
+    static_assert(kVersionCount < 32, "BitsWhere holds a bit for each version number");
 };
 
 // What the compiler checks of the table.

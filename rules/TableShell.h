@@ -17,8 +17,8 @@ public:
     void RestoreCheckMarks();
     void SetPrompt();
 
-    // Version entries: the clicked entry is checked, the other two unchecked; a click on the
-    // checked entry changes nothing.
+    // Version entries: the clicked entry is checked, the others unchecked; a click on the
+    // checked entry changes nothing. Versions::FromMenu tells the version of an entry.
     void SelectVersion(Version version);
     // Skill entries. While Master is not checked, Beginner and Expert invert both marks,
     // whichever is clicked; otherwise the clicked entry is checked alone.

@@ -82,6 +82,22 @@ TEST(VersionsTest, NumbersThatAreNoVersionGetTheFirstEntryAndAreToldApart) {
     }
 }
 
+TEST(VersionsTest, BitSetsHoldExactlyTheVersionsOfTheirProperty) {
+    const auto properties = {
+        +[](const VersionInfo& v) { return v.countsFives; },
+        +[](const VersionInfo& v) { return v.opening == VersionInfo::Opening::WinnerChooses; },
+        +[](const VersionInfo& v) { return !v.doublesInLine; },
+        +[](const VersionInfo&) { return true; },
+    };
+    for (const auto holds : properties) {
+        const std::uint32_t bits = Versions::BitsWhere(holds);
+        for (const VersionInfo& v : Versions::All()) EXPECT_EQ(Versions::Has(bits, v.version), holds(v)) << v.key;
+        for (int number : {0, kVersionCount + 1, 31, 32, 255}) {
+            EXPECT_FALSE(Versions::Has(bits, static_cast<Version>(number))) << number;
+        }
+    }
+}
+
 // The help files of every language, with their text.
 std::vector<std::pair<std::string, std::string>> HelpFiles() {
     std::vector<std::pair<std::string, std::string>> files;

@@ -12,6 +12,7 @@
 #include "PlainPlayer.h"
 #include "TableCodec.h"
 #include "TestTable.h"
+#include "Versions.h"
 
 namespace dominoes {
 namespace {
@@ -235,6 +236,32 @@ TEST_F(DamagedFileTest, AGameTooLongToReadBackQuicklyIsNotWritten) {
     game.position.random = RandomSource(1);
     game.position.random.Skip(SavedGame::kMaxDraws + 1);
     EXPECT_FALSE(SavedGame::Encode(game).has_value());
+}
+
+// The version numbers a file may hold are those of the table of versions: a draw or pass
+// noted under any version is read back, and the numbers just outside the table are refused,
+// in the options and in the record of draws and passes.
+TEST_F(DamagedFileTest, VersionNumbersAreThoseOfTheTableOfVersions) {
+    for (const VersionInfo& v : Versions::All()) {
+        SavedGame game = saved;
+        game.position.table.ComputerLacks.Passed(0, v.version);
+        const SavedGame::Loaded loaded = SavedGame::Decode(EncodeOf(game));
+        ASSERT_TRUE(loaded.game.has_value()) << v.key << ": " << loaded.problem;
+        const SideLacks& lacks = loaded.game->position.table.ComputerLacks;
+        EXPECT_EQ(lacks.lacks[static_cast<std::size_t>(lacks.count - 1)].version, v.version) << v.key;
+    }
+    for (const int number : {0, kVersionCount + 1}) {
+        const auto outside = static_cast<Version>(number);
+        SavedGame inOptions = saved;
+        inOptions.position.table.options.version = outside;
+        SavedGame inLacks = saved;
+        inLacks.position.table.ComputerLacks.Passed(0, outside);
+        for (const SavedGame& game : {inOptions, inLacks}) {
+            const SavedGame::Loaded loaded = SavedGame::Decode(EncodeOf(game));
+            EXPECT_FALSE(loaded.game.has_value()) << number;
+            EXPECT_NE(loaded.problem.find("version"), std::string::npos) << number << ": " << loaded.problem;
+        }
+    }
 }
 
 // Which games are taken up again at the next start.

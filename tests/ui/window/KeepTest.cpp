@@ -15,6 +15,7 @@
 #include "PlayerFolders.h"
 #include "SavedGame.h"
 #include "Settings.h"
+#include "Versions.h"
 #include "TableState.h"
 #include "TableSurface.h"
 #include "TableWindow.h"
@@ -107,6 +108,22 @@ TEST(KeepTest, StoredSettingsOutOfRangeGiveTheDefaults) {
     EXPECT_TRUE(s.Language().isEmpty());
     Settings().SetZoom(400);
     EXPECT_EQ(Settings().Zoom(), Settings::kMaxZoom);
+}
+
+// The stored version is one of the table of versions: each comes back, and the numbers just
+// outside the table give the default.
+TEST(KeepTest, StoredVersionsAreThoseOfTheTableOfVersions) {
+    PlayerFolders folders;
+    for (const VersionInfo& v : Versions::All()) {
+        Options options;
+        options.version = v.version;
+        Settings().SetGameOptions(options);
+        EXPECT_EQ(Settings().GameOptions().version, v.version) << v.key;
+    }
+    for (const int number : {0, kVersionCount + 1}) {
+        QSettings(Settings().FileName(), QSettings::IniFormat).setValue(QStringLiteral("options/version"), number);
+        EXPECT_EQ(Settings().GameOptions().version, Options{}.version) << number;
+    }
 }
 
 // A game saved after some clicks comes back as it was, undo history included, and plays on as
