@@ -453,6 +453,33 @@
     </message>
 </context>
 <context>
+    <name>dominoes::ClickController</name>
+    <message>
+        <source>Hint: pick any face-down domino; they are all alike from above.</source>
+        <translation>Hinweis: Nimm irgendeinen verdeckten Stein; von oben sehen alle gleich aus.</translation>
+    </message>
+    <message>
+        <source>Hint: open the match with %1.</source>
+        <translation>Hinweis: Eröffne die Runde mit %1.</translation>
+    </message>
+    <message>
+        <source>Hint: lay %1 against %2; it scores %3.</source>
+        <translation>Hinweis: Lege %1 an %2 an; das bringt %3 Punkte.</translation>
+    </message>
+    <message>
+        <source>Hint: lay %1 against %2.</source>
+        <translation>Hinweis: Lege %1 an %2 an.</translation>
+    </message>
+    <message>
+        <source>Hint: no domino of yours fits; draw from the bone yard.</source>
+        <translation>Hinweis: Keiner deiner Steine passt; zieh vom Talon.</translation>
+    </message>
+    <message>
+        <source>Hint: no domino of yours fits; pass.</source>
+        <translation>Hinweis: Keiner deiner Steine passt; du musst passen.</translation>
+    </message>
+</context>
+<context>
     <name>dominoes::HelpWindow</name>
     <message>
         <source>Dominoes Help</source>
@@ -679,33 +706,6 @@
     <message>
         <source>&amp;System Language</source>
         <translation>&amp;Systemsprache</translation>
-    </message>
-</context>
-<context>
-    <name>dominoes::WindowView</name>
-    <message>
-        <source>Hint: pick any face-down domino; they are all alike from above.</source>
-        <translation>Hinweis: Nimm irgendeinen verdeckten Stein; von oben sehen alle gleich aus.</translation>
-    </message>
-    <message>
-        <source>Hint: open the match with %1.</source>
-        <translation>Hinweis: Eröffne die Runde mit %1.</translation>
-    </message>
-    <message>
-        <source>Hint: lay %1 against %2; it scores %3.</source>
-        <translation>Hinweis: Lege %1 an %2 an; das bringt %3 Punkte.</translation>
-    </message>
-    <message>
-        <source>Hint: lay %1 against %2.</source>
-        <translation>Hinweis: Lege %1 an %2 an.</translation>
-    </message>
-    <message>
-        <source>Hint: no domino of yours fits; draw from the bone yard.</source>
-        <translation>Hinweis: Keiner deiner Steine passt; zieh vom Talon.</translation>
-    </message>
-    <message>
-        <source>Hint: no domino of yours fits; pass.</source>
-        <translation>Hinweis: Keiner deiner Steine passt; du musst passen.</translation>
     </message>
 </context>
 </TS>

@@ -453,6 +453,33 @@
     </message>
 </context>
 <context>
+    <name>dominoes::ClickController</name>
+    <message>
+        <source>Hint: pick any face-down domino; they are all alike from above.</source>
+        <translation>Pista: coge cualquier ficha boca abajo; vistas por detrás, todas son iguales.</translation>
+    </message>
+    <message>
+        <source>Hint: open the match with %1.</source>
+        <translation>Pista: abre la ronda con el %1.</translation>
+    </message>
+    <message>
+        <source>Hint: lay %1 against %2; it scores %3.</source>
+        <translation>Pista: pon el %1 junto al %2; te anotas %3.</translation>
+    </message>
+    <message>
+        <source>Hint: lay %1 against %2.</source>
+        <translation>Pista: pon el %1 junto al %2.</translation>
+    </message>
+    <message>
+        <source>Hint: no domino of yours fits; draw from the bone yard.</source>
+        <translation>Pista: ninguna de tus fichas encaja; roba del pozo.</translation>
+    </message>
+    <message>
+        <source>Hint: no domino of yours fits; pass.</source>
+        <translation>Pista: ninguna de tus fichas encaja; pasa.</translation>
+    </message>
+</context>
+<context>
     <name>dominoes::HelpWindow</name>
     <message>
         <source>Dominoes Help</source>
@@ -679,33 +706,6 @@
     <message>
         <source>&amp;System Language</source>
         <translation>Idioma del &amp;sistema</translation>
-    </message>
-</context>
-<context>
-    <name>dominoes::WindowView</name>
-    <message>
-        <source>Hint: pick any face-down domino; they are all alike from above.</source>
-        <translation>Pista: coge cualquier ficha boca abajo; vistas por detrás, todas son iguales.</translation>
-    </message>
-    <message>
-        <source>Hint: open the match with %1.</source>
-        <translation>Pista: abre la ronda con el %1.</translation>
-    </message>
-    <message>
-        <source>Hint: lay %1 against %2; it scores %3.</source>
-        <translation>Pista: pon el %1 junto al %2; te anotas %3.</translation>
-    </message>
-    <message>
-        <source>Hint: lay %1 against %2.</source>
-        <translation>Pista: pon el %1 junto al %2.</translation>
-    </message>
-    <message>
-        <source>Hint: no domino of yours fits; draw from the bone yard.</source>
-        <translation>Pista: ninguna de tus fichas encaja; roba del pozo.</translation>
-    </message>
-    <message>
-        <source>Hint: no domino of yours fits; pass.</source>
-        <translation>Pista: ninguna de tus fichas encaja; pasa.</translation>
     </message>
 </context>
 </TS>

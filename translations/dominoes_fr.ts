@@ -453,6 +453,33 @@
     </message>
 </context>
 <context>
+    <name>dominoes::ClickController</name>
+    <message>
+        <source>Hint: pick any face-down domino; they are all alike from above.</source>
+        <translation>Indice : prenez n'importe quel domino face cachée ; vus de dessus, ils se ressemblent tous.</translation>
+    </message>
+    <message>
+        <source>Hint: open the match with %1.</source>
+        <translation>Indice : ouvrez la manche avec le %1.</translation>
+    </message>
+    <message>
+        <source>Hint: lay %1 against %2; it scores %3.</source>
+        <translation>Indice : posez le %1 contre le %2 ; il marque %3.</translation>
+    </message>
+    <message>
+        <source>Hint: lay %1 against %2.</source>
+        <translation>Indice : posez le %1 contre le %2.</translation>
+    </message>
+    <message>
+        <source>Hint: no domino of yours fits; draw from the bone yard.</source>
+        <translation>Indice : aucun de vos dominos ne peut être posé ; piochez.</translation>
+    </message>
+    <message>
+        <source>Hint: no domino of yours fits; pass.</source>
+        <translation>Indice : aucun de vos dominos ne peut être posé ; passez votre tour.</translation>
+    </message>
+</context>
+<context>
     <name>dominoes::HelpWindow</name>
     <message>
         <source>Dominoes Help</source>
@@ -679,33 +706,6 @@
     <message>
         <source>&amp;System Language</source>
         <translation>Langue du &amp;système</translation>
-    </message>
-</context>
-<context>
-    <name>dominoes::WindowView</name>
-    <message>
-        <source>Hint: pick any face-down domino; they are all alike from above.</source>
-        <translation>Indice : prenez n'importe quel domino face cachée ; vus de dessus, ils se ressemblent tous.</translation>
-    </message>
-    <message>
-        <source>Hint: open the match with %1.</source>
-        <translation>Indice : ouvrez la manche avec le %1.</translation>
-    </message>
-    <message>
-        <source>Hint: lay %1 against %2; it scores %3.</source>
-        <translation>Indice : posez le %1 contre le %2 ; il marque %3.</translation>
-    </message>
-    <message>
-        <source>Hint: lay %1 against %2.</source>
-        <translation>Indice : posez le %1 contre le %2.</translation>
-    </message>
-    <message>
-        <source>Hint: no domino of yours fits; draw from the bone yard.</source>
-        <translation>Indice : aucun de vos dominos ne peut être posé ; piochez.</translation>
-    </message>
-    <message>
-        <source>Hint: no domino of yours fits; pass.</source>
-        <translation>Indice : aucun de vos dominos ne peut être posé ; passez votre tour.</translation>
     </message>
 </context>
 </TS>

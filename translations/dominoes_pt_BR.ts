@@ -453,6 +453,33 @@
     </message>
 </context>
 <context>
+    <name>dominoes::ClickController</name>
+    <message>
+        <source>Hint: pick any face-down domino; they are all alike from above.</source>
+        <translation>Dica: escolha qualquer pedra virada para baixo; vistas de cima, são todas iguais.</translation>
+    </message>
+    <message>
+        <source>Hint: open the match with %1.</source>
+        <translation>Dica: abra a rodada com %1.</translation>
+    </message>
+    <message>
+        <source>Hint: lay %1 against %2; it scores %3.</source>
+        <translation>Dica: jogue %1 junto à %2; ela marca %3 pontos.</translation>
+    </message>
+    <message>
+        <source>Hint: lay %1 against %2.</source>
+        <translation>Dica: jogue %1 junto à %2.</translation>
+    </message>
+    <message>
+        <source>Hint: no domino of yours fits; draw from the bone yard.</source>
+        <translation>Dica: nenhuma pedra sua encaixa; compre do monte.</translation>
+    </message>
+    <message>
+        <source>Hint: no domino of yours fits; pass.</source>
+        <translation>Dica: nenhuma pedra sua encaixa; passe.</translation>
+    </message>
+</context>
+<context>
     <name>dominoes::HelpWindow</name>
     <message>
         <source>Dominoes Help</source>
@@ -679,33 +706,6 @@
     <message>
         <source>&amp;System Language</source>
         <translation>Idioma do &amp;sistema</translation>
-    </message>
-</context>
-<context>
-    <name>dominoes::WindowView</name>
-    <message>
-        <source>Hint: pick any face-down domino; they are all alike from above.</source>
-        <translation>Dica: escolha qualquer pedra virada para baixo; vistas de cima, são todas iguais.</translation>
-    </message>
-    <message>
-        <source>Hint: open the match with %1.</source>
-        <translation>Dica: abra a rodada com %1.</translation>
-    </message>
-    <message>
-        <source>Hint: lay %1 against %2; it scores %3.</source>
-        <translation>Dica: jogue %1 junto à %2; ela marca %3 pontos.</translation>
-    </message>
-    <message>
-        <source>Hint: lay %1 against %2.</source>
-        <translation>Dica: jogue %1 junto à %2.</translation>
-    </message>
-    <message>
-        <source>Hint: no domino of yours fits; draw from the bone yard.</source>
-        <translation>Dica: nenhuma pedra sua encaixa; compre do monte.</translation>
-    </message>
-    <message>
-        <source>Hint: no domino of yours fits; pass.</source>
-        <translation>Dica: nenhuma pedra sua encaixa; passe.</translation>
     </message>
 </context>
 </TS>

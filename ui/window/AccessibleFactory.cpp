@@ -1,7 +1,6 @@
 #include "AccessibleFactory.h"
 
 #include <QAccessible>
-#include <QApplication>
 
 #include "PictureBox.h"
 #include "PictureBoxAccessible.h"
@@ -16,12 +15,6 @@ void AccessibleFactory::Install() {
         return true;
     }();
     (void)installed;
-}
-
-bool AccessibleFactory::Reachable(const QWidget* control) {
-    if (control == nullptr || !control->isVisible() || !control->isEnabled()) return false;
-    const QWidget* modal = QApplication::activeModalWidget();
-    return modal == nullptr || modal == control->window();
 }
 
 QAccessibleInterface* AccessibleFactory::Create(const QString& /*className*/, QObject* object) {

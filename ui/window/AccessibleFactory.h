@@ -3,7 +3,6 @@
 class QAccessibleInterface;
 class QObject;
 class QString;
-class QWidget;
 
 namespace dominoes {
 
@@ -12,9 +11,6 @@ namespace dominoes {
 class AccessibleFactory {
 public:
     static void Install();
-    // Whether a screen reader's press reaches a control now: as a mouse click would, only while
-    // no modal box is up over its window.
-    static bool Reachable(const QWidget* control);
 
 private:
     static QAccessibleInterface* Create(const QString& className, QObject* object);

@@ -9,8 +9,8 @@
 #include "PictureBox.h"
 #include "PictureName.h"
 #include "PlayFieldView.h"
+#include "TableControls.h"
 #include "TableState.h"
-#include "TableSurface.h"
 
 namespace dominoes {
 
@@ -108,7 +108,7 @@ QString AccessibleNames::Mark(PictureBox::Mark mark) {
     return QString();
 }
 
-void AccessibleNames::NameControls(TableSurface& surface, const TableState& state) {
+void AccessibleNames::NameControls(const TableControls& surface, const TableState& state) {
     for (int k = 1; k <= 28; ++k) {
         Name(surface.ControlWidget(ControlId::PicD(k)), FaceDown(k));
         PictureBox* hand = surface.PictureControl(ControlId::ImgP(k));

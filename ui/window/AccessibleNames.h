@@ -7,7 +7,7 @@
 
 namespace dominoes {
 
-class TableSurface;
+class TableControls;
 struct TableState;
 
 // The words a screen reader says for the table's controls: "Six four" for a tile of the hand,
@@ -36,8 +36,8 @@ public:
     // What a mark on a tile of the hand means: "Fits", "Hint"; empty for none.
     static QString Mark(PictureBox::Mark mark);
 
-    // Names every control of the surface after what it shows of the table now.
-    static void NameControls(TableSurface& surface, const TableState& state);
+    // Names every control of the table surface after what it shows of the table now.
+    static void NameControls(const TableControls& surface, const TableState& state);
 };
 
 }  // namespace dominoes

@@ -3,8 +3,8 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "AccessibleFactory.h"
 #include "AccessibleNames.h"
+#include "AccessiblePress.h"
 #include "PlayFieldView.h"
 
 namespace dominoes {
@@ -83,10 +83,10 @@ void FieldCellAccessible::doAction(const QString& actionName) {
         QMetaObject::invokeMethod(
             view_.data(),
             [view = view_, column, row] {
-                if (view && AccessibleFactory::Reachable(view)) view->ClickCell(column, row);
+                if (view && AccessiblePress::Reachable(view)) view->ClickCell(column, row);
             },
             Qt::QueuedConnection);
-    } else if (actionName == setFocusAction() && AccessibleFactory::Reachable(view_)) {
+    } else if (actionName == setFocusAction() && AccessiblePress::Reachable(view_)) {
         view_->setFocus(Qt::OtherFocusReason);
         view_->SetKeyCursor(Board::Cell{column, row});
     }

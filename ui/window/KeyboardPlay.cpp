@@ -10,7 +10,7 @@
 #include "Controls.h"
 #include "PictureBox.h"
 #include "PlayFieldView.h"
-#include "TableSurface.h"
+#include "TableControls.h"
 
 namespace dominoes {
 
@@ -34,7 +34,8 @@ std::size_t Slot(KeyboardPlay::Area area) {
 
 }  // namespace
 
-KeyboardPlay::KeyboardPlay(TableSurface& surface) : QObject(&surface), surface_(surface) {
+KeyboardPlay::KeyboardPlay(QWidget& surface, const TableControls& controls)
+    : QObject(&surface), surface_(surface), controls_(controls) {
     for (const Area area : kTabOrder) {
         for (QWidget* member : Members(area)) {
             if (member->focusPolicy() == Qt::NoFocus) member->setFocusPolicy(Qt::StrongFocus);
@@ -52,17 +53,17 @@ std::vector<QWidget*> KeyboardPlay::Members(Area area) const {
     std::vector<QWidget*> members;
     switch (area) {
         case Area::FaceDown:
-            for (int k = 1; k <= 28; ++k) members.push_back(surface_.ControlWidget(ControlId::PicD(k)));
+            for (int k = 1; k <= 28; ++k) members.push_back(controls_.ControlWidget(ControlId::PicD(k)));
             break;
         case Area::Hand:
-            for (int k = 1; k <= 28; ++k) members.push_back(surface_.ControlWidget(ControlId::ImgP(k)));
+            for (int k = 1; k <= 28; ++k) members.push_back(controls_.ControlWidget(ControlId::ImgP(k)));
             break;
         case Area::Field:
-            members.push_back(surface_.PlayField());
+            members.push_back(controls_.PlayField());
             break;
         case Area::BoneYard:
-            members.push_back(surface_.ControlWidget(ControlId::Of(Control::picDrawPile)));
-            members.push_back(surface_.ControlWidget(ControlId::Of(Control::cmdPass)));
+            members.push_back(controls_.ControlWidget(ControlId::Of(Control::picDrawPile)));
+            members.push_back(controls_.ControlWidget(ControlId::Of(Control::cmdPass)));
             break;
     }
     return members;
@@ -177,7 +178,7 @@ void KeyboardPlay::MoveInArea(const Place& from, int key) {
 }
 
 void KeyboardPlay::ClickHandSlot(int slot) {
-    PictureBox* tile = surface_.PictureControl(ControlId::ImgP(slot));
+    PictureBox* tile = controls_.PictureControl(ControlId::ImgP(slot));
     if (Shown(tile) && surface_.isVisible()) tile->Click();
 }
 

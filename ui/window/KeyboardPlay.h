@@ -9,7 +9,7 @@ class QWidget;
 
 namespace dominoes {
 
-class TableSurface;
+class TableControls;
 
 // The keyboard on the table. Tab and Shift+Tab go from area to area: the face-down tiles, the
 // hand, the play field, the bone yard (or the pass button in its place). Inside an area the
@@ -24,7 +24,9 @@ public:
     enum class Area { FaceDown, Hand, Field, BoneYard };
     static constexpr int kAreas = 4;
 
-    explicit KeyboardPlay(TableSurface& surface);
+    // The keys work on `surface` (the table's face, which owns this) and reach its controls
+    // through `controls`.
+    KeyboardPlay(QWidget& surface, const TableControls& controls);
 
     // The controls of an area, in order, shown or not.
     std::vector<QWidget*> Members(Area area) const;
@@ -61,7 +63,8 @@ private:
     void ClickHandSlot(int slot);
     void OnFocusChange(QWidget* widget, bool focused);
 
-    TableSurface& surface_;
+    QWidget& surface_;
+    const TableControls& controls_;
     std::optional<Place> noted_;
     std::array<int, kAreas> lastIndex_{};
 };

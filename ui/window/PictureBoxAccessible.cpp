@@ -1,6 +1,6 @@
 #include "PictureBoxAccessible.h"
 
-#include "AccessibleFactory.h"
+#include "AccessiblePress.h"
 #include "PictureBox.h"
 
 namespace dominoes {
@@ -35,7 +35,7 @@ void PictureBoxAccessible::doAction(const QString& actionName) {
     QMetaObject::invokeMethod(
         Box(),
         [box = Box()] {
-            if (AccessibleFactory::Reachable(box)) box->Click();
+            if (AccessiblePress::Reachable(box)) box->Click();
         },
         Qt::QueuedConnection);
 }

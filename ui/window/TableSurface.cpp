@@ -93,7 +93,7 @@ TableSurface::TableSurface(TilePictures& pictures, QWidget* parent) : QWidget(pa
     }
     handMarks_.fill(PictureBox::Mark::None);
     animation_ = new MoveAnimation(this);
-    keys_ = new KeyboardPlay(*this);
+    keys_ = new KeyboardPlay(*this, *this);
     connect(keys_, &KeyboardPlay::handTileFocused, this, &TableSurface::playerTileFocused);
     Relayout();
 }

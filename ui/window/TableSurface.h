@@ -6,6 +6,7 @@
 #include "Board.h"
 #include "Controls.h"
 #include "PictureBox.h"
+#include "TableControls.h"
 #include "TwipScale.h"
 
 class QLabel;
@@ -23,7 +24,7 @@ struct TableState;
 // uniform scale that fits the window, times the player's zoom. It shows the table state it is
 // given, names its controls for screen readers, and reports the clicks on its controls, from
 // the mouse or the keyboard; it holds no game logic.
-class TableSurface : public QWidget {
+class TableSurface : public QWidget, public TableControls {
     Q_OBJECT
 
 public:
@@ -32,10 +33,10 @@ public:
 
     void Mirror(const TableState& state, const Controls& controls);
 
-    QWidget* ControlWidget(int controlId) const;
-    PictureBox* PictureControl(int controlId) const;
-    QLabel* Label(Control control) const;
-    PlayFieldView* PlayField() const { return playField_; }
+    QWidget* ControlWidget(int controlId) const override;
+    PictureBox* PictureControl(int controlId) const override;
+    QLabel* Label(Control control) const override;
+    PlayFieldView* PlayField() const override { return playField_; }
     const TwipScale& Scale() const { return scale_; }
     MoveAnimation* Animation() const { return animation_; }
     KeyboardPlay* Keys() const { return keys_; }

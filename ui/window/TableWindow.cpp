@@ -49,12 +49,6 @@ TableWindow::TableWindow(TilePictures& pictures, QWidget* parent) : QMainWindow(
     connect(surface_->PlayField(), &PlayFieldView::keyCursorMoved, this,
             [this] { KeepInSight(surface_->PlayField()); });
 
-    connect(surface_, &TableSurface::faceDownTileClicked, this, &TableWindow::faceDownTileClicked);
-    connect(surface_, &TableSurface::playerTileClicked, this, &TableWindow::playerTileClicked);
-    connect(surface_, &TableSurface::computerTileClicked, this, &TableWindow::computerTileClicked);
-    connect(surface_, &TableSurface::cellClicked, this, &TableWindow::cellClicked);
-    connect(surface_, &TableSurface::drawPileClicked, this, &TableWindow::drawPileClicked);
-    connect(surface_, &TableSurface::passClicked, this, &TableWindow::passClicked);
     BuildMenus();
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("lblStatus"));
@@ -124,9 +118,9 @@ void TableWindow::BuildMenus() {
     connect(hint_, &QAction::triggered, this, &TableWindow::hintChosen);
     // The bone yard and the pass button from the keyboard: the same clicks as the mouse's.
     draw_ = AddCommand(game, "mnuDrawTile", tr("Draw from the &Bone Yard"), {QKeySequence(Qt::Key_D)});
-    connect(draw_, &QAction::triggered, this, &TableWindow::drawPileClicked);
+    connect(draw_, &QAction::triggered, this, &TableWindow::drawChosen);
     pass_ = AddCommand(game, "mnuPass", tr("&Pass"), {QKeySequence(Qt::Key_P)});
-    connect(pass_, &QAction::triggered, this, &TableWindow::passClicked);
+    connect(pass_, &QAction::triggered, this, &TableWindow::passChosen);
     QAction* undo = AddEntry(game, Menu::mnuUndo, tr("&Undo"), false);
     undo->setShortcut(QKeySequence::Undo);
     redo_ = AddCommand(game, "mnuRedo", tr("&Redo"),

@@ -20,9 +20,10 @@ struct TableState;
 
 // The table window: the menu bar of game commands, options, view and help over the table
 // surface, which scrolls when the player's zoom makes it larger than the window. It shows the
-// table state (controls and check marks) and reports clicks and menu commands, from the mouse or
-// from their keys; the game decides everything. The status line is told to screen readers each
-// time it is written. Closing it with the close box is reported, not acted upon here.
+// table state (controls and check marks) and reports its menu commands, from the mouse or from
+// their keys; the clicks on the table's controls are the surface's to report (Surface()). The
+// game decides everything. The status line is told to screen readers each time it is written.
+// Closing it with the close box is reported, not acted upon here.
 class TableWindow : public QMainWindow {
     Q_OBJECT
 
@@ -55,12 +56,10 @@ public:
     QAction* MenuAction(Menu entry) const { return actions_[static_cast<std::size_t>(entry)]; }
 
 signals:
-    void faceDownTileClicked(int k);
-    void playerTileClicked(int k);
-    void computerTileClicked(int k);
-    void cellClicked(int column, int row);
-    void drawPileClicked();
-    void passClicked();
+    // Game, Draw from the Bone Yard and Game, Pass: the same clicks as those on the bone yard
+    // and the pass button.
+    void drawChosen();
+    void passChosen();
     void menuChosen(dominoes::Menu entry);
     void redoChosen();
     void hintChosen();

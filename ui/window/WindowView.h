@@ -1,20 +1,20 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "ClickController.h"
+#include "MessageBoxes.h"
 #include "PlayHelp.h"
 #include "StatusNarrator.h"
 #include "TableView.h"
 #include "TilePictures.h"
+#include "WindowLifecycle.h"
+#include "WindowOptions.h"
 #include "WindowPlace.h"
-
-class QMessageBox;
-class QWidget;
 
 namespace dominoes {
 
@@ -24,20 +24,21 @@ class InterstitialWindow;
 class SplashWindow;
 class TableWindow;
 
-// The window version of the game's view. It owns the windows, passes every click of the table
-// window to the game and, once the game has answered it, shows what came of it step by step:
-// each message box over the table as it stood when the box was due, the table window replaced
-// for a new deal (the old window is hidden at once and deleted once its handler has returned),
-// and at last the table as it stands. The new table window takes the place (size, position, maximised) of the
-// one it replaces.
+// The window version of the game's view. Once the game has answered a click, it shows what came
+// of it step by step (Outcome::Tell): each message box over the table as it stood when the box
+// was due, the table window replaced for a new deal, and at last the table as it stands. It
+// owns the parts that do the work and puts them together: the windows and their lives
+// (WindowLifecycle), the clicks passed to the game (ClickController), the window's own options
+// (WindowOptions), and the status line's words and the play help, which hear the game's events
+// with any other listener.
 class WindowView : public QObject, public TableView {
     Q_OBJECT
 
 public:
     // Called with each message box once it is up (tests answer the box with it).
-    using MessageHook = std::function<void(QMessageBox&)>;
+    using MessageHook = MessageBoxes::Hook;
     // Called instead of ending the event loop when the program is to end.
-    using ExitHook = std::function<void()>;
+    using ExitHook = WindowLifecycle::ExitHook;
     // Called after every click of the table window has been answered and shown.
     using ClickHook = std::function<void()>;
 
@@ -51,41 +52,40 @@ public:
     // Shows the table state in the table window.
     void Refresh();
 
-    TableWindow* Table() const { return table_; }
+    TableWindow* Table() const { return windows_.Table(); }
     // The table shown behind the message box up, as it stood when the box was due; none while
     // the table window shows the game as it stands.
     const TableState* TableShown() const { return shown_; }
-    InterstitialWindow* Interstitial() const { return interstitial_.get(); }
-    HelpWindow* Help() const { return help_.get(); }
+    InterstitialWindow* Interstitial() const { return windows_.Interstitial(); }
+    HelpWindow* Help() const { return windows_.Help(); }
     TilePictures& Pictures() { return pictures_; }
-    int TableWindowsCreated() const { return tablesCreated_; }
-    bool ExitRequested() const { return exitRequested_; }
+    int TableWindowsCreated() const { return windows_.TableWindowsCreated(); }
+    bool ExitRequested() const { return windows_.ExitRequested(); }
 
-    void SetMessageHook(MessageHook hook) { messageHook_ = std::move(hook); }
+    void SetMessageHook(MessageHook hook) { windows_.SetMessageHook(std::move(hook)); }
     // Another listener to the game's events (the parts of the window that follow the game).
     void AddListener(GameListener& listener) { listeners_.push_back(&listener); }
 
-    // The window's own options: the computer's tile travels to its cell; the playable tiles
-    // of the hand stay marked.
-    void SetAnimateMoves(bool on);
-    bool AnimateMoves() const { return animate_; }
-    void SetShowPlayable(bool on);
-    bool ShowPlayable() const;
-    // View options of the window: the tile size in percent (75 to 300) of the size that fits
-    // the screen, and high-contrast tiles. Both survive every new table window.
+    // The window's own options (WindowOptions): each set shows the table again.
+    void SetAnimateMoves(bool on) { options_.SetAnimateMoves(on); }
+    bool AnimateMoves() const { return options_.AnimateMoves(); }
+    void SetShowPlayable(bool on) { options_.SetShowPlayable(on); }
+    bool ShowPlayable() const { return options_.ShowPlayable(); }
     // Options, Language: a language of ours, or "" for the system's; the windows are made again
     // in it at once. Language() is the language spoken.
-    void SetLanguage(const QString& choice);
-    const QString& LanguageChoice() const { return languageChoice_; }
-    QString Language() const;
-    void SetZoom(int percent);
-    int Zoom() const { return zoom_; }
-    void SetHighContrast(bool on);
-    bool HighContrast() const { return pictures_.HighContrast(); }
+    void SetLanguage(const QString& choice) { options_.SetLanguage(choice); }
+    const QString& LanguageChoice() const { return options_.LanguageChoice(); }
+    QString Language() const { return options_.Language(); }
+    // View options of the window: the tile size in percent (75 to 300) of the size that fits
+    // the screen, and high-contrast tiles. Both survive every new table window.
+    void SetZoom(int percent) { options_.SetZoom(percent); }
+    int Zoom() const { return options_.Zoom(); }
+    void SetHighContrast(bool on) { options_.SetHighContrast(on); }
+    bool HighContrast() const { return options_.HighContrast(); }
     // Game, Hint: chooses the laid tile of the next best play and raises its hand tile.
-    void ShowHint();
+    void ShowHint() { clicks_.ShowHint(); }
     const PlayHelp* PlayHelper() const { return playHelp_.get(); }
-    void SetExitHook(ExitHook hook) { exitHook_ = std::move(hook); }
+    void SetExitHook(ExitHook hook) { windows_.SetExitHook(std::move(hook)); }
     void SetClickHook(ClickHook hook) { clickHook_ = std::move(hook); }
 
     // A message box of the window version itself, with an OK button, shown like the game's.
@@ -93,8 +93,8 @@ public:
 
     // The place of the table window now (or of the last one); and the place for the next table
     // window (none: maximised).
-    std::optional<WindowPlace> TablePlace() const;
-    void SetTablePlace(std::optional<WindowPlace> place) { place_ = place; }
+    std::optional<WindowPlace> TablePlace() const { return windows_.TablePlace(); }
+    void SetTablePlace(std::optional<WindowPlace> place) { windows_.SetTablePlace(place); }
 
     // The game's view.
     void ShowTable(const TableState& table) override;
@@ -124,51 +124,21 @@ signals:
     void statisticsChosen();
 
 private:
-    void ShowBox(const QString& title, const QString& text);
-    void ConnectTable(TableWindow* table);
-    // Every click of the player goes through these: the tile still travelling lands first,
-    // then the click runs, then the window shows the table and says what happened.
-    void BeginClick();
-    void AfterClick(const std::optional<QString>& status = std::nullopt);
-    template <typename Run>
-    void Click(Run&& run) {
-        BeginClick();
-        run();
-        AfterClick();
-    }
-    void RefreshMarks();
-    // The computer's tile of the last click travels from its hand to its cell.
-    void ShowComputerMove();
-    void RetireTable();
+    // A new table window: its clicks and option menus connected, the game shown in it.
+    void LoadTable(TableWindow& table);
+    // The windows made again in the language now spoken, with the same game.
     void Retranslate();
-    // A new table window in place of the one up (if any), showing the game; shown on the
-    // screen unless `show` is false.
-    void MakeTableWindow(bool show);
-    // Closing the table window or the interstitial with the close box ends the program.
-    void EndProgram();
 
     Game* game_ = nullptr;
+    // The pictures outlive the windows that draw them.
     TilePictures pictures_;
-    TableWindow* table_ = nullptr;
-    std::vector<QPointer<TableWindow>> retired_;
-    std::unique_ptr<InterstitialWindow> interstitial_;
-    std::unique_ptr<HelpWindow> help_;
-    MessageHook messageHook_;
-    std::vector<GameListener*> listeners_;
-    ExitHook exitHook_;
-    ClickHook clickHook_;
-    std::optional<WindowPlace> place_;
-    int tablesCreated_ = 0;
-    bool exitRequested_ = false;
+    WindowLifecycle windows_;
+    WindowOptions options_;
+    ClickController clicks_;
     std::unique_ptr<PlayHelp> playHelp_;
     StatusNarrator narrator_;
-    bool animate_ = true;
-    QString languageChoice_;
-    int zoom_ = 100;
-    // The computer's tile laid in the click running, and where it is still travelling to.
-    std::optional<TileLaid> computerMove_;
-    std::optional<Board::Cell> travelling_;
-    int tablesBeforeClick_ = 0;
+    std::vector<GameListener*> listeners_;
+    ClickHook clickHook_;
     const TableState* shown_ = nullptr;
 };
 
