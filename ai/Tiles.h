@@ -6,8 +6,9 @@
 
 #include "SeatView.h"
 
-// Tile tables for the simulator: tile ids 0..27 in the fixed order of the tile names ("66.ico"
-// is 0, "55.ico" 1, ..., "00.ico" 6, "65.ico" 7, ..., "10.ico" 27), as in SeatView's TileSet.
+// Tile tables for the simulator: tile ids 0..27 in the set's fixed order (Tile::Index: six-six
+// is 0, five-five 1, ..., the double blank 6, six-five 7, ..., one-blank 27), as in SeatView's
+// TileSet.
 namespace dominoes::ai::tiles {
 
 inline constexpr int kCount = 28;

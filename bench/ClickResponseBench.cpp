@@ -93,14 +93,14 @@ private:
 
     bool Picking() const {
         for (int k = 1; k <= 28; ++k) {
-            if (game_->TablePresenter::Present(State()).Visible(ControlId::PicD(k))) return true;
+            if (game_->State().FaceDown(k)) return true;
         }
         return false;
     }
 
     void ClickFirst(int firstId) {
         for (int k = 0; k < 28; ++k) {
-            if (game_->TablePresenter::Present(State()).Visible(firstId + k)) {
+            if (TablePresenter::Present(game_->State()).Visible(firstId + k)) {
                 QWidget* w = view_.Table()->Surface()->ControlWidget(firstId + k);
                 QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
                 return;

@@ -94,7 +94,7 @@ bool Replay(const std::vector<Click>& clicks, std::uint32_t seed, Menu version, 
     HeadlessGame table(seed, version, expert);
     Game& game = table.GameOf();
     for (const Click& click : clicks) {
-        if (!click.On(game)) return false;
+        if (!dominoes::bench::PlayOn(click, game)) return false;
     }
     const TableState& s = game.State();
     return table.View().matchesEnded == kMatchesPerSeed && s.Player.TotalScore == totals[0] &&

@@ -9,7 +9,7 @@ HeadlessGame::HeadlessGame(std::uint32_t seed, Menu version, bool expert)
     // A player that never takes a move back: no moves are kept.
     game_.KeepMoves(false);
     game_.Start();
-    for (const Click& click : OptionClicks(version, expert)) click.On(game_);
+    for (const Click& click : OptionClicks(version, expert)) PlayOn(click, game_);
     view_ = NullView();
 }
 

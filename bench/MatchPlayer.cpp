@@ -23,15 +23,14 @@ bool MatchPlayer::PlayMatch() {
 
 bool MatchPlayer::Make(Click click) {
     ++clicks_;
-    return clicker_ ? clicker_(click) : click.On(game_);
+    return clicker_ ? clicker_(click) : PlayOn(click, game_);
 }
 
 bool MatchPlayer::Step() {
     const TableState& s = game_.State();
-    const Controls& c = s.controls;
     if (game_.Picking()) {
         for (int k = 1; k <= 28; ++k) {
-            if (c.Visible(ControlId::PicD(k))) {
+            if (s.FaceDown(k)) {
                 const Click click = Click::FaceDown(k);
                 if (record_ != nullptr) record_->push_back(click);
                 return Make(click);
@@ -41,8 +40,8 @@ bool MatchPlayer::Step() {
     if (s.board.LaidCells().empty()) {
         // The player opens the match: any tile goes in the centre.
         for (int k = 1; k <= 28; ++k) {
-            if (c.Visible(ControlId::ImgP(k))) {
-                const Click click = Click::Player(k);
+            if (s.Player.Hand[static_cast<std::size_t>(k)]) {
+                const Click click = Click::Hand(k);
                 if (record_ != nullptr) record_->push_back(click);
                 return Make(click);
             }
@@ -51,10 +50,10 @@ bool MatchPlayer::Step() {
     }
     if (TryPlay()) return true;
     Click click;
-    if (c.Visible(Control::picDrawPile)) {
+    if (game_.CanPlay(Click::Draw())) {
         click = Click::Draw();
-    } else if (c.Visible(Control::cmdPass)) {
-        click = Click::PassButton();
+    } else if (game_.CanPlay(Click::PassTurn())) {
+        click = Click::PassTurn();
     } else {
         return false;
     }
@@ -76,7 +75,7 @@ bool MatchPlayer::TryPlay() {
     const auto entry = SpotSelection::CellChoosing(s.board, best->target);
     if (!entry) return false;
     const Click cell = Click::At(entry->column, entry->row);
-    const Click slot = Click::Player(best->slot);
+    const Click slot = Click::Hand(best->slot);
     Make(cell);
     Make(slot);
     if (record_ != nullptr) {

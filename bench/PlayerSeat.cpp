@@ -14,16 +14,13 @@ bool PlayerSeat::Step() {
     if (game_.Picking()) return Pick();
     if (game_.State().GamePhase == Phase::PlayerOpensNext) return Open();
     if (Play()) return true;
-    const Controls& c = game_.State().controls;
-    if (c.Visible(Control::picDrawPile)) return game_.ClickDrawPile();
-    if (c.Visible(Control::cmdPass)) return game_.ClickPass();
-    return false;
+    return game_.ClickDrawPile() || game_.ClickPass();
 }
 
 bool PlayerSeat::Pick() {
     std::vector<int> shown;
     for (int k = 1; k <= 28; ++k) {
-        if (TablePresenter::Present(game_.State()).Visible(ControlId::PicD(k))) shown.push_back(k);
+        if (game_.State().FaceDown(k)) shown.push_back(k);
     }
     if (shown.empty()) return false;
     return game_.ClickFaceDownTile(shown[pick_() % shown.size()]);
@@ -67,7 +64,8 @@ std::size_t PlayerSeat::ChooseByRule(ArenaSide side, const std::vector<LegalPlay
     if (side != ArenaSide::Expert) return 0;
     std::size_t best = 0;
     for (std::size_t i = 1; i < plays.size(); ++i) {
-        if (tile::Number(plays[i].tile) > tile::Number(plays[best].tile)) best = i;
+        const auto number = [](Tile t) { return t.High() * 10 + t.Low(); };
+        if (number(plays[i].tile) > number(plays[best].tile)) best = i;
     }
     return best;
 }

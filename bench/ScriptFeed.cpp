@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    for (const Click& click : clicks) std::cout << click.ScriptLine() << '\n';
+    for (const Click& click : clicks) std::cout << dominoes::bench::ScriptLine(click) << '\n';
     const auto& state = table.GameOf().State();
     std::cout << "# expect \"PlayerTotalScore\":" << state.Player.TotalScore
               << " \"ComputerTotalScore\":" << state.Computer.TotalScore << '\n'

@@ -30,11 +30,10 @@ double CpuSeconds() {
 template <class Layout>
 Layout Opened(Version version, int tile) {
     const bool dbl = tiles::IsDouble(tile);
-    const char kind = dbl && !Versions::Of(version).doublesInLine ? '8' : '7';
-    const char laid[4] = {static_cast<char>('0' + tiles::High(tile)),
-                          static_cast<char>('0' + tiles::Low(tile)), kind, '\0'};
+    const Face face{static_cast<std::uint8_t>(tiles::High(tile)), static_cast<std::uint8_t>(tiles::Low(tile)),
+                    !(dbl && !Versions::Of(version).doublesInLine)};
     ai::LaidBoard ledger(version);
-    ledger.Add(ShortText(laid), ai::LaidBoard::kCentre, ai::LaidBoard::kCentre);
+    ledger.Add(face, ai::LaidBoard::kCentre, ai::LaidBoard::kCentre);
     Layout layout;
     layout.Read(ledger);
     return layout;

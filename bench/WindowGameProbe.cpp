@@ -24,6 +24,7 @@
 #include "MatchPlayer.h"
 #include "PaintWatch.h"
 #include "SplashWindow.h"
+#include "TableSurface.h"
 #include "TableWindow.h"
 #include "Versions.h"
 #include "WindowView.h"
@@ -51,30 +52,17 @@ long StatusKb(const std::string& field) {
 bool ThroughWindow(dominoes::WindowView& view, const dominoes::Game& game, const Click& click) {
     dominoes::TableWindow* table = view.Table();
     if (table == nullptr) return false;
+    if (!game.CanPlay(click)) return false;
+    dominoes::TableSurface* surface = table->Surface();
     switch (click.kind) {
-        case Click::Kind::FaceDownTile:
-            if (!game.CanClick(ControlId::PicD(click.a))) return false;
-            emit table->faceDownTileClicked(click.a);
-            break;
-        case Click::Kind::PlayerTile:
-            if (!game.CanClick(ControlId::ImgP(click.a))) return false;
-            emit table->playerTileClicked(click.a);
-            break;
-        case Click::Kind::Cell:
-            if (!game.CanClick(ControlId::Of(dominoes::Control::grdPlayField))) return false;
-            emit table->cellClicked(click.a, click.b);
-            break;
-        case Click::Kind::DrawPile:
-            if (!game.CanClick(ControlId::Of(dominoes::Control::picDrawPile))) return false;
-            emit table->drawPileClicked();
-            break;
-        case Click::Kind::Pass:
-            if (!game.CanClick(ControlId::Of(dominoes::Control::cmdPass))) return false;
-            emit table->passClicked();
-            break;
-        case Click::Kind::MenuEntry:
-            emit table->menuChosen(static_cast<Menu>(click.a));
-            break;
+        case Click::Kind::FaceDownTile: emit surface->faceDownTileClicked(click.slot); break;
+        case Click::Kind::HandSlot: emit surface->playerTileClicked(click.slot); break;
+        case Click::Kind::ComputerTile: emit surface->computerTileClicked(click.slot); break;
+        case Click::Kind::Cell: emit surface->cellClicked(click.cell.column, click.cell.row); break;
+        case Click::Kind::BoneYard: emit surface->drawPileClicked(); break;
+        case Click::Kind::Pass: emit surface->passClicked(); break;
+        case Click::Kind::MenuEntry: emit table->menuChosen(click.menu); break;
+        case Click::Kind::Redo: emit table->redoChosen(); break;
     }
     // The table window is painted before the next click.
     QApplication::processEvents();
@@ -160,8 +148,7 @@ int main(int argc, char** argv) {
         const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
         if (!shown) return false;
         all.push_back(ms);
-        if (click.kind == Click::Kind::PlayerTile && messages == boxes &&
-            !game.CanClick(ControlId::ImgP(click.a))) {
+        if (click.kind == Click::Kind::HandSlot && messages == boxes && !game.CanPlay(click)) {
             plays.push_back(ms);
         }
         return true;

@@ -30,7 +30,7 @@ struct PlacementRule {
     EndTile end;
     Tile tile;
     Order order;
-    bool lying;  // "h.ico" picture, kind 7; otherwise ".ico", kind 8
+    bool lying;  // the tile lies across the row; otherwise it stands upright
     // Cell range of the probed cell, inclusive.
     std::int8_t minColumn = 0;
     std::int8_t maxColumn = 55;

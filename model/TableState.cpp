@@ -1,6 +1,5 @@
 #include "TableState.h"
 
-
 namespace dominoes {
 
 int TableState::BoneYardCount() const {

@@ -39,6 +39,12 @@ public:
     // What the steps run since the last call came to, in order; the record starts afresh.
     Outcome TakeOutcome();
     bool HasOutcome() const { return !out_.Empty(); }
+    // An outcome told and done with: its room is used again for the next one.
+    void Recycle(Outcome&& done) {
+        if (!out_.steps.empty()) return;
+        done.steps.clear();
+        out_ = std::move(done);
+    }
     // A step of the outcome that the game itself adds (a move taken back).
     void Note(Outcome::Step step) { out_.steps.push_back(std::move(step)); }
     // Whether each message box and new table keeps a copy of the table as it stood then (the

@@ -22,6 +22,8 @@ public:
     }
     const LaidTile* RecordAt(int column, int row) const {
         if (extra_ != nullptr && extraCell_ == Board::Cell{column, row}) return extra_;
+        // Every laid tile lies in a filled cell: an empty one needs no look in the ledger.
+        if (!board_.IsOccupied(column, row)) return nullptr;
         return Ledger::At(ledger_, column, row);
     }
     // The spinner: ledger entry 1, or a double about to be laid while entry 1 is free.

@@ -50,15 +50,15 @@ bool Game::CanPlay(const Command& c) const {
     const std::size_t k = slot ? static_cast<std::size_t>(c.slot) : 0;
     // The bone yard and the pass button share a place once picking is over: the bone yard
     // while it holds a tile, the pass button once it is empty.
-    const bool boneYard = !s.Picking && s.BoneYardCount() > 0;
+    const auto boneYard = [&s] { return !s.Picking && s.BoneYardCount() > 0; };
     switch (c.kind) {
         case Command::Kind::FaceDownTile: return slot && s.FaceDown(c.slot);
         case Command::Kind::HandSlot: return slot && s.Player.Hand[k].has_value();
         case Command::Kind::ComputerTile: return slot && s.Computer.Hand[k].has_value();
         case Command::Kind::Cell:
             return Board::OnBoard(c.cell.column, c.cell.row) && s.FieldShown;
-        case Command::Kind::BoneYard: return boneYard;
-        case Command::Kind::Pass: return !s.Picking && !boneYard;
+        case Command::Kind::BoneYard: return boneYard();
+        case Command::Kind::Pass: return !s.Picking && !boneYard();
         case Command::Kind::MenuEntry:
             if (c.menu == Menu::mnuUndo) return CanUndo();
             return c.menu != Menu::kCount;
@@ -78,7 +78,8 @@ std::optional<Outcome> Game::Play(const Command& command) {
 bool Game::Click(const Command& command) {
     std::optional<Outcome> outcome = Play(command);
     if (!outcome) return false;
-    Tell(std::move(*outcome));
+    if (view_ != nullptr) outcome->Tell(*view_);
+    flow_.Recycle(std::move(*outcome));
     return true;
 }
 

@@ -1,39 +1,28 @@
 #include "HandOrdering.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace dominoes {
 
-namespace {
-// A tile's key is its number, high pip then low pip (66, 65, ..., 10, 0 for the double
-// blank); an empty slot's key is 1, which no tile has.
-constexpr int kEmptyKey = 1;
-
-int KeyOf(const std::optional<Tile>& tile) {
-    return tile ? tile->High() * 10 + tile->Low() : kEmptyKey;
-}
-}  // namespace
-
+// The computer's hand is sorted by the tiles' numbers, high pip then low pip, the largest in
+// slot 1: 66, 65, ..., 60, 55, ..., 10, and the empty slots after them. The double blank
+// (number 0) sorts behind the empty slots and then moves up to the first of them, so it ends
+// right after the other tiles. A tile's number orders the tiles as its high pip and then its
+// low pip do, which is the order of the bits high * 7 + low, read from the top.
 void HandOrdering::SortComputerHand(TableState& state) {
     HandTiles& hand = state.Computer.Hand;
-    // Counting pass over the keys: the largest goes to slot 1, the smallest to slot 28.
-    std::array<std::uint8_t, 67> count{};
-    for (int k = 1; k <= 28; ++k) ++count[static_cast<std::size_t>(KeyOf(hand[static_cast<std::size_t>(k)]))];
+    std::uint64_t held = 0;
+    for (std::size_t k = 1; k <= 28; ++k) {
+        if (const std::optional<Tile>& tile = hand[k]) held |= std::uint64_t{1} << (tile->High() * 7 + tile->Low());
+    }
     std::size_t slot = 1;
-    for (int key = 66; key >= 0; --key) {
-        for (int n = count[static_cast<std::size_t>(key)]; n > 0; --n) {
-            hand[slot++] = key == kEmptyKey ? std::nullopt : std::optional<Tile>(Tile::Of(key / 10, key % 10));
-        }
+    while (held != 0) {
+        const int bit = 63 - std::countl_zero(held);
+        held &= ~(std::uint64_t{1} << bit);
+        hand[slot++] = Tile::Of(bit / 7, bit % 7);
     }
     while (slot <= 28) hand[slot++].reset();
-    // The double blank sorts behind the empty slots; it moves up to the first empty slot.
-    if (hand[28] == Tile::Of(0, 0)) {
-        for (std::size_t k = 1; k <= 27; ++k) {
-            if (!hand[k]) {
-                hand[k] = hand[28];
-                hand[28].reset();
-                break;
-            }
-        }
-    }
 }
 
 }  // namespace dominoes

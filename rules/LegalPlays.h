@@ -36,6 +36,7 @@ public:
 private:
     // Whether a click on a free cell can choose the laid tile of ledger entry i.
     static bool Choosable(const TableState& state, int entry);
+
 };
 
 template <typename Visit>
@@ -50,7 +51,9 @@ void LegalPlays::ForEach(const TableState& state, Seat seat, Visit&& visit) {
     for (int i = 1; i <= 28; ++i) {
         const std::optional<LaidTile>& laid = state.OpenEnds[static_cast<std::size_t>(i)];
         if (!laid || (seat == Seat::Player && !Choosable(state, i))) continue;
-        const unsigned mask = laid->face.PipSet();
+        // Only a free side that a row lets take a tile can, and only one of the pip it shows.
+        const unsigned mask = Placement::OpenPips(rules, state.board, state.OpenEnds[1], *laid);
+        if (mask == 0) continue;
         entries[static_cast<std::size_t>(count)] = static_cast<std::uint8_t>(i);
         pips[static_cast<std::size_t>(count)] = mask;
         ++count;

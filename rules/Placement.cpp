@@ -1,5 +1,8 @@
 #include "Placement.h"
 
+#include <array>
+#include <cstdint>
+
 #include "Versions.h"
 
 namespace dominoes {
@@ -18,18 +21,85 @@ constexpr Side kSides[4] = {{Rule::Side::Left, -1, 0, true},
                             {Rule::Side::Above, 0, -1, true},
                             {Rule::Side::Below, 0, 1, false}};
 
+// The rows of a table for each side and each kind of laid tile (lying or not, double or not,
+// the spinner or not), in their order: worked out once per table and kept (there is one table
+// per version).
+struct BySide {
+    static constexpr std::size_t kKinds = 8;
+    const Rule* table = nullptr;
+    std::size_t size = 0;
+    std::array<std::array<std::array<std::uint8_t, 32>, kKinds>, 4> rows{};
+    std::array<std::array<std::uint8_t, kKinds>, 4> count{};
+
+    static constexpr std::size_t Kind(bool lying, bool isDouble, bool isSpinner) {
+        return (lying ? 1u : 0u) | (isDouble ? 2u : 0u) | (isSpinner ? 4u : 0u);
+    }
+
+    void Sort(RuleTable rules) {
+        table = rules.data();
+        size = rules.size();
+        for (std::size_t kind = 0; kind < kKinds; ++kind) {
+            const bool lying = (kind & 1u) != 0;
+            for (std::size_t i = 0; i < rules.size() && i < 256; ++i) {
+                const Rule& rule = rules[i];
+                if (!Rule::EndHolds(rule.end, lying, !lying, (kind & 2u) != 0, (kind & 4u) != 0)) continue;
+                const auto side = static_cast<std::size_t>(rule.side);
+                std::uint8_t& n = count[side][kind];
+                if (n < rows[side][kind].size()) rows[side][kind][n++] = static_cast<std::uint8_t>(i);
+            }
+        }
+    }
+};
+
+const BySide& RowsBySide(RuleTable rules) {
+    static std::array<BySide, 8> known{};
+    for (BySide& entry : known) {
+        if (entry.table == rules.data() && entry.size == rules.size()) return entry;
+        if (entry.table != nullptr) continue;
+        entry.Sort(rules);
+        return entry;
+    }
+    // More tables than versions: sorted every time, which only a test would ask for.
+    static thread_local BySide spare;
+    spare = BySide{};
+    spare.Sort(rules);
+    return spare;
+}
+
 }  // namespace
 
 RuleTable Placement::RulesFor(Version version) { return Versions::Of(version).placement; }
+
+unsigned Placement::OpenPips(RuleTable rules, const Board& board,
+                             const std::optional<LaidTile>& spinner, const LaidTile& target) {
+    const std::size_t kind = BySide::Kind(target.face.lying, target.face.first == target.face.second,
+                                          spinner && spinner->cell == target.cell);
+    const BySide& bySide = RowsBySide(rules);
+    unsigned pips = 0;
+    for (const Side& side : kSides) {
+        const int c = target.cell.column + side.dc;
+        const int r = target.cell.row + side.dr;
+        if (!Board::OnBoard(c, r) || board.IsOccupied(c, r)) continue;
+        const unsigned sidePip = 1u << (side.usesFirstPip ? target.face.first : target.face.second);
+        if ((pips & sidePip) != 0) continue;
+        const auto sideIndex = static_cast<std::size_t>(side.side);
+        for (std::size_t n = 0; n < bySide.count[sideIndex][kind]; ++n) {
+            if (rules[bySide.rows[sideIndex][kind][n]].Covers(c, r)) {
+                pips |= sidePip;
+                break;
+            }
+        }
+    }
+    return pips;
+}
 
 std::optional<Placement::Laying> Placement::Find(RuleTable rules, const Board& board,
                                                  const std::optional<LaidTile>& spinner,
                                                  const LaidTile& target, Tile tile) {
     const int e1 = target.face.first;
     const int e2 = target.face.second;
-    const bool endLying = target.face.lying;
-    const bool endIsDouble = e1 == e2;
-    const bool endIsSpinner = spinner && *spinner == target;
+    // The ledger holds one tile a cell: the spinner is the target when it lies there.
+    const std::size_t kind = BySide::Kind(target.face.lying, e1 == e2, spinner && spinner->cell == target.cell);
     // The tile's pips, the high one first.
     const int t1 = tile.High();
     const int t2 = tile.Low();
@@ -37,6 +107,7 @@ std::optional<Placement::Laying> Placement::Find(RuleTable rules, const Board& b
     const int column = target.cell.column;
     const int row = target.cell.row;
 
+    const BySide& bySide = RowsBySide(rules);
     for (const Side& side : kSides) {
         const int c = column + side.dc;
         const int r = row + side.dr;
@@ -54,10 +125,10 @@ std::optional<Placement::Laying> Placement::Find(RuleTable rules, const Board& b
         } else {
             continue;
         }
-        for (const Rule& rule : rules) {
-            if (rule.side != side.side) continue;
+        const auto sideIndex = static_cast<std::size_t>(side.side);
+        for (std::size_t n = 0; n < bySide.count[sideIndex][kind]; ++n) {
+            const Rule& rule = rules[bySide.rows[sideIndex][kind][n]];
             if (!rule.Covers(c, r)) continue;
-            if (!Rule::EndHolds(rule.end, endLying, !endLying, endIsDouble, endIsSpinner)) continue;
             if (!Rule::TileHolds(rule.tile, tileIsDouble)) continue;
             const int first = rule.order == Rule::Order::OtherFirst ? o : m;
             const int second = rule.order == Rule::Order::OtherFirst ? m : o;

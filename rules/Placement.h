@@ -24,6 +24,12 @@ public:
 
     // `target` is the laid tile, `spinner` the tile in ledger entry 1 (the spinner, in a
     // version with one). Nothing when no side takes the tile.
+    // The pips a tile must show to go against `target` at all: those of the sides whose
+    // neighbour cell is free and for which some row holds for the laid tile (the first pip
+    // left and above, the second right and below). A tile showing none of them fits nowhere.
+    static unsigned OpenPips(RuleTable rules, const Board& board,
+                             const std::optional<LaidTile>& spinner, const LaidTile& target);
+
     static std::optional<Laying> Find(RuleTable rules, const Board& board,
                                       const std::optional<LaidTile>& spinner,
                                       const LaidTile& target, Tile tile);

@@ -23,9 +23,9 @@ public:
         }
     }
     // The characters the game has always mixed in for a ledger entry and a hand slot: a laid
-    // tile as its record ("5672828"), a free entry as "NA"; a tile in hand by its picture's
-    // name ("65.ico"), an empty slot as a blank. The Master's choices for a seed stay as they
-    // were.
+    // tile as its pips, how it lies and its cell in seven characters, a free entry as two; a
+    // tile in hand as its pips and four more, an empty slot as a blank. The Master's choices
+    // for a seed stay as they were.
     void Add(const std::optional<LaidTile>& entry) {
         if (!entry) {
             AddChars("NA");
