@@ -21,8 +21,8 @@ namespace dominoes {
 // To add a version:
 //  1. model/Options.h: a Version before kPastLast. Its number is what the save files, the
 //     settings and the state line's GameVersion hold.
-//  2. model/Controls.h: its Menu entry after the other version entries (before mnuBeginner),
-//     and model/Controls.cpp: the entry's name in kMenus, which is also its script-mode name.
+//  2. model/Menu.h: its Menu entry after the other version entries (before mnuBeginner), and
+//     ui/table/Controls.cpp: the entry's name in kMenus, which is also its script-mode name.
 //  3. model/PlacementRows.h: its placement rows.
 //  4. Here: its entry, every field filled in.
 //  5. translations/*.ts: its menu caption and name, context "Versions" (build the target
@@ -36,12 +36,12 @@ namespace dominoes {
 //     odds fall back to a plain guess without them.
 // 10. save/GameStatistics: the file holds 3 tallies for each version, so a new version changes
 //     its size: raise kFormat and read the older files as the versions they knew.
-// 11. rules/ClickFlow.cpp (MenuClick) and ui/script/StateLine.cpp (the Checked list) name the
-//     version entries one by one: the new entry there too, or Versions::FromMenu.
-// 12. fuzz/make_corpus.py: the menu entries after the versions move by one place, and the
+// 11. fuzz/make_corpus.py: the menu entries after the versions move by one place, and the
 //     corpus needs a whole game of the new version (SessionReplayTest asks every version for a
 //     game end).
-// 13. README.md and the script-mode document: the lists of versions and of menu entries.
+// The click flow (Versions::FromMenu), the check marks (IsChecked) and the state line's
+// Checked list (every menu entry in order) find the new entry by themselves.
+// 12. README.md and the script-mode document: the lists of versions and of menu entries.
 // The compiler checks the table against the enum and the Version menu below; tests/model's
 // VersionsTest checks the menu entries, names, key letters and help anchors, tests/ai's
 // SimulatorTest and OpenSidesTest every version's layout and open sides against the engine,

@@ -93,8 +93,9 @@ std::string StateLine::Write(const TableState& s) {
     line["PlayerEndSum"] = Json::Number(s.Player.EndSum);
 
     JsonLine checked = JsonLine::array();
-    for (Menu m : {Menu::mnuClassic, Menu::mnuBigSix, Menu::mnuE2E, Menu::mnuBeginner,
-                   Menu::mnuExpert, Menu::mnuMaster, Menu::mnu5Doms, Menu::mnu7Doms, Menu::mnu9Doms}) {
+    // The option entries carry the check marks; the commands never do.
+    for (int i = 0; i < static_cast<int>(Menu::kCount); ++i) {
+        const Menu m = static_cast<Menu>(i);
         if (s.Checked(m)) checked.push_back(MenuName(m));
     }
     line["Checked"] = std::move(checked);
