@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "SeatView.h"
+#include "Tile.h"
 
 // Tile tables for the simulator: tile ids 0..27 in the set's fixed order (Tile::Index: six-six
 // is 0, five-five 1, ..., the double blank 6, six-five 7, ..., one-blank 27), as in SeatView's
@@ -14,28 +15,9 @@ namespace dominoes::ai::tiles {
 inline constexpr int kCount = 28;
 inline constexpr std::uint8_t kNoPip = 7;  // an end that takes nothing
 
-struct Pips {
-    std::uint8_t high;
-    std::uint8_t low;
-};
-
-inline constexpr std::array<Pips, kCount> kPips = [] {
-    std::array<Pips, kCount> t{};
-    std::size_t n = 0;
-    for (int d = 6; d >= 0; --d) {
-        t[n++] = {static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(d)};
-    }
-    for (int h = 6; h >= 1; --h) {
-        for (int l = h - 1; l >= 0; --l) {
-            t[n++] = {static_cast<std::uint8_t>(h), static_cast<std::uint8_t>(l)};
-        }
-    }
-    return t;
-}();
-
 constexpr TileSet Bit(int tile) { return TileSet{1} << tile; }
-constexpr int High(int tile) { return kPips[static_cast<std::size_t>(tile)].high; }
-constexpr int Low(int tile) { return kPips[static_cast<std::size_t>(tile)].low; }
+constexpr int High(int tile) { return Tile::FromIndex(tile).High(); }
+constexpr int Low(int tile) { return Tile::FromIndex(tile).Low(); }
 constexpr bool IsDouble(int tile) { return tile < 7; }
 constexpr int PipTotal(int tile) { return High(tile) + Low(tile); }
 // The pip of a tile other than `pip` (the same pip for a double).
@@ -44,15 +26,7 @@ constexpr int OtherPip(int tile, int pip) { return High(tile) == pip ? Low(tile)
 constexpr int Number(int tile) { return High(tile) * 10 + Low(tile); }
 
 // The id of the tile with pips a and b, in either order.
-constexpr int Id(int a, int b) {
-    const int h = a > b ? a : b;
-    const int l = a > b ? b : a;
-    if (h == l) return 6 - h;
-    // Non-doubles start at 7 with 65; each high pip h below 6 starts after those of h + 1.
-    int first = 7;
-    for (int k = 6; k > h; --k) first += k;
-    return first + (h - 1 - l);
-}
+constexpr int Id(int a, int b) { return Tile::Of(a, b).Index(); }
 
 // Tiles showing a pip, one mask per pip.
 inline constexpr std::array<TileSet, 7> kWithPip = [] {

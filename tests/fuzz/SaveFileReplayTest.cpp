@@ -14,7 +14,7 @@
 #include <map>
 #include <random>
 
-#include "PlainPlayer.h"
+#include "KeptGames.h"
 #include "SavedGame.h"
 #include "TestTable.h"
 
@@ -23,31 +23,12 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-struct Scene {
-    const char* name;
-    std::uint32_t seed;
-    std::vector<Menu> options;
-    int moves;  // moves of a plain player from the first deal
-    int undos;  // moves then taken back
-};
-
-const Scene kScenes[] = {
-    {"picking", 3, {}, 2, 0},
-    {"classic-mid-match", 3, {}, 14, 2},
-    {"classic-next-match", 7, {}, 60, 0},
-    {"big-six-expert", 11, {Menu::mnuBigSix, Menu::mnu7Doms, Menu::mnuExpert, Menu::mnuNew}, 40, 1},
-    {"end-to-end-nine", 2026, {Menu::mnuE2E, Menu::mnu9Doms, Menu::mnuNew}, 30, 3},
-    {"long-game", 5, {}, 400, 1},
-};
-
 // The corpus: each scene as a whole file (first byte 0) and as contents to be framed (1).
 std::map<std::string, Bytes> WrittenCorpus() {
     std::map<std::string, Bytes> files;
-    for (const Scene& scene : kScenes) {
+    for (const testing::KeptGame& scene : testing::KeptGames()) {
         testing::TestTable table(scene.seed);
-        for (Menu entry : scene.options) table.game().ClickMenu(entry);
-        for (int i = 0; i < scene.moves; ++i) testing::PlainPlayer::Move(table.game());
-        for (int i = 0; i < scene.undos; ++i) table.game().Undo();
+        scene.PlayOn(table);
         const Bytes file = SavedGame::Encode(SavedGame::Of(table.game())).value();
         Bytes whole{0};
         whole.insert(whole.end(), file.begin(), file.end());

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "PlainPlayer.h"
+#include "KeptGames.h"
 #include "SavedGame.h"
 #include "StateLine.h"
 #include "TestTable.h"
@@ -19,38 +19,17 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-struct Scene {
-    const char* name;
-    std::uint32_t seed;
-    std::vector<Menu> options;
-    int moves;  // moves of a plain player from the first deal
-    int undos;  // moves then taken back
-};
-
-const Scene kScenes[] = {
-    {"picking", 3, {}, 2, 0},
-    {"classic-mid-match", 3, {}, 14, 2},
-    {"classic-next-match", 7, {}, 60, 0},
-    {"big-six-expert", 11, {Menu::mnuBigSix, Menu::mnu7Doms, Menu::mnuExpert, Menu::mnuNew}, 40, 1},
-    {"end-to-end-nine", 2026, {Menu::mnuE2E, Menu::mnu9Doms, Menu::mnuNew}, 30, 3},
-    {"long-game", 5, {}, 400, 1},
-};
+using testing::KeptGame;
 
 Bytes Stored(const std::string& name) {
     std::ifstream in(std::filesystem::path(DOMINOES_FORMER_SAVES) / (name + ".sav"), std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 
-void Play(testing::TestTable& table, const Scene& scene) {
-    for (Menu entry : scene.options) table.game().ClickMenu(entry);
-    for (int i = 0; i < scene.moves; ++i) testing::PlainPlayer::Move(table.game());
-    for (int i = 0; i < scene.undos; ++i) table.game().Undo();
-}
-
-class FormerFormatTest : public ::testing::TestWithParam<Scene> {};
+class FormerFormatTest : public ::testing::TestWithParam<KeptGame> {};
 
 TEST_P(FormerFormatTest, AGameKeptInTheFormerFormatResumesExactlyAndPlaysOnTheSame) {
-    const Scene& scene = GetParam();
+    const KeptGame& scene = GetParam();
     const Bytes bytes = Stored(scene.name);
     ASSERT_GT(bytes.size(), 18u) << scene.name << ".sav is missing";
     ASSERT_EQ(bytes[12], TableCodec::kFirstFormat) << "the kept file is no longer in the former format";
@@ -59,7 +38,7 @@ TEST_P(FormerFormatTest, AGameKeptInTheFormerFormatResumesExactlyAndPlaysOnTheSa
     ASSERT_TRUE(loaded.game) << loaded.problem;
 
     testing::TestTable now(scene.seed);
-    Play(now, scene);
+    scene.PlayOn(now);
     EXPECT_EQ(loaded.game->position, now.game().Save());
     EXPECT_EQ(loaded.game->made, now.game().MadeMoves());
     EXPECT_EQ(loaded.game->undone, now.game().UndoneMoves());
@@ -83,8 +62,8 @@ TEST_P(FormerFormatTest, AGameKeptInTheFormerFormatResumesExactlyAndPlaysOnTheSa
     EXPECT_EQ(reread.game->position, loaded.game->position);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, FormerFormatTest, ::testing::ValuesIn(kScenes),
-                         [](const ::testing::TestParamInfo<Scene>& param) {
+INSTANTIATE_TEST_SUITE_P(Scenes, FormerFormatTest, ::testing::ValuesIn(testing::KeptGames()),
+                         [](const ::testing::TestParamInfo<KeptGame>& param) {
                              std::string name = param.param.name;
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
