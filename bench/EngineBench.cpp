@@ -209,6 +209,8 @@ void BM_Shuffle(benchmark::State& state) {
     for (auto _ : state) {
         const std::size_t before = AllocationCounter::Count();
         game.Steps().Start();
+        // What the steps came to is told, as after a click, so that it does not pile up.
+        game.Flush();
         benchmark::DoNotOptimize(game.State());
         allocations += AllocationCounter::Count() - before;
     }

@@ -21,7 +21,10 @@ Outcome Game::Tell(Outcome outcome) {
 }
 
 void Game::Flush() {
-    if (flow_.HasOutcome()) Tell(flow_.TakeOutcome());
+    if (!flow_.HasOutcome()) return;
+    Outcome outcome = flow_.TakeOutcome();
+    if (view_ != nullptr) outcome.Tell(*view_);
+    flow_.Recycle(std::move(outcome));
 }
 
 Outcome Game::Start() {
