@@ -123,8 +123,13 @@ void TableWindow::BuildMenus() {
     connect(pass_, &QAction::triggered, this, &TableWindow::passChosen);
     QAction* undo = AddEntry(game, Menu::mnuUndo, tr("&Undo"), false);
     undo->setShortcut(QKeySequence::Undo);
-    redo_ = AddCommand(game, "mnuRedo", tr("&Redo"),
-                       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence::Redo});
+    // Ctrl+Shift+Z, and the desktop's own redo keys besides: a key set twice on one action is
+    // ambiguous, and Qt then runs neither.
+    QList<QKeySequence> redoKeys{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Redo)) {
+        if (!redoKeys.contains(key)) redoKeys << key;
+    }
+    redo_ = AddCommand(game, "mnuRedo", tr("&Redo"), redoKeys);
     connect(redo_, &QAction::triggered, this, &TableWindow::redoChosen);
     statistics_ = new QAction(tr("&Statistics..."), this);
     statistics_->setObjectName(QStringLiteral("mnuStatistics"));

@@ -169,6 +169,9 @@ INSTANTIATE_TEST_SUITE_P(
                   [](TableDriver& d) { Press(d, Qt::Key_Z, Qt::ControlModifier); },
                   [](const TableDriver&) { return Command::Choose(Menu::mnuUndo); }},
         RouteCase{"Redo", MoveTakenBack, [](TableDriver& d) { d.Table()->RedoAction()->trigger(); },
+                  [](const TableDriver&) { return Command::RedoMove(); }},
+        RouteCase{"RedoKey", MoveTakenBack,
+                  [](TableDriver& d) { Press(d, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); },
                   [](const TableDriver&) { return Command::RedoMove(); }}),
     [](const ::testing::TestParamInfo<RouteCase>& param) { return std::string(param.param.name); });
 

@@ -2,6 +2,8 @@
 // game after every command, whatever the menu item did by itself.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -88,6 +90,20 @@ TEST(MenuTest, EveryCommandKeyIsShownInItsEntry) {
         ASSERT_NE(action, nullptr) << c.entry;
         EXPECT_EQ(action->shortcut(), c.key) << c.entry << " shows "
                                              << action->shortcut().toString().toStdString();
+    }
+}
+
+// A key set twice, on one entry or on two, is ambiguous: Qt then runs neither entry.
+TEST(MenuTest, NoKeyIsSetTwice) {
+    TableDriver d(kSeed);
+    std::map<QString, QString> owner;
+    for (QAction* action : d.Table()->findChildren<QAction*>()) {
+        for (const QKeySequence& key : action->shortcuts()) {
+            const QString text = key.toString();
+            const auto [at, added] = owner.emplace(text, action->objectName());
+            EXPECT_TRUE(added) << text.toStdString() << " is set on " << at->second.toStdString()
+                               << " and on " << action->objectName().toStdString();
+        }
     }
 }
 
