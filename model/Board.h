@@ -38,7 +38,7 @@ public:
     int Column() const { return column_; }
     int Row() const { return row_; }
 
-    // The cell at the cursor is on the board and shows no picture: it can receive a tile.
+    // The cell at the cursor is on the board and holds no tile: it can receive one.
     bool CellIsEmpty() const { return OnBoard(column_, row_) && Code(column_, row_) == 0; }
     // The cell at the cursor shows a tile. Off the board nothing is laid.
     bool CellIsOccupied() const { return OnBoard(column_, row_) && Code(column_, row_) != 0; }

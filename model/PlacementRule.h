@@ -7,7 +7,7 @@ namespace dominoes {
 
 // One row of a placement rule table. A row holds when the probed neighbour cell of the end
 // tile E is empty, lies inside the row's cell range, and E and the tile T meet the row's
-// conditions; the tile is then laid with the row's picture. The rows of each version are in
+// conditions; the tile is then laid in the row's order of pips, lying or upright. The rows of each version are in
 // PlacementRows.h; the engine's placement (rules/Placement) and the Master's simulator (ai/)
 // both read them through these conditions.
 struct PlacementRule {
@@ -23,7 +23,7 @@ struct PlacementRule {
         Spinner,           // the record in OpenEnds(1), any kind
     };
     enum class Tile : std::uint8_t { Any, Double, NotDouble };
-    // The picture's two digits: the other pip then the matching pip, or the reverse.
+    // The laid tile's pips: the other pip then the matching pip, or the reverse.
     enum class Order : std::uint8_t { OtherFirst, MatchFirst };
 
     Side side;

@@ -5,7 +5,7 @@
 namespace dominoes {
 
 // The Expert ordering: the computer's tiles in slots 1, 2, 3 ... highest number first (66, 65,
-// ..., 60, 55, ..., 10, 00), its face-down pictures shown again for the slots that hold a tile.
+// ..., 60, 55, ..., 10, 00), the empty slots after them.
 class HandOrdering {
 public:
     static void SortComputerHand(TableState& state);

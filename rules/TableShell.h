@@ -5,8 +5,8 @@
 
 namespace dominoes {
 
-// The table window's life as the game sees it: the load of a new table window (its controls
-// and option menus back to their design state, the shuffle and the reset), the snapshots
+// The table window's life as the game sees it: the load of a new table window (a new deal to
+// pick, the options back to their design state, the shuffle and the reset), the snapshots
 // that carry the options over a rebuild, the prompt, and the option menus.
 class TableShell {
 public:
