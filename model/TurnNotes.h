@@ -9,7 +9,7 @@ namespace dominoes {
 
 // What the last placement, search or draw wrote down. The rules keep these values because the
 // game has always shown them (the tile in play, the chosen cell, the tile drawn); nothing in
-// the rules reads them back but the opening tile's record.
+// the rules reads them back.
 
 // The tile the last placement or search worked with: nothing (a blank), a tile as it is shown
 // (one of the hand, upright, or the opening tile as it was about to lie), or a tile as it was

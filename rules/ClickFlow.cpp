@@ -228,7 +228,7 @@ void ClickFlow::ClickHandSlot(int k) {
     TableState& s = state_;
     // While face-down tiles are still shown the hands are being picked: a hand click does
     // nothing (it would otherwise lay a tile on the hidden board).
-    if (Deal::Picking(s)) return;
+    if (s.Picking) return;
     if (k >= 10 || s.GamePhase == Phase::Playing) {
         PlayFromHand(k);
     } else if (s.GamePhase == Phase::PlayerOpensNext) {

@@ -49,8 +49,6 @@ void Deal::ResetTable() {
     for (int i = 1; i <= 28; ++i) s.BoneYard[At(i)] = s.FaceDownTiles[At(i)];
 }
 
-bool Deal::Picking(const TableState& state) { return state.Picking; }
-
 bool Deal::PickFaceDownTile(int k) {
     TableState& s = state_;
     if (const int slot = FirstFreeDealSlot(s.Player.Hand)) s.Player.Hand[At(slot)] = s.FaceDownTiles[At(k)];

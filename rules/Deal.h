@@ -18,8 +18,6 @@ public:
     bool PickFaceDownTile(int k);
     // The end of picking: the face-down rows give way to the bone yard.
     void EndPicking();
-    // True while any face-down tile is still shown: the hands are being picked.
-    static bool Picking(const TableState& state);
 
 private:
     bool ComputerPickTile();

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "Deal.h"
 #include "LegalPlays.h"
 #include "Outcome.h"
 
@@ -15,21 +14,20 @@ Game::Game(TableView& view, RandomSource random, SeatStrategy& master) : Game(ra
     view_ = &view;
 }
 
-Outcome Game::Tell(Outcome outcome) {
-    if (view_ != nullptr) outcome.Tell(*view_);
-    return outcome;
-}
-
-void Game::Flush() {
-    if (!flow_.HasOutcome()) return;
-    Outcome outcome = flow_.TakeOutcome();
+void Game::Deliver(Outcome&& outcome) {
     if (view_ != nullptr) outcome.Tell(*view_);
     flow_.Recycle(std::move(outcome));
 }
 
+void Game::Flush() {
+    if (flow_.HasOutcome()) Deliver(flow_.TakeOutcome());
+}
+
 Outcome Game::Start() {
     flow_.Start();
-    return Tell(flow_.TakeOutcome());
+    Outcome outcome = flow_.TakeOutcome();
+    if (view_ != nullptr) outcome.Tell(*view_);
+    return outcome;
 }
 
 void Game::Restore(const Position& position) {
@@ -42,9 +40,8 @@ void Game::Restore(const Position& position, std::vector<MadeMove> made,
     Restore(position);
     made_ = std::move(made);
     undone_ = std::move(undone);
-    Outcome restored;
-    restored.steps.emplace_back(Outcome::Restored{});
-    Tell(std::move(restored));
+    flow_.Note(Outcome::Restored{});
+    Flush();
 }
 
 bool Game::CanPlay(const Command& c) const {
@@ -81,8 +78,7 @@ std::optional<Outcome> Game::Play(const Command& command) {
 bool Game::Click(const Command& command) {
     std::optional<Outcome> outcome = Play(command);
     if (!outcome) return false;
-    if (view_ != nullptr) outcome->Tell(*view_);
-    flow_.Recycle(std::move(*outcome));
+    Deliver(std::move(*outcome));
     return true;
 }
 
@@ -123,7 +119,7 @@ void Game::Run(const Command& c) {
     }
 }
 
-bool Game::Picking() const { return Deal::Picking(state_); }
+bool Game::Picking() const { return state_.Picking; }
 
 std::vector<LegalPlay> Game::LegalPlaysOf(Seat seat) const { return LegalPlays::All(state_, seat); }
 

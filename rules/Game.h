@@ -129,7 +129,8 @@ private:
     void RunUndo();
     void RunRedo();
     void Perform(const PlayerMove& move);
-    Outcome Tell(Outcome outcome);
+    // Tells the attached view an outcome, whose room is then used again.
+    void Deliver(Outcome&& outcome);
     // After a click: forgets the moves undone (unless redoing them), and the whole history when
     // the click dealt anew. False when it did.
     bool ClickDone(int dealsBefore);

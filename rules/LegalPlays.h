@@ -36,7 +36,6 @@ public:
 private:
     // Whether a click on a free cell can choose the laid tile of ledger entry i.
     static bool Choosable(const TableState& state, int entry);
-
 };
 
 template <typename Visit>

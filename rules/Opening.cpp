@@ -74,13 +74,10 @@ int Opening::LayHighestDouble(const Lead& lead) {
     return slot;
 }
 
-void Opening::RecordOpeningTile() {
+void Opening::RecordOpeningTile(Face face) {
     TableState& s = state_;
-    // The opening tile as it was shown: a double stands, any other tile lies.
-    const Face shown = s.TileInPlay->face;
-    const bool isDouble = shown.IsDouble();
-    s.OpenEnds[isDouble ? 1 : 2] = LaidTile{Face{shown.first, shown.second, !isDouble},
-                                            Board::Cell{s.board.Column(), s.board.Row()}, std::nullopt};
+    s.OpenEnds[face.IsDouble() ? 1 : 2] =
+        LaidTile{face, Board::Cell{s.board.Column(), s.board.Row()}, std::nullopt};
 }
 
 // A tile laid on the centre cell as a match's opening: a double upright, any other tile lying.
@@ -94,7 +91,7 @@ Tile Opening::LayPlayerOpening(int k) {
     s.board.Lay(face);
     s.TileInPlay = TileNote::Shown(face);
     s.Player.Hand[At(k)].reset();
-    RecordOpeningTile();
+    RecordOpeningTile(face);
     return tile;
 }
 
@@ -111,7 +108,7 @@ Opening::Laid Opening::LayComputerOpening(const Tile* chosen) {
     const Face face = OpeningFace(tile);
     s.board.Lay(face);
     s.TileInPlay = TileNote::Shown(face);
-    RecordOpeningTile();
+    RecordOpeningTile(face);
     s.Computer.Hand[At(slot)].reset();
     return {tile, slot};
 }

@@ -42,9 +42,9 @@ public:
     void ShowBoneYardCount();
 
 private:
-    // Records the opening tile held in TileInPlay, laid at the cursor: a double upright into
-    // entry 1, any other tile lying into entry 2 (entry 1 waits for the spinner).
-    void RecordOpeningTile();
+    // Records the opening tile laid at the cursor: a double (upright) into entry 1, any other
+    // tile (lying) into entry 2, for entry 1 waits for the spinner.
+    void RecordOpeningTile(Face face);
 
     TableState& state_;
 };

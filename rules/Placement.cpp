@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "Versions.h"
 
@@ -22,8 +23,7 @@ constexpr Side kSides[4] = {{Rule::Side::Left, -1, 0, true},
                             {Rule::Side::Below, 0, 1, false}};
 
 // The rows of a table for each side and each kind of laid tile (lying or not, double or not,
-// the spinner or not), in their order: worked out once per table and kept (there is one table
-// per version).
+// the spinner or not), in their order.
 struct BySide {
     static constexpr std::size_t kKinds = 8;
     const Rule* table = nullptr;
@@ -51,19 +51,36 @@ struct BySide {
     }
 };
 
-const BySide& RowsBySide(RuleTable rules) {
-    static std::array<BySide, 8> known{};
-    for (BySide& entry : known) {
-        if (entry.table == rules.data() && entry.size == rules.size()) return entry;
-        if (entry.table != nullptr) continue;
-        entry.Sort(rules);
-        return entry;
+// The rows of a table by side and kind: those of the versions are sorted once, when first
+// asked for; any other table (a test's) is sorted for the call.
+class RowsOf {
+public:
+    explicit RowsOf(RuleTable rules) {
+        static const std::array<BySide, kVersionCount> kKnown = [] {
+            std::array<BySide, kVersionCount> known{};
+            for (std::size_t i = 0; i < known.size(); ++i) known[i].Sort(Versions::All()[i].placement);
+            return known;
+        }();
+        for (const BySide& known : kKnown) {
+            if (known.table == rules.data() && known.size == rules.size()) {
+                rows_ = &known;
+                return;
+            }
+        }
+        rows_ = &own_.emplace();
+        own_->Sort(rules);
     }
-    // More tables than versions: sorted every time, which only a test would ask for.
-    static thread_local BySide spare;
-    spare = BySide{};
-    spare.Sort(rules);
-    return spare;
+    const BySide& operator*() const { return *rows_; }
+
+private:
+    std::optional<BySide> own_;
+    const BySide* rows_ = nullptr;
+};
+
+// The kind of the laid tile a play goes against. The ledger holds one tile a cell: the spinner
+// is the target when it lies there.
+std::size_t KindOf(const std::optional<LaidTile>& spinner, const LaidTile& target) {
+    return BySide::Kind(target.face.lying, target.face.IsDouble(), spinner && spinner->cell == target.cell);
 }
 
 }  // namespace
@@ -72,9 +89,9 @@ RuleTable Placement::RulesFor(Version version) { return Versions::Of(version).pl
 
 unsigned Placement::OpenPips(RuleTable rules, const Board& board,
                              const std::optional<LaidTile>& spinner, const LaidTile& target) {
-    const std::size_t kind = BySide::Kind(target.face.lying, target.face.first == target.face.second,
-                                          spinner && spinner->cell == target.cell);
-    const BySide& bySide = RowsBySide(rules);
+    const std::size_t kind = KindOf(spinner, target);
+    const RowsOf rowsOf(rules);
+    const BySide& bySide = *rowsOf;
     unsigned pips = 0;
     for (const Side& side : kSides) {
         const int c = target.cell.column + side.dc;
@@ -98,8 +115,7 @@ std::optional<Placement::Laying> Placement::Find(RuleTable rules, const Board& b
                                                  const LaidTile& target, Tile tile) {
     const int e1 = target.face.first;
     const int e2 = target.face.second;
-    // The ledger holds one tile a cell: the spinner is the target when it lies there.
-    const std::size_t kind = BySide::Kind(target.face.lying, e1 == e2, spinner && spinner->cell == target.cell);
+    const std::size_t kind = KindOf(spinner, target);
     // The tile's pips, the high one first.
     const int t1 = tile.High();
     const int t2 = tile.Low();
@@ -107,7 +123,8 @@ std::optional<Placement::Laying> Placement::Find(RuleTable rules, const Board& b
     const int column = target.cell.column;
     const int row = target.cell.row;
 
-    const BySide& bySide = RowsBySide(rules);
+    const RowsOf rowsOf(rules);
+    const BySide& bySide = *rowsOf;
     for (const Side& side : kSides) {
         const int c = column + side.dc;
         const int r = row + side.dr;

@@ -50,16 +50,14 @@ std::optional<std::optional<LaidTile>> LedgerEntry(const ShortText& text) {
 std::optional<TileNote> TileNoteOf(const ShortText& text) {
     if (text == text::kBlank) return TileNote::Blank();
     if (const auto face = text::ParsePictureName(text.view())) return TileNote::Shown(*face);
-    const auto laid = text::ParseRecord((text + "0000").view());
-    if (text.size() == 3 && laid) return TileNote::Laid(laid->face);
+    if (const auto face = text::ParseLaidPips(text.view())) return TileNote::Laid(*face);
     return std::nullopt;
 }
 
 std::optional<CellNote> CellNoteOf(const ShortText& text) {
     if (text == text::kFree) return CellNote{};
     if (const auto laid = text::ParseRecord(text.view())) return CellNote::Of(laid);
-    const auto key = text::ParseRecord((ShortText("008") + text.view()).view());
-    if (text.size() == 4 && key) return CellNote::At(key->cell);
+    if (const auto cell = text::ParseCellKey(text.view())) return CellNote::At(*cell);
     return std::nullopt;
 }
 

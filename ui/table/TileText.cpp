@@ -93,15 +93,26 @@ std::optional<Face> ParsePictureName(std::string_view name) {
     return Face{static_cast<std::uint8_t>(*first), static_cast<std::uint8_t>(*second), suffix == "h.ico"};
 }
 
+std::optional<Face> ParseLaidPips(std::string_view pips) {
+    const auto first = PipAt(pips, 0);
+    const auto second = PipAt(pips, 1);
+    if (pips.size() != 3 || !first || !second || (pips[2] != '7' && pips[2] != '8')) return std::nullopt;
+    return Face{static_cast<std::uint8_t>(*first), static_cast<std::uint8_t>(*second), pips[2] == '7'};
+}
+
+std::optional<Board::Cell> ParseCellKey(std::string_view key) {
+    const auto column = TwoDigitsAt(key, 0);
+    const auto row = TwoDigitsAt(key, 2);
+    if (key.size() != 4 || !column || !row) return std::nullopt;
+    return Board::Cell{*column, *row};
+}
+
 std::optional<LaidTile> ParseRecord(std::string_view record) {
-    const auto first = PipAt(record, 0);
-    const auto second = PipAt(record, 1);
-    const auto column = TwoDigitsAt(record, 3);
-    const auto row = TwoDigitsAt(record, 5);
-    if (record.size() != 7 || !first || !second || !column || !row) return std::nullopt;
-    if (record[2] != '7' && record[2] != '8') return std::nullopt;
-    return LaidTile{Face{static_cast<std::uint8_t>(*first), static_cast<std::uint8_t>(*second), record[2] == '7'},
-                    Board::Cell{*column, *row}, std::nullopt};
+    if (record.size() != 7) return std::nullopt;
+    const auto face = ParseLaidPips(record.substr(0, 3));
+    const auto cell = ParseCellKey(record.substr(3));
+    if (!face || !cell) return std::nullopt;
+    return LaidTile{*face, *cell, std::nullopt};
 }
 
 }  // namespace dominoes::text

@@ -41,6 +41,9 @@ ShortText Of(const DrawNote& note);
 std::optional<Tile> ParseTileName(std::string_view name);
 std::optional<Face> ParsePictureName(std::string_view name);
 std::optional<LaidTile> ParseRecord(std::string_view record);
+// A tile's pips as laid and how it lies ("567"); a cell key ("2828").
+std::optional<Face> ParseLaidPips(std::string_view pips);
+std::optional<Board::Cell> ParseCellKey(std::string_view key);
 
 }  // namespace text
 }  // namespace dominoes

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-#include "Deal.h"
 #include "EngineText.h"
 #include "TableState.h"
 
@@ -118,7 +117,7 @@ QString StatusNarrator::EndSentence() const {
 }
 
 QString StatusNarrator::YourTurn(const TableState& state) {
-    if (Deal::Picking(state)) return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Pick your dominoes face down."));
+    if (state.Picking) return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Pick your dominoes face down."));
     if (state.GamePhase == Phase::PlayerOpensNext) return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Your turn: choose a domino to open the match."));
     if (state.SpotChosen) return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Choose a domino of your hand for this end."));
     return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Your turn."));
