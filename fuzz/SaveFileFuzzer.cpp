@@ -63,7 +63,10 @@ SaveFileFuzzer::Report SaveFileFuzzer::Run(const std::uint8_t* data, std::size_t
     Game game(view, RandomSource(0), master);
     view.Watch(game.State());
     saved.RestoreInto(game);
-    Expect(SavedGame::Of(game) == saved, "the restored game differs from the file", out);
+    // The match's key is the window's, kept beside the game.
+    SavedGame restored = SavedGame::Of(game);
+    restored.matchKey = saved.matchKey;
+    Expect(restored == saved, "the restored game differs from the file", out);
     while (out.empty() && game.Undo()) CheckTable(game.State(), "after an undo", out);
     while (out.empty() && game.Redo()) CheckTable(game.State(), "after a redo", out);
     const std::size_t tail = size < kClickBytes ? size : kClickBytes;

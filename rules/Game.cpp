@@ -15,6 +15,7 @@ Game::Game(TableView& view, RandomSource random, SeatStrategy& master) : Game(ra
 }
 
 void Game::Deliver(Outcome&& outcome) {
+    if (watch_) watch_(outcome);
     if (view_ != nullptr) outcome.Tell(*view_);
     flow_.Recycle(std::move(outcome));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -61,6 +62,10 @@ public:
 
     // The view told of every outcome but Play's (none: nobody is told).
     void Attach(TableView* view) { view_ = view; }
+    // Told of each outcome the attached view is told of but Start's, just before the view:
+    // the whole answer has run, and nothing of it has been shown yet.
+    using AnswerWatch = std::function<void(const Outcome&)>;
+    void WatchAnswers(AnswerWatch watch) { watch_ = std::move(watch); }
 
     // The creation of the table window at start-up: shuffle and reset, then the picking state.
     Outcome Start();
@@ -138,6 +143,7 @@ private:
     TableState state_;
     RandomSource random_;
     TableView* view_ = nullptr;
+    AnswerWatch watch_;
     ClickFlow flow_;
     std::vector<MadeMove> made_;
     std::vector<PlayerMove> undone_;

@@ -47,7 +47,10 @@ std::optional<double> GameStatistics::Tally::AverageMargin() const {
     return static_cast<double>(marginSum) / won;
 }
 
-void GameStatistics::GameEnded(Version version, Skill skill, const dominoes::GameEnded& event) {
+bool GameStatistics::GameEnded(Version version, Skill skill, const dominoes::GameEnded& event,
+                               std::uint64_t key) {
+    if (key != 0 && key == lastGame_) return false;
+    if (key != 0) lastGame_ = key;
     Tally& t = tallies_[Index(version, skill)];
     Add(t.played);
     if (event.winner == Seat::Player) {
@@ -64,10 +67,15 @@ void GameStatistics::GameEnded(Version version, Skill skill, const dominoes::Gam
     if (hintUsed_) Add(t.withHints);
     if (undoUsed_) Add(t.withUndo);
     NewGame();
+    return true;
 }
 
-void GameStatistics::MatchWon(Version version, Skill skill) {
-    Add(tallies_[Index(version, skill)].matchesWon);
+bool GameStatistics::MatchEnded(Version version, Skill skill, std::optional<Seat> winner,
+                                std::uint64_t key) {
+    if (key != 0 && key == lastMatch_) return false;
+    if (key != 0) lastMatch_ = key;
+    if (winner == Seat::Player) Add(tallies_[Index(version, skill)].matchesWon);
+    return true;
 }
 
 std::vector<std::uint8_t> GameStatistics::Encode() const {
@@ -77,6 +85,8 @@ std::vector<std::uint8_t> GameStatistics::Encode() const {
     }
     out.Bool(hintUsed_);
     out.Bool(undoUsed_);
+    out.U64(lastMatch_);
+    out.U64(lastGame_);
     return FileEnvelope::Wrap(kKind, kFormat, out.Bytes());
 }
 
@@ -96,6 +106,10 @@ GameStatistics::Loaded GameStatistics::Decode(std::span<const std::uint8_t> byte
     }
     statistics.hintUsed_ = in.Bool();
     statistics.undoUsed_ = in.Bool();
+    if (opened.version >= 2) {
+        statistics.lastMatch_ = in.U64();
+        statistics.lastGame_ = in.U64();
+    }
     if (in.Ok() && !in.AtEnd()) in.Fail("the file has bytes past the statistics");
     if (!in.Ok()) return {std::nullopt, in.Problem()};
     return {statistics, std::string()};

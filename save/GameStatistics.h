@@ -22,13 +22,19 @@ namespace dominoes {
 // What the game now running has used (a hint, an undo) is kept too, so that it still counts
 // after the program has been closed and the game taken up again.
 //
-// The file (FileEnvelope kind "STAT", format 1) holds the tallies, versions by their statistics
-// slot (Versions.h) and skills in order within each, and those two marks; reading it checks
-// each tally for numbers that cannot go together (more games won than played, a streak longer
-// than the games won...).
+// Each match and game is counted exactly once, even when the click that ended it is made again
+// after a crash: the window names every match with a key of its own (kept with the saved game),
+// and the statistics remember the key of the last match and of the last game they counted. A
+// match end or game end told again under the same key counts nothing.
+//
+// The file (FileEnvelope kind "STAT", format 2) holds the tallies, versions by their statistics
+// slot (Versions.h) and skills in order within each, those two marks, and the keys of the last
+// match and game counted (format 1 had no keys, and is still read); reading it checks each tally
+// for numbers that cannot go together (more games won than played, a streak longer than the
+// games won...).
 class GameStatistics {
 public:
-    static constexpr std::uint16_t kFormat = 1;
+    static constexpr std::uint16_t kFormat = 2;
     static constexpr int kSkills = 3;
     // One tally for each version and skill.
     static constexpr int kTallies = kVersionCount * kSkills;
@@ -55,10 +61,15 @@ public:
 
     const Tally& Of(Version version, Skill skill) const { return tallies_[Index(version, skill)]; }
 
-    // A game ended under these options.
-    void GameEnded(Version version, Skill skill, const dominoes::GameEnded& event);
+    // A game ended under these options, in the match named `key` (0: a match without a name,
+    // always counted). False, counting nothing, when that game was counted already.
+    bool GameEnded(Version version, Skill skill, const dominoes::GameEnded& event,
+                   std::uint64_t key = 0);
+    // A match ended under these options; a match the player won counts. False, counting
+    // nothing, when that match was counted already.
+    bool MatchEnded(Version version, Skill skill, std::optional<Seat> winner, std::uint64_t key = 0);
     // The player won a match under these options.
-    void MatchWon(Version version, Skill skill);
+    void MatchWon(Version version, Skill skill) { MatchEnded(version, skill, Seat::Player); }
     // The game now running used a hint, or took a move back.
     void HintUsed() { hintUsed_ = true; }
     void UndoUsed() { undoUsed_ = true; }
@@ -82,6 +93,8 @@ private:
     std::array<Tally, kTallies> tallies_{};
     bool hintUsed_ = false;
     bool undoUsed_ = false;
+    std::uint64_t lastMatch_ = 0;
+    std::uint64_t lastGame_ = 0;
 };
 
 // What reading a file gave: the statistics, or why they could not be trusted.

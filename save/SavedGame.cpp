@@ -106,6 +106,7 @@ std::optional<std::vector<std::uint8_t>> SavedGame::Encode(const SavedGame& game
     }
     out.U16(static_cast<std::uint16_t>(game.undone.size()));
     for (const PlayerMove& move : game.undone) WriteMove(out, move);
+    out.U64(game.matchKey);
     return FileEnvelope::Wrap(kKind, kFormat, out.Bytes());
 }
 
@@ -113,10 +114,12 @@ SavedGame::Loaded SavedGame::Decode(std::span<const std::uint8_t> bytes) {
     const FileEnvelope::Opened opened = FileEnvelope::Open(bytes, kKind, kFormat);
     if (!opened.problem.empty()) return {std::nullopt, opened.problem};
     ByteReader in(opened.contents);
+    // Format 3 keeps its tables as format 2 did.
+    const std::uint16_t tableFormat = std::min(opened.version, TableCodec::kFormat);
     const std::uint32_t seed = in.U32();
     const std::uint64_t draws = in.U64();
     if (draws > kMaxDraws) in.Fail("the random source has drawn more numbers than any game keeps");
-    const TableState table = TableCodec::Read(in, opened.version);
+    const TableState table = TableCodec::Read(in, tableFormat);
     std::vector<Earlier> earlier(Count(in, kMaxMoves, "moves to take back"));
     std::uint64_t lastDraws = 0;
     for (Earlier& e : earlier) {
@@ -126,7 +129,7 @@ SavedGame::Loaded SavedGame::Decode(std::span<const std::uint8_t> bytes) {
             in.Fail("the moves to take back are out of order");
         }
         lastDraws = e.draws;
-        e.table = TableCodec::Read(in, opened.version);
+        e.table = TableCodec::Read(in, tableFormat);
         if (!in.Ok()) break;
         if (const std::string problem = TableCodec::Problem(e.table); !problem.empty()) {
             in.Fail("a position to go back to is unsound: " + problem);
@@ -136,6 +139,7 @@ SavedGame::Loaded SavedGame::Decode(std::span<const std::uint8_t> bytes) {
     }
     std::vector<PlayerMove> undone(Count(in, kMaxMoves - earlier.size(), "moves to make again"));
     for (PlayerMove& move : undone) move = ReadMove(in);
+    const std::uint64_t matchKey = opened.version >= 3 ? in.U64() : 0;
     if (in.Ok() && !in.AtEnd()) in.Fail("the file has bytes past the game");
     if (in.Ok()) {
         if (const std::string problem = TableCodec::Problem(table); !problem.empty()) {
@@ -154,6 +158,7 @@ SavedGame::Loaded SavedGame::Decode(std::span<const std::uint8_t> bytes) {
     source.Skip(draws - source.Draws());
     game.position = Position{table, source};
     game.undone = std::move(undone);
+    game.matchKey = matchKey;
     return {std::move(game), std::string()};
 }
 

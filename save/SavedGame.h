@@ -15,13 +15,15 @@ namespace dominoes {
 // (with the options in force), the random source as its seed and the numbers drawn from it,
 // and what can be taken back and made again (the undo history).
 //
-// The file (FileEnvelope kind "GAME", format 1) holds the position, the moves that can be taken
-// back, each with the position before it, and the undone moves. Reading it trusts nothing: every
+// The file (FileEnvelope kind "GAME", format 3) holds the position, the moves that can be taken
+// back, each with the position before it, the undone moves, and the key that names the match
+// for the statistics (GameStatistics). Formats 1 and 2 (their tables in TableCodec's formats,
+// no key) are still read. Reading it trusts nothing: every
 // value is read within its range, every position must pass TableCodec::Problem, the moves must
 // be moves of the player, the positions before them must belong to the same deal, in order,
 // and no number in the file sizes anything beyond a fixed bound.
 struct SavedGame {
-    static constexpr std::uint16_t kFormat = TableCodec::kFormat;
+    static constexpr std::uint16_t kFormat = 3;
     // Bounds on what a file may hold. A match has far fewer moves of the player; a random
     // source that has drawn more numbers than this (some 25,000 deals since the program
     // started) is not kept, so that a saved game is read back at once.
@@ -31,6 +33,8 @@ struct SavedGame {
     Position position;
     std::vector<MadeMove> made;
     std::vector<PlayerMove> undone;
+    // The name of the match being played, for the statistics; 0 when the file had none.
+    std::uint64_t matchKey = 0;
 
     bool operator==(const SavedGame&) const = default;
 

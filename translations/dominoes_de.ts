@@ -511,6 +511,54 @@
         <source>Dominoes</source>
         <translation>Domino</translation>
     </message>
+    <message>
+        <source>The saved game cannot be read (%1), so it is left as it is, a new game has been dealt, and this game will not be kept.</source>
+        <translation>Das gespeicherte Spiel kann nicht gelesen werden (%1), daher bleibt es unverändert, ein neues Spiel wurde ausgeteilt, und dieses Spiel wird nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The saved statistics cannot be read (%1), so they are left as they are and nothing is counted while the program runs.</source>
+        <translation>Die gespeicherte Statistik kann nicht gelesen werden (%1), daher bleibt sie unverändert, und solange das Programm läuft, wird nichts gezählt.</translation>
+    </message>
+    <message>
+        <source>The saved options cannot be read (%1), so they are left as they are and the usual options are in force.</source>
+        <translation>Die gespeicherten Einstellungen können nicht gelesen werden (%1), daher bleiben sie unverändert, und die üblichen Einstellungen gelten.</translation>
+    </message>
+    <message>
+        <source>Another copy of Dominoes is running, so the game and the statistics of this copy will not be kept.</source>
+        <translation>Eine andere Kopie von Domino läuft bereits, daher werden Spiel und Statistik dieser Kopie nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The game cannot be kept right now (%1); play goes on.</source>
+        <translation>Das Spiel kann gerade nicht gespeichert werden (%1); es wird weitergespielt.</translation>
+    </message>
+    <message>
+        <source>The statistics cannot be kept right now (%1); play goes on.</source>
+        <translation>Die Statistik kann gerade nicht gespeichert werden (%1); es wird weitergespielt.</translation>
+    </message>
+    <message>
+        <source>The options cannot be kept right now (%1); play goes on.</source>
+        <translation>Die Einstellungen können gerade nicht gespeichert werden (%1); es wird weitergespielt.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>no permission</source>
+        <translation>keine Berechtigung</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the system refused</source>
+        <translation>das System hat es verweigert</translation>
+    </message>
 </context>
 <context>
     <name>dominoes::SplashWindow</name>

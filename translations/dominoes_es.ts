@@ -511,6 +511,54 @@
         <source>Dominoes</source>
         <translation>Dominó</translation>
     </message>
+    <message>
+        <source>The saved game cannot be read (%1), so it is left as it is, a new game has been dealt, and this game will not be kept.</source>
+        <translation>La partida guardada no se puede leer (%1), así que se deja como está, se ha repartido una partida nueva y esta partida no se guardará.</translation>
+    </message>
+    <message>
+        <source>The saved statistics cannot be read (%1), so they are left as they are and nothing is counted while the program runs.</source>
+        <translation>Las estadísticas guardadas no se pueden leer (%1), así que se dejan como están y no se cuenta nada mientras el programa esté abierto.</translation>
+    </message>
+    <message>
+        <source>The saved options cannot be read (%1), so they are left as they are and the usual options are in force.</source>
+        <translation>Las opciones guardadas no se pueden leer (%1), así que se dejan como están y rigen las opciones habituales.</translation>
+    </message>
+    <message>
+        <source>Another copy of Dominoes is running, so the game and the statistics of this copy will not be kept.</source>
+        <translation>Ya hay otra copia de Dominó abierta, así que la partida y las estadísticas de esta copia no se guardarán.</translation>
+    </message>
+    <message>
+        <source>The game cannot be kept right now (%1); play goes on.</source>
+        <translation>La partida no se puede guardar ahora (%1); el juego sigue.</translation>
+    </message>
+    <message>
+        <source>The statistics cannot be kept right now (%1); play goes on.</source>
+        <translation>Las estadísticas no se pueden guardar ahora (%1); el juego sigue.</translation>
+    </message>
+    <message>
+        <source>The options cannot be kept right now (%1); play goes on.</source>
+        <translation>Las opciones no se pueden guardar ahora (%1); el juego sigue.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>no permission</source>
+        <translation>sin permiso</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>el disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the system refused</source>
+        <translation>el sistema lo ha rechazado</translation>
+    </message>
 </context>
 <context>
     <name>dominoes::SplashWindow</name>

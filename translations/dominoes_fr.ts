@@ -41,15 +41,15 @@
     </message>
     <message>
         <source>Column %1, row %2: empty</source>
-        <translation>Colonne %1, ligne %2 : vide</translation>
+        <translation>Colonne %1, ligne %2&#xa0;: vide</translation>
     </message>
     <message>
         <source>Column %1, row %2: %3, lying</source>
-        <translation>Colonne %1, ligne %2 : %3, couché</translation>
+        <translation>Colonne %1, ligne %2&#xa0;: %3, couché</translation>
     </message>
     <message>
         <source>Column %1, row %2: %3, upright</source>
-        <translation>Colonne %1, ligne %2 : %3, debout</translation>
+        <translation>Colonne %1, ligne %2&#xa0;: %3, debout</translation>
     </message>
     <message>
         <source>Face-down domino %1</source>
@@ -57,11 +57,11 @@
     </message>
     <message>
         <source>Computer&apos;s domino %1</source>
-        <translation>Domino %1 de l'ordinateur</translation>
+        <translation>Domino %1 de l&apos;ordinateur</translation>
     </message>
     <message>
         <source>Computer&apos;s domino %1: %2</source>
-        <translation>Domino %1 de l'ordinateur : %2</translation>
+        <translation>Domino %1 de l&apos;ordinateur&#xa0;: %2</translation>
     </message>
     <message>
         <source>Bone yard, %1 left</source>
@@ -69,19 +69,19 @@
     </message>
     <message>
         <source>Computer&apos;s match score %1</source>
-        <translation>Score de la manche de l'ordinateur : %1</translation>
+        <translation>Score de la manche de l&apos;ordinateur&#xa0;: %1</translation>
     </message>
     <message>
         <source>Your match score %1</source>
-        <translation>Votre score de la manche : %1</translation>
+        <translation>Votre score de la manche&#xa0;: %1</translation>
     </message>
     <message>
         <source>Computer&apos;s total score %1</source>
-        <translation>Score total de l'ordinateur : %1</translation>
+        <translation>Score total de l&apos;ordinateur&#xa0;: %1</translation>
     </message>
     <message>
         <source>Your total score %1</source>
-        <translation>Votre score total : %1</translation>
+        <translation>Votre score total&#xa0;: %1</translation>
     </message>
     <message>
         <source>Fits</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>Hint: play this one</source>
-        <translation>Indice : jouez celui-ci</translation>
+        <translation>Indice&#xa0;: jouez celui-ci</translation>
     </message>
     <message>
         <source>Play field</source>
@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>Sorry!</source>
-        <translation>Désolé !</translation>
+        <translation>Désolé&#xa0;!</translation>
     </message>
     <message>
         <source>Highest Double Goes First</source>
@@ -188,15 +188,15 @@
     </message>
     <message>
         <source>There were no double dominoes selected, draw again!</source>
-        <translation>Aucun double n'a été tiré, tirez à nouveau !</translation>
+        <translation>Aucun double n&apos;a été tiré, tirez à nouveau&#xa0;!</translation>
     </message>
     <message>
         <source>You drew the highest double, Computer played, it&apos;s your turn.</source>
-        <translation>Vous avez tiré le plus gros double, l'ordinateur a joué, à vous de jouer.</translation>
+        <translation>Vous avez tiré le plus gros double, l&apos;ordinateur a joué, à vous de jouer.</translation>
     </message>
     <message>
         <source>The Computer drew the highest double, now it&apos;s your turn.</source>
-        <translation>L'ordinateur a tiré le plus gros double, à vous de jouer.</translation>
+        <translation>L&apos;ordinateur a tiré le plus gros double, à vous de jouer.</translation>
     </message>
     <message>
         <source>Select the domino you want to play by clicking once on the domino.</source>
@@ -204,11 +204,11 @@
     </message>
     <message>
         <source>Try another location!</source>
-        <translation>Essayez un autre emplacement !</translation>
+        <translation>Essayez un autre emplacement&#xa0;!</translation>
     </message>
     <message>
         <source>Click on the area first, then the domino.</source>
-        <translation>Cliquez d'abord sur une case de la table, puis sur le domino.</translation>
+        <translation>Cliquez d&apos;abord sur une case de la table, puis sur le domino.</translation>
     </message>
     <message>
         <source>Select a domino that can be played or go to the Draw Pile.</source>
@@ -216,31 +216,31 @@
     </message>
     <message>
         <source>All dominoes have been drawn!</source>
-        <translation>Tous les dominos ont été piochés !</translation>
+        <translation>Tous les dominos ont été piochés&#xa0;!</translation>
     </message>
     <message>
         <source>Computer Drew Last Domino!</source>
-        <translation>L'ordinateur a pioché le dernier domino !</translation>
+        <translation>L&apos;ordinateur a pioché le dernier domino&#xa0;!</translation>
     </message>
     <message>
         <source>Computer Must Pass!</source>
-        <translation>L'ordinateur doit passer !</translation>
+        <translation>L&apos;ordinateur doit passer&#xa0;!</translation>
     </message>
     <message>
         <source>       You Win!</source>
-        <translation>       Vous gagnez !</translation>
+        <translation>       Vous gagnez&#xa0;!</translation>
     </message>
     <message>
         <source> Computer Wins!</source>
-        <translation> L'ordinateur gagne !</translation>
+        <translation> L&apos;ordinateur gagne&#xa0;!</translation>
     </message>
     <message>
         <source>The player with the least points wins the difference of the opponent&apos;s points!</source>
-        <translation>Le joueur qui a le moins de points marque la différence avec les points de l'adversaire !</translation>
+        <translation>Le joueur qui a le moins de points marque la différence avec les points de l&apos;adversaire&#xa0;!</translation>
     </message>
     <message>
         <source>Computer has %1 points.</source>
-        <translation>L'ordinateur a %1 points.</translation>
+        <translation>L&apos;ordinateur a %1 points.</translation>
     </message>
     <message>
         <source>You have %1 points.</source>
@@ -252,7 +252,7 @@
     </message>
     <message>
         <source>Dominoes: one player against the computer with a double-six set, in three versions of the game.</source>
-        <translation>Dominos : un joueur contre l'ordinateur avec un jeu double-six, en trois versions du jeu.</translation>
+        <translation>Dominos&#xa0;: un joueur contre l&apos;ordinateur avec un jeu double-six, en trois versions du jeu.</translation>
     </message>
     <message>
         <source>For everyone who ever shuffled a set of dominoes on a kitchen table.</source>
@@ -327,54 +327,54 @@
     </message>
     <message>
         <source>Set every count back to zero?</source>
-        <translation>Remettre tous les compteurs à zéro ?</translation>
+        <translation>Remettre tous les compteurs à zéro&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>StatusNarrator</name>
     <message>
         <source>Computer drew a domino, laid %1 and scores %2.</source>
-        <translation>L'ordinateur a pioché un domino, a posé le %1 et marque %2.</translation>
+        <translation>L&apos;ordinateur a pioché un domino, a posé le %1 et marque %2.</translation>
     </message>
     <message>
         <source>Computer drew a domino and laid %1.</source>
-        <translation>L'ordinateur a pioché un domino et a posé le %1.</translation>
+        <translation>L&apos;ordinateur a pioché un domino et a posé le %1.</translation>
     </message>
     <message>
         <source>Computer drew a domino and passed.</source>
-        <translation>L'ordinateur a pioché un domino et a passé son tour.</translation>
+        <translation>L&apos;ordinateur a pioché un domino et a passé son tour.</translation>
     </message>
     <message>
         <source>Computer drew a domino.</source>
-        <translation>L'ordinateur a pioché un domino.</translation>
+        <translation>L&apos;ordinateur a pioché un domino.</translation>
     </message>
     <message>
         <source>Computer drew %1 dominoes, laid %2 and scores %3.</source>
-        <translation>L'ordinateur a pioché %1 dominos, a posé le %2 et marque %3.</translation>
+        <translation>L&apos;ordinateur a pioché %1 dominos, a posé le %2 et marque %3.</translation>
     </message>
     <message>
         <source>Computer drew %1 dominoes and laid %2.</source>
-        <translation>L'ordinateur a pioché %1 dominos et a posé le %2.</translation>
+        <translation>L&apos;ordinateur a pioché %1 dominos et a posé le %2.</translation>
     </message>
     <message>
         <source>Computer drew %1 dominoes and passed.</source>
-        <translation>L'ordinateur a pioché %1 dominos et a passé son tour.</translation>
+        <translation>L&apos;ordinateur a pioché %1 dominos et a passé son tour.</translation>
     </message>
     <message>
         <source>Computer drew %1 dominoes.</source>
-        <translation>L'ordinateur a pioché %1 dominos.</translation>
+        <translation>L&apos;ordinateur a pioché %1 dominos.</translation>
     </message>
     <message>
         <source>Computer laid %1 and scores %2.</source>
-        <translation>L'ordinateur a posé le %1 et marque %2.</translation>
+        <translation>L&apos;ordinateur a posé le %1 et marque %2.</translation>
     </message>
     <message>
         <source>Computer laid %1.</source>
-        <translation>L'ordinateur a posé le %1.</translation>
+        <translation>L&apos;ordinateur a posé le %1.</translation>
     </message>
     <message>
         <source>Computer passed.</source>
-        <translation>L'ordinateur a passé son tour.</translation>
+        <translation>L&apos;ordinateur a passé son tour.</translation>
     </message>
     <message>
         <source>You won the game, %1 to %2.</source>
@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>Computer won the game, %1 to %2.</source>
-        <translation>L'ordinateur a gagné la partie, %1 à %2.</translation>
+        <translation>L&apos;ordinateur a gagné la partie, %1 à %2.</translation>
     </message>
     <message>
         <source>The game is a tie at %1 points.</source>
@@ -394,7 +394,7 @@
     </message>
     <message>
         <source>Computer won the match and scores %1.</source>
-        <translation>L'ordinateur a gagné la manche et marque %1.</translation>
+        <translation>L&apos;ordinateur a gagné la manche et marque %1.</translation>
     </message>
     <message>
         <source>The match is blocked and nobody scores.</source>
@@ -406,7 +406,7 @@
     </message>
     <message>
         <source>Your turn: choose a domino to open the match.</source>
-        <translation>À vous : choisissez un domino pour ouvrir la manche.</translation>
+        <translation>À vous&#xa0;: choisissez un domino pour ouvrir la manche.</translation>
     </message>
     <message>
         <source>Choose a domino of your hand for this end.</source>
@@ -456,27 +456,27 @@
     <name>dominoes::ClickController</name>
     <message>
         <source>Hint: pick any face-down domino; they are all alike from above.</source>
-        <translation>Indice : prenez n'importe quel domino face cachée ; vus de dessus, ils se ressemblent tous.</translation>
+        <translation>Indice&#xa0;: prenez n&apos;importe quel domino face cachée&#xa0;; vus de dessus, ils se ressemblent tous.</translation>
     </message>
     <message>
         <source>Hint: open the match with %1.</source>
-        <translation>Indice : ouvrez la manche avec le %1.</translation>
+        <translation>Indice&#xa0;: ouvrez la manche avec le %1.</translation>
     </message>
     <message>
         <source>Hint: lay %1 against %2; it scores %3.</source>
-        <translation>Indice : posez le %1 contre le %2 ; il marque %3.</translation>
+        <translation>Indice&#xa0;: posez le %1 contre le %2&#xa0;; il marque %3.</translation>
     </message>
     <message>
         <source>Hint: lay %1 against %2.</source>
-        <translation>Indice : posez le %1 contre le %2.</translation>
+        <translation>Indice&#xa0;: posez le %1 contre le %2.</translation>
     </message>
     <message>
         <source>Hint: no domino of yours fits; draw from the bone yard.</source>
-        <translation>Indice : aucun de vos dominos ne peut être posé ; piochez.</translation>
+        <translation>Indice&#xa0;: aucun de vos dominos ne peut être posé&#xa0;; piochez.</translation>
     </message>
     <message>
         <source>Hint: no domino of yours fits; pass.</source>
-        <translation>Indice : aucun de vos dominos ne peut être posé ; passez votre tour.</translation>
+        <translation>Indice&#xa0;: aucun de vos dominos ne peut être posé&#xa0;; passez votre tour.</translation>
     </message>
 </context>
 <context>
@@ -501,15 +501,63 @@
     <name>dominoes::SessionKeeper</name>
     <message>
         <source>The saved game could not be restored, so a new game has been dealt.</source>
-        <translation>La partie enregistrée n'a pas pu être restaurée ; une nouvelle partie a donc été distribuée.</translation>
+        <translation>La partie enregistrée n&apos;a pas pu être restaurée&#xa0;; une nouvelle partie a donc été distribuée.</translation>
     </message>
     <message>
         <source>The saved statistics could not be read, so they start again from zero.</source>
-        <translation>Les statistiques enregistrées n'ont pas pu être lues ; elles repartent donc de zéro.</translation>
+        <translation>Les statistiques enregistrées n&apos;ont pas pu être lues&#xa0;; elles repartent donc de zéro.</translation>
     </message>
     <message>
         <source>Dominoes</source>
         <translation>Dominos</translation>
+    </message>
+    <message>
+        <source>The saved game cannot be read (%1), so it is left as it is, a new game has been dealt, and this game will not be kept.</source>
+        <translation>La partie enregistrée ne peut pas être lue (%1) : elle est laissée telle quelle, une nouvelle partie a été distribuée et cette partie ne sera pas enregistrée.</translation>
+    </message>
+    <message>
+        <source>The saved statistics cannot be read (%1), so they are left as they are and nothing is counted while the program runs.</source>
+        <translation>Les statistiques enregistrées ne peuvent pas être lues (%1) : elles sont laissées telles quelles et rien n&apos;est compté tant que le programme tourne.</translation>
+    </message>
+    <message>
+        <source>The saved options cannot be read (%1), so they are left as they are and the usual options are in force.</source>
+        <translation>Les options enregistrées ne peuvent pas être lues (%1) : elles sont laissées telles quelles et les options habituelles s&apos;appliquent.</translation>
+    </message>
+    <message>
+        <source>Another copy of Dominoes is running, so the game and the statistics of this copy will not be kept.</source>
+        <translation>Une autre copie de Dominos est en cours, donc la partie et les statistiques de cette copie ne seront pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>The game cannot be kept right now (%1); play goes on.</source>
+        <translation>La partie ne peut pas être enregistrée pour le moment (%1) ; le jeu continue.</translation>
+    </message>
+    <message>
+        <source>The statistics cannot be kept right now (%1); play goes on.</source>
+        <translation>Les statistiques ne peuvent pas être enregistrées pour le moment (%1) ; le jeu continue.</translation>
+    </message>
+    <message>
+        <source>The options cannot be kept right now (%1); play goes on.</source>
+        <translation>Les options ne peuvent pas être enregistrées pour le moment (%1) ; le jeu continue.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>no permission</source>
+        <translation>autorisation refusée</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>le disque est en lecture seule</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the system refused</source>
+        <translation>le système a refusé</translation>
     </message>
 </context>
 <context>
@@ -550,7 +598,7 @@
     </message>
     <message>
         <source>Computer&apos;s Dominoes</source>
-        <translation>Dominos de l'ordinateur</translation>
+        <translation>Dominos de l&apos;ordinateur</translation>
     </message>
     <message>
         <source>Your Dominoes</source>

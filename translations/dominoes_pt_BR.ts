@@ -511,6 +511,54 @@
         <source>Dominoes</source>
         <translation>Dominó</translation>
     </message>
+    <message>
+        <source>The saved game cannot be read (%1), so it is left as it is, a new game has been dealt, and this game will not be kept.</source>
+        <translation>O jogo salvo não pode ser lido (%1), então ele fica como está, um novo jogo foi distribuído e este jogo não será salvo.</translation>
+    </message>
+    <message>
+        <source>The saved statistics cannot be read (%1), so they are left as they are and nothing is counted while the program runs.</source>
+        <translation>As estatísticas salvas não podem ser lidas (%1), então ficam como estão e nada é contado enquanto o programa estiver aberto.</translation>
+    </message>
+    <message>
+        <source>The saved options cannot be read (%1), so they are left as they are and the usual options are in force.</source>
+        <translation>As opções salvas não podem ser lidas (%1), então ficam como estão e valem as opções de costume.</translation>
+    </message>
+    <message>
+        <source>Another copy of Dominoes is running, so the game and the statistics of this copy will not be kept.</source>
+        <translation>Outra cópia do Dominó está aberta, então o jogo e as estatísticas desta cópia não serão salvos.</translation>
+    </message>
+    <message>
+        <source>The game cannot be kept right now (%1); play goes on.</source>
+        <translation>O jogo não pode ser salvo agora (%1); a partida continua.</translation>
+    </message>
+    <message>
+        <source>The statistics cannot be kept right now (%1); play goes on.</source>
+        <translation>As estatísticas não podem ser salvas agora (%1); a partida continua.</translation>
+    </message>
+    <message>
+        <source>The options cannot be kept right now (%1); play goes on.</source>
+        <translation>As opções não podem ser salvas agora (%1); a partida continua.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>no permission</source>
+        <translation>sem permissão</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>o disco é somente leitura</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>the system refused</source>
+        <translation>o sistema recusou</translation>
+    </message>
 </context>
 <context>
     <name>dominoes::SplashWindow</name>

@@ -129,14 +129,53 @@ int ScriptMode::Run(std::istream& in, std::ostream& out, std::optional<std::uint
     int status = 0;
     std::string line;
     bool quit = false;
-    for (long long number = 1; !quit && !view.ExitChosen() && std::getline(in, line); ++number) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (const auto error = RunLine(game, view, line, quit)) {
+    // Ends as soon as what it writes can no longer be read.
+    for (long long number = 1; !quit && !view.ExitChosen() && out.good(); ++number) {
+        const LineRead read = ReadLine(in, line);
+        if (read == LineRead::End) break;
+        std::optional<std::string> error;
+        if (read == LineRead::TooLong) {
+            error = "line longer than " + std::to_string(kMaxLine) + " bytes";
+        } else {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            error = RunLine(game, view, line, quit);
+        }
+        if (error) {
             view.WriteEvent({{"event", "error"}, {"line", number}, {"text", *error}});
             status = 1;
         }
     }
-    return status;
+    return out.good() ? status : 1;
+}
+
+ScriptMode::LineRead ScriptMode::ReadLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::streambuf* buffer = in.rdbuf();
+    if (buffer == nullptr || !in.good()) return LineRead::End;
+    bool tooLong = false;
+    bool any = false;
+    for (;;) {
+        const int c = buffer->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            if (!any) return LineRead::End;
+            break;
+        }
+        any = true;
+        if (c == '\n') break;
+        // The rest of a line too long is read past, never held.
+        if (line.size() >= kMaxLine) {
+            tooLong = true;
+            continue;
+        }
+        line.push_back(static_cast<char>(c));
+    }
+    if (tooLong) {
+        line.clear();
+        line.shrink_to_fit();
+        return LineRead::TooLong;
+    }
+    return LineRead::Line;
 }
 
 }  // namespace dominoes

@@ -12,24 +12,48 @@ std::span<const std::uint8_t> View(const QByteArray& bytes) {
     return {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
             static_cast<std::size_t>(bytes.size())};
 }
+
+std::mt19937_64 KeySource() {
+    std::random_device device;
+    std::seed_seq seed{device(), device(), device(), device()};
+    return std::mt19937_64(seed);
+}
 }  // namespace
 
+GameKeeper::GameKeeper(const PlayerFiles& files) : files_(files), keys_(KeySource()) {
+    NewMatch();
+}
+
+void GameKeeper::NewMatch() {
+    do {
+        matchKey_ = keys_();
+    } while (matchKey_ == 0);
+}
+
 GameKeeper::Start GameKeeper::Resume(Game& game) {
-    const std::optional<QByteArray> bytes = files_.Read(PlayerFiles::kGame);
-    if (!bytes) return Start::NewDeal;
-    const SavedGame::Loaded loaded = SavedGame::Decode(View(*bytes));
+    const PlayerFiles::Read read = files_.ReadFile(PlayerFiles::kGame);
+    if (read.trouble == FileTrouble::Missing) return Start::NewDeal;
+    if (read.trouble != FileTrouble::None) {
+        readTrouble_ = read.trouble;
+        return Start::Unreadable;
+    }
+    const SavedGame::Loaded loaded = SavedGame::Decode(View(read.bytes));
     if (!loaded.game) {
-        files_.SetAside(PlayerFiles::kGame);
+        if (keeping_) files_.SetAside(PlayerFiles::kGame);
         return Start::Damaged;
     }
-    last_ = *bytes;
+    last_ = read.bytes;
     if (!loaded.game->InProgress()) return Start::NewDeal;
     loaded.game->RestoreInto(game);
+    if (loaded.game->matchKey != 0) matchKey_ = loaded.game->matchKey;
     return Start::Resumed;
 }
 
 void GameKeeper::Keep(const Game& game) {
-    const auto encoded = SavedGame::Encode(SavedGame::Of(game));
+    if (!Keeping()) return;
+    SavedGame saved = SavedGame::Of(game);
+    saved.matchKey = matchKey_;
+    const auto encoded = SavedGame::Encode(saved);
     if (!encoded) {
         Forget();
         return;
@@ -38,10 +62,13 @@ void GameKeeper::Keep(const Game& game) {
                            static_cast<qsizetype>(encoded->size()));
     if (bytes == last_) return;
     if (watch_) watch_(bytes);
-    if (files_.Write(PlayerFiles::kGame, bytes)) last_ = bytes;
+    writeTrouble_ = files_.Write(PlayerFiles::kGame, bytes);
+    // A failed write leaves the old file; the game is written again after the next click.
+    if (writeTrouble_ == FileTrouble::None) last_ = bytes;
 }
 
 void GameKeeper::Forget() {
+    if (!Keeping()) return;
     QFile::remove(files_.PathOf(PlayerFiles::kGame));
     last_.clear();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <cstdint>
 #include <functional>
+#include <random>
 
 #include "PlayerFiles.h"
 
@@ -10,17 +12,23 @@ namespace dominoes {
 class Game;
 
 // Keeps the game in progress in the player's data folder, so that it survives closing the
-// program or a crash: after every click that changed the game, the whole game (SavedGame) is
-// written again, atomically. At the next start the saved game is taken up again when it is in
-// progress (SavedGame::InProgress); a game that ended, or a new game with nothing played, is
-// not. A file that cannot be trusted is set aside (".bad") and a new game is dealt.
+// program or a crash: after every click that changed the game, before any of its message boxes
+// shows, the whole game (SavedGame) is written again, atomically. At the next start the saved
+// game is taken up again when it is in progress (SavedGame::InProgress); a game that ended, or a
+// new game with nothing played, is not. A file that cannot be trusted is set aside (".bad") and
+// a new game is dealt; a file that cannot be read at all (no permission...) is left as it is,
+// and this run keeps no game, so that it is never written over.
+//
+// Each match is named by a key of its own, drawn from a source apart from the game's (the game
+// plays exactly the same with or without it), and kept with the game: the statistics count a
+// match end once under its key.
 class GameKeeper {
 public:
-    enum class Start { NewDeal, Resumed, Damaged };
+    enum class Start { NewDeal, Resumed, Damaged, Unreadable };
     // Told the bytes of each save just before they are written (a test logs them).
     using WriteWatch = std::function<void(const QByteArray&)>;
 
-    explicit GameKeeper(const PlayerFiles& files) : files_(files) {}
+    explicit GameKeeper(const PlayerFiles& files);
 
     // At start, once the table window is open: the saved game back, or a new deal as it is.
     Start Resume(Game& game);
@@ -29,6 +37,19 @@ public:
     // The saved game is no longer wanted (a game that cannot be kept).
     void Forget();
 
+    // Whether games are written at all (not while another copy keeps the files, nor after the
+    // saved game could not be read).
+    void SetKeeping(bool keeping) { keeping_ = keeping; }
+    bool Keeping() const { return keeping_ && readTrouble_ == FileTrouble::None; }
+    // Why the saved game could not be read at start, and why the last write failed (None once
+    // one succeeded).
+    FileTrouble ReadTrouble() const { return readTrouble_; }
+    FileTrouble WriteTrouble() const { return writeTrouble_; }
+
+    // The key of the match being played, and a new one for a new deal.
+    std::uint64_t MatchKey() const { return matchKey_; }
+    void NewMatch();
+
     const QByteArray& LastWritten() const { return last_; }
     void SetWriteWatch(WriteWatch watch) { watch_ = std::move(watch); }
 
@@ -36,6 +57,11 @@ private:
     const PlayerFiles& files_;
     QByteArray last_;
     WriteWatch watch_;
+    bool keeping_ = true;
+    FileTrouble readTrouble_ = FileTrouble::None;
+    FileTrouble writeTrouble_ = FileTrouble::None;
+    std::mt19937_64 keys_;
+    std::uint64_t matchKey_ = 0;
 };
 
 }  // namespace dominoes

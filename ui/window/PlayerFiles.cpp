@@ -1,42 +1,42 @@
 #include "PlayerFiles.h"
 
-#include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace dominoes {
 
 const QString PlayerFiles::kGame = QStringLiteral("game.sav");
 const QString PlayerFiles::kStatistics = QStringLiteral("statistics.dat");
+const QString PlayerFiles::kLock = QStringLiteral("dominoes.lock");
 
 PlayerFiles::PlayerFiles()
     : folder_(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)) {}
 
+PlayerFiles::~PlayerFiles() = default;
+
 QString PlayerFiles::PathOf(const QString& name) const { return folder_ + QLatin1Char('/') + name; }
 
-std::optional<QByteArray> PlayerFiles::Read(const QString& name) const {
-    QFile file(PathOf(name));
-    if (!file.exists()) return std::nullopt;
-    if (!file.open(QIODevice::ReadOnly)) return QByteArray();
-    return file.read(kMaxRead);
+PlayerFiles::Read PlayerFiles::ReadFile(const QString& name) const {
+    const KeptFile::Contents contents =
+        KeptFile::Read(QFile::encodeName(PathOf(name)).toStdString(), kMaxRead);
+    return Read{contents.trouble,
+                QByteArray(reinterpret_cast<const char*>(contents.bytes.data()),
+                           static_cast<qsizetype>(contents.bytes.size()))};
 }
 
-bool PlayerFiles::Write(const QString& name, const QByteArray& bytes) const {
-    if (!QDir().mkpath(folder_)) return false;
-    QSaveFile file(PathOf(name));
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+FileTrouble PlayerFiles::Write(const QString& name, const QByteArray& bytes) const {
+    return KeptFile::Write(QFile::encodeName(PathOf(name)).toStdString(),
+                           std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
 }
 
 void PlayerFiles::SetAside(const QString& name) const {
-    const QString bad = PathOf(name) + QStringLiteral(".bad");
-    QFile::remove(bad);
-    QFile::rename(PathOf(name), bad);
+    KeptFile::MoveAside(QFile::encodeName(PathOf(name)).toStdString(),
+                        QFile::encodeName(PathOf(name + QStringLiteral(".bad"))).toStdString());
+}
+
+KeepingLock::State PlayerFiles::Lock() {
+    if (!lock_) lock_ = std::make_unique<KeepingLock>(QFile::encodeName(PathOf(kLock)).toStdString());
+    return lock_->Taken();
 }
 
 }  // namespace dominoes

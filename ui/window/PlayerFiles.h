@@ -2,36 +2,51 @@
 
 #include <QByteArray>
 #include <QString>
-#include <optional>
+#include <memory>
+
+#include "KeptFile.h"
 
 namespace dominoes {
 
 // The files the window version keeps for the player (the game in progress, the statistics), in
 // the standard per-user data place (QStandardPaths::AppDataLocation). Only the names of our own
-// files are used; nothing read from a file decides a path. Writes are atomic (QSaveFile): a
-// crash at any moment leaves the old file or the new one, never a mixture.
+// files are used; nothing read from a file decides a path. They are read and written through
+// KeptFile: only regular files, and a write either lands whole or leaves the old file as it was.
+//
+// One copy of the program keeps the game and the statistics at a time: the one holding the lock
+// file beside them (Lock()).
 class PlayerFiles {
 public:
-    // The game in progress and the statistics.
+    // The game in progress, the statistics, and the lock of the copy that keeps them.
     static const QString kGame;
     static const QString kStatistics;
+    static const QString kLock;
     // Files of ours are far smaller; reading stops one byte past this, and the decoder then
     // refuses the file as too long.
     static constexpr qint64 kMaxRead = (4 << 20) + 64;
 
+    struct Read {
+        FileTrouble trouble = FileTrouble::None;
+        QByteArray bytes;
+    };
+
     PlayerFiles();
+    ~PlayerFiles();
 
     QString Folder() const { return folder_; }
     QString PathOf(const QString& name) const;
-    // The bytes of a file; nothing when it does not exist or cannot be read.
-    std::optional<QByteArray> Read(const QString& name) const;
-    bool Write(const QString& name, const QByteArray& bytes) const;
+    // The bytes of a file, or why there are none (Missing when it does not exist).
+    Read ReadFile(const QString& name) const;
+    FileTrouble Write(const QString& name, const QByteArray& bytes) const;
     // A file that could not be trusted is kept beside, with ".bad" added, for a bug report
     // (an older one of that name is replaced).
     void SetAside(const QString& name) const;
+    // Takes the lock for this copy (at start); whether this copy keeps the files.
+    KeepingLock::State Lock();
 
 private:
     QString folder_;
+    std::unique_ptr<KeepingLock> lock_;
 };
 
 }  // namespace dominoes

@@ -1,6 +1,7 @@
 #include "SessionKeeper.h"
 
 #include "Game.h"
+#include "Outcome.h"
 #include "StatisticsWindow.h"
 #include "TableWindow.h"
 #include "WindowView.h"
@@ -11,6 +12,42 @@ const char* const SessionKeeper::kGameNotRestored =
     QT_TR_NOOP("The saved game could not be restored, so a new game has been dealt.");
 const char* const SessionKeeper::kStatisticsNotRead =
     QT_TR_NOOP("The saved statistics could not be read, so they start again from zero.");
+const char* const SessionKeeper::kGameUnreadable = QT_TR_NOOP(
+    "The saved game cannot be read (%1), so it is left as it is, a new game has been dealt, and "
+    "this game will not be kept.");
+const char* const SessionKeeper::kStatisticsUnreadable = QT_TR_NOOP(
+    "The saved statistics cannot be read (%1), so they are left as they are and nothing is "
+    "counted while the program runs.");
+const char* const SessionKeeper::kOptionsUnreadable = QT_TR_NOOP(
+    "The saved options cannot be read (%1), so they are left as they are and the usual options "
+    "are in force.");
+const char* const SessionKeeper::kAnotherCopy = QT_TR_NOOP(
+    "Another copy of Dominoes is running, so the game and the statistics of this copy will not "
+    "be kept.");
+const char* const SessionKeeper::kGameNotKept =
+    QT_TR_NOOP("The game cannot be kept right now (%1); play goes on.");
+const char* const SessionKeeper::kStatisticsNotKept =
+    QT_TR_NOOP("The statistics cannot be kept right now (%1); play goes on.");
+const char* const SessionKeeper::kOptionsNotKept =
+    QT_TR_NOOP("The options cannot be kept right now (%1); play goes on.");
+
+QString SessionKeeper::Why(FileTrouble trouble) {
+    switch (trouble) {
+        case FileTrouble::DiskFull:
+            return tr("the disk is full");
+        case FileTrouble::NoPermission:
+            return tr("no permission");
+        case FileTrouble::ReadOnlyDisk:
+            return tr("the disk is read-only");
+        case FileTrouble::NotAFile:
+            return tr("not a regular file");
+        case FileTrouble::None:
+        case FileTrouble::Missing:
+        case FileTrouble::Failed:
+            break;
+    }
+    return tr("the system refused");
+}
 
 SessionKeeper::SessionKeeper(WindowView& view, Game& game)
     : view_(view), game_(game), keeper_(files_), statistics_(files_, game) {
@@ -18,14 +55,19 @@ SessionKeeper::SessionKeeper(WindowView& view, Game& game)
     // The language comes first: the splash already speaks it.
     view_.SetLanguage(settings_.Language());
     view_.SetClickHook([this] { AfterClick(); });
+    game_.WatchAnswers([this](const Outcome& outcome) { Answered(outcome); });
     connect(&view_, &WindowView::statisticsChosen, this, &SessionKeeper::ShowStatistics);
-    connect(&view_, &WindowView::hintShown, this, [this] { statistics_.NoteHintUsed(); });
+    connect(&view_, &WindowView::hintShown, this, [this] {
+        statistics_.NoteHintUsed();
+        ShowTrouble();
+    });
     connect(&view_, &WindowView::windowOptionsChanged, this, [this] {
         settings_.SetAnimateMoves(view_.AnimateMoves());
         settings_.SetShowPlayableDominoes(view_.ShowPlayable());
         settings_.SetZoom(view_.Zoom());
         settings_.SetHighContrastTiles(view_.HighContrast());
         settings_.SetLanguage(view_.LanguageChoice());
+        ShowTrouble();
     });
 }
 
@@ -39,19 +81,67 @@ GameKeeper::Start SessionKeeper::AtStart(bool resume) {
     view_.SetShowPlayable(settings_.ShowPlayableDominoes());
     view_.SetZoom(settings_.Zoom());
     view_.SetHighContrast(settings_.HighContrastTiles());
+    // Another copy that keeps the files reads them, and writes over none of them.
+    const bool anotherCopy = files_.Lock() == KeepingLock::State::Busy;
+    keeper_.SetKeeping(!anotherCopy);
+    statistics_.SetKeeping(!anotherCopy);
     const GameKeeper::Start start = resume ? keeper_.Resume(game_) : GameKeeper::Start::NewDeal;
     started_ = start;
-    const bool statisticsRead = statistics_.Load() != Statistics::Loaded::Damaged;
+    const Statistics::Loaded statistics = statistics_.Load();
     if (start != GameKeeper::Start::Resumed) statistics_.ForgetRunningGame();
     // Listening starts after the game is back, which is no move taken back.
-    view_.AddListener(statistics_);
+    answering_ = true;
     view_.Refresh();
-    if (start == GameKeeper::Start::Damaged) {
-        view_.ShowNotice(tr("Dominoes"), tr(kGameNotRestored));
+    ShowTrouble();
+    const QString title = tr("Dominoes");
+    if (anotherCopy) view_.ShowNotice(title, tr(kAnotherCopy));
+    if (settings_.ReadTrouble() != FileTrouble::None) {
+        view_.ShowNotice(title, tr(kOptionsUnreadable).arg(Why(settings_.ReadTrouble())));
     }
-    if (!statisticsRead) view_.ShowNotice(tr("Dominoes"), tr(kStatisticsNotRead));
+    if (start == GameKeeper::Start::Damaged) view_.ShowNotice(title, tr(kGameNotRestored));
+    if (start == GameKeeper::Start::Unreadable) {
+        view_.ShowNotice(title, tr(kGameUnreadable).arg(Why(keeper_.ReadTrouble())));
+    }
+    if (statistics == Statistics::Loaded::Damaged) view_.ShowNotice(title, tr(kStatisticsNotRead));
+    if (statistics == Statistics::Loaded::Unreadable) {
+        view_.ShowNotice(title, tr(kStatisticsUnreadable).arg(Why(statistics_.ReadTrouble())));
+    }
     return start;
 }
+
+void SessionKeeper::Answered(const Outcome& outcome) {
+    if (!answering_) return;
+    for (const Outcome::Step& step : outcome.steps) {
+        if (const auto* match = std::get_if<MatchEnded>(&step)) {
+            statistics_.OnMatchEnded(*match, keeper_.MatchKey());
+        } else if (const auto* game = std::get_if<GameEnded>(&step)) {
+            statistics_.OnGameEnded(*game, keeper_.MatchKey());
+        } else if (const auto* deal = std::get_if<Outcome::DealReady>(&step)) {
+            statistics_.OnNewDeal(deal->reason);
+            keeper_.NewMatch();
+        } else if (std::holds_alternative<Outcome::Restored>(step)) {
+            statistics_.OnRestored();
+        }
+    }
+    statistics_.Save();
+    keeper_.Keep(game_);
+    ShowTrouble();
+}
+
+QString SessionKeeper::Notice() const {
+    if (keeper_.WriteTrouble() != FileTrouble::None) {
+        return tr(kGameNotKept).arg(Why(keeper_.WriteTrouble()));
+    }
+    if (statistics_.WriteTrouble() != FileTrouble::None) {
+        return tr(kStatisticsNotKept).arg(Why(statistics_.WriteTrouble()));
+    }
+    if (settings_.WriteTrouble() != FileTrouble::None) {
+        return tr(kOptionsNotKept).arg(Why(settings_.WriteTrouble()));
+    }
+    return QString();
+}
+
+void SessionKeeper::ShowTrouble() { view_.SetKeepingNotice(Notice()); }
 
 void SessionKeeper::AfterClick() {
     keeper_.Keep(game_);
@@ -61,11 +151,11 @@ void SessionKeeper::AfterClick() {
     if (const auto place = view_.TablePlace(); place && place != settings_.TablePlace()) {
         settings_.SetTablePlace(*place);
     }
+    ShowTrouble();
 }
 
 void SessionKeeper::AtExit() {
     if (const auto place = view_.TablePlace()) settings_.SetTablePlace(*place);
-    settings_.Sync();
 }
 
 void SessionKeeper::ShowStatistics() {

@@ -13,6 +13,7 @@
 namespace dominoes {
 
 class Game;
+struct Outcome;
 class WindowView;
 
 // What the window version keeps for the player between runs, and when: the options and the
@@ -21,10 +22,17 @@ class WindowView;
 // - Made before the table window is first opened, it gives the view the window's last place.
 // - AtStart, once the table is open: the remembered options are put in force, the saved game is
 //   taken up again (unless `resume` is false, as with a fixed seed), the statistics are read and
-//   start hearing the game; a file that could not be trusted is told in one sentence.
-// - After every click: the game, the options and the window's place are kept when changed
-//   (a new deal at start is not written until a click changes it, so a start with a fixed seed
-//   leaves the saved game as it is until the player plays).
+//   start hearing the game; a file that could not be trusted or read is told in one sentence.
+//   Only the copy of the program that holds the lock of the kept files keeps the game and the
+//   statistics; another copy plays on and says so once.
+// - Once the game has answered a click, before anything of it shows: the statistics count its
+//   events, then the game is written (in that order, so that a crash between the two can only
+//   make the click again, which the statistics then do not count again).
+// - After every click: the options and the window's place are kept when changed (a new deal at
+//   start is not written until a click changes it, so a start with a fixed seed leaves the saved
+//   game as it is until the player plays).
+// - A file that cannot be written is told on the table window in one sentence (KeepingNotice),
+//   play goes on, and the sentence goes when a write succeeds again.
 // - AtExit: the window's place is kept.
 class SessionKeeper : public QObject {
     Q_OBJECT
@@ -33,6 +41,18 @@ public:
     // The notices, in English; shown translated.
     static const char* const kGameNotRestored;
     static const char* const kStatisticsNotRead;
+    static const char* const kGameUnreadable;
+    static const char* const kStatisticsUnreadable;
+    static const char* const kOptionsUnreadable;
+    static const char* const kAnotherCopy;
+    static const char* const kGameNotKept;
+    static const char* const kStatisticsNotKept;
+    static const char* const kOptionsNotKept;
+    // Why, in a few words: filled into the sentences above.
+    static QString Why(FileTrouble trouble);
+    // The sentence shown on the table window while something cannot be written; empty when
+    // everything is kept.
+    QString Notice() const;
 
     SessionKeeper(WindowView& view, Game& game);
     ~SessionKeeper() override;
@@ -50,6 +70,10 @@ public:
     StatisticsWindow* StatisticsShown() const { return statisticsWindow_; }
 
 private:
+    // The game has answered a click; nothing of it has been shown yet.
+    void Answered(const Outcome& outcome);
+    void ShowTrouble();
+
     WindowView& view_;
     Game& game_;
     Settings settings_;
@@ -58,6 +82,8 @@ private:
     Statistics statistics_;
     QPointer<StatisticsWindow> statisticsWindow_;
     GameKeeper::Start started_ = GameKeeper::Start::NewDeal;
+    // The game's answers are kept from the end of AtStart on.
+    bool answering_ = false;
 };
 
 }  // namespace dominoes

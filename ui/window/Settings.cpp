@@ -1,6 +1,9 @@
 #include "Settings.h"
 
+#include <QFile>
+#include <QRect>
 #include <QStandardPaths>
+#include <QStringList>
 
 namespace dominoes {
 
@@ -9,14 +12,94 @@ QString SettingsFile() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/dominoes/dominoes.conf");
 }
+
+// Far more than the few lines we write; a longer file is read this far.
+constexpr std::size_t kMostRead = 64 * 1024;
+
+QString RectText(const QRect& r) {
+    return QStringLiteral("@Rect(%1 %2 %3 %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+std::optional<QRect> RectOf(const QString& text) {
+    if (!text.startsWith(QLatin1String("@Rect(")) || !text.endsWith(QLatin1Char(')'))) {
+        return std::nullopt;
+    }
+    const QStringList parts = text.mid(6, text.size() - 7).split(QLatin1Char(' '));
+    if (parts.size() != 4) return std::nullopt;
+    int numbers[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        numbers[i] = parts[i].toInt(&ok);
+        if (!ok) return std::nullopt;
+    }
+    return QRect(numbers[0], numbers[1], numbers[2], numbers[3]);
+}
 }  // namespace
 
-Settings::Settings() : settings_(SettingsFile(), QSettings::IniFormat) {}
+Settings::Settings() : file_(SettingsFile()) {
+    const KeptFile::Contents read = KeptFile::Read(QFile::encodeName(file_).toStdString(), kMostRead);
+    if (read.trouble != FileTrouble::Missing) readTrouble_ = read.trouble;
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(read.bytes.data()),
+                                           static_cast<qsizetype>(read.bytes.size()));
+    QString group;
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#'))) {
+            continue;
+        }
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+            group = line.mid(1, line.size() - 2).trimmed();
+            continue;
+        }
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals <= 0) continue;
+        QString value = line.mid(equals + 1).trimmed();
+        if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"'))) {
+            value = value.mid(1, value.size() - 2);
+        }
+        const QString key = line.left(equals).trimmed();
+        values_[group.isEmpty() || group == QLatin1String("General") ? key : group + QLatin1Char('/') + key] = value;
+    }
+}
+
+QString Settings::Value(const char* key) const {
+    const auto found = values_.find(QLatin1String(key));
+    return found == values_.end() ? QString() : found->second;
+}
+
+void Settings::SetValues(std::initializer_list<std::pair<const char*, QString>> values) {
+    bool changed = false;
+    for (const auto& [key, value] : values) {
+        QString& stored = values_[QLatin1String(key)];
+        if (stored != value) {
+            stored = value;
+            changed = true;
+        }
+    }
+    if (changed || writeTrouble_ != FileTrouble::None) Write();
+}
+
+void Settings::Write() {
+    // A file that could not be read is not written over.
+    if (readTrouble_ != FileTrouble::None) return;
+    std::map<QString, QStringList> groups;
+    for (const auto& [path, value] : values_) {
+        const qsizetype slash = path.indexOf(QLatin1Char('/'));
+        const QString group = slash < 0 ? QStringLiteral("General") : path.left(slash);
+        groups[group] << path.mid(slash + 1) + QLatin1Char('=') + value;
+    }
+    QString text;
+    for (const auto& [group, lines] : groups) {
+        if (!text.isEmpty()) text += QLatin1Char('\n');
+        text += QLatin1Char('[') + group + QStringLiteral("]\n") + lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    }
+    const QByteArray bytes = text.toUtf8();
+    writeTrouble_ = KeptFile::Write(QFile::encodeName(file_).toStdString(),
+                                    std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+}
 
 bool Settings::Flag(const char* key, bool fallback) const {
-    const QVariant value = settings_.value(QLatin1String(key));
-    if (!value.isValid()) return fallback;
-    const QString text = value.toString();
+    const QString text = Value(key);
     if (text == QLatin1String("true")) return true;
     if (text == QLatin1String("false")) return false;
     return fallback;
@@ -24,7 +107,7 @@ bool Settings::Flag(const char* key, bool fallback) const {
 
 int Settings::Number(const char* key, int low, int high, int fallback) const {
     bool ok = false;
-    const int value = settings_.value(QLatin1String(key)).toInt(&ok);
+    const int value = Value(key).toInt(&ok);
     return ok && value >= low && value <= high ? value : fallback;
 }
 
@@ -39,45 +122,45 @@ Options Settings::GameOptions() const {
 }
 
 void Settings::SetGameOptions(const Options& o) {
-    settings_.setValue(QStringLiteral("options/version"), static_cast<int>(o.version));
-    settings_.setValue(QStringLiteral("options/skill"), static_cast<int>(o.skill));
-    settings_.setValue(QStringLiteral("options/handSize"), static_cast<int>(o.handSize));
+    SetValues({{"options/version", QString::number(static_cast<int>(o.version))},
+               {"options/skill", QString::number(static_cast<int>(o.skill))},
+               {"options/handSize", QString::number(static_cast<int>(o.handSize))}});
 }
 
 bool Settings::AnimateMoves() const { return Flag("options/animateMoves", true); }
 void Settings::SetAnimateMoves(bool on) {
-    settings_.setValue(QStringLiteral("options/animateMoves"), on);
+    SetValues({{"options/animateMoves", on ? QStringLiteral("true") : QStringLiteral("false")}});
 }
 bool Settings::ShowPlayableDominoes() const { return Flag("options/showPlayableDominoes", false); }
 void Settings::SetShowPlayableDominoes(bool on) {
-    settings_.setValue(QStringLiteral("options/showPlayableDominoes"), on);
+    SetValues({{"options/showPlayableDominoes", on ? QStringLiteral("true") : QStringLiteral("false")}});
 }
 bool Settings::HighContrastTiles() const { return Flag("options/highContrastTiles", false); }
 void Settings::SetHighContrastTiles(bool on) {
-    settings_.setValue(QStringLiteral("options/highContrastTiles"), on);
+    SetValues({{"options/highContrastTiles", on ? QStringLiteral("true") : QStringLiteral("false")}});
 }
 
 int Settings::Zoom() const { return Number("options/zoom", kMinZoom, kMaxZoom, kDefaultZoom); }
 void Settings::SetZoom(int percent) {
-    settings_.setValue(QStringLiteral("options/zoom"), ZoomLevels::Clamp(percent));
+    SetValues({{"options/zoom", QString::number(ZoomLevels::Clamp(percent))}});
 }
 
 QString Settings::Language() const {
-    return settings_.value(QStringLiteral("options/language")).toString();
+    return Value("options/language");
 }
 void Settings::SetLanguage(const QString& language) {
-    settings_.setValue(QStringLiteral("options/language"), language);
+    SetValues({{"options/language", language}});
 }
 
 std::optional<WindowPlace> Settings::TablePlace() const {
-    const QRect rect = settings_.value(QStringLiteral("window/geometry")).toRect();
-    if (!rect.isValid()) return std::nullopt;
-    return WindowPlace{rect, Flag("window/maximised", false)};
+    const std::optional<QRect> rect = RectOf(Value("window/geometry"));
+    if (!rect || !rect->isValid()) return std::nullopt;
+    return WindowPlace{*rect, Flag("window/maximised", false)};
 }
 
 void Settings::SetTablePlace(const WindowPlace& place) {
-    settings_.setValue(QStringLiteral("window/geometry"), place.normal);
-    settings_.setValue(QStringLiteral("window/maximised"), place.maximised);
+    SetValues({{"window/geometry", RectText(place.normal)},
+               {"window/maximised", place.maximised ? QStringLiteral("true") : QStringLiteral("false")}});
 }
 
 }  // namespace dominoes

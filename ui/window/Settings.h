@@ -1,19 +1,24 @@
 #pragma once
 
-#include <QSettings>
 #include <QString>
+#include <map>
 #include <optional>
 
+#include "KeptFile.h"
 #include "Options.h"
 #include "WindowPlace.h"
 #include "ZoomLevels.h"
 
 namespace dominoes {
 
-// The options the player chose, remembered from one run of the window version to the next
-// (QSettings, in the player's configuration folder: dominoes/dominoes.conf under the standard
-// per-user configuration place). Each setter writes at once; each getter gives the default
-// when nothing was stored or what was stored is out of range.
+// The options the player chose, remembered from one run of the window version to the next, in
+// the player's configuration folder: dominoes/dominoes.conf under the standard per-user
+// configuration place, an INI file ("[options]", "zoom=150"). Each setter that changes a value
+// writes the file at once, safely (KeptFile); each getter gives the default when nothing was
+// stored or what was stored is out of range. Lines of the file that are not ours are kept.
+//
+// A file that cannot be read (no permission, or a pipe or a device in its place) is left as it
+// is: the defaults are in force and nothing is written to it while the program runs.
 //
 // The game's options (version, skill, hand size) and the table window's place are applied at
 // start; the window's own options are stored here for the menus that offer them.
@@ -48,14 +53,24 @@ public:
     void SetTablePlace(const WindowPlace& place);
 
     // The file the settings live in.
-    QString FileName() const { return settings_.fileName(); }
-    void Sync() { settings_.sync(); }
+    QString FileName() const { return file_; }
+    // Why the file could not be read at start (None when it was, or was not there yet), and
+    // why the last write failed (None once one succeeded).
+    FileTrouble ReadTrouble() const { return readTrouble_; }
+    FileTrouble WriteTrouble() const { return writeTrouble_; }
 
 private:
+    QString Value(const char* key) const;
+    void SetValues(std::initializer_list<std::pair<const char*, QString>> values);
     bool Flag(const char* key, bool fallback) const;
     int Number(const char* key, int low, int high, int fallback) const;
+    void Write();
 
-    QSettings settings_;
+    QString file_;
+    // "group/key" to the text stored.
+    std::map<QString, QString> values_;
+    FileTrouble readTrouble_ = FileTrouble::None;
+    FileTrouble writeTrouble_ = FileTrouble::None;
 };
 
 }  // namespace dominoes

@@ -5,13 +5,17 @@
 namespace dominoes {
 
 Statistics::Loaded Statistics::Load() {
-    const std::optional<QByteArray> bytes = files_.Read(PlayerFiles::kStatistics);
-    if (!bytes) return Loaded::Fresh;
+    const PlayerFiles::Read read = files_.ReadFile(PlayerFiles::kStatistics);
+    if (read.trouble == FileTrouble::Missing) return Loaded::Fresh;
+    if (read.trouble != FileTrouble::None) {
+        readTrouble_ = read.trouble;
+        return Loaded::Unreadable;
+    }
     const GameStatistics::Loaded loaded = GameStatistics::Decode(
-        {reinterpret_cast<const std::uint8_t*>(bytes->constData()),
-         static_cast<std::size_t>(bytes->size())});
+        {reinterpret_cast<const std::uint8_t*>(read.bytes.constData()),
+         static_cast<std::size_t>(read.bytes.size())});
     if (!loaded.statistics) {
-        files_.SetAside(PlayerFiles::kStatistics);
+        if (keeping_) files_.SetAside(PlayerFiles::kStatistics);
         numbers_ = GameStatistics();
         return Loaded::Damaged;
     }
@@ -22,49 +26,55 @@ Statistics::Loaded Statistics::Load() {
 void Statistics::NoteHintUsed() {
     if (numbers_.RunningGameUsedHint()) return;
     numbers_.HintUsed();
+    changed_ = true;
     Save();
 }
 
 void Statistics::Reset() {
     numbers_ = GameStatistics();
+    changed_ = true;
     Save();
 }
 
 void Statistics::ForgetRunningGame() {
     if (!numbers_.RunningGameUsedHint() && !numbers_.RunningGameUsedUndo()) return;
     numbers_.NewGame();
+    changed_ = true;
     Save();
 }
 
-void Statistics::OnMatchEnded(const MatchEnded& event) {
-    if (event.winner != Seat::Player) return;
+void Statistics::OnMatchEnded(const MatchEnded& event, std::uint64_t key) {
     const Options& o = game_.State().options;
-    numbers_.MatchWon(o.version, o.skill);
-    Save();
+    if (numbers_.MatchEnded(o.version, o.skill, event.winner, key)) changed_ = true;
 }
 
-void Statistics::OnGameEnded(const GameEnded& event) {
+void Statistics::OnGameEnded(const GameEnded& event, std::uint64_t key) {
     const Options& o = game_.State().options;
-    numbers_.GameEnded(o.version, o.skill, event);
-    Save();
+    if (numbers_.GameEnded(o.version, o.skill, event, key)) changed_ = true;
 }
 
 void Statistics::OnNewDeal(DealReason reason) {
     // New leaves the running game uncounted; after a game's end nothing is marked any more.
-    if (reason == DealReason::NewGame) ForgetRunningGame();
+    if (reason == DealReason::NewGame && (numbers_.RunningGameUsedHint() || numbers_.RunningGameUsedUndo())) {
+        numbers_.NewGame();
+        changed_ = true;
+    }
 }
 
 void Statistics::OnRestored() {
     if (numbers_.RunningGameUsedUndo()) return;
     numbers_.UndoUsed();
-    Save();
+    changed_ = true;
 }
 
 void Statistics::Save() {
+    if (!changed_ || !Keeping()) return;
     const std::vector<std::uint8_t> bytes = numbers_.Encode();
-    files_.Write(PlayerFiles::kStatistics,
-                 QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                            static_cast<qsizetype>(bytes.size())));
+    writeTrouble_ = files_.Write(PlayerFiles::kStatistics,
+                                 QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                                            static_cast<qsizetype>(bytes.size())));
+    // A failed write is tried again after the next click.
+    if (writeTrouble_ == FileTrouble::None) changed_ = false;
 }
 
 }  // namespace dominoes

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "GameEvents.h"
 #include "GameStatistics.h"
 #include "PlayerFiles.h"
@@ -8,42 +10,59 @@ namespace dominoes {
 
 class Game;
 
-// The player's statistics in the window version, fed by the game's events (a listener of
-// WindowView) and kept in the player's data folder after every change, atomically.
-// - A game counts when it ends (OnGameEnded), under the version and skill in force then; a
-//   game left with New is not counted. Matches won count as they end.
-// - Taking a move back (OnRestored) marks the running game as one that used undo.
-// - The Hint command marks it as one that used a hint: it calls NoteHintUsed() each time the
-//   player asks for a hint.
-// A file that cannot be trusted is set aside (".bad") and the statistics start again.
-class Statistics : public GameListener {
+// The player's statistics in the window version, fed with the game's events of each click
+// (SessionKeeper) and kept in the player's data folder after every click that changed them,
+// atomically, before the click's message boxes show.
+// - A game counts when it ends, under the version and skill in force then; a game left with
+//   New is not counted. Matches won count as they end. Each match end and game end counts
+//   once, under the key that names its match (GameStatistics), even when the click that ended
+//   it is made again after a crash.
+// - Taking a move back marks the running game as one that used undo.
+// - The Hint command marks it as one that used a hint: NoteHintUsed() each time the player
+//   asks for a hint.
+// A file that cannot be trusted is set aside (".bad") and the statistics start again; a file
+// that cannot be read at all (no permission...) is left as it is, and nothing is written over
+// it while the program runs.
+class Statistics {
 public:
-    enum class Loaded { Fresh, Read, Damaged };
+    enum class Loaded { Fresh, Read, Damaged, Unreadable };
 
     Statistics(const PlayerFiles& files, const Game& game) : files_(files), game_(game) {}
 
     // Reads the kept statistics (at start).
     Loaded Load();
     const GameStatistics& Numbers() const { return numbers_; }
+    // Why the file could not be read at start, or why the last write failed (None once a write
+    // succeeded).
+    FileTrouble ReadTrouble() const { return readTrouble_; }
+    FileTrouble WriteTrouble() const { return writeTrouble_; }
+    // Whether changes are written at all (not while another copy keeps the files).
+    void SetKeeping(bool keeping) { keeping_ = keeping; }
+    bool Keeping() const { return keeping_ && readTrouble_ == FileTrouble::None; }
 
-    // The player asked for a hint in the running game.
+    // The player asked for a hint in the running game (written at once).
     void NoteHintUsed();
-    // Every count back to zero (the marks of the running game too).
+    // Every count back to zero (the marks of the running game too); written at once.
     void Reset();
     // The running game is not taken up again at start: what it used is forgotten.
     void ForgetRunningGame();
 
-    void OnMatchEnded(const MatchEnded& event) override;
-    void OnGameEnded(const GameEnded& event) override;
-    void OnNewDeal(DealReason reason) override;
-    void OnRestored() override;
-
-private:
+    // The events of a click, in the match named `key`; Save() writes what they changed.
+    void OnMatchEnded(const MatchEnded& event, std::uint64_t key);
+    void OnGameEnded(const GameEnded& event, std::uint64_t key);
+    void OnNewDeal(DealReason reason);
+    void OnRestored();
+    // Writes the statistics when they changed since the last write that succeeded.
     void Save();
 
+private:
     const PlayerFiles& files_;
     const Game& game_;
     GameStatistics numbers_;
+    bool changed_ = false;
+    bool keeping_ = true;
+    FileTrouble readTrouble_ = FileTrouble::None;
+    FileTrouble writeTrouble_ = FileTrouble::None;
 };
 
 }  // namespace dominoes

@@ -57,6 +57,23 @@ TableWindow::TableWindow(TilePictures& pictures, QWidget* parent) : QMainWindow(
     status_->setWordWrap(true);
     statusBar()->setAccessibleName(tr("Status"));
     statusBar()->addWidget(status_, 1);
+    keeping_ = new QLabel(this);
+    keeping_->setObjectName(QStringLiteral("lblKeeping"));
+    keeping_->setTextFormat(Qt::PlainText);
+    keeping_->setWordWrap(true);
+    keeping_->setStyleSheet(QStringLiteral("QLabel { color: #7a1500; font-weight: bold; }"));
+    keeping_->hide();
+    statusBar()->addPermanentWidget(keeping_, 1);
+}
+
+void TableWindow::SetKeepingNotice(const QString& text) {
+    if (keeping_->text() == text) return;
+    keeping_->setText(text);
+    keeping_->setAccessibleName(text);
+    keeping_->setVisible(!text.isEmpty());
+    if (text.isEmpty()) return;
+    QAccessibleEvent changed(keeping_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 QAction* TableWindow::AddCommand(QMenu* menu, const char* objectName, const QString& caption,

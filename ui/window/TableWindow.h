@@ -50,6 +50,10 @@ public:
     // The status line under the table.
     void SetStatus(const QString& text);
     QLabel* StatusLabel() const { return status_; }
+    // What cannot be kept right now, beside the status line; hidden when empty. A new sentence
+    // is told to screen readers.
+    void SetKeepingNotice(const QString& text);
+    QLabel* KeepingLabel() const { return keeping_; }
     QAction* StatisticsAction() const { return statistics_; }
 
     TableSurface* Surface() const { return surface_; }
@@ -99,6 +103,7 @@ private:
     QAction* pass_ = nullptr;
     QAction* highContrast_ = nullptr;
     QLabel* status_ = nullptr;
+    QLabel* keeping_ = nullptr;
     QAction* statistics_ = nullptr;
     std::vector<QAction*> languages_;
     QMetaObject::Connection focusFollower_;

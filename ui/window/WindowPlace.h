@@ -19,8 +19,14 @@ struct WindowPlace {
     // The place of a window as it stands now.
     static WindowPlace Of(const QWidget* window);
     // Shows a window at a place: maximised (as ShowMaximisedOnScreen does), or at its size and
-    // position. A place that lies on no screen any more, or none at all, shows it maximised.
+    // position, moved and shrunk to fit the available area of the screen it opens on. A place
+    // that lies on no screen any more, or none at all, shows it maximised.
     static void Show(QWidget* window, const std::optional<WindowPlace>& place);
+
+    // `rect` moved and shrunk to lie within `available`.
+    static QRect Fitted(const QRect& rect, const QRect& available);
+    // `rect` fitted to the screen it overlaps most (the primary screen when none).
+    static QRect FittedOnScreen(const QRect& rect);
 };
 
 }  // namespace dominoes

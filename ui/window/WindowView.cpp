@@ -68,6 +68,7 @@ void WindowView::LoadTable(TableWindow& table) {
     clicks_.Connect(table);
     options_.Connect(table);
     connect(&table, &TableWindow::statisticsChosen, this, &WindowView::statisticsChosen);
+    table.SetKeepingNotice(keepingNotice_);
     Refresh();
 }
 
@@ -97,6 +98,11 @@ void WindowView::ShowMessage(const Message& message) {
 
 void WindowView::ShowNotice(const QString& title, const QString& text) {
     windows_.ShowBox(title, text);
+}
+
+void WindowView::SetKeepingNotice(const QString& text) {
+    keepingNotice_ = text;
+    if (Table() != nullptr) Table()->SetKeepingNotice(text);
 }
 
 void WindowView::CloseTableWindow() { windows_.CloseTableWindow(); }

@@ -90,6 +90,10 @@ public:
 
     // A message box of the window version itself, with an OK button, shown like the game's.
     void ShowNotice(const QString& title, const QString& text);
+    // A sentence that stays on the table window (and on every new one) until it is taken away
+    // with an empty one: what cannot be kept right now.
+    void SetKeepingNotice(const QString& text);
+    QString KeepingNotice() const { return keepingNotice_; }
 
     // The place of the table window now (or of the last one); and the place for the next table
     // window (none: maximised).
@@ -139,6 +143,7 @@ private:
     StatusNarrator narrator_;
     std::vector<GameListener*> listeners_;
     ClickHook clickHook_;
+    QString keepingNotice_;
     const TableState* shown_ = nullptr;
 };
 

@@ -55,10 +55,12 @@ void SkipSplash() {
     poll->start(5);
 }
 
-void Report(Game& game, GameKeeper::Start start) {
+void Report(Game& game, const GameKeeper& keeper, GameKeeper::Start start) {
     QFile file(PlayerFiles().PathOf(PlayerFiles::kGame));
     const QString saved = file.open(QIODevice::ReadOnly) ? Digest(file.readAll()) : QStringLiteral("none");
-    const auto encoded = SavedGame::Encode(SavedGame::Of(game));
+    SavedGame taken = SavedGame::Of(game);
+    taken.matchKey = keeper.MatchKey();
+    const auto encoded = SavedGame::Encode(taken);
     const QByteArray bytes(reinterpret_cast<const char*>(encoded->data()), static_cast<qsizetype>(encoded->size()));
     std::printf("file %s game %s resumed %d\n", saved.toLatin1().constData(),
                 Digest(bytes).toLatin1().constData(), start == GameKeeper::Start::Resumed ? 1 : 0);
@@ -108,7 +110,7 @@ int main(int argc, char** argv) {
     WindowApp app(toolkitArgc, toolkit.data());
     app.WhenStarted([&](WindowView& view, Game& game, SessionKeeper& keeper) {
         if (report) {
-            Report(game, keeper.StartedWith());
+            Report(game, keeper.Keeper(), keeper.StartedWith());
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
             return;
         }

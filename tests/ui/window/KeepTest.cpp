@@ -210,7 +210,7 @@ TEST(KeepTest, ASavedGameThatCannotBeTrustedIsSetAsideWithAMessage) {
         return Bytes(SavedGame::Encode(game).value());
     };
     QByteArray newer = good;
-    newer[12] = 3;  // the format number, first byte after the mark and the kind
+    newer[12] = static_cast<char>(SavedGame::kFormat + 1);  // the format number, after the mark and the kind
     const struct {
         const char* name;
         QByteArray bytes;

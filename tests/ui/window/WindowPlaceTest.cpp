@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include "KeptTable.h"
 #include "PlayFieldView.h"
 #include "PlayerFolders.h"
 #include "Settings.h"
 #include "TableWindow.h"
+#include "WindowPlace.h"
 #include "WindowView.h"
 
 namespace dominoes {
@@ -21,9 +24,12 @@ void PlayToTheNextDeal(TableDriver& d) {
     ASSERT_GT(d.View().TableWindowsCreated(), tables);
 }
 
+QRect Available() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
 TEST(WindowPlaceTest, AMovedAndResizedTableWindowKeepsItsPlaceOverTheNextDealAndTheNextRun) {
     PlayerFolders folders;
-    const QRect moved(60, 40, 900, 620);
+    const QRect moved(Available().x() + 60, Available().y() + 40, Available().width() * 3 / 4,
+                      Available().height() * 3 / 4);
     {
         KeptTable run(7);
         TableDriver& d = run.Driver();
@@ -41,6 +47,46 @@ TEST(WindowPlaceTest, AMovedAndResizedTableWindowKeepsItsPlaceOverTheNextDealAnd
     KeptTable again(8);
     EXPECT_EQ(again.Driver().Table()->geometry(), moved);
     EXPECT_FALSE(again.Driver().Table()->isMaximized());
+}
+
+// A place kept from a larger screen, written by hand, or lying partly off the screen is moved
+// and shrunk to fit the screen the window opens on: its title bar, hand and status line are
+// all within reach. A place that fits is taken as it is.
+TEST(WindowPlaceTest, AKeptPlaceThatDoesNotFitTheScreenIsMovedAndShrunkToFit) {
+    const QRect a = Available();
+    const struct {
+        const char* name;
+        QRect kept;
+        QRect shown;
+    } cases[] = {
+        {"fits", QRect(a.x() + 10, a.y() + 10, 400, 300), QRect(a.x() + 10, a.y() + 10, 400, 300)},
+        {"huge", QRect(0, 0, 32767, 32767), a},
+        {"wider than the screen", QRect(a.x() + 50, a.y() + 20, a.width() + 300, 300),
+         QRect(a.x(), a.y() + 20, a.width(), 300)},
+        {"off the right and bottom", QRect(a.right() - 100, a.bottom() - 50, 400, 300),
+         QRect(a.right() - 399, a.bottom() - 299, 400, 300)},
+        {"above and left of the screen", QRect(a.x() - 200, a.y() - 100, 400, 300),
+         QRect(a.x(), a.y(), 400, 300)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(WindowPlace::FittedOnScreen(c.kept), c.shown);
+        PlayerFolders folders;
+        Settings().SetTablePlace(WindowPlace{c.kept, false});
+        KeptTable run(3);
+        // The window's frame may move it by its own width.
+        const QRect shown = run.Driver().Table()->geometry();
+        EXPECT_EQ(shown.size(), c.shown.size());
+        EXPECT_LE((shown.topLeft() - c.shown.topLeft()).manhattanLength(), 16);
+        EXPECT_FALSE(run.Driver().Table()->isMaximized());
+    }
+    // Maximised, the window fills the screen, and its normal place is fitted too.
+    PlayerFolders folders;
+    Settings().SetTablePlace(WindowPlace{QRect(0, 0, 32767, 32767), true});
+    KeptTable run(3);
+    EXPECT_TRUE(run.Driver().Table()->isMaximized());
+    EXPECT_LE(run.Driver().Table()->width(), a.width());
+    EXPECT_LE(run.Driver().Table()->height(), a.height());
 }
 
 TEST(WindowPlaceTest, AMaximisedTableWindowStaysMaximisedAndTheFirstRunFillsTheScreen) {
