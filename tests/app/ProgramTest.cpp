@@ -2,7 +2,12 @@
 // how the program ends, and its start where no window can be opened.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -117,6 +122,47 @@ TEST(ProgramTest, WithoutADesktopTheScriptModeStillPlays) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_NE(run.out.find("\"event\""), std::string::npos) << run.out;
+}
+
+// The script mode's reader goes away while input keeps coming, with SIGPIPE ignored (as some
+// shells and tools start their children): the program ends promptly instead of reading on.
+TEST(ProgramTest, TheScriptModeEndsWhenItsReaderHasGoneEvenWithSigpipeIgnored) {
+    int input[2];
+    int output[2];
+    ASSERT_EQ(::pipe(input), 0);
+    ASSERT_EQ(::pipe(output), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGPIPE, SIG_IGN);
+        ::dup2(input[0], 0);
+        ::dup2(output[1], 1);
+        ::close(input[1]);
+        ::close(output[0]);
+        ::execl(DOMINOES_PROGRAM_PATH, DOMINOES_PROGRAM_PATH, "--script", "--seed", "7",
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(input[0]);
+    ::close(output[1]);
+    char first[16] = {};
+    ASSERT_GT(::read(output[0], first, sizeof first), 0) << "the table event";
+    ::close(output[0]);
+    // Input keeps coming until the program has gone (the write then fails) or a minute passed.
+    const auto oldPipe = std::signal(SIGPIPE, SIG_IGN);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const std::string line = "state\n";
+    bool gone = false;
+    while (!gone && std::chrono::steady_clock::now() < deadline) {
+        gone = ::write(input[1], line.data(), line.size()) < 0;
+    }
+    std::signal(SIGPIPE, oldPipe);
+    ::close(input[1]);
+    if (!gone) ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(gone) << "the program read on after its reader had gone";
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
 }
 
 TEST(ProgramTest, TheToolkitsOwnOptionsReachTheWindowVersion) {

@@ -68,6 +68,32 @@ TEST(GameStatisticsTest, TheFileReadsBackTheSameNumbersAndMarks) {
     EXPECT_TRUE(loaded.statistics->RunningGameUsedHint());
 }
 
+// A match end or game end told again under the key of its match (its click made again after a
+// crash) counts nothing, also after the statistics were written and read back; another match
+// counts, and so does an end without a key.
+TEST(GameStatisticsTest, AMatchOrGameToldAgainUnderItsKeyCountsOnce) {
+    const Version v = Version::Classic;
+    const Skill k = Skill::Beginner;
+    GameStatistics s;
+    EXPECT_TRUE(s.MatchEnded(v, k, Seat::Player, 7));
+    EXPECT_FALSE(s.MatchEnded(v, k, Seat::Player, 7));
+    EXPECT_TRUE(s.GameEnded(v, k, Won(150, 40), 7));
+    EXPECT_FALSE(s.GameEnded(v, k, Won(150, 40), 7));
+    EXPECT_EQ(s.Of(v, k).matchesWon, 1u);
+    EXPECT_EQ(s.Of(v, k).played, 1u);
+
+    GameStatistics again = GameStatistics::Decode(s.Encode()).statistics.value();
+    EXPECT_FALSE(again.MatchEnded(v, k, Seat::Player, 7)) << "the key is kept in the file";
+    EXPECT_FALSE(again.GameEnded(v, k, Won(150, 40), 7));
+    EXPECT_TRUE(again.MatchEnded(v, k, Seat::Computer, 8));
+    EXPECT_FALSE(again.MatchEnded(v, k, Seat::Player, 8)) << "a match lost is named too";
+    EXPECT_TRUE(again.MatchEnded(v, k, std::nullopt, 9));
+    EXPECT_TRUE(again.MatchEnded(v, k, Seat::Player, 10));
+    again.MatchWon(v, k);
+    again.MatchWon(v, k);
+    EXPECT_EQ(again.Of(v, k).matchesWon, 4u) << "ends without a key always count";
+}
+
 TEST(GameStatisticsTest, NumbersThatCannotGoTogetherAreNotTrusted) {
     // The contents of a file: nine tallies of ten numbers, then the two marks.
     const auto file = [](std::array<std::uint32_t, 10> first, std::uint8_t hint = 0) {

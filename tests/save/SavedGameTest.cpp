@@ -283,5 +283,23 @@ TEST(SavedGameInProgressTest, OnlyAGameThatHasBegunAndNotEnded) {
     EXPECT_TRUE(inProgress()) << "a Big Six match the player is to open";
 }
 
+// The key that names the match for the statistics comes back with the game; a file of the
+// format before it (no key) is still taken up, with no key.
+TEST_F(DamagedFileTest, TheMatchKeyIsKeptAndAFileWithoutOneIsStillRead) {
+    SavedGame named = saved;
+    named.matchKey = 0x1234567890abcdefULL;
+    const auto back = SavedGame::Decode(EncodeOf(named));
+    ASSERT_TRUE(back.game.has_value()) << back.problem;
+    EXPECT_EQ(*back.game, named);
+
+    const Bytes contents = Contents();
+    const Bytes withoutKey(contents.begin(), contents.end() - 8);
+    const auto former = SavedGame::Decode(Reframe(withoutKey, 2));
+    ASSERT_TRUE(former.game.has_value()) << former.problem;
+    EXPECT_EQ(*former.game, saved);
+    EXPECT_EQ(former.game->matchKey, 0u);
+    EXPECT_FALSE(SavedGame::Decode(Reframe(withoutKey)).game.has_value()) << "format 3 without its key";
+}
+
 }  // namespace
 }  // namespace dominoes

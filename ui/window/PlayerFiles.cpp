@@ -26,7 +26,7 @@ PlayerFiles::Read PlayerFiles::ReadFile(const QString& name) const {
 
 FileTrouble PlayerFiles::Write(const QString& name, const QByteArray& bytes) const {
     return KeptFile::Write(QFile::encodeName(PathOf(name)).toStdString(),
-                           std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+                           std::vector<std::uint8_t>(bytes.begin(), bytes.end()), calls_);
 }
 
 void PlayerFiles::SetAside(const QString& name) const {

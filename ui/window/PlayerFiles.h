@@ -43,9 +43,12 @@ public:
     void SetAside(const QString& name) const;
     // Takes the lock for this copy (at start); whether this copy keeps the files.
     KeepingLock::State Lock();
+    // The system calls the writes go through (a test makes them fail).
+    void SetCalls(KeptFile::Calls calls) { calls_ = std::move(calls); }
 
 private:
     QString folder_;
+    KeptFile::Calls calls_ = KeptFile::Calls::System();
     std::unique_ptr<KeepingLock> lock_;
 };
 

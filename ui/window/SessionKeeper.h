@@ -67,6 +67,7 @@ public:
     Settings& Remembered() { return settings_; }
     GameKeeper& Keeper() { return keeper_; }
     Statistics& Stats() { return statistics_; }
+    PlayerFiles& Files() { return files_; }
     StatisticsWindow* StatisticsShown() const { return statisticsWindow_; }
 
 private:

@@ -153,5 +153,68 @@ TEST(ScriptModeTest, NewGamePrintsTheTableAgain) {
               std::string::npos);
 }
 
+// An input of `count` copies of `line`, made as it is read, never held whole.
+class EndlessInput : public std::streambuf {
+public:
+    EndlessInput(std::string line, long long count) : line_(std::move(line)), left_(count) {}
+    long long Served() const { return served_; }
+
+protected:
+    int_type underflow() override {
+        if (left_ == 0) return traits_type::eof();
+        --left_;
+        ++served_;
+        setg(line_.data(), line_.data(), line_.data() + line_.size());
+        return traits_type::to_int_type(line_[0]);
+    }
+
+private:
+    std::string line_;
+    long long left_;
+    long long served_ = 0;
+};
+
+// Output whose reader has gone: every write fails, as a closed pipe does with SIGPIPE ignored.
+class ClosedOutput : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+// A line of at most 64 KiB is read; a longer one is one error, read past without being held,
+// and the lines after it still run.
+TEST(ScriptModeTest, ALineLongerThan64KiBIsOneErrorAndTheNextLinesRun) {
+    const std::string longest = "#" + std::string(ScriptMode::kMaxLine - 1, 'x');
+    const Session fine = RunScript(longest + "\nstate\n");
+    EXPECT_EQ(fine.status, 0);
+    EXPECT_FALSE(StateOf(fine).empty());
+
+    const Session run = RunScript(longest + "y\nstate\n" + std::string(ScriptMode::kMaxLine * 3, 'z'));
+    ASSERT_EQ(run.lines.size(), 4u);
+    EXPECT_EQ(run.lines[1], "{\"event\":\"error\",\"line\":1,\"text\":\"line longer than 65536 bytes\"}");
+    EXPECT_FALSE(StateOf(run).empty());
+    EXPECT_EQ(run.lines[3], "{\"event\":\"error\",\"line\":3,\"text\":\"line longer than 65536 bytes\"}")
+        << "a long last line without its newline";
+    EXPECT_EQ(run.status, 1);
+
+    // Reading a line of 200 MB holds no more than the longest line allowed.
+    EndlessInput huge(std::string(1 << 20, 'w'), 200);
+    std::istream in(&huge);
+    std::string line;
+    EXPECT_EQ(ScriptMode::ReadLine(in, line), ScriptMode::LineRead::TooLong);
+    EXPECT_LE(line.capacity(), ScriptMode::kMaxLine);
+    EXPECT_EQ(huge.Served(), 200);
+}
+
+// Once its output can no longer be written, the session ends at once rather than reading on.
+TEST(ScriptModeTest, TheSessionEndsWhenItsOutputIsClosed) {
+    EndlessInput input("state\n", 1'000'000);
+    std::istream in(&input);
+    ClosedOutput closed;
+    std::ostream out(&closed);
+    EXPECT_EQ(ScriptMode::Run(in, out, 7), 1);
+    EXPECT_LE(input.Served(), 2);
+}
+
 }  // namespace
 }  // namespace dominoes

@@ -4,10 +4,13 @@
 //   --play LOG    plays on through the real widgets until it is killed, appending to LOG the
 //                 check sum of each save just before it is written (so every file the program
 //                 can leave is in LOG), or
-//   --report      prints "file F game G resumed R": the check sum of the saved game file
-//                 ("none" without one), of the game as the program took it up, and whether it
-//                 was resumed; then ends.
-//   dominoes_keep_probe [--seed N] (--play LOG | --report)
+//   --hold-box    with --play: at the first message box, prints "box" and its title, and
+//                 leaves the box up until it is killed, or
+//   --report      prints "file F game G resumed R picked P laid L": the check sum of the saved
+//                 game file ("none" without one), of the game as the program took it up, whether
+//                 it was resumed, how many tiles the player holds and how many lie on the
+//                 board; then ends.
+//   dominoes_keep_probe [--seed N] (--play LOG [--hold-box] | --report)
 
 #include <QApplication>
 #include <QFile>
@@ -62,15 +65,26 @@ void Report(Game& game, const GameKeeper& keeper, GameKeeper::Start start) {
     taken.matchKey = keeper.MatchKey();
     const auto encoded = SavedGame::Encode(taken);
     const QByteArray bytes(reinterpret_cast<const char*>(encoded->data()), static_cast<qsizetype>(encoded->size()));
-    std::printf("file %s game %s resumed %d\n", saved.toLatin1().constData(),
-                Digest(bytes).toLatin1().constData(), start == GameKeeper::Start::Resumed ? 1 : 0);
+    int picked = 0;
+    for (const auto& tile : game.State().Player.Hand) picked += tile ? 1 : 0;
+    const auto laid = game.State().board.LaidCells().size();
+    std::printf("file %s game %s resumed %d picked %d laid %zu\n", saved.toLatin1().constData(),
+                Digest(bytes).toLatin1().constData(), start == GameKeeper::Start::Resumed ? 1 : 0,
+                picked, laid);
     std::fflush(stdout);
 }
 
 // Plays through the widgets: mostly a plain player's moves, now and then a move taken back or a
 // new game.
-void Play(WindowView& view, Game& game) {
+void Play(WindowView& view, Game& game, bool holdBox) {
     auto* driver = new TableDriver(view, game);
+    if (holdBox) {
+        driver->WhileBoxUp([](const ShownMessage& box) {
+            std::printf("box %s\n", box.title.toUtf8().constData());
+            std::fflush(stdout);
+            for (;;) ::pause();
+        });
+    }
     auto* ticks = new QTimer(qApp);
     auto count = std::make_shared<int>(0);
     QObject::connect(ticks, &QTimer::timeout, ticks, [driver, count] {
@@ -92,6 +106,7 @@ int main(int argc, char** argv) {
     std::optional<std::uint32_t> seed;
     QString log;
     bool report = false;
+    bool holdBox = false;
     std::vector<char*> toolkit{argv[0]};
     for (int i = 1; i < argc; ++i) {
         const std::string word = argv[i];
@@ -99,6 +114,8 @@ int main(int argc, char** argv) {
             seed = static_cast<std::uint32_t>(std::stoul(argv[++i]));
         } else if (word == "--play" && i + 1 < argc) {
             log = QString::fromLocal8Bit(argv[++i]);
+        } else if (word == "--hold-box") {
+            holdBox = true;
         } else if (word == "--report") {
             report = true;
         } else {
@@ -121,7 +138,7 @@ int main(int argc, char** argv) {
             out.flush();
             ::fsync(out.handle());
         });
-        Play(view, game);
+        Play(view, game, holdBox);
     });
     SkipSplash();
     return app.Run(seed);

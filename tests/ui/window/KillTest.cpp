@@ -115,7 +115,7 @@ TEST(KillTest, AfterAKillAtAnyMomentTheGameIsThatOfACompletedClick) {
         report.start(QStringLiteral(DOMINOES_KEEP_PROBE), {QStringLiteral("--report")});
         ASSERT_TRUE(report.waitForFinished(30000));
         const QStringList words = QString::fromLatin1(report.readAllStandardOutput()).simplified().split(' ');
-        ASSERT_EQ(words.size(), 6) << words.join(' ').toStdString();
+        ASSERT_EQ(words.size(), 10) << words.join(' ').toStdString();
         const QString file = words[1];
         const QString game = words[3];
         const QSet<QString> logged = Logged(log);
@@ -129,6 +129,53 @@ TEST(KillTest, AfterAKillAtAnyMomentTheGameIsThatOfACompletedClick) {
     }
     EXPECT_GT(resumed, 4) << "most kills leave a game in progress";
     EXPECT_LE(endedByItself, 1) << "the probe plays until it is killed";
+}
+
+// Killed while the box that opens the match is up (after the fifth pick): the pick and the
+// computer's opening are kept, and the game taken up is that of the click behind the box.
+TEST(KillTest, AKillWhileAMessageBoxIsUpKeepsTheClickBehindIt) {
+    VirtualScreen screen;
+    if (!screen.Up()) GTEST_SKIP() << "no virtual X server (xvfb-run)";
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    screen.Use(env);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    const QString log = home.filePath(QStringLiteral("saves.log"));
+
+    QProcess play;
+    play.setProcessEnvironment(env);
+    play.start(QStringLiteral(DOMINOES_KEEP_PROBE),
+               {QStringLiteral("--seed"), QStringLiteral("5"), QStringLiteral("--play"), log,
+                QStringLiteral("--hold-box")});
+    ASSERT_TRUE(play.waitForStarted(10000));
+    QByteArray said;
+    QElapsedTimer clock;
+    clock.start();
+    while (!said.contains('\n') && clock.elapsed() < 30000) {
+        play.waitForReadyRead(100);
+        said += play.readAllStandardOutput();
+    }
+    ASSERT_TRUE(said.startsWith("box Highest Double Goes First")) << said.toStdString();
+    play.kill();
+    ASSERT_TRUE(play.waitForFinished(10000));
+
+    QProcess report;
+    report.setProcessEnvironment(env);
+    report.start(QStringLiteral(DOMINOES_KEEP_PROBE), {QStringLiteral("--report")});
+    ASSERT_TRUE(report.waitForFinished(30000));
+    const QStringList words = QString::fromLatin1(report.readAllStandardOutput()).simplified().split(' ');
+    ASSERT_EQ(words.size(), 10) << words.join(' ').toStdString();
+    EXPECT_EQ(words[5], QStringLiteral("1")) << "the game was taken up";
+    EXPECT_EQ(words[3], words[1]) << "the game taken up is the one saved";
+    // The fifth pick and the opening tile are kept: the hand is picked, the board opened.
+    EXPECT_GE(words[7].toInt(), 4) << words.join(QLatin1Char(' ')).toStdString();
+    EXPECT_GE(words[9].toInt(), 1) << "the opening was lost";
+    QFile file(log);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> saves = file.readAll().trimmed().split('\n');
+    EXPECT_EQ(QString::fromLatin1(saves.back()), words[1]) << "the last save, of the click behind the box, is on the disk";
 }
 
 }  // namespace

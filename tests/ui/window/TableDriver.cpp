@@ -77,6 +77,7 @@ void TableDriver::AnswerMessages() {
         for (QAbstractButton* button : box.buttons()) shown.buttons << button->text();
         shown.tableUpToDate = Table() == nullptr || Differences().isEmpty();
         messages_.push_back(shown);
+        if (boxWatch_) boxWatch_(shown);
         if (answer_ != Answer::ClickOk && box.windowHandle() != nullptr) {
             QTest::keyClick(box.windowHandle(),
                             answer_ == Answer::PressEnter ? Qt::Key_Return : Qt::Key_Escape);

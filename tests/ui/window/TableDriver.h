@@ -63,6 +63,8 @@ public:
     // instead of a click on OK.
     enum class Answer { ClickOk, PressEnter, PressEscape };
     void AnswerWith(Answer answer) { answer_ = answer; }
+    // Called while each message box is up, before it is answered.
+    void WhileBoxUp(std::function<void(const ShownMessage&)> watch) { boxWatch_ = std::move(watch); }
 
     WindowView& View() { return *view_; }
     Game& Engine() { return *game_; }
@@ -115,6 +117,7 @@ private:
     std::vector<ShownMessage> messages_;
     int exits_ = 0;
     Answer answer_ = Answer::ClickOk;
+    std::function<void(const ShownMessage&)> boxWatch_;
 };
 
 }  // namespace dominoes
