@@ -3,6 +3,7 @@
 // a file that may not be read is left alone; one copy holds the lock at a time, and the lock
 // of a copy that is gone is taken over.
 #include "KeptFile.h"
+#include "LockHolder.h"
 
 #include <gtest/gtest.h>
 
@@ -309,26 +310,13 @@ TEST(KeptFileTest, ErrorsAreNamedForThePlayer) {
 TEST(KeptFileTest, OneCopyHoldsTheLockAndALockLeftByACopyThatIsGoneIsTakenOver) {
     Folder folder;
     const std::string path = folder / "dominoes.lock";
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t holder = ::fork();
-    if (holder == 0) {
-        KeepingLock lock(path);
-        const char state = lock.Taken() == KeepingLock::State::Held ? 'h' : 'x';
-        (void)::write(ready[1], &state, 1);
-        for (;;) ::pause();
-    }
-    char state = 0;
-    ASSERT_EQ(::read(ready[0], &state, 1), 1);
-    EXPECT_EQ(state, 'h');
+    testing::LockHolder holder(path);
+    ASSERT_TRUE(holder.Holds());
     {
         KeepingLock second(path);
         EXPECT_EQ(second.Taken(), KeepingLock::State::Busy);
     }
-    ::kill(holder, SIGKILL);
-    ::waitpid(holder, nullptr, 0);
-    ::close(ready[0]);
-    ::close(ready[1]);
+    holder.Kill();
     {
         KeepingLock again(path);
         EXPECT_EQ(again.Taken(), KeepingLock::State::Held);

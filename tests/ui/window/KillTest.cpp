@@ -70,16 +70,33 @@ QSet<QString> Logged(const QString& path) {
     return lines;
 }
 
-TEST(KillTest, AfterAKillAtAnyMomentTheGameIsThatOfACompletedClick) {
+// The probe's folders of its own, on a virtual X server; `log` lists the saves it made.
+class KillTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!screen.Up()) GTEST_SKIP() << "no virtual X server (xvfb-run)";
+        ASSERT_TRUE(home.isValid());
+        screen.Use(env);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    }
+
+    // What the program takes up at its next start: "file F game G resumed R picked P laid L".
+    QStringList Report() {
+        QProcess report;
+        report.setProcessEnvironment(env);
+        report.start(QStringLiteral(DOMINOES_KEEP_PROBE), {QStringLiteral("--report")});
+        EXPECT_TRUE(report.waitForFinished(30000));
+        return QString::fromLatin1(report.readAllStandardOutput()).simplified().split(' ');
+    }
+
     VirtualScreen screen;
-    if (!screen.Up()) GTEST_SKIP() << "no virtual X server (xvfb-run)";
     QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    screen.Use(env);
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
     const QString log = home.filePath(QStringLiteral("saves.log"));
+};
+
+TEST_F(KillTest, AfterAKillAtAnyMomentTheGameIsThatOfACompletedClick) {
 
     std::mt19937 random(2024);
     std::uniform_int_distribution<int> wait(150, 900);
@@ -110,11 +127,7 @@ TEST(KillTest, AfterAKillAtAnyMomentTheGameIsThatOfACompletedClick) {
             ++endedByItself;
         }
 
-        QProcess report;
-        report.setProcessEnvironment(env);
-        report.start(QStringLiteral(DOMINOES_KEEP_PROBE), {QStringLiteral("--report")});
-        ASSERT_TRUE(report.waitForFinished(30000));
-        const QStringList words = QString::fromLatin1(report.readAllStandardOutput()).simplified().split(' ');
+        const QStringList words = Report();
         ASSERT_EQ(words.size(), 10) << words.join(' ').toStdString();
         const QString file = words[1];
         const QString game = words[3];
@@ -133,16 +146,7 @@ TEST(KillTest, AfterAKillAtAnyMomentTheGameIsThatOfACompletedClick) {
 
 // Killed while the box that opens the match is up (after the fifth pick): the pick and the
 // computer's opening are kept, and the game taken up is that of the click behind the box.
-TEST(KillTest, AKillWhileAMessageBoxIsUpKeepsTheClickBehindIt) {
-    VirtualScreen screen;
-    if (!screen.Up()) GTEST_SKIP() << "no virtual X server (xvfb-run)";
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    screen.Use(env);
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    const QString log = home.filePath(QStringLiteral("saves.log"));
+TEST_F(KillTest, AKillWhileAMessageBoxIsUpKeepsTheClickBehindIt) {
 
     QProcess play;
     play.setProcessEnvironment(env);
@@ -161,11 +165,7 @@ TEST(KillTest, AKillWhileAMessageBoxIsUpKeepsTheClickBehindIt) {
     play.kill();
     ASSERT_TRUE(play.waitForFinished(10000));
 
-    QProcess report;
-    report.setProcessEnvironment(env);
-    report.start(QStringLiteral(DOMINOES_KEEP_PROBE), {QStringLiteral("--report")});
-    ASSERT_TRUE(report.waitForFinished(30000));
-    const QStringList words = QString::fromLatin1(report.readAllStandardOutput()).simplified().split(' ');
+    const QStringList words = Report();
     ASSERT_EQ(words.size(), 10) << words.join(' ').toStdString();
     EXPECT_EQ(words[5], QStringLiteral("1")) << "the game was taken up";
     EXPECT_EQ(words[3], words[1]) << "the game taken up is the one saved";

@@ -16,6 +16,7 @@
 #include "GameStatistics.h"
 #include "KeptFile.h"
 #include "KeptTable.h"
+#include "LockHolder.h"
 #include "PlayerFolders.h"
 #include "SavedGame.h"
 #include "Settings.h"
@@ -231,18 +232,8 @@ TEST(SessionKeeperTest, WhileAnotherCopyRunsThisOneKeepsNothingAndSaysSo) {
     PlayerFolders folders;
     folders.WriteData(QStringLiteral("placeholder"), QByteArray("x"));
     const std::string lockPath = QFile::encodeName(folders.DataFile(PlayerFiles::kLock)).toStdString();
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t other = ::fork();
-    if (other == 0) {
-        KeepingLock lock(lockPath);
-        const char state = lock.Taken() == KeepingLock::State::Held ? 'h' : 'x';
-        (void)::write(ready[1], &state, 1);
-        for (;;) ::pause();
-    }
-    char state = 0;
-    ASSERT_EQ(::read(ready[0], &state, 1), 1);
-    ASSERT_EQ(state, 'h');
+    testing::LockHolder other(lockPath);
+    ASSERT_TRUE(other.Holds());
     {
         KeptTable second(4);
         TableDriver& d = second.Driver();
@@ -254,10 +245,7 @@ TEST(SessionKeeperTest, WhileAnotherCopyRunsThisOneKeepsNothingAndSaysSo) {
         EXPECT_FALSE(QFile::exists(folders.DataFile(PlayerFiles::kStatistics)));
         EXPECT_TRUE(d.View().KeepingNotice().isEmpty()) << "said once, at start";
     }
-    ::kill(other, SIGKILL);
-    ::waitpid(other, nullptr, 0);
-    ::close(ready[0]);
-    ::close(ready[1]);
+    other.Kill();
     KeptTable next(5);
     for (const ShownMessage& m : next.Driver().Messages()) {
         EXPECT_NE(m.text, Translated(SessionKeeper::kAnotherCopy));
