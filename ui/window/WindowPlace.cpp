@@ -2,7 +2,9 @@
 
 #include <QGuiApplication>
 #include <algorithm>
+#include <QMargins>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include "TwipScale.h"
@@ -31,6 +33,46 @@ const QScreen* ScreenOf(const QRect& rect) {
     }
     return best;
 }
+}  // namespace
+
+namespace {
+// Once the window manager has put its frame around a window, the frame too is brought within
+// the screen: a window fitted to the screen by its inside alone would have its title bar, and
+// the buttons on it, above the screen. The frame is looked for a few times over the first
+// seconds (a window manager tells it when it is ready, with no event of its own), then the
+// fitter goes.
+class FrameFitter : public QObject {
+public:
+    explicit FrameFitter(QWidget* window) : QObject(window), window_(window) {
+        timer_.setInterval(100);
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            if (Fit() || ++ticks_ >= 30) deleteLater();
+        });
+        timer_.start();
+    }
+
+private:
+    // True once the frame was seen (and fitted).
+    bool Fit() {
+        if (!window_->isVisible()) return false;
+        if (window_->isMaximized() || window_->isFullScreen()) return true;
+        const QRect frame = window_->frameGeometry();
+        const QRect inside = window_->geometry();
+        if (frame == inside) return false;
+        const QScreen* screen = window_->screen();
+        if (screen != nullptr && !screen->availableGeometry().contains(frame)) {
+            const QMargins margins(inside.left() - frame.left(), inside.top() - frame.top(),
+                                   frame.right() - inside.right(), frame.bottom() - inside.bottom());
+            window_->setGeometry(
+                WindowPlace::Fitted(frame, screen->availableGeometry()).marginsRemoved(margins));
+        }
+        return true;
+    }
+
+    QWidget* window_;
+    QTimer timer_;
+    int ticks_ = 0;
+};
 }  // namespace
 
 QRect WindowPlace::Fitted(const QRect& rect, const QRect& available) {
@@ -62,6 +104,7 @@ void WindowPlace::Show(QWidget* window, const std::optional<WindowPlace>& place)
         return;
     }
     window->setGeometry(FittedOnScreen(place->normal));
+    new FrameFitter(window);
     window->showNormal();
 }
 

@@ -50,16 +50,16 @@ TEST(WindowPlaceTest, AMovedAndResizedTableWindowKeepsItsPlaceOverTheNextDealAnd
 }
 
 // A place kept from a larger screen, written by hand, or lying partly off the screen is moved
-// and shrunk to fit the screen the window opens on: its title bar, hand and status line are
-// all within reach. A place that fits is taken as it is.
+// and shrunk to fit the screen the window opens on, its frame and title bar included: all of
+// it is within reach. A place that fits is taken as it is.
 TEST(WindowPlaceTest, AKeptPlaceThatDoesNotFitTheScreenIsMovedAndShrunkToFit) {
     const QRect a = Available();
     const struct {
         const char* name;
         QRect kept;
-        QRect shown;
+        QRect fitted;  // the inside of the window, before its frame is known
     } cases[] = {
-        {"fits", QRect(a.x() + 10, a.y() + 10, 400, 300), QRect(a.x() + 10, a.y() + 10, 400, 300)},
+        {"fits", QRect(a.x() + 10, a.y() + 30, 400, 300), QRect(a.x() + 10, a.y() + 30, 400, 300)},
         {"huge", QRect(0, 0, 32767, 32767), a},
         {"wider than the screen", QRect(a.x() + 50, a.y() + 20, a.width() + 300, 300),
          QRect(a.x(), a.y() + 20, a.width(), 300)},
@@ -70,15 +70,18 @@ TEST(WindowPlaceTest, AKeptPlaceThatDoesNotFitTheScreenIsMovedAndShrunkToFit) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(WindowPlace::FittedOnScreen(c.kept), c.shown);
+        EXPECT_EQ(WindowPlace::FittedOnScreen(c.kept), c.fitted);
         PlayerFolders folders;
         Settings().SetTablePlace(WindowPlace{c.kept, false});
         KeptTable run(3);
-        // The window's frame may move it by its own width.
-        const QRect shown = run.Driver().Table()->geometry();
-        EXPECT_EQ(shown.size(), c.shown.size());
-        EXPECT_LE((shown.topLeft() - c.shown.topLeft()).manhattanLength(), 16);
-        EXPECT_FALSE(run.Driver().Table()->isMaximized());
+        QCoreApplication::processEvents();
+        const TableWindow* table = run.Driver().Table();
+        EXPECT_FALSE(table->isMaximized());
+        EXPECT_TRUE(a.contains(table->frameGeometry())) << "the frame is on the screen";
+        // As large as it was kept, where that fits with the frame; else as large as the screen.
+        const QSize frame = table->frameGeometry().size() - table->size();
+        EXPECT_EQ(table->width(), std::min(c.kept.width(), a.width() - frame.width()));
+        EXPECT_EQ(table->height(), std::min(c.kept.height(), a.height() - frame.height()));
     }
     // Maximised, the window fills the screen, and its normal place is fitted too.
     PlayerFolders folders;
