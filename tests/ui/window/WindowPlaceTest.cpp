@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
 
 #include "KeptTable.h"
 #include "PlayFieldView.h"
@@ -74,10 +75,10 @@ TEST(WindowPlaceTest, AKeptPlaceThatDoesNotFitTheScreenIsMovedAndShrunkToFit) {
         PlayerFolders folders;
         Settings().SetTablePlace(WindowPlace{c.kept, false});
         KeptTable run(3);
-        QCoreApplication::processEvents();
         const TableWindow* table = run.Driver().Table();
+        // The frame is brought on the screen once the window system has drawn it.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return a.contains(table->frameGeometry()); }, 5000));
         EXPECT_FALSE(table->isMaximized());
-        EXPECT_TRUE(a.contains(table->frameGeometry())) << "the frame is on the screen";
         // As large as it was kept, where that fits with the frame; else as large as the screen.
         const QSize frame = table->frameGeometry().size() - table->size();
         EXPECT_EQ(table->width(), std::min(c.kept.width(), a.width() - frame.width()));
