@@ -33,6 +33,10 @@ command -v taskset >/dev/null && pin=(taskset -c 0)
 "${pin[@]}" "$build/dominoes_engine_bench" --benchmark_min_time="$min_time" \
   --benchmark_counters_tabular=true 2>"$log/engine.err" || { cat "$log/engine.err" >&2; exit 1; }
 
+section "Keeping the game after a click: encoding, and the safe write to the disk (one core)"
+"${pin[@]}" "$build/dominoes_keep_bench" --benchmark_min_time="$min_time" \
+  2>"$log/keep.err" || { cat "$log/keep.err" >&2; exit 1; }
+
 section "Window version: response to a click that lays a tile (offscreen)"
 if [ -x "$build/dominoes_click_bench" ]; then
   # Line-buffered, so that the figures are out even if the program fails on its way out.
