@@ -162,6 +162,7 @@ void SessionKeeper::ShowStatistics() {
     if (statisticsWindow_.isNull()) {
         statisticsWindow_ = new StatisticsWindow(statistics_, view_.Table());
         statisticsWindow_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(statisticsWindow_, &StatisticsWindow::wasReset, this, &SessionKeeper::ShowTrouble);
     }
     statisticsWindow_->Fill();
     statisticsWindow_->setModal(true);

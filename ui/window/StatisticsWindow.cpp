@@ -116,6 +116,7 @@ void StatisticsWindow::AskReset() {
     if (!confirm_(this)) return;
     statistics_.Reset();
     Fill();
+    emit wasReset();
 }
 
 }  // namespace dominoes

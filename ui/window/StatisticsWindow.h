@@ -37,6 +37,10 @@ public:
     // A row for each version (in the order of their statistics slots) and skill.
     static constexpr int kRows = GameStatistics::kTallies;
 
+signals:
+    // The counts went back to zero (and were written, or tried to be).
+    void wasReset();
+
 private:
     void AskReset();
 
