@@ -158,6 +158,19 @@ TableState TableCodec::Read(ByteReader& in, std::uint16_t format) {
     return t;
 }
 
+namespace {
+// How many tiles a hand holds in its first slots, with every slot after them empty; -1 when a
+// slot is empty before a tile.
+int PickedCount(const HandTiles& hand) {
+    int count = 0;
+    while (count < 28 && hand[static_cast<std::size_t>(count + 1)]) ++count;
+    for (int k = count + 1; k <= 28; ++k) {
+        if (hand[static_cast<std::size_t>(k)]) return -1;
+    }
+    return count;
+}
+}  // namespace
+
 std::string TableCodec::Problem(const TableState& t) {
     std::uint32_t faceDown = 0;
     for (std::size_t k = 1; k <= 28; ++k) {
@@ -183,6 +196,15 @@ std::string TableCodec::Problem(const TableState& t) {
     }
     if (t.Picking && (t.FieldShown || t.ScoresShown || TableCheck::AnyRecord(t))) {
         return "the hands are still being picked with the match under way";
+    }
+    // Each pick of the player is answered by one of the computer's, and both fill their hands
+    // from the first slot on; picking ends once the computer's ninth slot is filled at the
+    // latest.
+    if (t.Picking) {
+        const int picked = PickedCount(t.Player.Hand);
+        if (picked < 0 || picked != PickedCount(t.Computer.Hand) || picked > 8) {
+            return "the hands being picked are not the picks of a deal";
+        }
     }
     if (t.MatchScored || t.ComputerHandShown) return "a match is over while it is still played";
     const std::vector<std::string> problems = TableCheck::Problems(t);
