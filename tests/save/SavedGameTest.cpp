@@ -301,5 +301,43 @@ TEST_F(DamagedFileTest, TheMatchKeyIsKeptAndAFileWithoutOneIsStillRead) {
     EXPECT_FALSE(SavedGame::Decode(Reframe(withoutKey)).game.has_value()) << "format 3 without its key";
 }
 
+// While the hands are picked, each pick of the player is answered by one of the computer's,
+// both filling their hands from the first slot: a file with a gap in a hand, or one side a pick
+// ahead, holds no deal the game could have reached (the next picks would lose a tile).
+TEST(SavedGamePickingTest, HandsBeingPickedAreTrustedOnlyAsThePicksOfADeal) {
+    TestTable table(3);
+    table.game().ClickFaceDownTile(1);
+    table.game().ClickFaceDownTile(2);
+    const SavedGame picking = SavedGame::Of(table.game());
+    ASSERT_TRUE(picking.position.table.Picking);
+    ASSERT_TRUE(SavedGame::Decode(EncodeOf(picking)).game.has_value());
+    const struct {
+        const char* name;
+        std::function<void(HandTiles& player, HandTiles& computer, TableState& t)> change;
+    } cases[] = {
+        {"a gap in the computer's hand", [](HandTiles&, HandTiles& c, TableState&) { std::swap(c[2], c[5]); }},
+        {"a gap in the player's hand", [](HandTiles& p, HandTiles&, TableState&) { std::swap(p[1], p[11]); }},
+        {"the computer a pick ahead",
+         [](HandTiles&, HandTiles& c, TableState& t) {
+             for (int k = 1; k <= 28; ++k) {
+                 if (t.BoneYard[static_cast<std::size_t>(k)]) {
+                     c[3] = t.BoneYard[static_cast<std::size_t>(k)];
+                     t.BoneYard[static_cast<std::size_t>(k)].reset();
+                     return;
+                 }
+             }
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SavedGame changed = picking;
+        TableState& t = changed.position.table;
+        c.change(t.Player.Hand, t.Computer.Hand, t);
+        const auto loaded = SavedGame::Decode(EncodeOf(changed));
+        EXPECT_FALSE(loaded.game.has_value());
+        EXPECT_FALSE(loaded.problem.empty());
+    }
+}
+
 }  // namespace
 }  // namespace dominoes
