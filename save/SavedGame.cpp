@@ -71,7 +71,11 @@ std::uint16_t Count(ByteReader& in, std::size_t most, const char* what) {
 }  // namespace
 
 SavedGame SavedGame::Of(const Game& game) {
-    return SavedGame{game.Save(), game.MadeMoves(), game.UndoneMoves()};
+    SavedGame saved;
+    saved.position = game.Save();
+    saved.made = game.MadeMoves();
+    saved.undone = game.UndoneMoves();
+    return saved;
 }
 
 void SavedGame::RestoreInto(Game& game) const { game.Restore(position, made, undone); }
@@ -107,6 +111,11 @@ std::optional<std::vector<std::uint8_t>> SavedGame::Encode(const SavedGame& game
     out.U16(static_cast<std::uint16_t>(game.undone.size()));
     for (const PlayerMove& move : game.undone) WriteMove(out, move);
     out.U64(game.matchKey);
+    for (const std::optional<Board::Cell>& last : {game.computerLast, game.playerLast}) {
+        out.Bool(last.has_value());
+        out.U8(static_cast<std::uint8_t>(last ? last->column : 0));
+        out.U8(static_cast<std::uint8_t>(last ? last->row : 0));
+    }
     return FileEnvelope::Wrap(kKind, kFormat, out.Bytes());
 }
 
@@ -140,6 +149,19 @@ SavedGame::Loaded SavedGame::Decode(std::span<const std::uint8_t> bytes) {
     std::vector<PlayerMove> undone(Count(in, kMaxMoves - earlier.size(), "moves to make again"));
     for (PlayerMove& move : undone) move = ReadMove(in);
     const std::uint64_t matchKey = opened.version >= 3 ? in.U64() : 0;
+    std::array<std::optional<Board::Cell>, 2> lasts;
+    if (opened.version >= 3) {
+        for (std::optional<Board::Cell>& last : lasts) {
+            const bool marked = in.Bool();
+            const Board::Cell cell{in.U8(), in.U8()};
+            if (in.Ok() && marked && !table.board.IsOccupied(cell.column, cell.row)) {
+                in.Fail("a last move is marked where no tile lies");
+            } else if (in.Ok() && !marked && (cell.column != 0 || cell.row != 0)) {
+                in.Fail("an unmarked last move has a cell");
+            }
+            if (marked) last = cell;
+        }
+    }
     if (in.Ok() && !in.AtEnd()) in.Fail("the file has bytes past the game");
     if (in.Ok()) {
         if (const std::string problem = TableCodec::Problem(table); !problem.empty()) {
@@ -159,6 +181,8 @@ SavedGame::Loaded SavedGame::Decode(std::span<const std::uint8_t> bytes) {
     game.position = Position{table, source};
     game.undone = std::move(undone);
     game.matchKey = matchKey;
+    game.computerLast = lasts[0];
+    game.playerLast = lasts[1];
     return {std::move(game), std::string()};
 }
 

@@ -16,9 +16,10 @@ namespace dominoes {
 // and what can be taken back and made again (the undo history).
 //
 // The file (FileEnvelope kind "GAME", format 3) holds the position, the moves that can be taken
-// back, each with the position before it, the undone moves, and the key that names the match
-// for the statistics (GameStatistics). Formats 1 and 2 (their tables in TableCodec's formats,
-// no key) are still read. Reading it trusts nothing: every
+// back, each with the position before it, the undone moves, the key that names the match for
+// the statistics (GameStatistics), and the cells of the last tile each side laid (the window's
+// frames on them). Formats 1 and 2 (their tables in TableCodec's formats, no key, no marks) are
+// still read. Reading it trusts nothing: every
 // value is read within its range, every position must pass TableCodec::Problem, the moves must
 // be moves of the player, the positions before them must belong to the same deal, in order,
 // and no number in the file sizes anything beyond a fixed bound.
@@ -35,6 +36,9 @@ struct SavedGame {
     std::vector<PlayerMove> undone;
     // The name of the match being played, for the statistics; 0 when the file had none.
     std::uint64_t matchKey = 0;
+    // Where the last tile of each side lies, framed on the table; each on a laid cell.
+    std::optional<Board::Cell> computerLast;
+    std::optional<Board::Cell> playerLast;
 
     bool operator==(const SavedGame&) const = default;
 

@@ -293,7 +293,8 @@ TEST_F(DamagedFileTest, TheMatchKeyIsKeptAndAFileWithoutOneIsStillRead) {
     EXPECT_EQ(*back.game, named);
 
     const Bytes contents = Contents();
-    const Bytes withoutKey(contents.begin(), contents.end() - 8);
+    // The key, then the two marks of the last moves, end the contents.
+    const Bytes withoutKey(contents.begin(), contents.end() - 8 - 6);
     const auto former = SavedGame::Decode(Reframe(withoutKey, 2));
     ASSERT_TRUE(former.game.has_value()) << former.problem;
     EXPECT_EQ(*former.game, saved);

@@ -3,7 +3,6 @@
 #include <QFile>
 
 #include "Game.h"
-#include "SavedGame.h"
 
 namespace dominoes {
 
@@ -46,14 +45,27 @@ GameKeeper::Start GameKeeper::Resume(Game& game) {
     if (!loaded.game->InProgress()) return Start::NewDeal;
     loaded.game->RestoreInto(game);
     if (loaded.game->matchKey != 0) matchKey_ = loaded.game->matchKey;
+    resumedMarks_ = Marks{loaded.game->computerLast, loaded.game->playerLast};
     return Start::Resumed;
 }
 
-void GameKeeper::Keep(const Game& game) {
-    if (!Keeping()) return;
+SavedGame GameKeeper::Saving(const Game& game, const Marks& marks) const {
     SavedGame saved = SavedGame::Of(game);
     saved.matchKey = matchKey_;
-    const auto encoded = SavedGame::Encode(saved);
+    // A mark is kept only on a tile of the board as it stands.
+    const Board& board = game.State().board;
+    const auto onBoard = [&](const std::optional<Board::Cell>& cell) -> std::optional<Board::Cell> {
+        if (cell && board.IsOccupied(cell->column, cell->row)) return cell;
+        return std::nullopt;
+    };
+    saved.computerLast = onBoard(marks.computerLast);
+    saved.playerLast = onBoard(marks.playerLast);
+    return saved;
+}
+
+void GameKeeper::Keep(const Game& game, const Marks& marks) {
+    if (!Keeping()) return;
+    const auto encoded = SavedGame::Encode(Saving(game, marks));
     if (!encoded) {
         Forget();
         return;

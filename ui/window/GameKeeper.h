@@ -5,11 +5,11 @@
 #include <functional>
 #include <random>
 
+#include "Board.h"
 #include "PlayerFiles.h"
+#include "SavedGame.h"
 
 namespace dominoes {
-
-class Game;
 
 // Keeps the game in progress in the player's data folder, so that it survives closing the
 // program or a crash: after every click that changed the game, before any of its message boxes
@@ -21,10 +21,17 @@ class Game;
 //
 // Each match is named by a key of its own, drawn from a source apart from the game's (the game
 // plays exactly the same with or without it), and kept with the game: the statistics count a
-// match end once under its key.
+// match end once under its key. The frames on the last tile each side laid are kept with it
+// too, so that the table comes back as it was left.
 class GameKeeper {
 public:
     enum class Start { NewDeal, Resumed, Damaged, Unreadable };
+    // The cells of the last tile each side laid.
+    struct Marks {
+        std::optional<Board::Cell> computerLast;
+        std::optional<Board::Cell> playerLast;
+        bool operator==(const Marks&) const = default;
+    };
     // Told the bytes of each save just before they are written (a test logs them).
     using WriteWatch = std::function<void(const QByteArray&)>;
 
@@ -32,8 +39,12 @@ public:
 
     // At start, once the table window is open: the saved game back, or a new deal as it is.
     Start Resume(Game& game);
+    // The marks of the game taken up (none after a new deal).
+    const Marks& ResumedMarks() const { return resumedMarks_; }
+    // The game as it would be written now, with these marks.
+    SavedGame Saving(const Game& game, const Marks& marks) const;
     // After a click: writes the game when it differs from what was written last.
-    void Keep(const Game& game);
+    void Keep(const Game& game, const Marks& marks = {});
     // The saved game is no longer wanted (a game that cannot be kept).
     void Forget();
 
@@ -62,6 +73,7 @@ private:
     FileTrouble writeTrouble_ = FileTrouble::None;
     std::mt19937_64 keys_;
     std::uint64_t matchKey_ = 0;
+    Marks resumedMarks_;
 };
 
 }  // namespace dominoes

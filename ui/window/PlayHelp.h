@@ -48,6 +48,12 @@ public:
 
     std::optional<Board::Cell> ComputerLast() const { return computerLast_; }
     std::optional<Board::Cell> PlayerLast() const { return playerLast_; }
+    // The last tiles of a game taken up again (nothing before them can be taken back here).
+    void SetLast(std::optional<Board::Cell> computer, std::optional<Board::Cell> player) {
+        computerLast_ = computer;
+        playerLast_ = player;
+        beforeMoves_.clear();
+    }
 
     void OnTileLaid(const TileLaid& event) override;
     void OnDraw(Seat seat, int count) override;

@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "Outcome.h"
+#include "PlayHelp.h"
 #include "StatisticsWindow.h"
 #include "TableWindow.h"
 #include "WindowView.h"
@@ -91,6 +92,10 @@ GameKeeper::Start SessionKeeper::AtStart(bool resume) {
     if (start != GameKeeper::Start::Resumed) statistics_.ForgetRunningGame();
     // Listening starts after the game is back, which is no move taken back.
     answering_ = true;
+    if (start == GameKeeper::Start::Resumed) {
+        const GameKeeper::Marks& marks = keeper_.ResumedMarks();
+        view_.ShowTakenUp(marks.computerLast, marks.playerLast);
+    }
     view_.Refresh();
     ShowTrouble();
     const QString title = tr("Dominoes");
@@ -109,8 +114,30 @@ GameKeeper::Start SessionKeeper::AtStart(bool resume) {
     return start;
 }
 
+GameKeeper::Marks SessionKeeper::MarksNow() const {
+    const PlayHelp* help = view_.PlayHelper();
+    if (help == nullptr) return {};
+    return GameKeeper::Marks{help->ComputerLast(), help->PlayerLast()};
+}
+
+SavedGame SessionKeeper::SavedNow() const { return keeper_.Saving(game_, MarksNow()); }
+
 void SessionKeeper::Answered(const Outcome& outcome) {
     if (!answering_) return;
+    // The frames after this click, as the table will show them (a move taken back brings its
+    // own back once the table has heard it; AfterClick keeps them then).
+    GameKeeper::Marks marks = MarksNow();
+    for (const Outcome::Step& step : outcome.steps) {
+        if (const auto* laid = std::get_if<TileLaid>(&step)) {
+            if (laid->seat == Seat::Player) {
+                marks = GameKeeper::Marks{std::nullopt, laid->cell};
+            } else {
+                marks.computerLast = laid->cell;
+            }
+        } else if (std::holds_alternative<Outcome::DealReady>(step)) {
+            marks = GameKeeper::Marks{};
+        }
+    }
     for (const Outcome::Step& step : outcome.steps) {
         if (const auto* match = std::get_if<MatchEnded>(&step)) {
             statistics_.OnMatchEnded(*match, keeper_.MatchKey());
@@ -124,7 +151,7 @@ void SessionKeeper::Answered(const Outcome& outcome) {
         }
     }
     statistics_.Save();
-    keeper_.Keep(game_);
+    keeper_.Keep(game_, marks);
     ShowTrouble();
 }
 
@@ -144,7 +171,7 @@ QString SessionKeeper::Notice() const {
 void SessionKeeper::ShowTrouble() { view_.SetKeepingNotice(Notice()); }
 
 void SessionKeeper::AfterClick() {
-    keeper_.Keep(game_);
+    keeper_.Keep(game_, MarksNow());
     if (settings_.GameOptions() != game_.State().options) {
         settings_.SetGameOptions(game_.State().options);
     }

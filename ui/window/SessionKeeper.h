@@ -68,12 +68,15 @@ public:
     GameKeeper& Keeper() { return keeper_; }
     Statistics& Stats() { return statistics_; }
     PlayerFiles& Files() { return files_; }
+    // The game as it would be kept now, with the table's frames on the last moves.
+    SavedGame SavedNow() const;
     StatisticsWindow* StatisticsShown() const { return statisticsWindow_; }
 
 private:
     // The game has answered a click; nothing of it has been shown yet.
     void Answered(const Outcome& outcome);
     void ShowTrouble();
+    GameKeeper::Marks MarksNow() const;
 
     WindowView& view_;
     Game& game_;

@@ -94,18 +94,20 @@ QString StatusNarrator::ComputerSentence() const {
     return QString();
 }
 
-QString StatusNarrator::EndSentence() const {
-    if (gameEnd_) {
-        if (gameEnd_->winner == Seat::Player) {
-            return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You won the game, %1 to %2.")).arg(gameEnd_->playerTotal).arg(gameEnd_->computerTotal);
-        }
-        if (gameEnd_->winner == Seat::Computer) {
-            return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer won the game, %1 to %2."))
-                .arg(gameEnd_->computerTotal)
-                .arg(gameEnd_->playerTotal);
-        }
-        return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "The game is a tie at %1 points.")).arg(gameEnd_->playerTotal);
+QString StatusNarrator::GameSentence() const {
+    if (!gameEnd_) return QString();
+    if (gameEnd_->winner == Seat::Player) {
+        return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You won the game, %1 to %2.")).arg(gameEnd_->playerTotal).arg(gameEnd_->computerTotal);
     }
+    if (gameEnd_->winner == Seat::Computer) {
+        return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer won the game, %1 to %2."))
+            .arg(gameEnd_->computerTotal)
+            .arg(gameEnd_->playerTotal);
+    }
+    return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "The game is a tie at %1 points.")).arg(gameEnd_->playerTotal);
+}
+
+QString StatusNarrator::MatchSentence() const {
     if (!matchEnd_) return QString();
     if (matchEnd_->winner == Seat::Player) {
         return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You won the match and score %1.")).arg(matchEnd_->playerScore);
@@ -125,18 +127,16 @@ QString StatusNarrator::YourTurn(const TableState& state) {
 
 QString StatusNarrator::Line(const TableState& state) const {
     QStringList parts;
-    if (newDeal_ && (matchEnd_ || gameEnd_)) {
-        parts << EndSentence();
-    } else {
-        if (!refusal_.isEmpty()) parts << refusal_;
-        if (restored_) parts << Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Move taken back."));
-        if (playerDrew_ && state.DrawnTile && state.DrawnTile->form == DrawNote::Form::Drawn) {
-            parts << Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You drew %1.")).arg(TileWords(state.DrawnTile->tile));
-        }
-        const QString computer = ComputerSentence();
-        if (!computer.isEmpty()) parts << computer;
+    if (!refusal_.isEmpty()) parts << refusal_;
+    if (restored_) parts << Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Move taken back."));
+    if (playerDrew_ && state.DrawnTile && state.DrawnTile->form == DrawNote::Form::Drawn) {
+        parts << Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You drew %1.")).arg(TileWords(state.DrawnTile->tile));
     }
-    parts << YourTurn(state);
+    for (const QString& sentence : {ComputerSentence(), MatchSentence(), GameSentence()}) {
+        if (!sentence.isEmpty()) parts << sentence;
+    }
+    // Between the end of a match and the next deal (its boxes are up) there is nothing to do.
+    if (!((matchEnd_ || gameEnd_) && !newDeal_)) parts << YourTurn(state);
     return parts.join(QLatin1Char(' '));
 }
 

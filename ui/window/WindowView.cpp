@@ -91,8 +91,21 @@ void WindowView::ShowTable(const TableState& table) {
     if (Table()->isVisible()) Table()->repaint();
 }
 
+void WindowView::ShowTakenUp(std::optional<Board::Cell> computerLast,
+                             std::optional<Board::Cell> playerLast) {
+    if (playHelp_) playHelp_->SetLast(computerLast, playerLast);
+    narrator_.BeginClick();
+    Refresh();
+    if (Table() != nullptr && game_ != nullptr) Table()->SetStatus(narrator_.Line(game_->State()));
+}
+
 void WindowView::ShowMessage(const Message& message) {
     narrator_.OnMessage(message);
+    // The status line tells what the click did so far before the box shows, over the table as
+    // it stood then.
+    if (Table() != nullptr && game_ != nullptr) {
+        Table()->SetStatus(narrator_.Line(shown_ != nullptr ? *shown_ : game_->State()));
+    }
     windows_.ShowBox(EngineText::Of(message.title), EngineText::Of(message.text));
 }
 

@@ -88,6 +88,10 @@ public:
     void SetExitHook(ExitHook hook) { windows_.SetExitHook(std::move(hook)); }
     void SetClickHook(ClickHook hook) { clickHook_ = std::move(hook); }
 
+    // A game taken up again: the frames on the last tiles each side laid, and a status line
+    // that describes the table as it stands (no click told yet).
+    void ShowTakenUp(std::optional<Board::Cell> computerLast, std::optional<Board::Cell> playerLast);
+
     // A message box of the window version itself, with an OK button, shown like the game's.
     void ShowNotice(const QString& title, const QString& text);
     // A sentence that stays on the table window (and on every new one) until it is taken away

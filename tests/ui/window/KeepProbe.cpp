@@ -58,12 +58,10 @@ void SkipSplash() {
     poll->start(5);
 }
 
-void Report(Game& game, const GameKeeper& keeper, GameKeeper::Start start) {
+void Report(Game& game, const SessionKeeper& keeper, GameKeeper::Start start) {
     QFile file(PlayerFiles().PathOf(PlayerFiles::kGame));
     const QString saved = file.open(QIODevice::ReadOnly) ? Digest(file.readAll()) : QStringLiteral("none");
-    SavedGame taken = SavedGame::Of(game);
-    taken.matchKey = keeper.MatchKey();
-    const auto encoded = SavedGame::Encode(taken);
+    const auto encoded = SavedGame::Encode(keeper.SavedNow());
     const QByteArray bytes(reinterpret_cast<const char*>(encoded->data()), static_cast<qsizetype>(encoded->size()));
     int picked = 0;
     for (const auto& tile : game.State().Player.Hand) picked += tile ? 1 : 0;
@@ -127,7 +125,7 @@ int main(int argc, char** argv) {
     WindowApp app(toolkitArgc, toolkit.data());
     app.WhenStarted([&](WindowView& view, Game& game, SessionKeeper& keeper) {
         if (report) {
-            Report(game, keeper.Keeper(), keeper.StartedWith());
+            Report(game, keeper, keeper.StartedWith());
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
             return;
         }

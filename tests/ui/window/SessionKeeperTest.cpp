@@ -28,10 +28,16 @@ namespace {
 
 // The saved game as the run would write it now.
 QByteArray SavedNow(KeptTable& run) {
-    SavedGame game = SavedGame::Of(run.Driver().Engine());
-    game.matchKey = run.Keeper().Keeper().MatchKey();
-    const auto bytes = SavedGame::Encode(game).value();
+    const auto bytes = SavedGame::Encode(run.Keeper().SavedNow()).value();
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+}
+
+// The game of a file, with the frames the table will show once the whole click is told.
+SavedGame GameIn(const QByteArray& file) {
+    const auto loaded = SavedGame::Decode(
+        {reinterpret_cast<const std::uint8_t*>(file.constData()), static_cast<std::size_t>(file.size())});
+    EXPECT_TRUE(loaded.game.has_value()) << loaded.problem;
+    return loaded.game.value_or(SavedGame{});
 }
 
 std::uint32_t MatchesWon(KeptTable& run) {
@@ -58,8 +64,13 @@ TEST(SessionKeeperTest, EachClickIsKeptBeforeAnyOfItsMessageBoxesShows) {
     run.Driver().WhileBoxUp([&](const ShownMessage& box) {
         SCOPED_TRACE(box.title.toStdString());
         ++boxes;
-        // The whole answer has run: what a crash now leaves is the game after the click.
-        EXPECT_EQ(folders.ReadData(PlayerFiles::kGame), SavedNow(run));
+        // The whole answer has run: what a crash now leaves is the game after the click (the
+        // frames on the table follow as the click is told).
+        const SavedGame kept = GameIn(folders.ReadData(PlayerFiles::kGame));
+        SavedGame now = run.Keeper().SavedNow();
+        now.computerLast = kept.computerLast;
+        now.playerLast = kept.playerLast;
+        EXPECT_EQ(kept, now);
     });
     for (int i = 0; i < 400 && boxes < 8; ++i) run.Driver().MakeMove();
     EXPECT_GE(boxes, 8) << "the opening box, match ends and refusals were seen";
