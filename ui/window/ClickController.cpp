@@ -86,6 +86,7 @@ void ClickController::BeginClick() {
     }
     narrator_->BeginClick();
     computerMove_.reset();
+    laid_.clear();
     tablesBeforeClick_ = windows_.TableWindowsCreated();
 }
 
@@ -99,6 +100,8 @@ void ClickController::AfterClick(const std::optional<QString>& status) {
     const bool sameTable = windows_.TableWindowsCreated() == tablesBeforeClick_;
     if (sameTable) table->Surface()->Keys()->SettleFocus();
     table->SetStatus(status ? *status : narrator_->Line(game_->State()));
+    // Every tile laid in the click is brought into view, the player's own too.
+    if (sameTable && !laid_.empty()) table->Surface()->PlayField()->EnsureVisible(laid_);
     if (computerMove_ && sameTable) ShowComputerMove();
 }
 
@@ -106,7 +109,6 @@ void ClickController::ShowComputerMove() {
     const TileLaid move = *computerMove_;
     computerMove_.reset();
     TableSurface* surface = windows_.Table()->Surface();
-    surface->PlayField()->EnsureVisible(move.cell);
     if (!options_.AnimateMoves() || move.slot < 1 || move.slot > 28) return;
     const ShortText name = text::PictureName(move.laid);
     const QString picture = QString::fromLatin1(name.view().data(), static_cast<qsizetype>(name.size()));
@@ -156,6 +158,7 @@ void ClickController::ShowHint() {
 }
 
 void ClickController::OnTileLaid(const TileLaid& event) {
+    laid_.push_back(event.cell);
     if (event.seat == Seat::Computer) computerMove_ = event;
 }
 

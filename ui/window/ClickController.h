@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "Board.h"
 #include "Command.h"
@@ -74,6 +75,8 @@ private:
     StatusNarrator* narrator_ = nullptr;
     // The computer's tile laid in the click running, and where it is still travelling to.
     std::optional<TileLaid> computerMove_;
+    // The cells of the tiles laid in the click running, in order.
+    std::vector<Board::Cell> laid_;
     std::optional<Board::Cell> travelling_;
     int tablesBeforeClick_ = 0;
 };

@@ -1,5 +1,8 @@
 #include "PlayFieldView.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -245,17 +248,49 @@ void PlayFieldView::SetMarks(const FieldMarks& marks) {
     viewport()->update();
 }
 
-bool PlayFieldView::CellInView(Board::Cell cell) const {
-    return viewport()->rect().contains(CellRect(cell.column, cell.row));
+namespace {
+// The cells from `cell` out to `margin` cells around it, within the board: first and last.
+std::pair<Board::Cell, Board::Cell> Around(Board::Cell cell, int margin) {
+    const int last = Board::kSize - 1;
+    return {Board::Cell{std::max(0, cell.column - margin), std::max(0, cell.row - margin)},
+            Board::Cell{std::min(last, cell.column + margin), std::min(last, cell.row + margin)}};
+}
+}  // namespace
+
+bool PlayFieldView::CellInView(Board::Cell cell, int margin) const {
+    const auto [first, last] = Around(cell, margin);
+    const QRect area = CellRect(first.column, first.row).united(CellRect(last.column, last.row));
+    return viewport()->rect().contains(area);
 }
 
-void PlayFieldView::EnsureVisible(Board::Cell cell) {
-    if (!Board::OnBoard(cell.column, cell.row) || CellInView(cell)) return;
+void PlayFieldView::EnsureVisible(Board::Cell cell) { EnsureVisible(std::vector<Board::Cell>{cell}); }
+
+void PlayFieldView::EnsureVisible(const std::vector<Board::Cell>& cells) {
+    std::vector<Board::Cell> shown;
+    for (const Board::Cell& cell : cells) {
+        if (Board::OnBoard(cell.column, cell.row)) shown.push_back(cell);
+    }
+    if (shown.empty()) return;
+    const bool allInView = std::all_of(shown.begin(), shown.end(),
+                                       [this](const Board::Cell& c) { return CellInView(c, 1); });
+    if (allInView) return;
     const int columns = std::max(1, static_cast<int>(viewport()->width() / cellWidth_));
     const int rows = std::max(1, static_cast<int>(viewport()->height() / cellHeight_));
-    // The cell comes into the middle of the view.
-    horizontalScrollBar()->setValue(std::clamp(cell.column - columns / 2, 0, kCells - columns));
-    verticalScrollBar()->setValue(std::clamp(cell.row - rows / 2, 0, kCells - rows));
+    // The cells with their margins, as one block; when it does not fit, the last cell alone.
+    auto [first, last] = Around(shown.front(), 1);
+    for (const Board::Cell& cell : shown) {
+        const auto [from, to] = Around(cell, 1);
+        first = Board::Cell{std::min(first.column, from.column), std::min(first.row, from.row)};
+        last = Board::Cell{std::max(last.column, to.column), std::max(last.row, to.row)};
+    }
+    if (last.column - first.column + 1 > columns || last.row - first.row + 1 > rows) {
+        std::tie(first, last) = Around(shown.back(), 1);
+    }
+    // The block comes into the middle of the view.
+    const int column = (first.column + last.column + 1) / 2;
+    const int row = (first.row + last.row + 1) / 2;
+    horizontalScrollBar()->setValue(std::clamp(column - columns / 2, 0, kCells - columns));
+    verticalScrollBar()->setValue(std::clamp(row - rows / 2, 0, kCells - rows));
     viewport()->update();
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "FieldMarks.h"
 
@@ -38,7 +39,11 @@ public:
     const FieldMarks& Marks() const { return marks_; }
     // Scrolls, if need be, so that the cell is in full view.
     void EnsureVisible(Board::Cell cell);
-    bool CellInView(Board::Cell cell) const;
+    // Tiles just laid brought into view, each with a margin of one cell around it: all of them
+    // where the view is large enough, else the last one.
+    void EnsureVisible(const std::vector<Board::Cell>& cells);
+    // Whether a cell, and `margin` cells around it (within the board), are wholly in view.
+    bool CellInView(Board::Cell cell, int margin = 0) const;
 
     QString PictureAt(int column, int row) const;
     int CurrentColumn() const { return currentColumn_; }
