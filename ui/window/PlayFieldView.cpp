@@ -179,19 +179,41 @@ void PlayFieldView::paintEvent(QPaintEvent* /*event*/) {
 }
 
 // The keyboard cursor: a square frame on the cell's edge, black over white, apart from the
-// rounded frames of the marks and the dotted frame of the chosen cell.
+// rounded frames of the marks and the dotted frame of the chosen cell. On a framed tile (the
+// last moves, the hint) it goes round the outside of the frames, never over them.
 void PlayFieldView::PaintKeyCursor(QPainter& painter) {
     const Board::Cell at = KeyCursor();
     const int line = std::max(2, static_cast<int>(std::lround(cellWidth_ / 16.0))) *
                      (highContrast_ ? 2 : 1);
-    const QRect cell = CellRect(at.column, at.row)
-                           .adjusted(line / 2, line / 2, -(line + 1) / 2, -(line + 1) / 2);
+    QRect drawn;
+    if (const QRect frames = FramesAround(at); frames.isNull()) {
+        drawn = CellRect(at.column, at.row).adjusted(line / 2, line / 2, -(line + 1) / 2, -(line + 1) / 2);
+    } else {
+        // Round the outside of the frames (and of the cell), its halo clear of them.
+        const int out = (line + 2) / 2 + 1;
+        drawn = CellRect(at.column, at.row).united(frames).adjusted(-out, -out, out, out);
+    }
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(Qt::white, line + 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawRect(cell);
+    painter.drawRect(drawn);
     painter.setPen(QPen(Qt::black, line, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawRect(cell);
+    painter.drawRect(drawn);
+}
+
+int PlayFieldView::MarkUnit() const {
+    return std::max(1, static_cast<int>(std::lround(cellWidth_ / 48.0))) * (highContrast_ ? 2 : 1);
+}
+
+QRect PlayFieldView::FramesAround(Board::Cell cell) const {
+    if (!Board::OnBoard(cell.column, cell.row)) return QRect();
+    const QString& picture = cells_[Index(cell.column, cell.row)];
+    if (picture.isEmpty() || marks_.travelling == cell) return QRect();
+    const bool framed = marks_.computerLast == cell || marks_.playerLast == cell || marks_.target == cell;
+    if (!framed) return QRect();
+    // The outermost frame is drawn on the tile's edge, its halo reaching half its width out.
+    const int reach = (3 * MarkUnit() + 2 + 1) / 2;
+    return TileRect(cell, picture).adjusted(-reach, -reach, reach, reach);
 }
 
 QRect PlayFieldView::TileRect(Board::Cell cell, const QString& picture) const {
@@ -203,25 +225,31 @@ void PlayFieldView::PaintMarks(QPainter& painter) {
     painter.setBrush(Qt::NoBrush);
     // Line widths follow the cell size: one unit is a line of about 1 pixel on a small field;
     // high contrast doubles them and draws them black.
-    const int unit = std::max(1, static_cast<int>(std::lround(cellWidth_ / 48.0))) *
-                     (highContrast_ ? 2 : 1);
+    const int unit = MarkUnit();
     const QColor kMark = highContrast_ ? QColor(Qt::black) : kMarkInk;
+    // Frames on the same tile nest, the first outermost, rather than overlap into double lines.
+    std::vector<std::pair<Board::Cell, int>> insets;
     auto frame = [&](const std::optional<Board::Cell>& cell, int width, Qt::PenStyle style) {
         if (!cell || !Board::OnBoard(cell->column, cell->row)) return;
         const QString& picture = cells_[Index(cell->column, cell->row)];
         if (picture.isEmpty() || marks_.travelling == *cell) return;
-        const QRect tile = TileRect(*cell, picture);
+        int inset = 0;
+        for (const auto& [framed, used] : insets) {
+            if (framed == *cell) inset = std::max(inset, used);
+        }
+        insets.emplace_back(*cell, inset + width + 2);
+        const QRect tile = TileRect(*cell, picture).adjusted(inset, inset, -inset, -inset);
         // A light halo under the line keeps it readable on the pips.
         painter.setPen(QPen(Qt::white, width + 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawRoundedRect(tile, 2 * unit, 2 * unit);
         painter.setPen(QPen(kMark, width, style, Qt::RoundCap, Qt::RoundJoin));
         painter.drawRoundedRect(tile, 2 * unit, 2 * unit);
     };
-    // The computer's last tile: a thick frame; the player's: a thin dashed one; the laid tile a
-    // chosen cell stands for: a dash-dot frame.
-    frame(marks_.playerLast, unit, Qt::DashLine);
-    frame(marks_.target, 2 * unit, Qt::DashDotLine);
+    // The computer's last tile: a thick frame; the laid tile a chosen cell stands for: a
+    // dash-dot frame; the player's last tile: a thin dashed one.
     frame(marks_.computerLast, 3 * unit, Qt::SolidLine);
+    frame(marks_.target, 2 * unit, Qt::DashDotLine);
+    frame(marks_.playerLast, unit, Qt::DashLine);
     if (marks_.chosen) {
         const QRect cell = CellRect(marks_.chosen->column, marks_.chosen->row);
         painter.setPen(QPen(kMark, 2 * unit, Qt::DotLine));

@@ -53,6 +53,8 @@ public:
     void ScrollTo(int firstRow, int firstColumn);
     // The rectangle of a cell in viewport coordinates, for clicks and tests.
     QRect CellRect(int column, int row) const;
+    // The area the frames of the marks on a cell's tile cover; null when it has none.
+    QRect FramesAround(Board::Cell cell) const;
     double CellWidth() const { return cellWidth_; }
     double CellHeight() const { return cellHeight_; }
     // The cell a screen point falls on, if any.
@@ -87,6 +89,8 @@ private:
     void UpdateScrollRanges();
     void PaintMarks(QPainter& painter);
     void PaintKeyCursor(QPainter& painter);
+    // The width of the thinnest frame line, in pixels, for the cell size and contrast.
+    int MarkUnit() const;
     // Scrolls as little as needed to show the cell whole.
     void ScrollToShow(Board::Cell cell);
     int WholeColumns() const;

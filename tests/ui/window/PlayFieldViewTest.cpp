@@ -3,8 +3,11 @@
 // zoom where the field shows three cells each way; where both do not fit, the computer's does.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QImage>
 
+#include "FieldMarks.h"
 #include "PlayFieldView.h"
 #include "TableDriver.h"
 #include "TableWindow.h"
@@ -43,6 +46,41 @@ TEST(PlayFieldViewTest, EveryTileLaidIsScrolledWhollyIntoViewWithAMargin) {
         }
         EXPECT_GT(checked, 20);
     }
+}
+
+// The frame ink on and around a tile, in the field as drawn.
+int FrameInk(PlayFieldView* field, Board::Cell cell) {
+    const QImage image = field->grab().toImage();
+    const QRect around = field->FramesAround(cell).adjusted(-2, -2, 2, 2).intersected(image.rect());
+    int ink = 0;
+    for (int y = around.top(); y <= around.bottom(); ++y) {
+        for (int x = around.left(); x <= around.right(); ++x) {
+            if (image.pixelColor(x, y) == QColor(0x10, 0x10, 0x40)) ++ink;
+        }
+    }
+    return ink;
+}
+
+// With the keyboard cursor on the computer's last tile, its thick frame is still drawn whole:
+// the cursor goes round it, not over it.
+TEST(PlayFieldViewTest, TheKeyboardCursorNeverCoversTheFrameOfTheLastMove) {
+    TableDriver d(7);
+    for (int i = 0; i < 40 && !d.Grid()->Marks().computerLast; ++i) d.MakeMove();
+    ASSERT_TRUE(d.Grid()->Marks().computerLast.has_value());
+    const Board::Cell last = *d.Grid()->Marks().computerLast;
+    PlayFieldView* field = d.Grid();
+    ASSERT_FALSE(field->FramesAround(last).isNull());
+    d.Table()->activateWindow();
+    QApplication::setActiveWindow(d.Table());
+    field->clearFocus();
+    QCoreApplication::processEvents();
+    const int without = FrameInk(field, last);
+    ASSERT_GT(without, 20);
+    field->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(field->hasFocus());
+    ASSERT_EQ(field->KeyCursor(), last) << "the cursor starts on the computer's last tile";
+    EXPECT_EQ(FrameInk(field, last), without) << "the cursor covers part of the frame";
 }
 
 }  // namespace
