@@ -478,6 +478,10 @@
         <source>Hint: no domino of yours fits; pass.</source>
         <translation>Hinweis: Keiner deiner Steine passt; du musst passen.</translation>
     </message>
+    <message>
+        <source>Your hand holds no domino at place %1.</source>
+        <translation>An Stelle %1 deiner Hand liegt kein Stein.</translation>
+    </message>
 </context>
 <context>
     <name>dominoes::HelpWindow</name>

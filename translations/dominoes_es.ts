@@ -478,6 +478,10 @@
         <source>Hint: no domino of yours fits; pass.</source>
         <translation>Pista: ninguna de tus fichas encaja; pasa.</translation>
     </message>
+    <message>
+        <source>Your hand holds no domino at place %1.</source>
+        <translation>No tienes ninguna ficha en el lugar %1 de tu mano.</translation>
+    </message>
 </context>
 <context>
     <name>dominoes::HelpWindow</name>

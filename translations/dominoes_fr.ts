@@ -478,6 +478,10 @@
         <source>Hint: no domino of yours fits; pass.</source>
         <translation>Indice&#xa0;: aucun de vos dominos ne peut être posé&#xa0;; passez votre tour.</translation>
     </message>
+    <message>
+        <source>Your hand holds no domino at place %1.</source>
+        <translation>Votre main n&apos;a pas de domino à la place %1.</translation>
+    </message>
 </context>
 <context>
     <name>dominoes::HelpWindow</name>

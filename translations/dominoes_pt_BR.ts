@@ -478,6 +478,10 @@
         <source>Hint: no domino of yours fits; pass.</source>
         <translation>Dica: nenhuma pedra sua encaixa; passe.</translation>
     </message>
+    <message>
+        <source>Your hand holds no domino at place %1.</source>
+        <translation>Sua mão não tem pedra na posição %1.</translation>
+    </message>
 </context>
 <context>
     <name>dominoes::HelpWindow</name>

@@ -53,6 +53,12 @@ void ClickController::Connect(TableWindow& table) {
         help_->SetPointed(on ? k : 0);
         RefreshMarks();
     };
+    // A number key for a hand slot that holds no tile is told rather than ignored.
+    connect(surface->Keys(), &KeyboardPlay::emptySlotKeyed, this, [this](int slot) {
+        if (TableWindow* shown = windows_.Table()) {
+            shown->SetStatus(tr("Your hand holds no domino at place %1.").arg(slot));
+        }
+    });
     connect(surface, &TableSurface::playerTileHovered, this, point);
     connect(surface, &TableSurface::playerTileFocused, this, point);
 }
@@ -154,6 +160,10 @@ void ClickController::ShowHint() {
         status = tr("Hint: no domino of yours fits; pass.");
     }
     AfterClick(status);
+    // The keyboard goes to the tile the hint raised: Enter or Space then plays it.
+    if (const int raised = help_->RaisedSlot(); raised != 0 && windows_.Table() != nullptr) {
+        windows_.Table()->Surface()->Keys()->FocusHandSlot(raised);
+    }
     emit hintShown();
 }
 

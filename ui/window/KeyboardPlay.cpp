@@ -20,9 +20,10 @@ bool IsClickKey(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
 }
 
-// The areas in the order Tab goes through them; and where the focus goes when its area empties.
+// The areas in the order Tab goes through them (a play is a cell of the field, then a tile of
+// the hand: Tab goes from the one to the other); and where the focus goes when its area empties.
 constexpr std::array<KeyboardPlay::Area, KeyboardPlay::kAreas> kTabOrder = {
-    KeyboardPlay::Area::FaceDown, KeyboardPlay::Area::Hand, KeyboardPlay::Area::Field,
+    KeyboardPlay::Area::FaceDown, KeyboardPlay::Area::Field, KeyboardPlay::Area::Hand,
     KeyboardPlay::Area::BoneYard};
 constexpr std::array<KeyboardPlay::Area, KeyboardPlay::kAreas> kFallback = {
     KeyboardPlay::Area::Field, KeyboardPlay::Area::Hand, KeyboardPlay::Area::BoneYard,
@@ -178,8 +179,18 @@ void KeyboardPlay::MoveInArea(const Place& from, int key) {
 }
 
 void KeyboardPlay::ClickHandSlot(int slot) {
+    if (!surface_.isVisible()) return;
     PictureBox* tile = controls_.PictureControl(ControlId::ImgP(slot));
-    if (Shown(tile) && surface_.isVisible()) tile->Click();
+    if (Shown(tile)) {
+        tile->Click();
+    } else {
+        emit emptySlotKeyed(slot);
+    }
+}
+
+void KeyboardPlay::FocusHandSlot(int slot) {
+    PictureBox* tile = controls_.PictureControl(ControlId::ImgP(slot));
+    if (Shown(tile)) tile->setFocus(Qt::OtherFocusReason);
 }
 
 void KeyboardPlay::OnFocusChange(QWidget* widget, bool focused) {

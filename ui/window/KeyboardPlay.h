@@ -12,10 +12,11 @@ namespace dominoes {
 class TableControls;
 
 // The keyboard on the table. Tab and Shift+Tab go from area to area: the face-down tiles, the
-// hand, the play field, the bone yard (or the pass button in its place). Inside an area the
+// play field, the hand, the bone yard (or the pass button in its place). Inside an area the
 // arrow keys move (Left and Right in slot order, Up and Down to the row above or below), Home
 // and End go to its first and last control, and Enter or Space click the control with the focus.
-// The keys 1 to 9 click the tiles of hand slots 1 to 9 from anywhere on the table. Every click
+// The keys 1 to 9 click the tiles of hand slots 1 to 9 from anywhere on the table (a key for an
+// empty slot is reported, to be told to the player). Every click
 // is the control's own click, the one the mouse makes. The play field moves its own cursor.
 class KeyboardPlay : public QObject {
     Q_OBJECT
@@ -42,10 +43,14 @@ public:
     void SettleFocus();
     // The focus on the first control of the first area that has one shown.
     void FocusFirstArea();
+    // The focus on the tile of a hand slot, when it is shown.
+    void FocusHandSlot(int slot);
 
 signals:
     // A tile of the hand got or lost the keyboard focus.
     void handTileFocused(int slot, bool focused);
+    // A number key was pressed for a hand slot that holds no tile.
+    void emptySlotKeyed(int slot);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

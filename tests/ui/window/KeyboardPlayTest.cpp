@@ -2,12 +2,15 @@
 // the play field's own cursor, and keys that make exactly the clicks of the mouse.
 #include <gtest/gtest.h>
 
+#include <QAction>
+
 #include <QApplication>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
 
 #include "Game.h"
+#include "PlayHelp.h"
 #include "TablePresenter.h"
 #include "HelpWindow.h"
 #include "KeyDriver.h"
@@ -132,11 +135,12 @@ TEST(KeyboardAreasTest, TabGoesThroughTheAreasThatHaveAControlShown) {
 
     keys.PickHand();
     ASSERT_FALSE(d.Picking());
-    // Picking over: hand, play field, bone yard, and round again; Shift+Tab the other way.
+    // Picking over: play field, hand (a play's cell, then its tile), bone yard, and round
+    // again; Shift+Tab the other way.
     const std::pair<int, Area> steps[] = {
-        {Qt::Key_Tab, Area::Hand},     {Qt::Key_Tab, Area::Field},
-        {Qt::Key_Tab, Area::BoneYard}, {Qt::Key_Tab, Area::Hand},
-        {Qt::Key_Backtab, Area::BoneYard}, {Qt::Key_Backtab, Area::Field},
+        {Qt::Key_Tab, Area::Field},    {Qt::Key_Tab, Area::Hand},
+        {Qt::Key_Tab, Area::BoneYard}, {Qt::Key_Tab, Area::Field},
+        {Qt::Key_Backtab, Area::BoneYard}, {Qt::Key_Backtab, Area::Hand},
     };
     keys.TabTo(Area::BoneYard);
     for (const auto& [key, area] : steps) {
@@ -378,6 +382,33 @@ TEST(KeyboardHelpTest, EscapeClosesTheHelp) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(help));
     QTest::keyClick(help->windowHandle(), Qt::Key_Escape);
     EXPECT_FALSE(help->isVisible());
+}
+
+// The hint leaves the keyboard on the tile it raised, so that Enter plays it; a number key for
+// a hand slot that holds no tile says so on the status line and changes nothing.
+TEST(KeyboardFlowTest, AHintTakesTheKeyboardToItsTileAndAnEmptySlotKeyIsTold) {
+    TableDriver d(kSeed);
+    KeyDriver keys(d);
+    keys.PickHand();
+    int raised = 0;
+    for (int i = 0; i < 30 && raised == 0; ++i) {
+        ASSERT_TRUE(keys.TabTo(Area::Field));
+        d.Table()->HintAction()->trigger();
+        raised = d.View().PlayHelper()->RaisedSlot();
+        if (raised == 0) d.MakeMove();
+    }
+    ASSERT_NE(raised, 0) << "no hint raised a tile";
+    EXPECT_EQ(QApplication::focusWidget(), d.Widget(ControlId::ImgP(raised)));
+    EXPECT_EQ(keys.FocusArea(), Area::Hand);
+
+    int empty = 0;
+    for (int slot = 9; slot >= 1 && empty == 0; --slot) empty = d.Shown(ControlId::ImgP(slot)) ? 0 : slot;
+    ASSERT_NE(empty, 0);
+    const Position before = d.Engine().Save();
+    keys.Press(Qt::Key_0 + empty);
+    EXPECT_EQ(d.Table()->StatusLabel()->text(),
+              QStringLiteral("Your hand holds no domino at place %1.").arg(empty));
+    EXPECT_TRUE(d.Engine().Save() == before);
 }
 
 }  // namespace
