@@ -1,5 +1,9 @@
 #include "StatisticsWindow.h"
 
+#include <QLocale>
+
+#include "Translations.h"
+
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -39,9 +43,17 @@ QStringList Headings() {
             Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "With undo"))};
 }
 
-QString Number(std::uint32_t n) { return QString::number(n); }
+// Numbers as the language in force writes them ("12,5" in German), without group separators.
+QLocale NumberLocale() {
+    const QString spoken = Translations::Spoken();
+    QLocale locale = spoken.isEmpty() ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale(spoken);
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+QString Number(std::uint32_t n) { return NumberLocale().toString(n); }
 QString Decimal(const std::optional<double>& value) {
-    return value ? QString::number(*value, 'f', 1) : QStringLiteral("-");
+    return value ? NumberLocale().toString(*value, 'f', 1) : QStringLiteral("-");
 }
 
 bool AskByBox(QWidget* parent) {

@@ -157,19 +157,31 @@ void TableWindow::BuildMenus() {
 
     QMenu* options = bar->addMenu(tr("&Options"));
     options->setObjectName(QStringLiteral("mnuOptions"));
+    // Each of these menus offers one choice of several: its entries are radio items (the game
+    // still sets their marks from the model after every click).
+    const auto choices = [this](QMenu* menu) {
+        auto* group = new QActionGroup(menu);
+        group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+        return group;
+    };
     QMenu* version = options->addMenu(tr("Version"));
     version->setObjectName(QStringLiteral("mnuVersion"));
-    for (const VersionInfo& v : Versions::All()) AddEntry(version, v.menu, VersionText::MenuText(v), true);
+    QActionGroup* versions = choices(version);
+    for (const VersionInfo& v : Versions::All()) {
+        versions->addAction(AddEntry(version, v.menu, VersionText::MenuText(v), true));
+    }
     QMenu* skill = options->addMenu(tr("Skill Level"));
     skill->setObjectName(QStringLiteral("mnuSkill"));
-    AddEntry(skill, Menu::mnuBeginner, tr("&Beginner"), true);
-    AddEntry(skill, Menu::mnuExpert, tr("&Expert"), true);
-    AddEntry(skill, Menu::mnuMaster, tr("&Master"), true);
+    QActionGroup* skills = choices(skill);
+    skills->addAction(AddEntry(skill, Menu::mnuBeginner, tr("&Beginner"), true));
+    skills->addAction(AddEntry(skill, Menu::mnuExpert, tr("&Expert"), true));
+    skills->addAction(AddEntry(skill, Menu::mnuMaster, tr("&Master"), true));
     QMenu* draw = options->addMenu(tr("&Draw"));
     draw->setObjectName(QStringLiteral("mnuDraw"));
-    AddEntry(draw, Menu::mnu5Doms, tr("&5 Dominoes"), true);
-    AddEntry(draw, Menu::mnu7Doms, tr("&7 Dominoes"), true);
-    AddEntry(draw, Menu::mnu9Doms, tr("&9 Dominoes"), true);
+    QActionGroup* sizes = choices(draw);
+    sizes->addAction(AddEntry(draw, Menu::mnu5Doms, tr("&5 Dominoes"), true));
+    sizes->addAction(AddEntry(draw, Menu::mnu7Doms, tr("&7 Dominoes"), true));
+    sizes->addAction(AddEntry(draw, Menu::mnu9Doms, tr("&9 Dominoes"), true));
     options->addSeparator();
     animate_ = new QAction(tr("&Animate Moves"), this);
     animate_->setObjectName(QStringLiteral("mnuAnimate"));
@@ -224,6 +236,7 @@ void TableWindow::BuildLanguageMenu(QMenu* options) {
     QMenu* language = options->addMenu(tr("&Language"));
     language->setObjectName(QStringLiteral("mnuLanguage"));
     auto* group = new QActionGroup(this);
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     // The system's language first, then each language by its own name.
     QStringList choices{QString()};
     choices << Translations::Languages();

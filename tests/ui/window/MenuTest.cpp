@@ -4,7 +4,9 @@
 
 #include <map>
 
+#include <QAccessible>
 #include <QAction>
+#include <QActionGroup>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -70,6 +72,43 @@ struct KeyCase {
     const char* entry;  // the entry's object name
     QKeySequence key;
 };
+
+// The menus that offer one choice of several (version, skill, hand size, language) draw their
+// entries as radio items: each is in an exclusive group. The game still owns the marks, and a
+// screen reader reads the entry in force as checked.
+TEST(MenuTest, OneChoiceOfSeveralIsOfferedAsRadioItems) {
+    TableDriver d(7);
+    QMenu* options = d.Table()->menuBar()->actions()[1]->menu();
+    ASSERT_NE(options, nullptr);
+    for (const char* caption : {"Version", "Skill Level", "&Draw", "&Language"}) {
+        SCOPED_TRACE(caption);
+        QMenu* menu = SubMenu(options, QString::fromLatin1(caption));
+        ASSERT_NE(menu, nullptr);
+        int checked = 0;
+        for (QAction* action : menu->actions()) {
+            ASSERT_NE(action->actionGroup(), nullptr) << action->text().toStdString();
+            EXPECT_EQ(action->actionGroup()->exclusionPolicy(), QActionGroup::ExclusionPolicy::Exclusive);
+            checked += action->isChecked() ? 1 : 0;
+        }
+        EXPECT_EQ(checked, 1);
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(menu);
+        ASSERT_NE(list, nullptr);
+        for (int i = 0; i < list->childCount(); ++i) {
+            QAccessibleInterface* item = list->child(i);
+            if (item == nullptr) continue;
+            const QAction* action = menu->actions().value(i);
+            if (action != nullptr) {
+                EXPECT_EQ(item->state().checked, action->isChecked()) << i;
+            }
+        }
+    }
+    d.Choose(Menu::mnuBigSix);
+    d.Choose(Menu::mnu9Doms);
+    EXPECT_TRUE(d.Table()->MenuAction(Menu::mnuBigSix)->isChecked());
+    EXPECT_FALSE(d.Table()->MenuAction(Menu::mnuClassic)->isChecked());
+    EXPECT_TRUE(d.Table()->MenuAction(Menu::mnu9Doms)->isChecked());
+    EXPECT_FALSE(d.Table()->MenuAction(Menu::mnu5Doms)->isChecked());
+}
 
 TEST(MenuTest, EveryCommandKeyIsShownInItsEntry) {
     TableDriver d(kSeed);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,6 +11,7 @@
 #include <map>
 
 #include "Game.h"
+#include "GameStatistics.h"
 #include "KeptTable.h"
 #include "PlayerFolders.h"
 #include "StatisticsWindow.h"
@@ -168,6 +170,25 @@ TEST(StatisticsTest, ADamagedFileIsSetAsideWithAMessageAndTheCountsStartAgain) {
     EXPECT_EQ(message->text, QString::fromLatin1(SessionKeeper::kStatisticsNotRead));
     EXPECT_EQ(folders.ReadData(PlayerFiles::kStatistics + QStringLiteral(".bad")), damaged);
     ExpectShown(Open(run), {});
+}
+
+// The shares and margins are written as the language in force writes numbers: "66,7" in
+// German, "66.7" in English.
+TEST(StatisticsTest, NumbersAreWrittenAsTheLanguageWritesThem) {
+    PlayerFolders folders;
+    GameStatistics kept;
+    kept.GameEnded(Version::Classic, Skill::Beginner, GameEnded{Seat::Player, 160, 40});
+    kept.GameEnded(Version::Classic, Skill::Beginner, GameEnded{Seat::Player, 155, 60});
+    kept.GameEnded(Version::Classic, Skill::Beginner, GameEnded{Seat::Computer, 20, 151});
+    const std::vector<std::uint8_t> bytes = kept.Encode();
+    folders.WriteData(PlayerFiles::kStatistics,
+                      QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+    KeptTable run(3);
+    const QString won = QCoreApplication::translate("StatisticsWindow", "Won %");
+    EXPECT_EQ(Open(run)->Cell(0, won), QStringLiteral("66.7"));
+    run.Driver().Table()->LanguageAction(QStringLiteral("de"))->trigger();
+    EXPECT_EQ(Open(run)->Cell(0, QCoreApplication::translate("StatisticsWindow", "Won %")), QStringLiteral("66,7"));
+    run.Driver().Table()->LanguageAction(QString())->trigger();
 }
 
 }  // namespace
