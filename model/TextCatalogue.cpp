@@ -60,7 +60,7 @@ constexpr std::array<Entry, static_cast<std::size_t>(TextId::kCount)> kTexts = {
     {TextId::TieAtPoints, "TieAtPoints", TRANSLATABLE("Engine", "It's a Tie, you both have %1 points.")},
     {TextId::AboutText, "AboutText",
      TRANSLATABLE("Engine", "Dominoes: one player against the computer with a double-six set, in three versions of "
-     "the game.")},
+     "the game. Free software under the GNU General Public License, version 3 or later.")},
     {TextId::DedicationText, "DedicationText",
      TRANSLATABLE("Engine", "For everyone who ever shuffled a set of dominoes on a kitchen table.")},
 }};

@@ -251,8 +251,8 @@
         <translation>Unentschieden, ihr habt beide %1 Punkte.</translation>
     </message>
     <message>
-        <source>Dominoes: one player against the computer with a double-six set, in three versions of the game.</source>
-        <translation>Domino: ein Spieler gegen den Computer, mit einem Satz von 0-0 bis 6-6, in drei Spielvarianten.</translation>
+        <source>Dominoes: one player against the computer with a double-six set, in three versions of the game. Free software under the GNU General Public License, version 3 or later.</source>
+        <translation>Domino: ein Spieler gegen den Computer, mit einem Satz von 0-0 bis 6-6, in drei Spielvarianten. Freie Software unter der GNU General Public License, Version 3 oder später.</translation>
     </message>
     <message>
         <source>For everyone who ever shuffled a set of dominoes on a kitchen table.</source>

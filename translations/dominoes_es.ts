@@ -251,8 +251,8 @@
         <translation>Empate: cada uno tiene %1 puntos.</translation>
     </message>
     <message>
-        <source>Dominoes: one player against the computer with a double-six set, in three versions of the game.</source>
-        <translation>Dominó: un jugador contra el ordenador con un juego de doble seis, en tres versiones del juego.</translation>
+        <source>Dominoes: one player against the computer with a double-six set, in three versions of the game. Free software under the GNU General Public License, version 3 or later.</source>
+        <translation>Dominó: un jugador contra el ordenador con un juego de doble seis, en tres versiones del juego. Software libre bajo la Licencia Pública General de GNU, versión 3 o posterior.</translation>
     </message>
     <message>
         <source>For everyone who ever shuffled a set of dominoes on a kitchen table.</source>

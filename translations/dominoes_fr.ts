@@ -251,8 +251,8 @@
         <translation>Égalité, vous avez tous les deux %1 points.</translation>
     </message>
     <message>
-        <source>Dominoes: one player against the computer with a double-six set, in three versions of the game.</source>
-        <translation>Dominos&#xa0;: un joueur contre l&apos;ordinateur avec un jeu double-six, en trois versions du jeu.</translation>
+        <source>Dominoes: one player against the computer with a double-six set, in three versions of the game. Free software under the GNU General Public License, version 3 or later.</source>
+        <translation>Dominos&#xa0;: un joueur contre l&apos;ordinateur avec un jeu double-six, en trois versions du jeu. Logiciel libre sous licence publique générale GNU, version 3 ou ultérieure.</translation>
     </message>
     <message>
         <source>For everyone who ever shuffled a set of dominoes on a kitchen table.</source>

@@ -251,8 +251,8 @@
         <translation>Empate: vocês dois têm %1 pontos.</translation>
     </message>
     <message>
-        <source>Dominoes: one player against the computer with a double-six set, in three versions of the game.</source>
-        <translation>Dominó: um jogador contra o computador, com um jogo de 28 pedras (do branco à carroça de seis), em três versões do jogo.</translation>
+        <source>Dominoes: one player against the computer with a double-six set, in three versions of the game. Free software under the GNU General Public License, version 3 or later.</source>
+        <translation>Dominó: um jogador contra o computador, com um jogo de 28 pedras (do branco à carroça de seis), em três versões do jogo. Software livre sob a Licença Pública Geral GNU, versão 3 ou posterior.</translation>
     </message>
     <message>
         <source>For everyone who ever shuffled a set of dominoes on a kitchen table.</source>

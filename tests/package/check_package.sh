@@ -68,6 +68,11 @@ grep -qx 'Exec=dominoes' "$entry" || fault "the desktop entry does not start dom
 grep -qx "Icon=$id" "$entry" || fault "the desktop entry does not name the icon $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
   "$root/usr/share/metainfo/$id.metainfo.xml" || fault "the AppStream file does not launch $id.desktop"
+# The licence is the same everywhere it is named.
+grep -q '<project_license>GPL-3.0-or-later</project_license>' \
+  "$root/usr/share/metainfo/$id.metainfo.xml" || fault "the AppStream file does not name the licence"
+grep -qx 'License: GPL-3.0+' "$root/usr/share/doc/dominoes/copyright" ||
+  fault "the copyright file does not name the licence"
 zcat "$root/usr/share/man/man6/dominoes.6.gz" | grep -q '^\.TH DOMINOES 6 .*'"$version" ||
   fault "the manual page does not carry version $version"
 
