@@ -11,6 +11,7 @@ struct Entry {
     TextId id;
     std::string_view name;
     std::string_view english;
+    bool plural = false;
 };
 
 // In the order of TextId; a test checks that every id has its entry.
@@ -18,9 +19,9 @@ constexpr std::array<Entry, static_cast<std::size_t>(TextId::kCount)> kTexts = {
     {TextId::None, "None", ""},
     {TextId::Blank, "Blank", " "},
     {TextId::Number, "Number", "%1"},
-    {TextId::LeftCount, "LeftCount", TRANSLATABLE("Engine", "%1 Left")},
-    {TextId::LeftFewAfterPlayerDraw, "LeftFewAfterPlayerDraw", TRANSLATABLE("Engine", " %1  Left")},
-    {TextId::LeftFewAfterComputerDraw, "LeftFewAfterComputerDraw", TRANSLATABLE("Engine", "%1  Left")},
+    {TextId::LeftCount, "LeftCount", TRANSLATABLE_PLURAL("Engine", "%1 Left"), true},
+    {TextId::LeftFewAfterPlayerDraw, "LeftFewAfterPlayerDraw", TRANSLATABLE_PLURAL("Engine", " %1  Left"), true},
+    {TextId::LeftFewAfterComputerDraw, "LeftFewAfterComputerDraw", TRANSLATABLE_PLURAL("Engine", "%1  Left"), true},
     {TextId::PickFive, "PickFive", TRANSLATABLE("Engine", "Select 5 Dominoes by Clicking the Mouse on a Domino")},
     {TextId::PickSeven, "PickSeven", TRANSLATABLE("Engine", "Select 7 Dominoes by Clicking the Mouse on a Domino")},
     {TextId::PickNine, "PickNine", TRANSLATABLE("Engine", "Select 9 Dominoes by Clicking the Mouse on a Domino")},
@@ -55,9 +56,9 @@ constexpr std::array<Entry, static_cast<std::size_t>(TextId::kCount)> kTexts = {
     {TextId::ComputerWins, "ComputerWins", TRANSLATABLE("Engine", " Computer Wins!")},
     {TextId::LeastPipsWin, "LeastPipsWin",
      TRANSLATABLE("Engine", "The player with the least points wins the difference of the opponent's points!")},
-    {TextId::ComputerHasPoints, "ComputerHasPoints", TRANSLATABLE("Engine", "Computer has %1 points.")},
-    {TextId::PlayerHasPoints, "PlayerHasPoints", TRANSLATABLE("Engine", "You have %1 points.")},
-    {TextId::TieAtPoints, "TieAtPoints", TRANSLATABLE("Engine", "It's a Tie, you both have %1 points.")},
+    {TextId::ComputerHasPoints, "ComputerHasPoints", TRANSLATABLE_PLURAL("Engine", "Computer has %1 points."), true},
+    {TextId::PlayerHasPoints, "PlayerHasPoints", TRANSLATABLE_PLURAL("Engine", "You have %1 points."), true},
+    {TextId::TieAtPoints, "TieAtPoints", TRANSLATABLE_PLURAL("Engine", "It's a Tie, you both have %1 points."), true},
     {TextId::AboutText, "AboutText",
      TRANSLATABLE("Engine", "Dominoes: one player against the computer with a double-six set, in three versions of "
      "the game. Free software under the GNU General Public License, version 3 or later.")},
@@ -74,6 +75,8 @@ const Entry& Of(TextId id) {
 std::string_view TextCatalogue::English(TextId id) { return Of(id).english; }
 
 std::string_view TextCatalogue::Name(TextId id) { return Of(id).name; }
+
+bool TextCatalogue::Plural(TextId id) { return Of(id).plural; }
 
 std::string TextCatalogue::Render(const Text& text) {
     const std::string_view source = English(text.id);

@@ -16,6 +16,9 @@ public:
     // The words of a text in English, its number put in.
     static std::string Render(const Text& text);
     static std::string Render(TextId id) { return Render(Text{id, 0}); }
+    // Whether the words of a text change with its number in some language (its translations
+    // have plural forms).
+    static bool Plural(TextId id);
     // The English name of an id, for messages in tests ("TitleMatchOver").
     static std::string_view Name(TextId id);
 };

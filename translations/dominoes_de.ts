@@ -110,17 +110,26 @@
 </context>
 <context>
     <name>Engine</name>
-    <message>
+    <message numerus="yes">
         <source>%1 Left</source>
-        <translation>%1 übrig</translation>
+        <translation>
+            <numerusform>%1 übrig</numerusform>
+            <numerusform>%1 übrig</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source> %1  Left</source>
-        <translation> %1  übrig</translation>
+        <translation>
+            <numerusform> %1  übrig</numerusform>
+            <numerusform> %1  übrig</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1  Left</source>
-        <translation>%1  übrig</translation>
+        <translation>
+            <numerusform>%1  übrig</numerusform>
+            <numerusform>%1  übrig</numerusform>
+        </translation>
     </message>
     <message>
         <source>Select 5 Dominoes by Clicking the Mouse on a Domino</source>
@@ -238,17 +247,26 @@
         <source>The player with the least points wins the difference of the opponent&apos;s points!</source>
         <translation>Wer weniger Punkte hat, gewinnt den Unterschied zu den Punkten des Gegners!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Computer has %1 points.</source>
-        <translation>Der Computer hat %1 Punkte.</translation>
+        <translation>
+            <numerusform>Der Computer hat %1 Punkt.</numerusform>
+            <numerusform>Der Computer hat %1 Punkte.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>You have %1 points.</source>
-        <translation>Du hast %1 Punkte.</translation>
+        <translation>
+            <numerusform>Du hast %1 Punkt.</numerusform>
+            <numerusform>Du hast %1 Punkte.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>It&apos;s a Tie, you both have %1 points.</source>
-        <translation>Unentschieden, ihr habt beide %1 Punkte.</translation>
+        <translation>
+            <numerusform>Unentschieden, ihr habt beide %1 Punkt.</numerusform>
+            <numerusform>Unentschieden, ihr habt beide %1 Punkte.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Dominoes: one player against the computer with a double-six set, in three versions of the game. Free software under the GNU General Public License, version 3 or later.</source>

@@ -110,17 +110,26 @@
 </context>
 <context>
     <name>Engine</name>
-    <message>
+    <message numerus="yes">
         <source>%1 Left</source>
-        <translation>%1 quedan</translation>
+        <translation>
+            <numerusform>%1 queda</numerusform>
+            <numerusform>%1 quedan</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source> %1  Left</source>
-        <translation> %1  quedan</translation>
+        <translation>
+            <numerusform> %1  queda</numerusform>
+            <numerusform> %1  quedan</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1  Left</source>
-        <translation>%1  quedan</translation>
+        <translation>
+            <numerusform>%1  queda</numerusform>
+            <numerusform>%1  quedan</numerusform>
+        </translation>
     </message>
     <message>
         <source>Select 5 Dominoes by Clicking the Mouse on a Domino</source>
@@ -238,17 +247,26 @@
         <source>The player with the least points wins the difference of the opponent&apos;s points!</source>
         <translation>¡El jugador con menos puntos gana la diferencia con los puntos del rival!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Computer has %1 points.</source>
-        <translation>El ordenador tiene %1 puntos.</translation>
+        <translation>
+            <numerusform>El ordenador tiene %1 punto.</numerusform>
+            <numerusform>El ordenador tiene %1 puntos.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>You have %1 points.</source>
-        <translation>Tienes %1 puntos.</translation>
+        <translation>
+            <numerusform>Tienes %1 punto.</numerusform>
+            <numerusform>Tienes %1 puntos.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>It&apos;s a Tie, you both have %1 points.</source>
-        <translation>Empate: cada uno tiene %1 puntos.</translation>
+        <translation>
+            <numerusform>Empate: cada uno tiene %1 punto.</numerusform>
+            <numerusform>Empate: cada uno tiene %1 puntos.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Dominoes: one player against the computer with a double-six set, in three versions of the game. Free software under the GNU General Public License, version 3 or later.</source>

@@ -110,17 +110,26 @@
 </context>
 <context>
     <name>Engine</name>
-    <message>
+    <message numerus="yes">
         <source>%1 Left</source>
-        <translation>%1 restants</translation>
+        <translation>
+            <numerusform>%1 restant</numerusform>
+            <numerusform>%1 restants</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source> %1  Left</source>
-        <translation> %1  restants</translation>
+        <translation>
+            <numerusform> %1  restant</numerusform>
+            <numerusform> %1  restants</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1  Left</source>
-        <translation>%1  restants</translation>
+        <translation>
+            <numerusform>%1  restant</numerusform>
+            <numerusform>%1  restants</numerusform>
+        </translation>
     </message>
     <message>
         <source>Select 5 Dominoes by Clicking the Mouse on a Domino</source>
@@ -238,17 +247,26 @@
         <source>The player with the least points wins the difference of the opponent&apos;s points!</source>
         <translation>Le joueur qui a le moins de points marque la différence avec les points de l&apos;adversaire&#xa0;!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Computer has %1 points.</source>
-        <translation>L&apos;ordinateur a %1 points.</translation>
+        <translation>
+            <numerusform>L&apos;ordinateur a %1 point.</numerusform>
+            <numerusform>L&apos;ordinateur a %1 points.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>You have %1 points.</source>
-        <translation>Vous avez %1 points.</translation>
+        <translation>
+            <numerusform>Vous avez %1 point.</numerusform>
+            <numerusform>Vous avez %1 points.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>It&apos;s a Tie, you both have %1 points.</source>
-        <translation>Égalité, vous avez tous les deux %1 points.</translation>
+        <translation>
+            <numerusform>Égalité, vous avez tous les deux %1 point.</numerusform>
+            <numerusform>Égalité, vous avez tous les deux %1 points.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Dominoes: one player against the computer with a double-six set, in three versions of the game. Free software under the GNU General Public License, version 3 or later.</source>

@@ -110,17 +110,26 @@
 </context>
 <context>
     <name>Engine</name>
-    <message>
+    <message numerus="yes">
         <source>%1 Left</source>
-        <translation>%1 restam</translation>
+        <translation>
+            <numerusform>%1 resta</numerusform>
+            <numerusform>%1 restam</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source> %1  Left</source>
-        <translation> %1  restam</translation>
+        <translation>
+            <numerusform> %1  resta</numerusform>
+            <numerusform> %1  restam</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1  Left</source>
-        <translation>%1  restam</translation>
+        <translation>
+            <numerusform>%1  resta</numerusform>
+            <numerusform>%1  restam</numerusform>
+        </translation>
     </message>
     <message>
         <source>Select 5 Dominoes by Clicking the Mouse on a Domino</source>
@@ -238,17 +247,26 @@
         <source>The player with the least points wins the difference of the opponent&apos;s points!</source>
         <translation>Quem tiver menos pontos ganha a diferença entre os seus pontos e os do adversário!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Computer has %1 points.</source>
-        <translation>O computador tem %1 pontos.</translation>
+        <translation>
+            <numerusform>O computador tem %1 ponto.</numerusform>
+            <numerusform>O computador tem %1 pontos.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>You have %1 points.</source>
-        <translation>Você tem %1 pontos.</translation>
+        <translation>
+            <numerusform>Você tem %1 ponto.</numerusform>
+            <numerusform>Você tem %1 pontos.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>It&apos;s a Tie, you both have %1 points.</source>
-        <translation>Empate: vocês dois têm %1 pontos.</translation>
+        <translation>
+            <numerusform>Empate: vocês dois têm %1 ponto.</numerusform>
+            <numerusform>Empate: vocês dois têm %1 pontos.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Dominoes: one player against the computer with a double-six set, in three versions of the game. Free software under the GNU General Public License, version 3 or later.</source>

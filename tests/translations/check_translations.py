@@ -37,19 +37,24 @@ def check(lupdate, sources, options, ts_file):
             source = message.findtext("source") or ""
             translation = message.find("translation")
             kind = translation.get("type") if translation is not None else "missing"
-            words = (translation.text or "") if translation is not None else ""
             where = "%s: %r" % (name, source)
             if kind in ("vanished", "obsolete"):
                 faults.append("%s is no longer in the sources" % where)
                 continue
-            if kind == "unfinished" or kind == "missing" or not words.strip():
+            # A text with plural forms has one translation for each form of the language.
+            if message.get("numerus") == "yes":
+                forms = [(f.text or "") for f in translation.iter("numerusform")] if translation is not None else []
+            else:
+                forms = [(translation.text or "") if translation is not None else ""]
+            if kind == "unfinished" or kind == "missing" or not forms or not all(w.strip() for w in forms):
                 faults.append("%s is not translated" % where)
                 continue
             numbers = sorted(re.findall(r"%\d", source))
-            if sorted(re.findall(r"%\d", words)) != numbers:
-                faults.append("%s: the translation %r does not keep %s" % (where, words, numbers))
-            if leading_blanks(words) != leading_blanks(source) or ("  " in source) != ("  " in words):
-                faults.append("%s: the translation %r does not keep the blanks" % (where, words))
+            for words in forms:
+                if sorted(re.findall(r"%\d", words)) != numbers:
+                    faults.append("%s: the translation %r does not keep %s" % (where, words, numbers))
+                if leading_blanks(words) != leading_blanks(source) or ("  " in source) != ("  " in words):
+                    faults.append("%s: the translation %r does not keep the blanks" % (where, words))
     return faults
 
 

@@ -18,6 +18,7 @@
 #include <QTextBrowser>
 #include <QXmlStreamReader>
 
+#include "EngineText.h"
 #include "Game.h"
 #include "TablePresenter.h"
 #include "GameEvents.h"
@@ -216,6 +217,35 @@ INSTANTIATE_TEST_SUITE_P(Languages, TranslationTest, testing::Values("es", "pt_B
 
 // A language chosen from the menu is spoken at once by a table window made again in place, with
 // the same game; choosing English brings every English text back, as the game wrote it.
+// A text with a number takes the plural form of the language for it: "1 restant" but "2
+// restants", "1 Punkt" but "5 Punkte"; English keeps its one form.
+TEST(PluralForms, ATextWithANumberTakesTheLanguagesFormForIt) {
+    const struct {
+        const char* language;
+        TextId id;
+        int number;
+        const char* words;
+    } cases[] = {
+        {"fr", TextId::LeftCount, 1, "1 restant"},
+        {"fr", TextId::LeftCount, 0, "0 restant"},
+        {"fr", TextId::LeftCount, 2, "2 restants"},
+        {"de", TextId::ComputerHasPoints, 1, "Der Computer hat 1 Punkt."},
+        {"de", TextId::ComputerHasPoints, 15, "Der Computer hat 15 Punkte."},
+        {"es", TextId::LeftFewAfterComputerDraw, 1, "1  queda"},
+        {"es", TextId::LeftFewAfterComputerDraw, 3, "3  quedan"},
+        {"pt_BR", TextId::PlayerHasPoints, 1, "Você tem 1 ponto."},
+        {"pt_BR", TextId::PlayerHasPoints, 20, "Você tem 20 pontos."},
+        {"", TextId::LeftCount, 1, "1 Left"},
+        {"", TextId::ComputerHasPoints, 1, "Computer has 1 points."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.number));
+        Translations::Install(QString::fromLatin1(c.language));
+        EXPECT_EQ(EngineText::Of(Text{c.id, c.number}), QString::fromUtf8(c.words));
+    }
+    Translations::Install(QString());
+}
+
 TEST(LanguageChoice, TheMenuChangesTheLanguageAtOnceAndEnglishComesBack) {
     TableDriver d(kSeed);
     d.PickHand();
