@@ -58,7 +58,10 @@ QSet<QString> EnglishOnly(const QString& language) {
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement) continue;
         if (xml.name() == QLatin1String("source")) english += Words(xml.readElementText());
-        if (xml.name() == QLatin1String("translation")) translated += Words(xml.readElementText());
+        if (xml.name() == QLatin1String("translation")) {
+            // A text with plural forms holds one translation a form.
+            translated += Words(xml.readElementText(QXmlStreamReader::IncludeChildElements));
+        }
     }
     return english - translated;
 }
