@@ -442,6 +442,14 @@
         <source>You drew %1.</source>
         <translation>Du hast %1 gezogen.</translation>
     </message>
+    <message>
+        <source>You laid %1 at column %2, row %3.</source>
+        <translation>Du hast %1 in Spalte %2, Zeile %3 gelegt.</translation>
+    </message>
+    <message>
+        <source>You took %1.</source>
+        <translation>Du hast %1 genommen.</translation>
+    </message>
 </context>
 <context>
     <name>Versions</name>

@@ -442,6 +442,14 @@
         <source>You drew %1.</source>
         <translation>Has robado el %1.</translation>
     </message>
+    <message>
+        <source>You laid %1 at column %2, row %3.</source>
+        <translation>Has colocado %1 en la columna %2, fila %3.</translation>
+    </message>
+    <message>
+        <source>You took %1.</source>
+        <translation>Has cogido %1.</translation>
+    </message>
 </context>
 <context>
     <name>Versions</name>

@@ -442,6 +442,14 @@
         <source>You drew %1.</source>
         <translation>Vous avez pioché le %1.</translation>
     </message>
+    <message>
+        <source>You laid %1 at column %2, row %3.</source>
+        <translation>Vous avez posé %1 en colonne %2, ligne %3.</translation>
+    </message>
+    <message>
+        <source>You took %1.</source>
+        <translation>Vous avez pris %1.</translation>
+    </message>
 </context>
 <context>
     <name>Versions</name>

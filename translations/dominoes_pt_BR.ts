@@ -442,6 +442,14 @@
         <source>You drew %1.</source>
         <translation>Você comprou %1.</translation>
     </message>
+    <message>
+        <source>You laid %1 at column %2, row %3.</source>
+        <translation>Você jogou %1 na coluna %2, linha %3.</translation>
+    </message>
+    <message>
+        <source>You took %1.</source>
+        <translation>Você pegou %1.</translation>
+    </message>
 </context>
 <context>
     <name>Versions</name>

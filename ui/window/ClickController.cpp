@@ -90,7 +90,7 @@ void ClickController::BeginClick() {
         table->Surface()->Animation()->Finish();
         table->Surface()->Keys()->NoteFocus();
     }
-    narrator_->BeginClick();
+    narrator_->BeginClick(game_ != nullptr ? &game_->State() : nullptr);
     computerMove_.reset();
     laid_.clear();
     tablesBeforeClick_ = windows_.TableWindowsCreated();

@@ -15,8 +15,11 @@ QString StatusNarrator::TileWords(Tile tile) { return QStringLiteral("%1-%2").ar
 
 QString StatusNarrator::TileWords(Face face) { return QStringLiteral("%1-%2").arg(face.first).arg(face.second); }
 
-void StatusNarrator::BeginClick() {
+void StatusNarrator::BeginClick(const TableState* before) {
     computerLaid_.reset();
+    playerLaid_.reset();
+    handBefore_.reset();
+    if (before != nullptr && before->Picking) handBefore_ = before->Player.Hand;
     computerDraws_ = 0;
     computerPassed_ = false;
     playerDrew_ = false;
@@ -41,7 +44,11 @@ void StatusNarrator::OnMessage(const Message& message) {
 }
 
 void StatusNarrator::OnTileLaid(const TileLaid& event) {
-    if (event.seat == Seat::Computer) computerLaid_ = event;
+    if (event.seat == Seat::Computer) {
+        computerLaid_ = event;
+    } else {
+        playerLaid_ = event;
+    }
 }
 
 void StatusNarrator::OnDraw(Seat seat, int count) {
@@ -94,6 +101,26 @@ QString StatusNarrator::ComputerSentence() const {
     return QString();
 }
 
+QString StatusNarrator::PlayerSentence(const TableState& state) const {
+    // Where the player's own tile went, by the cell names the play field reads out.
+    if (playerLaid_ && !playerLaid_->opening) {
+        return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You laid %1 at column %2, row %3."))
+            .arg(TileWords(playerLaid_->tile))
+            .arg(playerLaid_->cell.column)
+            .arg(playerLaid_->cell.row);
+    }
+    // The tile a pick took, now face up in the hand.
+    if (handBefore_) {
+        for (int k = 1; k <= 28; ++k) {
+            const auto slot = static_cast<std::size_t>(k);
+            if (!(*handBefore_)[slot] && state.Player.Hand[slot]) {
+                return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You took %1.")).arg(TileWords(*state.Player.Hand[slot]));
+            }
+        }
+    }
+    return QString();
+}
+
 QString StatusNarrator::GameSentence() const {
     if (!gameEnd_) return QString();
     if (gameEnd_->winner == Seat::Player) {
@@ -129,6 +156,7 @@ QString StatusNarrator::Line(const TableState& state) const {
     QStringList parts;
     if (!refusal_.isEmpty()) parts << refusal_;
     if (restored_) parts << Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Move taken back."));
+    if (const QString mine = PlayerSentence(state); !mine.isEmpty()) parts << mine;
     if (playerDrew_ && state.DrawnTile && state.DrawnTile->form == DrawNote::Form::Drawn) {
         parts << Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You drew %1.")).arg(TileWords(state.DrawnTile->tile));
     }

@@ -4,11 +4,10 @@
 #include <optional>
 
 #include "GameEvents.h"
+#include "TableState.h"
 #include "Text.h"
 
 namespace dominoes {
-
-struct TableState;
 
 // The words of the status line: what just happened in a click, and what the player can do
 // now ("Computer laid 6-4 and scores 10. Your turn."), including who won a match or the game
@@ -18,8 +17,9 @@ struct TableState;
 // which reads the line each time it is written, says it too.
 class StatusNarrator : public GameListener {
 public:
-    // A click starts: what the last one told is forgotten.
-    void BeginClick();
+    // A click starts: what the last one told is forgotten. `before` is the table the click
+    // starts from (to name the tile a pick takes).
+    void BeginClick(const TableState* before = nullptr);
     // The line after the click, for the table as it stands now.
     QString Line(const TableState& state) const;
 
@@ -41,11 +41,15 @@ public:
 
 private:
     QString ComputerSentence() const;
+    QString PlayerSentence(const TableState& state) const;
     QString MatchSentence() const;
     QString GameSentence() const;
     static QString YourTurn(const TableState& state);
 
     std::optional<TileLaid> computerLaid_;
+    std::optional<TileLaid> playerLaid_;
+    // The player's hand before the click, while picking.
+    std::optional<HandTiles> handBefore_;
     int computerDraws_ = 0;
     bool computerPassed_ = false;
     bool playerDrew_ = false;

@@ -103,5 +103,36 @@ TEST(StatusNarratorTest, AfterARestartTheTableIsDescribedAsItStandsWithItsFrames
     d.Table()->LanguageAction(QString())->trigger();
 }
 
+// Each pick names the tile it took, and each play of the player says where its tile went, by
+// the cell names the play field reads out: a reader's user hears both.
+TEST(StatusNarratorTest, APickNamesItsTileAndAPlaySaysWhereItsTileWent) {
+    TableDriver d(7);
+    const auto words = [](const Tile& t) { return QStringLiteral("%1-%2").arg(t.High()).arg(t.Low()); };
+    d.PickOne();
+    ASSERT_TRUE(d.State().Player.Hand[1].has_value());
+    EXPECT_TRUE(Status(d).startsWith(QStringLiteral("You took %1.").arg(words(*d.State().Player.Hand[1]))))
+        << Status(d).toStdString();
+    d.PickHand();
+    int plays = 0;
+    for (int i = 0; i < 60 && plays < 3; ++i) {
+        const std::vector<Board::Cell> before = d.State().board.LaidCells();
+        const int tables = d.View().TableWindowsCreated();
+        if (!d.PlayAnyTile()) {
+            d.MakeMove();
+            continue;
+        }
+        if (d.View().TableWindowsCreated() != tables) continue;
+        const Board::Cell mine = d.State().board.LaidCells()[before.size()];
+        const Face laid = *d.State().board.FaceAt(mine.column, mine.row);
+        const QString expected = QStringLiteral("You laid %1 at column %2, row %3.")
+                                     .arg(words(laid.Of()))
+                                     .arg(mine.column)
+                                     .arg(mine.row);
+        EXPECT_TRUE(Status(d).startsWith(expected)) << Status(d).toStdString() << " / " << expected.toStdString();
+        ++plays;
+    }
+    EXPECT_EQ(plays, 3);
+}
+
 }  // namespace
 }  // namespace dominoes

@@ -444,10 +444,11 @@ def play(reader, game):
             settle(reader, app, lambda heard: any(n.endswith("for this end.") for n in heard))
             reader.names_heard.clear()
             reader.press(tile)
-            # The computer's answer, or the refusal of a tile that does not fit that end.
+            # Where the tile went and the computer's answer, or the refusal of a tile that does
+            # not fit that end.
             heard = settle(reader, app, lambda heard: any(
-                n.startswith("Computer") or n.endswith("Your turn.") for n in heard))
-            answered = next((n for n in heard if n.startswith("Computer")), None)
+                "Computer" in n or n.endswith("Your turn.") for n in heard))
+            answered = next((n for n in heard if n.startswith("You laid ") and "Computer" in n), None)
     check(answered, "a tile was laid and the status line told the computer's answer: %r" % answered)
 
     # Game > Exit ends the program.
