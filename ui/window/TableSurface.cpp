@@ -223,7 +223,31 @@ void TableSurface::Relayout() {
             FitLabelFont(label);
         }
     }
+    MatchSiblingFonts();
     playField_->SetScale(scale_.PixelsPerTwip());
+}
+
+// Captions of one kind (the two score headings, the four score names) are drawn at one size:
+// the smallest any of them needed to fit.
+void TableSurface::MatchSiblingFonts() {
+    static constexpr std::array<std::array<Control, 4>, 2> kSiblings = {{
+        {Control::lblMatch, Control::lblTotal, Control::lblMatch, Control::lblTotal},
+        {Control::lblCompMS, Control::lblYourMS, Control::lblCompTS, Control::lblYourTS},
+    }};
+    for (const auto& group : kSiblings) {
+        int smallest = 0;
+        for (const Control c : group) {
+            const int pixels = Label(c)->font().pixelSize();
+            smallest = smallest == 0 ? pixels : std::min(smallest, pixels);
+        }
+        for (const Control c : group) {
+            QLabel* label = Label(c);
+            if (label->font().pixelSize() == smallest) continue;
+            QFont font = label->font();
+            font.setPixelSize(smallest);
+            label->setFont(font);
+        }
+    }
 }
 
 // A caption wider than its label is drawn smaller rather than cut off.

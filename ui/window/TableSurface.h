@@ -74,6 +74,7 @@ private:
     void AddPictures(TilePictures& pictures);
     void Relayout();
     void FitLabelFont(QLabel* label);
+    void MatchSiblingFonts();
 
     std::array<QWidget*, ControlId::kCount> controls_{};
     QPushButton* pass_ = nullptr;

@@ -179,6 +179,30 @@ TEST_P(TranslationTest, NoEnglishIsLeftAndEveryTextFitsFromPickingToTheGameEnd) 
     EverythingFits(d.Table(), "at the smallest size");
 }
 
+// Captions of one kind are drawn at one size in every language and at every window size: the
+// two score headings alike, the four score names alike (a longer one makes them all smaller).
+TEST_P(TranslationTest, CaptionsOfOneKindAreDrawnAtOneSize) {
+    TableDriver d(kSeed);
+    d.View().SetLanguage(QString::fromLatin1(GetParam()));
+    d.PickHand();
+    TableSurface* surface = d.Surface();
+    for (const QSize size : {QSize(1366, 768), QSize(1920, 1080), QSize(1024, 700)}) {
+        SCOPED_TRACE(size.width());
+        d.Table()->showNormal();
+        d.Table()->resize(size);
+        QCoreApplication::processEvents();
+        surface = d.Surface();
+        EXPECT_EQ(surface->Label(Control::lblMatch)->font().pixelSize(),
+                  surface->Label(Control::lblTotal)->font().pixelSize());
+        const int name = surface->Label(Control::lblCompMS)->font().pixelSize();
+        for (const Control c : {Control::lblYourMS, Control::lblCompTS, Control::lblYourTS}) {
+            EXPECT_EQ(surface->Label(c)->font().pixelSize(), name);
+        }
+        EverythingFits(d.Table(), "at this size");
+    }
+    d.View().SetLanguage(QString());
+}
+
 TEST_P(TranslationTest, TheHelpOpensInTheLanguageInForce) {
     const QString language = QString::fromLatin1(GetParam());
     TableDriver d(kSeed);
