@@ -218,11 +218,10 @@ TEST_P(TranslationTest, TheHelpOpensInTheLanguageInForce) {
     look.NoEnglishIn({help->windowTitle()}, "the help's title");
 }
 
-// Kept as test output, not part of the checks: the table at 1366 x 768 in the two languages
-// with the longest words, for a look by eye.
+// The table at 1366 x 768 in every language, at the actual size and at 75 % and 300 %: no
+// caption cut off; the pictures are kept as test output, for a look by eye.
 TEST_P(TranslationTest, ScreenshotAt1366By768) {
     const QString language = QString::fromLatin1(GetParam());
-    if (language != QLatin1String("es") && language != QLatin1String("de")) GTEST_SKIP();
     TableDriver d(kSeed);
     d.View().SetLanguage(language);
     d.PickHand();
@@ -230,11 +229,19 @@ TEST_P(TranslationTest, ScreenshotAt1366By768) {
     TableWindow* table = d.Table();
     table->showNormal();
     table->resize(1366, 768);
-    QTest::qWait(50);
-    EverythingFits(table, "at 1366 x 768");
     QDir().mkpath(QStringLiteral("test-output"));
-    const QString file = QStringLiteral("test-output/table_%1_1366x768.png").arg(language);
-    EXPECT_TRUE(table->grab().save(file)) << file.toStdString();
+    for (const int zoom : {100, 75, 300}) {
+        SCOPED_TRACE(zoom);
+        d.View().SetZoom(zoom);
+        QTest::qWait(50);
+        EverythingFits(d.Table(), "at 1366 x 768");
+        const QString file = zoom == 100
+                                 ? QStringLiteral("test-output/table_%1_1366x768.png").arg(language)
+                                 : QStringLiteral("test-output/table_%1_1366x768_%2.png").arg(language).arg(zoom);
+        EXPECT_TRUE(d.Table()->grab().save(file)) << file.toStdString();
+    }
+    d.View().SetZoom(100);
+    d.View().SetLanguage(QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslationTest, testing::Values("es", "pt_BR", "fr", "de"),
