@@ -270,8 +270,12 @@ void TableWindow::SetWindowOptions(bool animate, bool showPlayable) {
 }
 
 void TableWindow::SetStatus(const QString& text) {
-    if (status_->text() != text) status_->setText(text);
-    // Told every time, so that a reader says a line again when it comes again.
+    // A new line is told to screen readers by the label itself; the same line again is told
+    // here, so that a reader says it again when it comes again. Either way, once.
+    if (status_->text() != text) {
+        status_->setText(text);
+        return;
+    }
     QAccessibleEvent changed(status_, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
 }

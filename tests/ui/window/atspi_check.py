@@ -450,6 +450,12 @@ def play(reader, game):
                 "Computer" in n or n.endswith("Your turn.") for n in heard))
             answered = next((n for n in heard if n.startswith("You laid ") and "Computer" in n), None)
     check(answered, "a tile was laid and the status line told the computer's answer: %r" % answered)
+    # A moment more to hear everything the click sent: the line is told once, not twice.
+    if answered:
+        time.sleep(0.3)
+        reader.pump()
+        told = [n for n in reader.names_heard if n == answered]
+        check(len(told) == 1, "the status line was told once (%d times)" % len(told))
 
     # Game > Exit ends the program.
     exits = reader.find(window, name="Exit", role=Atspi.Role.MENU_ITEM)
