@@ -107,6 +107,10 @@
         <source>Row %1</source>
         <translation>Zeile %1</translation>
     </message>
+    <message>
+        <source>lands at column %1, row %2</source>
+        <translation>landet in Spalte %1, Zeile %2</translation>
+    </message>
 </context>
 <context>
     <name>Engine</name>

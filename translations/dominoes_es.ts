@@ -107,6 +107,10 @@
         <source>Row %1</source>
         <translation>Fila %1</translation>
     </message>
+    <message>
+        <source>lands at column %1, row %2</source>
+        <translation>cae en la columna %1, fila %2</translation>
+    </message>
 </context>
 <context>
     <name>Engine</name>

@@ -107,6 +107,10 @@
         <source>Row %1</source>
         <translation>Ligne %1</translation>
     </message>
+    <message>
+        <source>lands at column %1, row %2</source>
+        <translation>se pose en colonne %1, ligne %2</translation>
+    </message>
 </context>
 <context>
     <name>Engine</name>

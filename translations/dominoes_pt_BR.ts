@@ -107,6 +107,10 @@
         <source>Row %1</source>
         <translation>Linha %1</translation>
     </message>
+    <message>
+        <source>lands at column %1, row %2</source>
+        <translation>fica na coluna %1, linha %2</translation>
+    </message>
 </context>
 <context>
     <name>Engine</name>

@@ -34,6 +34,8 @@ public:
     static QString Score(Control label, const QString& value);
 
     // What a mark on a tile of the hand means: "Fits", "Hint"; empty for none.
+    // Where a hand tile would land if played now: "lands at column 27, row 28".
+    static QString Landing(Board::Cell cell);
     static QString Mark(PictureBox::Mark mark);
 
     // Names every control of the table surface after what it shows of the table now.

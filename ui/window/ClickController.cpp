@@ -81,6 +81,7 @@ void ClickController::RefreshMarks() {
     TableSurface* surface = table->Surface();
     surface->SetHandMarks(help_->HandMarks());
     FieldMarks marks = help_->Marks();
+    surface->SetLanding(help_->Pointed(), help_->Pointed() != 0 ? marks.landing : std::nullopt);
     marks.travelling = travelling_;
     surface->PlayField()->SetMarks(marks);
 }

@@ -27,6 +27,7 @@ public:
 
     // The pointer (or the keyboard focus) is on a tile of the player's hand, or on none (0).
     void SetPointed(int slot) { pointed_ = slot; }
+    int Pointed() const { return pointed_; }
 
     // The next hint, best first (most points at once, then the heaviest tile): the play to
     // make. Asking again gives the next one, round to the first. Nothing when no play fits.

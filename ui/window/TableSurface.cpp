@@ -193,8 +193,27 @@ void TableSurface::SetHandMarks(const std::array<PictureBox::Mark, 29>& marks) {
         PictureBox* box = PictureControl(ControlId::ImgP(k));
         box->SetMark(marks[static_cast<std::size_t>(k)]);
         box->setGeometry(ControlRect(ControlId::ImgP(k)));
-        box->setAccessibleDescription(AccessibleNames::Mark(marks[static_cast<std::size_t>(k)]));
+        DescribeHandTile(k);
     }
+}
+
+void TableSurface::SetLanding(int slot, std::optional<Board::Cell> cell) {
+    if (slot == landingSlot_ && cell == landingCell_) return;
+    const int before = landingSlot_;
+    landingSlot_ = cell ? slot : 0;
+    landingCell_ = cell;
+    if (before >= 1 && before <= 28) DescribeHandTile(before);
+    if (landingSlot_ >= 1 && landingSlot_ <= 28) DescribeHandTile(landingSlot_);
+}
+
+void TableSurface::DescribeHandTile(int slot) {
+    PictureBox* box = PictureControl(ControlId::ImgP(slot));
+    QString description = AccessibleNames::Mark(handMarks_[static_cast<std::size_t>(slot)]);
+    if (slot == landingSlot_ && landingCell_) {
+        const QString lands = AccessibleNames::Landing(*landingCell_);
+        description = description.isEmpty() ? lands : description + QStringLiteral("; ") + lands;
+    }
+    if (box->accessibleDescription() != description) box->setAccessibleDescription(description);
 }
 
 void TableSurface::resizeEvent(QResizeEvent* event) {

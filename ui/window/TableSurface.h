@@ -50,6 +50,9 @@ public:
 
     // The marks on the tiles of the player's hand; a raised tile is lifted a little.
     void SetHandMarks(const std::array<PictureBox::Mark, 29>& marks);
+    // Where the hand tile of `slot` would land if played now (its description says so to a
+    // screen reader); none for no tile.
+    void SetLanding(int slot, std::optional<Board::Cell> cell);
     // Where a control and a play field cell are, in the surface's coordinates.
     QRect ControlRect(int controlId) const;
     QRect CellRect(Board::Cell cell) const;
@@ -82,6 +85,9 @@ private:
     MoveAnimation* animation_ = nullptr;
     KeyboardPlay* keys_ = nullptr;
     std::array<PictureBox::Mark, 29> handMarks_{};
+    int landingSlot_ = 0;
+    std::optional<Board::Cell> landingCell_;
+    void DescribeHandTile(int slot);
     TwipScale scale_;
     QSize fitArea_;
     double zoom_ = 1.0;

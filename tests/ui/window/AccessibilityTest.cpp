@@ -6,11 +6,13 @@
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTest>
 #include <array>
 #include <vector>
 
+#include "FieldMarks.h"
 #include "Game.h"
 #include "TileTexts.h"
 #include "TablePresenter.h"
@@ -235,6 +237,39 @@ TEST_F(AccessibilityTest, AfterAMatchEndTheNewTableIsNamedToo) {
               QStringLiteral("Your total score %1").arg(d.State().Player.TotalScore));
     EXPECT_EQ(NameOf(d.Surface()->Label(Control::lblCTS)),
               QStringLiteral("Computer's total score %1").arg(d.State().Computer.TotalScore));
+}
+
+// With a cell chosen, a hand tile that fits tells a screen reader where it would land, the
+// very cell the field previews; a tile that does not fit tells nothing of the kind.
+TEST(LandingDescriptionTest, AFittingHandTileSaysWhereItWouldLand) {
+    TableDriver d(7);
+    d.PickHand();
+    for (int round = 0; round < 20; ++round) {
+        const std::vector<Board::Cell> open = d.OpenCells();
+        ASSERT_FALSE(open.empty());
+        for (const Board::Cell& cell : open) {
+            d.ClickCell(cell.column, cell.row);
+            if (!d.State().SpotChosen) continue;
+            for (int k = 1; k <= 9; ++k) {
+                QWidget* tile = d.Widget(ControlId::ImgP(k));
+                if (!d.Shown(ControlId::ImgP(k))) continue;
+                tile->setFocus(Qt::TabFocusReason);
+                QCoreApplication::processEvents();
+                const auto landing = d.Grid()->Marks().landing;
+                const QString description = tile->accessibleDescription();
+                if (landing) {
+                    EXPECT_TRUE(description.endsWith(QStringLiteral("lands at column %1, row %2")
+                                                         .arg(landing->column)
+                                                         .arg(landing->row)))
+                        << description.toStdString();
+                    return;
+                }
+                EXPECT_FALSE(description.contains(QStringLiteral("lands at"))) << description.toStdString();
+            }
+        }
+        d.MakeMove();
+    }
+    FAIL() << "no tile fitted a chosen cell";
 }
 
 }  // namespace
