@@ -30,6 +30,11 @@ void StatusNarrator::BeginClick(const TableState* before) {
     refusal_.clear();
 }
 
+void StatusNarrator::TakenUp(std::optional<TileLaid> computerLast) {
+    BeginClick();
+    computerLaid_ = computerLast;
+}
+
 void StatusNarrator::OnMessage(const Message& message) {
     // The boxes that refuse a click of the player.
     switch (message.title) {

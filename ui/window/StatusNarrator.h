@@ -28,6 +28,10 @@ public:
     // A laid tile by its pips as laid: "5-6".
     static QString TileWords(Face face);
 
+    // A game taken up again: the computer's last tile (framed on the table) is told as if just
+    // laid, so that the line describes the table as it stands.
+    void TakenUp(std::optional<TileLaid> computerLast);
+
     // A message box the game showed during the click.
     void OnMessage(const Message& message);
 

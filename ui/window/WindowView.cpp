@@ -94,7 +94,13 @@ void WindowView::ShowTable(const TableState& table) {
 void WindowView::ShowTakenUp(std::optional<Board::Cell> computerLast,
                              std::optional<Board::Cell> playerLast) {
     if (playHelp_) playHelp_->SetLast(computerLast, playerLast);
-    narrator_.BeginClick();
+    std::optional<TileLaid> told;
+    if (game_ != nullptr && computerLast) {
+        if (const auto face = game_->State().board.FaceAt(computerLast->column, computerLast->row)) {
+            told = TileLaid{Seat::Computer, 0, face->Of(), *face, *computerLast, 0, false};
+        }
+    }
+    narrator_.TakenUp(told);
     Refresh();
     if (Table() != nullptr && game_ != nullptr) Table()->SetStatus(narrator_.Line(game_->State()));
 }

@@ -76,9 +76,9 @@ TEST(StatusNarratorTest, TheComputersWinningTileIsNamedWhileTheBoxIsUp) {
     FAIL() << "the computer never went out in these games";
 }
 
-// Taken up after a restart, the table is described as it stands ("Your turn.", never the
-// picking prompt of a new deal), the frames on the last moves are where they were, and the
-// first language switch says nothing of a move taken back.
+// Taken up after a restart, the table is described as it stands (the computer's last tile and
+// "Your turn.", never the picking prompt of a new deal), the frames on the last moves are where
+// they were, and the first language switch says nothing of a move taken back.
 TEST(StatusNarratorTest, AfterARestartTheTableIsDescribedAsItStandsWithItsFrames) {
     PlayerFolders folders;
     FieldMarks before;
@@ -92,13 +92,15 @@ TEST(StatusNarratorTest, AfterARestartTheTableIsDescribedAsItStandsWithItsFrames
     KeptTable again(8);
     TableDriver& d = again.Driver();
     ASSERT_EQ(again.Started(), GameKeeper::Start::Resumed);
-    EXPECT_EQ(Status(d), Words("Your turn.")) << Status(d).toStdString();
+    const Face last = *d.State().board.FaceAt(before.computerLast->column, before.computerLast->row);
+    const QString tile = QStringLiteral("%1-%2").arg(last.Of().High()).arg(last.Of().Low());
+    EXPECT_EQ(Status(d), Words("Computer laid %1.").arg(tile) + QLatin1Char(' ') + Words("Your turn."));
     EXPECT_EQ(d.Grid()->Marks().computerLast, before.computerLast);
     EXPECT_EQ(d.Grid()->Marks().playerLast, before.playerLast);
 
     d.Table()->LanguageAction(QStringLiteral("fr"))->trigger();
     EXPECT_FALSE(Status(d).contains(Words("Move taken back."))) << Status(d).toStdString();
-    EXPECT_EQ(Status(d), Words("Your turn."));
+    EXPECT_TRUE(Status(d).endsWith(Words("Your turn."))) << Status(d).toStdString();
     EXPECT_EQ(d.Grid()->Marks().computerLast, before.computerLast) << "a new table window keeps them";
     d.Table()->LanguageAction(QString())->trigger();
 }
