@@ -7,11 +7,6 @@
 namespace dominoes {
 
 namespace {
-std::span<const std::uint8_t> View(const QByteArray& bytes) {
-    return {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-            static_cast<std::size_t>(bytes.size())};
-}
-
 std::mt19937_64 KeySource() {
     std::random_device device;
     std::seed_seq seed{device(), device(), device(), device()};
@@ -30,13 +25,13 @@ void GameKeeper::NewMatch() {
 }
 
 GameKeeper::Start GameKeeper::Resume(Game& game) {
-    const PlayerFiles::Read read = files_.ReadFile(PlayerFiles::kGame);
+    const KeptFile::Contents read = files_.Read(PlayerFiles::kGame);
     if (read.trouble == FileTrouble::Missing) return Start::NewDeal;
     if (read.trouble != FileTrouble::None) {
         readTrouble_ = read.trouble;
         return Start::Unreadable;
     }
-    const SavedGame::Loaded loaded = SavedGame::Decode(View(read.bytes));
+    const SavedGame::Loaded loaded = SavedGame::Decode(read.bytes);
     if (!loaded.game) {
         if (keeping_) files_.SetAside(PlayerFiles::kGame);
         return Start::Damaged;
@@ -65,18 +60,19 @@ SavedGame GameKeeper::Saving(const Game& game, const Marks& marks) const {
 
 void GameKeeper::Keep(const Game& game, const Marks& marks) {
     if (!Keeping()) return;
-    const auto encoded = SavedGame::Encode(Saving(game, marks));
+    auto encoded = SavedGame::Encode(Saving(game, marks));
     if (!encoded) {
         Forget();
         return;
     }
-    const QByteArray bytes(reinterpret_cast<const char*>(encoded->data()),
-                           static_cast<qsizetype>(encoded->size()));
-    if (bytes == last_) return;
-    if (watch_) watch_(bytes);
-    writeTrouble_ = files_.Write(PlayerFiles::kGame, bytes);
+    if (*encoded == last_) return;
+    if (watch_) {
+        watch_(QByteArray(reinterpret_cast<const char*>(encoded->data()),
+                          static_cast<qsizetype>(encoded->size())));
+    }
+    writeTrouble_ = files_.Write(PlayerFiles::kGame, *encoded);
     // A failed write leaves the old file; the game is written again after the next click.
-    if (writeTrouble_ == FileTrouble::None) last_ = bytes;
+    if (writeTrouble_ == FileTrouble::None) last_ = std::move(*encoded);
 }
 
 void GameKeeper::Forget() {

@@ -61,12 +61,11 @@ public:
     std::uint64_t MatchKey() const { return matchKey_; }
     void NewMatch();
 
-    const QByteArray& LastWritten() const { return last_; }
     void SetWriteWatch(WriteWatch watch) { watch_ = std::move(watch); }
 
 private:
     const PlayerFiles& files_;
-    QByteArray last_;
+    std::vector<std::uint8_t> last_;
     WriteWatch watch_;
     bool keeping_ = true;
     FileTrouble readTrouble_ = FileTrouble::None;

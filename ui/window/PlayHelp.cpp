@@ -22,15 +22,19 @@ void PlayHelp::NoteMove() {
     beforeMoves_.push_back(Last{computerLast_, playerLast_});
 }
 
-void PlayHelp::OnTileLaid(const TileLaid& event) {
+void PlayHelp::NoteLaid(const TileLaid& event, std::optional<Board::Cell>& computerLast,
+                        std::optional<Board::Cell>& playerLast) {
     if (event.seat == Seat::Player) {
-        NoteMove();
-        playerLast_ = event.cell;
-        // The computer's frame stays until the player's next play.
-        computerLast_.reset();
+        playerLast = event.cell;
+        computerLast.reset();
     } else {
-        computerLast_ = event.cell;
+        computerLast = event.cell;
     }
+}
+
+void PlayHelp::OnTileLaid(const TileLaid& event) {
+    if (event.seat == Seat::Player) NoteMove();
+    NoteLaid(event, computerLast_, playerLast_);
     ClearHint();
 }
 

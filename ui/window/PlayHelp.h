@@ -49,6 +49,10 @@ public:
 
     std::optional<Board::Cell> ComputerLast() const { return computerLast_; }
     std::optional<Board::Cell> PlayerLast() const { return playerLast_; }
+    // The last tiles of each side once `event` is laid: the computer's frame stays until the
+    // player's next play.
+    static void NoteLaid(const TileLaid& event, std::optional<Board::Cell>& computerLast,
+                         std::optional<Board::Cell>& playerLast);
     // The last tiles of a game taken up again (nothing before them can be taken back here).
     void SetLast(std::optional<Board::Cell> computer, std::optional<Board::Cell> player) {
         computerLast_ = computer;

@@ -16,17 +16,12 @@ PlayerFiles::~PlayerFiles() = default;
 
 QString PlayerFiles::PathOf(const QString& name) const { return folder_ + QLatin1Char('/') + name; }
 
-PlayerFiles::Read PlayerFiles::ReadFile(const QString& name) const {
-    const KeptFile::Contents contents =
-        KeptFile::Read(QFile::encodeName(PathOf(name)).toStdString(), kMaxRead);
-    return Read{contents.trouble,
-                QByteArray(reinterpret_cast<const char*>(contents.bytes.data()),
-                           static_cast<qsizetype>(contents.bytes.size()))};
+KeptFile::Contents PlayerFiles::Read(const QString& name) const {
+    return KeptFile::Read(QFile::encodeName(PathOf(name)).toStdString(), kMaxRead);
 }
 
-FileTrouble PlayerFiles::Write(const QString& name, const QByteArray& bytes) const {
-    return KeptFile::Write(QFile::encodeName(PathOf(name)).toStdString(),
-                           std::vector<std::uint8_t>(bytes.begin(), bytes.end()), calls_);
+FileTrouble PlayerFiles::Write(const QString& name, const std::vector<std::uint8_t>& bytes) const {
+    return KeptFile::Write(QFile::encodeName(PathOf(name)).toStdString(), bytes, calls_);
 }
 
 void PlayerFiles::SetAside(const QString& name) const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <memory>
 
@@ -25,19 +24,14 @@ public:
     // refuses the file as too long.
     static constexpr qint64 kMaxRead = (4 << 20) + 64;
 
-    struct Read {
-        FileTrouble trouble = FileTrouble::None;
-        QByteArray bytes;
-    };
-
     PlayerFiles();
     ~PlayerFiles();
 
     QString Folder() const { return folder_; }
     QString PathOf(const QString& name) const;
     // The bytes of a file, or why there are none (Missing when it does not exist).
-    Read ReadFile(const QString& name) const;
-    FileTrouble Write(const QString& name, const QByteArray& bytes) const;
+    KeptFile::Contents Read(const QString& name) const;
+    FileTrouble Write(const QString& name, const std::vector<std::uint8_t>& bytes) const;
     // A file that could not be trusted is kept beside, with ".bad" added, for a bug report
     // (an older one of that name is replaced).
     void SetAside(const QString& name) const;

@@ -129,21 +129,13 @@ void SessionKeeper::Answered(const Outcome& outcome) {
     GameKeeper::Marks marks = MarksNow();
     for (const Outcome::Step& step : outcome.steps) {
         if (const auto* laid = std::get_if<TileLaid>(&step)) {
-            if (laid->seat == Seat::Player) {
-                marks = GameKeeper::Marks{std::nullopt, laid->cell};
-            } else {
-                marks.computerLast = laid->cell;
-            }
-        } else if (std::holds_alternative<Outcome::DealReady>(step)) {
-            marks = GameKeeper::Marks{};
-        }
-    }
-    for (const Outcome::Step& step : outcome.steps) {
-        if (const auto* match = std::get_if<MatchEnded>(&step)) {
+            PlayHelp::NoteLaid(*laid, marks.computerLast, marks.playerLast);
+        } else if (const auto* match = std::get_if<MatchEnded>(&step)) {
             statistics_.OnMatchEnded(*match, keeper_.MatchKey());
         } else if (const auto* game = std::get_if<GameEnded>(&step)) {
             statistics_.OnGameEnded(*game, keeper_.MatchKey());
         } else if (const auto* deal = std::get_if<Outcome::DealReady>(&step)) {
+            marks = GameKeeper::Marks{};
             statistics_.OnNewDeal(deal->reason);
             keeper_.NewMatch();
         } else if (std::holds_alternative<Outcome::Restored>(step)) {

@@ -5,15 +5,13 @@
 namespace dominoes {
 
 Statistics::Loaded Statistics::Load() {
-    const PlayerFiles::Read read = files_.ReadFile(PlayerFiles::kStatistics);
+    const KeptFile::Contents read = files_.Read(PlayerFiles::kStatistics);
     if (read.trouble == FileTrouble::Missing) return Loaded::Fresh;
     if (read.trouble != FileTrouble::None) {
         readTrouble_ = read.trouble;
         return Loaded::Unreadable;
     }
-    const GameStatistics::Loaded loaded = GameStatistics::Decode(
-        {reinterpret_cast<const std::uint8_t*>(read.bytes.constData()),
-         static_cast<std::size_t>(read.bytes.size())});
+    const GameStatistics::Loaded loaded = GameStatistics::Decode(read.bytes);
     if (!loaded.statistics) {
         if (keeping_) files_.SetAside(PlayerFiles::kStatistics);
         numbers_ = GameStatistics();
@@ -37,10 +35,14 @@ void Statistics::Reset() {
 }
 
 void Statistics::ForgetRunningGame() {
+    ClearRunningGame();
+    Save();
+}
+
+void Statistics::ClearRunningGame() {
     if (!numbers_.RunningGameUsedHint() && !numbers_.RunningGameUsedUndo()) return;
     numbers_.NewGame();
     changed_ = true;
-    Save();
 }
 
 void Statistics::OnMatchEnded(const MatchEnded& event, std::uint64_t key) {
@@ -55,10 +57,7 @@ void Statistics::OnGameEnded(const GameEnded& event, std::uint64_t key) {
 
 void Statistics::OnNewDeal(DealReason reason) {
     // New leaves the running game uncounted; after a game's end nothing is marked any more.
-    if (reason == DealReason::NewGame && (numbers_.RunningGameUsedHint() || numbers_.RunningGameUsedUndo())) {
-        numbers_.NewGame();
-        changed_ = true;
-    }
+    if (reason == DealReason::NewGame) ClearRunningGame();
 }
 
 void Statistics::OnRestored() {
@@ -69,10 +68,7 @@ void Statistics::OnRestored() {
 
 void Statistics::Save() {
     if (!changed_ || !Keeping()) return;
-    const std::vector<std::uint8_t> bytes = numbers_.Encode();
-    writeTrouble_ = files_.Write(PlayerFiles::kStatistics,
-                                 QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                                            static_cast<qsizetype>(bytes.size())));
+    writeTrouble_ = files_.Write(PlayerFiles::kStatistics, numbers_.Encode());
     // A failed write is tried again after the next click.
     if (writeTrouble_ == FileTrouble::None) changed_ = false;
 }

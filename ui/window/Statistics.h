@@ -56,6 +56,9 @@ public:
     void Save();
 
 private:
+    // The marks of the running game (a hint, an undo) forgotten, to be written.
+    void ClearRunningGame();
+
     const PlayerFiles& files_;
     const Game& game_;
     GameStatistics numbers_;

@@ -249,11 +249,10 @@ void TableSurface::Relayout() {
 // Captions of one kind (the two score headings, the four score names) are drawn at one size:
 // the smallest any of them needed to fit.
 void TableSurface::MatchSiblingFonts() {
-    static constexpr std::array<std::array<Control, 4>, 2> kSiblings = {{
-        {Control::lblMatch, Control::lblTotal, Control::lblMatch, Control::lblTotal},
-        {Control::lblCompMS, Control::lblYourMS, Control::lblCompTS, Control::lblYourTS},
-    }};
-    for (const auto& group : kSiblings) {
+    const std::initializer_list<Control> headings = {Control::lblMatch, Control::lblTotal};
+    const std::initializer_list<Control> names = {Control::lblCompMS, Control::lblYourMS,
+                                                  Control::lblCompTS, Control::lblYourTS};
+    for (const auto& group : {headings, names}) {
         int smallest = 0;
         for (const Control c : group) {
             const int pixels = Label(c)->font().pixelSize();
