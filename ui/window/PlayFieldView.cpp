@@ -1,5 +1,7 @@
 #include "PlayFieldView.h"
 
+#include <QStyle>
+
 #include <algorithm>
 #include <tuple>
 
@@ -36,12 +38,33 @@ PlayFieldView::PlayFieldView(TilePictures& pictures, QWidget* parent)
     viewport()->setBackgroundRole(QPalette::Base);
     horizontalScrollBar()->setSingleStep(1);
     verticalScrollBar()->setSingleStep(1);
+    // Once the player scrolls, the view stays where the player put it.
+    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+        connect(bar, &QScrollBar::actionTriggered, this, [this] { followLastMoves_ = false; });
+    }
     setFocusPolicy(Qt::StrongFocus);
-    SetScale(scale_);
+    SetScale(tableScale_);
 }
 
-void PlayFieldView::SetScale(double pixelsPerTwip) {
-    scale_ = pixelsPerTwip;
+void PlayFieldView::SetScale(double pixelsPerTwip, double zoom) {
+    tableScale_ = pixelsPerTwip;
+    zoom_ = zoom;
+    ApplyScale();
+}
+
+void PlayFieldView::ApplyScale() {
+    scale_ = tableScale_ * zoom_;
+    if (zoom_ > 1.0) {
+        // However large the zoom, a tile and its neighbours all round stay in view together. The
+        // room is worked out from the view's own size, which is known at once, while its
+        // viewport follows only once the view is laid out.
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        const QSize room = contentsRect().size() - QSize(bar, bar);
+        const double largest = std::min(room.width() / (kLeastInView * widthTwips_ * 1.0),
+                                        room.height() / (kLeastInView * heightTwips_ * 1.0)) *
+                               (1.0 - 1e-9);
+        scale_ = std::max(tableScale_, std::min(scale_, largest));
+    }
     cellWidth_ = widthTwips_ * scale_;
     cellHeight_ = heightTwips_ * scale_;
     UpdateScrollRanges();
@@ -83,7 +106,7 @@ void PlayFieldView::Mirror(const Board& board, std::optional<Board::Cell> firstV
     if (widthTwips != widthTwips_ || heightTwips != heightTwips_) {
         widthTwips_ = widthTwips;
         heightTwips_ = heightTwips;
-        SetScale(scale_);
+        ApplyScale();
     }
     // Cells are filled in laying order; any cell the model no longer lists is emptied.
     std::array<bool, kCells * kCells> laid{};
@@ -291,6 +314,20 @@ bool PlayFieldView::CellInView(Board::Cell cell, int margin) const {
     return viewport()->rect().contains(area);
 }
 
+void PlayFieldView::ShowLastMoves() {
+    followLastMoves_ = true;
+    EnsureVisible(LastMoves());
+}
+
+std::vector<Board::Cell> PlayFieldView::LastMoves() const {
+    // The computer's tile last: where both cannot be shown, it is the one shown.
+    std::vector<Board::Cell> cells;
+    if (marks_.playerLast) cells.push_back(*marks_.playerLast);
+    if (marks_.computerLast) cells.push_back(*marks_.computerLast);
+    if (cells.empty() && lastLaid_) cells.push_back(*lastLaid_);
+    return cells;
+}
+
 void PlayFieldView::EnsureVisible(Board::Cell cell) { EnsureVisible(std::vector<Board::Cell>{cell}); }
 
 void PlayFieldView::EnsureVisible(const std::vector<Board::Cell>& cells) {
@@ -331,6 +368,7 @@ std::optional<Board::Cell> PlayFieldView::CellAt(const QPoint& inViewport) const
 }
 
 void PlayFieldView::mousePressEvent(QMouseEvent* event) {
+    followLastMoves_ = false;
     if (event->button() != Qt::LeftButton) {
         event->ignore();
         return;
@@ -368,6 +406,7 @@ void PlayFieldView::SetKeyCursor(Board::Cell cell) {
 }
 
 void PlayFieldView::keyPressEvent(QKeyEvent* event) {
+    followLastMoves_ = false;
     const Board::Cell at = KeyCursor();
     const bool across = (event->modifiers() & Qt::ControlModifier) != 0;
     switch (event->key()) {
@@ -466,7 +505,9 @@ void PlayFieldView::AnnounceCell(int column, int row, bool focus) {
 
 void PlayFieldView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
-    UpdateScrollRanges();
+    // The room decides how far a zoom may enlarge the cells.
+    ApplyScale();
+    if (followLastMoves_) EnsureVisible(LastMoves());
 }
 
 void PlayFieldView::scrollContentsBy(int /*dx*/, int /*dy*/) {

@@ -29,8 +29,10 @@ public:
 
     PlayFieldView(TilePictures& pictures, QWidget* parent = nullptr);
 
-    // Pixels per twip of the table window.
-    void SetScale(double pixelsPerTwip);
+    // Pixels per twip of the table window, and the player's zoom on the cells: above 1 it
+    // enlarges them as far as the view still shows three whole columns and rows.
+    void SetScale(double pixelsPerTwip, double zoom = 1.0);
+    static constexpr int kLeastInView = 3;
     // Shows the cells, the current cell and, when the model has scrolled, the scroll position.
     // The board, and where the play field asks to be scrolled (its first visible cell).
     void Mirror(const Board& board, std::optional<Board::Cell> firstVisible);
@@ -42,6 +44,9 @@ public:
     // Tiles just laid brought into view, each with a margin of one cell around it: all of them
     // where the view is large enough, else the last one.
     void EnsureVisible(const std::vector<Board::Cell>& cells);
+    // Brings the last tiles laid into view, and keeps them there while the view changes size
+    // (the window taking its place, a zoom), until the player scrolls or moves in the field.
+    void ShowLastMoves();
     // Whether a cell, and `margin` cells around it (within the board), are wholly in view.
     bool CellInView(Board::Cell cell, int margin = 0) const;
 
@@ -86,6 +91,8 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    void ApplyScale();
+    std::vector<Board::Cell> LastMoves() const;
     void UpdateScrollRanges();
     void PaintMarks(QPainter& painter);
     void PaintKeyCursor(QPainter& painter);
@@ -106,6 +113,8 @@ private:
 
     TilePictures& pictures_;
     std::array<QString, kCells * kCells> cells_;
+    double tableScale_ = 1.0 / 15.0;
+    double zoom_ = 1.0;
     double scale_ = 1.0 / 15.0;
     int widthTwips_ = 480;
     int heightTwips_ = 475;
@@ -121,6 +130,7 @@ private:
     int modelFirstRow_ = -1;
     int modelFirstColumn_ = -1;
     bool wasShown_ = false;
+    bool followLastMoves_ = false;
 };
 
 }  // namespace dominoes

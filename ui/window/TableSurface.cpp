@@ -1,5 +1,6 @@
 #include "TableSurface.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QApplication>
@@ -109,7 +110,7 @@ void TableSurface::SetFit(const QSize& area, double zoom) {
     fitArea_ = area;
     zoom_ = zoom;
     const QSize extent = TableGeometry::ExtentTwips();
-    setMinimumSize(TwipScale(extent, area, zoom, area).Covered(extent)
+    setMinimumSize(TwipScale(extent, area, LayoutZoom(), area).Covered(extent)
                        .expandedTo(TwipScale::DesignSize(extent)));
     Relayout();
 }
@@ -224,7 +225,7 @@ void TableSurface::resizeEvent(QResizeEvent* event) {
 void TableSurface::Relayout() {
     // Until the window tells the room it has, the layout fits the surface itself.
     const QSize fit = fitArea_.isValid() ? fitArea_ : size();
-    scale_ = TwipScale(TableGeometry::ExtentTwips(), fit, zoom_, size());
+    scale_ = TwipScale(TableGeometry::ExtentTwips(), fit, LayoutZoom(), size());
     QFont windowFont = font();
     windowFont.setBold(true);
     windowFont.setPixelSize(scale_.FontPixels(kWindowPoints));
@@ -243,7 +244,14 @@ void TableSurface::Relayout() {
         }
     }
     MatchSiblingFonts();
-    playField_->SetScale(scale_.PixelsPerTwip());
+    playField_->SetScale(scale_.PixelsPerTwip(), zoom_ / LayoutZoom());
+}
+
+// A zoom out shrinks the whole table; a zoom in keeps it fitted to the window and enlarges the
+// play field's cells, which scroll inside the field: the hand, the scores and the bone yard stay
+// on screen together at every zoom.
+double TableSurface::LayoutZoom() const {
+    return std::min(zoom_, 1.0);
 }
 
 // Captions of one kind (the two score headings, the four score names) are drawn at one size:

@@ -21,7 +21,8 @@ class TilePictures;
 struct TableState;
 
 // The face of the table window: every control at its design position in twips, drawn at one
-// uniform scale that fits the window, times the player's zoom. It shows the table state it is
+// uniform scale that fits the window (times the player's zoom when it is below 100%); a zoom
+// above 100% enlarges the play field's cells alone. It shows the table state it is
 // given, names its controls for screen readers, and reports the clicks on its controls, from
 // the mouse or the keyboard; it holds no game logic.
 class TableSurface : public QWidget, public TableControls {
@@ -42,7 +43,7 @@ public:
     KeyboardPlay* Keys() const { return keys_; }
 
     // The area the layout is fitted into (the window's room for it) and the zoom on top of the
-    // fit; the surface asks for the size the zoomed layout needs.
+    // fit; the surface asks for the size the layout needs.
     void SetFit(const QSize& area, double zoom);
     double Zoom() const { return zoom_; }
     // Heavier marks in high contrast.
@@ -76,6 +77,7 @@ private:
     QLabel* AddLabel(Control control, const QString& text, bool blue, Qt::Alignment alignment);
     void AddPictures(TilePictures& pictures);
     void Relayout();
+    double LayoutZoom() const;
     void FitLabelFont(QLabel* label);
     void MatchSiblingFonts();
 

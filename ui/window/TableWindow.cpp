@@ -227,8 +227,16 @@ void TableWindow::SetViewOptions(int zoomPercent, bool highContrast) {
     zoomPercent_ = zoomPercent;
     FitSurface();
     // Once the scroll area has taken the new size, the control the player is on is brought back
-    // into sight.
-    QTimer::singleShot(0, this, [this] { KeepInSight(focusWidget()); });
+    // into sight, and in the play field its cursor, or else the last tiles laid.
+    QTimer::singleShot(0, this, [this] {
+        PlayFieldView* field = surface_->PlayField();
+        if (focusWidget() == field) {
+            field->EnsureVisible(field->KeyCursor());
+        } else {
+            field->ShowLastMoves();
+        }
+        KeepInSight(focusWidget());
+    });
 }
 
 void TableWindow::BuildLanguageMenu(QMenu* options) {

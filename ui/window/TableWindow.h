@@ -19,7 +19,7 @@ class TilePictures;
 struct TableState;
 
 // The table window: the menu bar of game commands, options, view and help over the table
-// surface, which scrolls when the player's zoom makes it larger than the window. It shows the
+// surface, which scrolls only when the window is smaller than the table's design size. It shows the
 // table state (controls and check marks) and reports its menu commands, from the mouse or from
 // their keys; the clicks on the table's controls are the surface's to report (Surface()). The
 // game decides everything. The status line is told to screen readers each time it is written.

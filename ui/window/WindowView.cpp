@@ -4,7 +4,9 @@
 
 #include "EngineText.h"
 #include "Game.h"
+#include "PlayFieldView.h"
 #include "SplashWindow.h"
+#include "TableSurface.h"
 #include "TableWindow.h"
 
 namespace dominoes {
@@ -102,7 +104,10 @@ void WindowView::ShowTakenUp(std::optional<Board::Cell> computerLast,
     }
     narrator_.TakenUp(told);
     Refresh();
-    if (Table() != nullptr && game_ != nullptr) Table()->SetStatus(narrator_.Line(game_->State()));
+    if (Table() != nullptr && game_ != nullptr) {
+        Table()->SetStatus(narrator_.Line(game_->State()));
+        Table()->Surface()->PlayField()->ShowLastMoves();
+    }
 }
 
 void WindowView::ShowMessage(const Message& message) {

@@ -38,8 +38,11 @@ TEST(PlayFieldViewTest, EveryTileLaidIsScrolledWhollyIntoViewWithAMargin) {
                 << "move " << i << ": the last tile laid at " << laid.back().column << "," << laid.back().row;
             bool allFit = true;
             for (const Board::Cell& cell : laid) allFit = allFit && field->CellInView(cell, 1);
-            if (laid.size() == 2 && std::abs(laid[0].column - laid[1].column) < 3 &&
-                std::abs(laid[0].row - laid[1].row) < 3) {
+            // Both tiles of a move with their margins, where the view has room for them.
+            const int columns = static_cast<int>(field->viewport()->width() / field->CellWidth());
+            const int rows = static_cast<int>(field->viewport()->height() / field->CellHeight());
+            if (laid.size() == 2 && std::abs(laid[0].column - laid[1].column) + 3 <= columns &&
+                std::abs(laid[0].row - laid[1].row) + 3 <= rows) {
                 EXPECT_TRUE(allFit) << "move " << i << ": the player's tile, beside the computer's, is out of view";
             }
             ++checked;

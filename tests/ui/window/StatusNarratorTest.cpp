@@ -85,8 +85,7 @@ TEST(StatusNarratorTest, AfterARestartTheTableIsDescribedAsItStandsWithItsFrames
     {
         KeptTable run(7);
         TableDriver& d = run.Driver();
-        for (int i = 0; i < 40 && !(d.Grid()->Marks().computerLast && !d.Picking()); ++i) d.MakeMove();
-        ASSERT_TRUE(d.Grid()->Marks().computerLast.has_value());
+        ASSERT_TRUE(d.PlayUntilTheComputerHasLaid());
         before = d.Grid()->Marks();
     }
     KeptTable again(8);

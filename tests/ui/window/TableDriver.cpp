@@ -287,6 +287,12 @@ bool TableDriver::PlayAnyTile() {
     return false;
 }
 
+bool TableDriver::PlayUntilTheComputerHasLaid(int moves) {
+    const auto there = [this] { return Grid()->Marks().computerLast.has_value() && !Picking(); };
+    for (int i = 0; i < moves && !there(); ++i) MakeMove();
+    return there();
+}
+
 void TableDriver::MakeMove() {
     if (Picking()) {
         PickHand();

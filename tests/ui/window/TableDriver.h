@@ -105,6 +105,9 @@ public:
     bool PlayAnyTile();
     // The player's move: a tile if any fits, else a draw, else a pass.
     void MakeMove();
+    // Moves (at most `moves`) until the play field frames a tile the computer laid and picking
+    // is over; whether it came to that.
+    bool PlayUntilTheComputerHasLaid(int moves = 40);
 
 private:
     std::unique_ptr<GreedyStrategy> master_;

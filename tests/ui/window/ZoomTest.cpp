@@ -1,6 +1,7 @@
-// Tile size and contrast: the zoom steps on top of the size that fits the window, the layout
-// that grows and scrolls without controls running into each other, and high-contrast tiles and
-// marks; both options stay with every new table window.
+// Tile size and contrast: the zoom steps on top of the size that fits the window, the play
+// field that grows and scrolls inside a table that stays on screen, without controls running
+// into each other, and high-contrast tiles and marks; both options stay with every new table
+// window.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -11,11 +12,16 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
+#include <QWheelEvent>
 
+#include "FieldMarks.h"
 #include "Game.h"
+#include "GameKeeper.h"
+#include "KeptTable.h"
 #include "KeyDriver.h"
 #include "PictureBox.h"
 #include "PlayFieldView.h"
+#include "PlayerFolders.h"
 #include "TableDriver.h"
 #include "TableState.h"
 #include "TableSurface.h"
@@ -62,52 +68,105 @@ QStringList Overlaps(const TableDriver& d) {
     return overlaps;
 }
 
-class ZoomLayoutTest : public ::testing::TestWithParam<int> {};
+// The field's cells take the whole zoom, unless that would leave fewer than three whole rows or
+// columns in view: then they are as large as three allow.
+void ExpectZoomedCells(PlayFieldView* field, double fitted, int percent) {
+    const double zoomed = 480 * fitted * percent / 100.0;
+    const QSize room = field->viewport()->size();
+    const bool threeFit = room.height() / (zoomed * 475 / 480) >= 3 && room.width() / zoomed >= 3;
+    if (threeFit) {
+        EXPECT_NEAR(field->CellWidth(), zoomed, 1e-6) << percent;
+    } else {
+        EXPECT_LT(field->CellWidth(), zoomed) << percent;
+        EXPECT_GT(field->CellWidth(), zoomed * 0.7) << percent;
+        EXPECT_EQ(static_cast<int>(room.height() / field->CellHeight()), 2 + 1) << percent;
+    }
+    EXPECT_GE(room.width() / field->CellWidth(), 3.0);
+    EXPECT_GE(room.height() / field->CellHeight(), 3.0);
+}
 
-TEST_P(ZoomLayoutTest, NothingOverlapsAndTheTableScrollsOnceLargerThanTheWindow) {
-    const int percent = GetParam();
+struct ZoomCase {
+    QSize window;
+    int percent;
+};
+
+class ZoomLayoutTest : public ::testing::TestWithParam<ZoomCase> {};
+
+// Whether a widget lies wholly in the part of the table the window shows.
+bool InSight(QScrollArea* scroller, QWidget* widget) {
+    const QRect seen(widget->mapTo(scroller->viewport(), QPoint(0, 0)), widget->size());
+    return scroller->viewport()->rect().contains(seen);
+}
+
+TEST_P(ZoomLayoutTest, NothingOverlapsAndOnlyThePlayFieldScrolls) {
+    const auto [window, percent] = GetParam();
     TableDriver d(kSeed);
-    OnFullHdScreen(d);
+    d.Table()->resize(window);
+    QCoreApplication::processEvents();
     const double fitted = d.Surface()->Scale().PixelsPerTwip();
     d.View().SetZoom(percent);
     QCoreApplication::processEvents();
-    EXPECT_NEAR(d.Surface()->Scale().PixelsPerTwip(), fitted * percent / 100.0, 1e-9);
+    // A zoom out shrinks the whole table; a zoom in enlarges the play field's cells alone.
+    EXPECT_NEAR(d.Surface()->Scale().PixelsPerTwip(), fitted * std::min(percent, 100) / 100.0, 1e-9);
     EXPECT_TRUE(Overlaps(d).isEmpty()) << "picking: " << Overlaps(d).join(", ").toStdString();
 
     d.PickHand();
     for (int draws = 0; draws < 8; ++draws) d.Click(Control::picDrawPile);
     ASSERT_TRUE(d.PlayAnyTile());
     EXPECT_TRUE(Overlaps(d).isEmpty()) << "mid-match: " << Overlaps(d).join(", ").toStdString();
-    EXPECT_NEAR(d.Grid()->CellWidth(), 480 * fitted * percent / 100.0, 1e-6);
+    ExpectZoomedCells(d.Grid(), fitted, percent);
 
+    // The table itself never scrolls: the hand, the field, the scores and the bone yard are on
+    // screen together.
     QScrollArea* scroller = Scroller(d);
-    const bool larger = percent > 100;
-    EXPECT_EQ(scroller->horizontalScrollBar()->maximum() > 0, larger);
-    EXPECT_EQ(scroller->verticalScrollBar()->maximum() > 0, larger);
-    // The play field's cursor, walked far to the right and down, stays in the window's sight.
+    EXPECT_EQ(scroller->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(scroller->verticalScrollBar()->maximum(), 0);
+    PlayFieldView* field = d.Grid();
+    EXPECT_TRUE(InSight(scroller, field));
+    for (const int id : {ControlId::Of(Control::picDrawPile), ControlId::Of(Control::lblYTS),
+                         ControlId::Of(Control::lblCTS)}) {
+        EXPECT_TRUE(InSight(scroller, d.Widget(id))) << ControlId::Name(id);
+    }
+    for (int k = 1; k <= 28; ++k) {
+        if (d.Shown(ControlId::ImgP(k))) {
+            EXPECT_TRUE(InSight(scroller, d.Widget(ControlId::ImgP(k)))) << "hand tile " << k;
+        }
+    }
+    // The play field's cursor, walked far to the right and down, stays in sight inside the
+    // field, which scrolls to it.
     KeyDriver keys(d);
     ASSERT_TRUE(keys.TabTo(KeyboardPlay::Area::Field));
     for (int step = 0; step < 12; ++step) {
         keys.Press(Qt::Key_Right);
         keys.Press(Qt::Key_Down);
     }
-    PlayFieldView* field = d.Grid();
-    const Board::Cell at = field->KeyCursor();
-    const QRect cell(field->viewport()->mapTo(scroller->viewport(),
-                                              field->CellRect(at.column, at.row).topLeft()),
-                     field->CellRect(at.column, at.row).size());
-    EXPECT_TRUE(scroller->viewport()->rect().contains(cell.center())) << percent;
-    EXPECT_TRUE(field->CellInView(at));
+    EXPECT_TRUE(field->CellInView(field->KeyCursor())) << percent;
+    // The wheel scrolls the field, not the table.
+    const int firstRow = field->FirstVisibleRow();
+    QWheelEvent wheel(QPointF(20, 20), field->viewport()->mapToGlobal(QPointF(20, 20)), QPoint(),
+                      QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(field->viewport(), &wheel);
+    EXPECT_LT(field->FirstVisibleRow(), firstRow);
+    EXPECT_EQ(scroller->verticalScrollBar()->value(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Percent, ZoomLayoutTest, ::testing::Values(75, 100, 300));
+INSTANTIATE_TEST_SUITE_P(
+    WindowAndPercent, ZoomLayoutTest,
+    ::testing::Values(ZoomCase{QSize(1366, 768), 75}, ZoomCase{QSize(1366, 768), 100},
+                      ZoomCase{QSize(1366, 768), 300}, ZoomCase{QSize(1920, 1080), 75},
+                      ZoomCase{QSize(1920, 1080), 300}),
+    [](const ::testing::TestParamInfo<ZoomCase>& param) {
+        return std::to_string(param.param.window.width()) + "x" +
+               std::to_string(param.param.window.height()) + "at" +
+               std::to_string(param.param.percent);
+    });
 
 TEST(ZoomOptionTest, TheZoomKeysStepThroughTheSizesAndTheSizeSurvivesANewDeal) {
     TableDriver d(kSeed);
     OnFullHdScreen(d);
     KeyDriver keys(d);
     QSignalSpy changed(&d.View(), &WindowView::windowOptionsChanged);
-    const double cell = d.Grid()->CellWidth();
+    const double fitted = d.Surface()->Scale().PixelsPerTwip();
     const int tile = d.Widget(ControlId::PicD(1))->width();
     struct Step {
         int key;
@@ -121,8 +180,10 @@ TEST(ZoomOptionTest, TheZoomKeysStepThroughTheSizesAndTheSizeSurvivesANewDeal) {
         keys.Press(step.key, Qt::ControlModifier);
         ++presses;
         EXPECT_EQ(d.View().Zoom(), step.percent) << "step " << presses;
-        EXPECT_NEAR(d.Grid()->CellWidth(), cell * step.percent / 100.0, cell * 0.01);
-        EXPECT_NEAR(d.Widget(ControlId::PicD(1))->width(), tile * step.percent / 100.0, 1.5);
+        ExpectZoomedCells(d.Grid(), fitted, step.percent);
+        // The rest of the table shrinks with a zoom out and stays fitted with a zoom in.
+        EXPECT_NEAR(d.Widget(ControlId::PicD(1))->width(), tile * std::min(step.percent, 100) / 100.0,
+                    1.5);
     }
     for (int i = 0; i < 10; ++i) keys.Press(Qt::Key_Plus, Qt::ControlModifier);
     EXPECT_EQ(d.View().Zoom(), 300);
@@ -133,7 +194,7 @@ TEST(ZoomOptionTest, TheZoomKeysStepThroughTheSizesAndTheSizeSurvivesANewDeal) {
     OnFullHdScreen(d);
     EXPECT_EQ(d.View().Zoom(), 300);
     EXPECT_EQ(d.Table()->ZoomPercent(), 300);
-    EXPECT_NEAR(d.Grid()->CellWidth(), cell * 3.0, cell * 0.01);
+    ExpectZoomedCells(d.Grid(), d.Surface()->Scale().PixelsPerTwip(), 300);
 }
 
 TEST(ZoomOptionTest, TheControlWithTheFocusStaysInSightAfterAZoom) {
@@ -154,16 +215,48 @@ TEST(ZoomOptionTest, TheControlWithTheFocusStaysInSightAfterAZoom) {
         << scroller->viewport()->height();
 }
 
-// In a window too small for the design size, the zoom still works from the design size up.
+// In a window too small for the design size, the table keeps the design size and scrolls; the
+// zoom still enlarges the field's cells from there.
 TEST(ZoomOptionTest, ASmallWindowZoomsFromTheDesignSize) {
     TableDriver d(kSeed);
     d.Table()->resize(400, 300);
     QCoreApplication::processEvents();
     ASSERT_DOUBLE_EQ(d.Surface()->Scale().PixelsPerTwip(), 1.0 / 15.0);
+    EXPECT_GT(Scroller(d)->verticalScrollBar()->maximum(), 0);
     d.View().SetZoom(150);
-    EXPECT_DOUBLE_EQ(d.Surface()->Scale().PixelsPerTwip(), 1.5 / 15.0);
+    EXPECT_DOUBLE_EQ(d.Surface()->Scale().PixelsPerTwip(), 1.0 / 15.0);
+    EXPECT_DOUBLE_EQ(d.Grid()->CellWidth(), 480 * 1.5 / 15.0);
     d.View().SetZoom(75);
     EXPECT_DOUBLE_EQ(d.Surface()->Scale().PixelsPerTwip(), 1.0 / 15.0);
+    EXPECT_DOUBLE_EQ(d.Grid()->CellWidth(), 480 / 15.0);
+}
+
+// At the largest zoom the field shows only a few cells: after a restart, and after a zoom, the
+// last tiles laid are brought back into sight, however the field was scrolled.
+TEST(ZoomOptionTest, TheLastMovesComeIntoSightAfterARestartAndAfterAZoom) {
+    PlayerFolders folders;
+    FieldMarks before;
+    {
+        KeptTable run(7);
+        TableDriver& d = run.Driver();
+        for (int i = 0; i < 8; ++i) d.Table()->ViewAction("mnuZoomIn")->trigger();
+        ASSERT_TRUE(d.PlayUntilTheComputerHasLaid());
+        before = d.Grid()->Marks();
+    }
+    KeptTable again(8);
+    TableDriver& d = again.Driver();
+    ASSERT_EQ(again.Started(), GameKeeper::Start::Resumed);
+    ASSERT_EQ(d.View().Zoom(), 300);
+    d.Table()->resize(1366, 768);
+    QCoreApplication::processEvents();
+    PlayFieldView* field = d.Grid();
+    EXPECT_TRUE(field->CellInView(*before.computerLast)) << "after the restart";
+
+    field->ScrollTo(0, 0);
+    ASSERT_FALSE(field->CellInView(*before.computerLast));
+    d.View().SetZoom(250);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(field->CellInView(*before.computerLast)) << "after a zoom";
 }
 
 // The pixels of a widget that are not grey: black, white and the greys between have equal
