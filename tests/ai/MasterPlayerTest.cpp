@@ -60,6 +60,22 @@ void ArrangeClassic(TestTable& t, std::initializer_list<const char*> player,
     t.state().Computer.TotalScore = 55;
 }
 
+// Big Six, the computer at 90 of 99 and to move beside the lone double six, the player at 60;
+// only the 6-3 scores at once (the ends make 15).
+void ArrangeBigSixAtNinety(TestTable& t) {
+    t.ClearForPlay();
+    t.SetVersion(Menu::mnuBigSix);
+    t.SetDraw(Menu::mnu5Doms);
+    t.LayAt(1, "6682828");
+    t.GiveComputer({"61.ico", "62.ico", "63.ico", "11.ico"});
+    t.GivePlayer({"54.ico", "33.ico", "30.ico", "21.ico"});
+    t.SetBoneYard({"60.ico", "44.ico", "51.ico", "42.ico", "40.ico", "32.ico", "31.ico", "20.ico",
+                   "10.ico", "43.ico", "00.ico", "65.ico", "64.ico", "53.ico", "52.ico", "50.ico",
+                   "41.ico", "55.ico", "22.ico"});
+    t.state().Computer.TotalScore = 90;
+    t.state().Player.TotalScore = 60;
+}
+
 // Fairness: two tables that differ only in what the computer cannot see (which unseen tiles the
 // player holds and the order of the bone yard) give the same view and so the same choice.
 TEST(MasterPlayerTest, HiddenTilesChangeNeitherTheViewNorTheChoice) {
@@ -148,17 +164,7 @@ TEST(MasterPlayerTest, GamesOfOtherSeedsAtTheSameVisiblePositionGiveTheSameViews
 // goes out with as many points, more often than any other play.
 TEST(MasterPlayerTest, WeighGivesTheChanceToWinTheGameOfEachPlayAndChooseTakesTheBest) {
     TestTable t;
-    t.ClearForPlay();
-    t.SetVersion(Menu::mnuBigSix);
-    t.SetDraw(Menu::mnu5Doms);
-    t.LayAt(1, "6682828");
-    t.GiveComputer({"61.ico", "62.ico", "63.ico", "11.ico"});
-    t.GivePlayer({"54.ico", "33.ico", "30.ico", "21.ico"});
-    t.SetBoneYard({"60.ico", "44.ico", "51.ico", "42.ico", "40.ico", "32.ico", "31.ico", "20.ico",
-                   "10.ico", "43.ico", "00.ico", "65.ico", "64.ico", "53.ico", "52.ico", "50.ico",
-                   "41.ico", "55.ico", "22.ico"});
-    t.state().Computer.TotalScore = 90;
-    t.state().Player.TotalScore = 60;
+    ArrangeBigSixAtNinety(t);
     const SeatView view = SeatViews::ComputerView(t.game(), 3);
     ai::MasterPlayer master(kQuick);
     const std::vector<double> chances = master.Weigh(view);
@@ -225,17 +231,7 @@ TEST(MasterPlayerTest, SameViewSameChoice) {
 // No other play scores.
 TEST(MasterPlayerTest, TakesTheFivesThatWinTheGame) {
     TestTable t;
-    t.ClearForPlay();
-    t.SetVersion(Menu::mnuBigSix);
-    t.SetDraw(Menu::mnu5Doms);
-    t.LayAt(1, "6682828");
-    t.GiveComputer({"61.ico", "62.ico", "63.ico", "11.ico"});
-    t.GivePlayer({"54.ico", "33.ico", "30.ico", "21.ico"});
-    t.SetBoneYard({"60.ico", "44.ico", "51.ico", "42.ico", "40.ico", "32.ico", "31.ico", "20.ico",
-                   "10.ico", "43.ico", "00.ico", "65.ico", "64.ico", "53.ico", "52.ico", "50.ico",
-                   "41.ico", "55.ico", "22.ico"});
-    t.state().Computer.TotalScore = 90;
-    t.state().Player.TotalScore = 60;
+    ArrangeBigSixAtNinety(t);
     const SeatView view = SeatViews::ComputerView(t.game(), 3);
     ASSERT_EQ(view.plays.size(), 3u);
     const std::size_t choice = ai::MasterPlayer(kQuick).Choose(view);
