@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <regex>
 #include <sstream>
 
 namespace dominoes {
@@ -59,6 +61,7 @@ TEST(ScriptModeTest, BadLinesGiveAnErrorWithTheirNumberAndChangeNothing) {
         {"click mnuNew twice", "unexpected words after click mnuNew"},
         {"state please", "unexpected words after state"},
         {"plays now", "unexpected words after plays"},
+        {"advice please", "unexpected words after advice"},
         // The line's own words come back in the text: valid non-ASCII as it is, control
         // characters, quotes and backslashes escaped.
         {"click \xc3\xa9t\xc3\xa9 now", "unexpected words after click \xc3\xa9t\xc3\xa9"},
@@ -96,6 +99,77 @@ TEST(ScriptModeTest, PlaysListsThePlayersLegalPlaysInOneLineAndChangesNothing) {
     EXPECT_NE(plays.find("{\"slot\":"), std::string::npos) << plays;
     EXPECT_NE(plays.find("\"target\":[28,28]"), std::string::npos) << plays;
     EXPECT_EQ(run.status, 0);
+}
+
+// The last line of a run that starts with `start`.
+std::string LastLine(const Session& run, const std::string& start) {
+    for (auto it = run.lines.rbegin(); it != run.lines.rend(); ++it) {
+        if (it->rfind(start, 0) == 0) return *it;
+    }
+    return "";
+}
+
+// An advice line read against the plays line of the same moment: the line's form, every entry
+// of the plays line once with the same members and a chance of three decimals from 0 to 1, best
+// first, and entries of equal chances in the order of the plays line.
+void ExpectAdviceAgreesWithPlays(const std::string& advice, const std::string& plays) {
+    static const std::regex kPlays(R"(\{"event":"plays","plays":\[(.*)\]\})");
+    static const std::regex kAdvice(R"(\{"event":"advice","plays":\[(.*)\]\})");
+    static const std::regex kPlay(R"(\{"slot":\d+,"tile":"\d\d\.ico","target":\[\d+,\d+\],"cell":\[\d+,\d+\],"points":\d+\})");
+    static const std::regex kAdvised(R"(\{("slot":\d+,"tile":"\d\d\.ico","target":\[\d+,\d+\],"cell":\[\d+,\d+\],"points":\d+),"win":([01])\.(\d\d\d)\},?)");
+    std::smatch p;
+    std::smatch a;
+    ASSERT_TRUE(std::regex_match(plays, p, kPlays)) << plays;
+    ASSERT_TRUE(std::regex_match(advice, a, kAdvice)) << advice;
+    std::vector<std::string> listed;
+    const std::string playList = p[1];
+    for (std::sregex_iterator it(playList.begin(), playList.end(), kPlay), end; it != end; ++it) {
+        listed.push_back(it->str());
+    }
+    const std::string adviceList = a[1];
+    std::string rest = adviceList;
+    std::vector<std::size_t> order;  // each advised entry's place in the plays line
+    std::vector<int> wins;           // in thousandths
+    for (std::smatch e; std::regex_search(rest, e, kAdvised) && e.position(0) == 0; rest = e.suffix()) {
+        const auto at = std::find(listed.begin(), listed.end(), "{" + e[1].str() + "}");
+        ASSERT_NE(at, listed.end()) << e[0];
+        order.push_back(static_cast<std::size_t>(at - listed.begin()));
+        wins.push_back(std::stoi(e[2].str() + e[3].str()));
+        EXPECT_LE(wins.back(), 1000) << e[0];
+    }
+    EXPECT_TRUE(rest.empty()) << advice;
+    ASSERT_EQ(order.size(), listed.size()) << advice << "\n" << plays;
+    std::vector<std::size_t> sorted = order;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_TRUE(std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end()) << advice;
+    for (std::size_t i = 1; i < wins.size(); ++i) {
+        EXPECT_GE(wins[i - 1], wins[i]) << advice;
+        if (wins[i - 1] == wins[i]) {
+            EXPECT_LT(order[i - 1], order[i]) << advice;
+        }
+    }
+}
+
+TEST(ScriptModeTest, AdviceWeighsThePlaysOfThePlaysLineBestFirstAndChangesNothing) {
+    const std::string picks = "click picD1\nclick picD2\nclick picD3\nclick picD4\nclick picD5\n";
+    const Session picking = RunScript("advice\n");
+    ASSERT_EQ(picking.lines.size(), 2u);
+    EXPECT_EQ(picking.lines[1], "{\"event\":\"advice\",\"plays\":[]}");
+
+    const Session before = RunScript(picks + "plays\nstate\n");
+    const Session run = RunScript(picks + "advice\nstate\n");
+    EXPECT_EQ(StateOf(run), StateOf(before));
+    const std::string advice = LastLine(run, "{\"event\":\"advice\"");
+    ExpectAdviceAgreesWithPlays(advice, LastLine(before, "{\"event\":\"plays\""));
+    EXPECT_NE(advice.find("\"win\":"), std::string::npos) << advice;
+    EXPECT_EQ(run.status, 0);
+
+    // Asked at other moments before, and again at once: the same line.
+    const Session asked = RunScript("advice\nclick picD1\nadvice\nclick picD2\nclick picD3\nplays\n"
+                                    "click picD4\nstate\nclick picD5\nadvice\nadvice\nstate\n");
+    EXPECT_EQ(asked.lines[asked.lines.size() - 3], advice);
+    EXPECT_EQ(asked.lines[asked.lines.size() - 2], advice);
+    EXPECT_EQ(StateOf(asked), StateOf(before));
 }
 
 TEST(ScriptModeTest, UndoTakesBackTheLastMoveWithoutAnEventOfItsOwn) {
