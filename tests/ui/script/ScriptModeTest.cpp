@@ -81,32 +81,26 @@ TEST(ScriptModeTest, BadLinesGiveAnErrorWithTheirNumberAndChangeNothing) {
     }
 }
 
-TEST(ScriptModeTest, PlaysListsThePlayersLegalPlaysInOneLineAndChangesNothing) {
-    // Seed 7 deals the player 4-4 5-4 6-6 ...; while picking the list is empty.
-    const std::string picks = "click picD1\nclick picD2\nclick picD3\nclick picD4\nclick picD5\n";
-    const Session picking = RunScript("plays\n");
-    ASSERT_EQ(picking.lines.size(), 2u);
-    EXPECT_EQ(picking.lines[1], "{\"event\":\"plays\",\"plays\":[]}");
+// Seed 7 deals the player 4-4 5-4 6-6 ... by these picks, and the computer opens.
+const std::string kPicks = "click picD1\nclick picD2\nclick picD3\nclick picD4\nclick picD5\n";
 
-    const Session before = RunScript(picks + "state\n");
-    const Session run = RunScript(picks + "plays\nstate\n");
+// A query that answers one line named after it: an empty list while picking; after the picks,
+// its line, which changes nothing of the table.
+std::string AskedAfterPicks(const std::string& command) {
+    const Session picking = RunScript(command + "\n");
+    EXPECT_EQ(picking.lines.size(), 2u);
+    EXPECT_EQ(picking.lines.back(), "{\"event\":\"" + command + "\",\"plays\":[]}");
+    const Session before = RunScript(kPicks + "state\n");
+    const Session run = RunScript(kPicks + command + "\nstate\n");
     EXPECT_EQ(StateOf(run), StateOf(before));
-    std::string plays;
-    for (const auto& line : run.lines) {
-        if (line.rfind("{\"event\":\"plays\"", 0) == 0) plays = line;
-    }
-    ASSERT_FALSE(plays.empty());
-    EXPECT_NE(plays.find("{\"slot\":"), std::string::npos) << plays;
-    EXPECT_NE(plays.find("\"target\":[28,28]"), std::string::npos) << plays;
     EXPECT_EQ(run.status, 0);
+    return run.lines.size() >= 2 ? run.lines[run.lines.size() - 2] : "";
 }
 
-// The last line of a run that starts with `start`.
-std::string LastLine(const Session& run, const std::string& start) {
-    for (auto it = run.lines.rbegin(); it != run.lines.rend(); ++it) {
-        if (it->rfind(start, 0) == 0) return *it;
-    }
-    return "";
+TEST(ScriptModeTest, PlaysListsThePlayersLegalPlaysInOneLineAndChangesNothing) {
+    const std::string plays = AskedAfterPicks("plays");
+    EXPECT_NE(plays.find("{\"slot\":"), std::string::npos) << plays;
+    EXPECT_NE(plays.find("\"target\":[28,28]"), std::string::npos) << plays;
 }
 
 // An advice line read against the plays line of the same moment: the line's form, every entry
@@ -151,25 +145,16 @@ void ExpectAdviceAgreesWithPlays(const std::string& advice, const std::string& p
 }
 
 TEST(ScriptModeTest, AdviceWeighsThePlaysOfThePlaysLineBestFirstAndChangesNothing) {
-    const std::string picks = "click picD1\nclick picD2\nclick picD3\nclick picD4\nclick picD5\n";
-    const Session picking = RunScript("advice\n");
-    ASSERT_EQ(picking.lines.size(), 2u);
-    EXPECT_EQ(picking.lines[1], "{\"event\":\"advice\",\"plays\":[]}");
+    const std::string advice = AskedAfterPicks("advice");
+    ExpectAdviceAgreesWithPlays(advice, AskedAfterPicks("plays"));
 
-    const Session before = RunScript(picks + "plays\nstate\n");
-    const Session run = RunScript(picks + "advice\nstate\n");
-    EXPECT_EQ(StateOf(run), StateOf(before));
-    const std::string advice = LastLine(run, "{\"event\":\"advice\"");
-    ExpectAdviceAgreesWithPlays(advice, LastLine(before, "{\"event\":\"plays\""));
-    EXPECT_NE(advice.find("\"win\":"), std::string::npos) << advice;
-    EXPECT_EQ(run.status, 0);
-
-    // Asked at other moments before, and again at once: the same line.
+    // Asked at other moments before, and twice at once: the same line, and still nothing changed.
     const Session asked = RunScript("advice\nclick picD1\nadvice\nclick picD2\nclick picD3\nplays\n"
                                     "click picD4\nstate\nclick picD5\nadvice\nadvice\nstate\n");
+    ASSERT_GE(asked.lines.size(), 3u);
     EXPECT_EQ(asked.lines[asked.lines.size() - 3], advice);
     EXPECT_EQ(asked.lines[asked.lines.size() - 2], advice);
-    EXPECT_EQ(StateOf(asked), StateOf(before));
+    EXPECT_EQ(StateOf(asked), StateOf(RunScript(kPicks + "state\n")));
 }
 
 TEST(ScriptModeTest, UndoTakesBackTheLastMoveWithoutAnEventOfItsOwn) {
