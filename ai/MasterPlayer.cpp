@@ -46,6 +46,12 @@ template SearchInput<ClassicLayout> MasterPlayer::Read<ClassicLayout>(const Seat
 template SearchInput<BigSixLayout> MasterPlayer::Read<BigSixLayout>(const SeatView&);
 template SearchInput<EndToEndLayout> MasterPlayer::Read<EndToEndLayout>(const SeatView&);
 
+std::vector<double> MasterPlayer::Weigh(const SeatView& view) const {
+    return WithLayoutOf(view.version, [&]<class Layout>() {
+        return MasterSearch<Layout>::Weigh(Read<Layout>(view), settings_);
+    });
+}
+
 std::size_t MasterPlayer::Choose(const SeatView& view) {
     if (view.plays.size() <= 1) return 0;
     return WithLayoutOf(view.version, [&]<class Layout>() {

@@ -9,12 +9,19 @@ namespace dominoes::ai {
 // seat's view (its own hand, the laid tiles, counts, scores and the other side's lacks, never
 // the other hand or the order of the bone yard). It weighs every legal play, or every opening
 // tile, by playing it on many sampled deals to the end of the match and scoring the end for the
-// game (MasterSearch). Its choices depend on the view alone, the view's seed included.
+// game (MasterSearch). Its chances and choices depend on the view alone, the view's seed
+// included.
 class MasterPlayer : public SeatStrategy {
 public:
     explicit MasterPlayer(SearchSettings settings = {}) : settings_(settings) {}
 
+    // The play with the best of Weigh's chances, the earlier of equal ones; a lone play without
+    // a search.
     std::size_t Choose(const SeatView& view) override;
+
+    // The seat's chance to win the game if it makes each of view.plays now, in that order, each
+    // from 0 to 1. Empty when there is no play.
+    std::vector<double> Weigh(const SeatView& view) const;
 
     const SearchSettings& Settings() const { return settings_; }
 

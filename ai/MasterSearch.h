@@ -52,15 +52,23 @@ struct SearchInput {
 
 // Flat Monte Carlo over sampled deals: every candidate is played on the same deals, each match
 // played out to its end by the playout policy on both sides, and every end scored for the game
-// (won, lost or tied when the match decides it, else the chance from the totals). The candidate
-// with the best mean wins; ties go to the earlier one. The same input gives the same choice.
+// (won, lost or tied when the match decides it, else the chance from the totals). The mean of a
+// candidate is the deciding side's chance to win the game after that play; the candidate with
+// the best mean wins, ties to the earlier one. The same input gives the same chances and choice.
 template <class Layout>
 class MasterSearch {
 public:
     static std::size_t Choose(const SearchInput<Layout>& in, const SearchSettings& settings) {
+        if (in.candidates.size() <= 1) return 0;
+        return Best(Weigh(in, settings));
+    }
+
+    // The chance to win the game after each candidate, in the candidates' order, each from 0
+    // to 1: the mean of its playouts' worths for the game.
+    static std::vector<double> Weigh(const SearchInput<Layout>& in, const SearchSettings& settings) {
         const std::size_t n = in.candidates.size();
-        if (n <= 1) return 0;
         std::vector<double> sums(n, 0.0);
+        if (n == 0) return sums;
         const int samples = SampleCount(static_cast<int>(n), settings);
         DealSampler sampler(in.unseen, in.otherTiles, in.lacks, Mix(in.seed, 1));
         SimRandom seeds(Mix(in.seed, 2));
@@ -86,9 +94,15 @@ public:
                 sums[c] += Value(in, Finish(in.version, m, policy, random));
             }
         }
+        for (double& sum : sums) sum = std::clamp(sum / samples, 0.0, 1.0);
+        return sums;
+    }
+
+    // The index of the best chance, the earlier of equal ones.
+    static std::size_t Best(const std::vector<double>& chances) {
         std::size_t best = 0;
-        for (std::size_t c = 1; c < n; ++c) {
-            if (sums[c] > sums[best]) best = c;
+        for (std::size_t c = 1; c < chances.size(); ++c) {
+            if (chances[c] > chances[best]) best = c;
         }
         return best;
     }

@@ -7,6 +7,8 @@
 // BM_Decision: one iteration is one decision with the default budget; reports the median and
 // worst decision time and the playouts a second inside decisions (sampling and scoring
 // included).
+// BM_Advice: the same for the weighing of every play that the `advice` command asks for (all
+// the chances, the lone play of a position weighed too).
 
 #include <benchmark/benchmark.h>
 
@@ -72,8 +74,9 @@ void BM_Playout(benchmark::State& state, Version version) {
                                                       benchmark::Counter::kIsRate);
 }
 
-template <class Layout>
-void BM_Decision(benchmark::State& state, Version version) {
+// Each iteration times `decide` on the next position.
+template <class Layout, class Decide>
+void TimedDecisions(benchmark::State& state, Version version, Decide decide) {
     SimArena arena(version, HandOf(state), {});
     const auto set = arena.Positions<Layout>(kPositions, kSeed);
     const ai::SearchSettings settings;
@@ -85,7 +88,7 @@ void BM_Decision(benchmark::State& state, Version version) {
     for (auto _ : state) {
         const auto& in = set.inputs[i];
         const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(ai::MasterSearch<Layout>::Choose(in, settings));
+        benchmark::DoNotOptimize(decide(in, settings));
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         const int n = static_cast<int>(in.candidates.size());
         playouts += static_cast<double>(n) * ai::MasterSearch<Layout>::SampleCount(n, settings);
@@ -97,6 +100,16 @@ void BM_Decision(benchmark::State& state, Version version) {
     state.counters["median_ms"] = ms[ms.size() / 2];
     state.counters["worst_ms"] = ms.back();
     state.counters["playouts/s"] = playouts / (total / 1000.0);
+}
+
+template <class Layout>
+void BM_Decision(benchmark::State& state, Version version) {
+    TimedDecisions<Layout>(state, version, ai::MasterSearch<Layout>::Choose);
+}
+
+template <class Layout>
+void BM_Advice(benchmark::State& state, Version version) {
+    TimedDecisions<Layout>(state, version, ai::MasterSearch<Layout>::Weigh);
 }
 
 void Hands(benchmark::internal::Benchmark* b) {
@@ -118,6 +131,13 @@ void Hands(benchmark::internal::Benchmark* b) {
         benchmark::RegisterBenchmark(name.c_str(), [version = v.version](benchmark::State& s) {
             ai::WithLayoutOf(version, [&]<class Layout>() { BM_Decision<Layout>(s, version); });
         })->Apply(Hands)->Iterations(kPositions)->Unit(benchmark::kMillisecond);
+    }
+    // Advice at the largest hands, where it costs the most.
+    for (const dominoes::VersionInfo& v : dominoes::Versions::All()) {
+        const std::string name = "BM_Advice" + std::string(v.key);
+        benchmark::RegisterBenchmark(name.c_str(), [version = v.version](benchmark::State& s) {
+            ai::WithLayoutOf(version, [&]<class Layout>() { BM_Advice<Layout>(s, version); });
+        })->Arg(static_cast<int>(HandSize::Nine))->ArgName("hand")->Iterations(kPositions)->Unit(benchmark::kMillisecond);
     }
     return true;
 }();

@@ -27,7 +27,7 @@ bool PlayerSeat::Pick() {
 }
 
 bool PlayerSeat::Open() {
-    const SeatView view = SeatViewBuilder::Opening(game_.State(), game_.Random(), Seat::Player);
+    const SeatView view = SeatViewBuilder::Opening(game_.State(), Seat::Player);
     if (view.plays.empty()) return false;
     std::size_t choice = 0;
     if (ChoosesThroughStrategy(side_)) {
@@ -43,7 +43,7 @@ bool PlayerSeat::Play() {
     std::vector<LegalPlay> plays;
     std::size_t choice = 0;
     if (ChoosesThroughStrategy(side_)) {
-        const SeatView view = SeatViewBuilder::Build(game_.State(), game_.Random(), Seat::Player);
+        const SeatView view = SeatViewBuilder::Build(game_.State(), Seat::Player);
         if (view.plays.empty()) return false;
         choice = strategy_.Choose(view);
         plays = view.plays;

@@ -196,7 +196,7 @@ void ClickFlow::ComputerOpensMatch() {
     TableState& s = state_;
     std::optional<Tile> chosen;
     if (s.options.skill == Skill::Master) {
-        const SeatView view = SeatViewBuilder::Opening(s, random_, Seat::Computer);
+        const SeatView view = SeatViewBuilder::Opening(s, Seat::Computer);
         if (!view.plays.empty()) chosen = view.plays[master_.Choose(view)].tile;
     }
     const Opening::Laid opened = opening_.LayComputerOpening(chosen ? &*chosen : nullptr);
@@ -328,7 +328,7 @@ void ClickFlow::PlayerPass() {
 
 std::optional<LegalPlay> ClickFlow::ChooseComputerPlay() {
     if (state_.options.skill != Skill::Master) return LegalPlays::First(state_, Seat::Computer);
-    const SeatView view = SeatViewBuilder::Build(state_, random_, Seat::Computer);
+    const SeatView view = SeatViewBuilder::Build(state_, Seat::Computer);
     if (view.plays.empty()) return std::nullopt;
     return view.plays[master_.Choose(view)];
 }

@@ -16,8 +16,10 @@ using TileSet = std::uint32_t;
 
 // What one seat at the table may know when it chooses a play: its own hand, the board, how many
 // tiles the other side and the bone yard hold, the scores, and what the other side's draws and
-// passes have shown. It is built for the seat by the engine; it holds nothing of the other
-// side's hand nor of the order of the bone yard.
+// passes have shown. It is built for the seat by the engine. Every field, the seed included, is
+// a function of what that seat has seen: two deals that differ only in the other side's hand or
+// in the order of the bone yard, or two games dealt from different seeds, give equal views at
+// the same visible position, so nothing of the hidden tiles can be read back out of one.
 struct SeatView {
     // A draw or pass of the other side: at that moment it held none of `fitted` (the tiles that
     // would have fitted the board then), except tiles it has drawn since. So at most
@@ -26,6 +28,7 @@ struct SeatView {
     struct Lack {
         TileSet fitted = 0;
         int drawsSince = 0;
+        bool operator==(const Lack&) const = default;
     };
     static constexpr int kMaxLacks = 32;
 
@@ -64,8 +67,12 @@ struct SeatView {
     bool opening = false;
     std::vector<LegalPlay> plays;
 
-    // Seeds the chooser's own random numbers: the same view and seed give the same choice.
+    // Seeds the chooser's own random numbers: a hash of the fields above and of nothing else,
+    // never of the game's random source (whose seed shuffled the tiles), so that the same
+    // visible position gives the same seed and the same choice.
     std::uint64_t seed = 0;
+
+    bool operator==(const SeatView&) const = default;
 };
 
 // A player that weighs its plays. It sees the table only through the view built for its seat.

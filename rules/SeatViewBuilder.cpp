@@ -1,7 +1,5 @@
 #include "SeatViewBuilder.h"
 
-#include <string_view>
-
 #include "FivesCount.h"
 #include "LegalPlays.h"
 #include "Opening.h"
@@ -12,49 +10,75 @@ namespace dominoes {
 namespace {
 constexpr TileSet kAllTiles = (1u << 28) - 1;
 
-// FNV-1a over what the seat sees, so that the same position gives the same seed.
+// FNV-1a over the fields of a view: what the seat has seen and nothing else, so that the same
+// visible position gives the same seed whatever deal and whatever game seed led to it.
 class SeedMix {
 public:
-    explicit SeedMix(std::uint64_t start) : hash_(14695981039346656037ull ^ start) {}
     void Add(std::uint64_t value) {
         for (int i = 0; i < 8; ++i) {
             hash_ ^= (value >> (8 * i)) & 0xff;
             hash_ *= 1099511628211ull;
         }
     }
-    // The characters the game has always mixed in for a ledger entry and a hand slot: a laid
-    // tile as its pips, how it lies and its cell in seven characters, a free entry as two; a
-    // tile in hand as its pips and four more, an empty slot as a blank. The Master's choices
-    // for a seed stay as they were.
+    void Add(int value) { Add(static_cast<std::uint64_t>(static_cast<std::int64_t>(value))); }
+    void Add(Board::Cell cell) {
+        Add(cell.column);
+        Add(cell.row);
+    }
+    void Add(const Face& face) {
+        Add(static_cast<std::uint64_t>(face.first) << 16 | static_cast<std::uint64_t>(face.second) << 8 |
+            static_cast<std::uint64_t>(face.lying));
+    }
+    // A free entry or an empty slot adds a value that no tile adds.
     void Add(const std::optional<LaidTile>& entry) {
         if (!entry) {
-            AddChars("NA");
+            Add(kNone);
             return;
         }
-        const Face& face = entry->face;
-        const char record[7] = {Digit(face.first), Digit(face.second), face.lying ? '7' : '8',
-                                Digit(entry->cell.column / 10 % 10), Digit(entry->cell.column % 10),
-                                Digit(entry->cell.row / 10 % 10), Digit(entry->cell.row % 10)};
-        AddChars(std::string_view(record, sizeof record));
+        Add(entry->face);
+        Add(entry->cell);
+        Add(entry->against ? *entry->against : Board::Cell{-1, -1});
     }
-    void Add(const std::optional<Tile>& slot) {
-        if (!slot) {
-            AddChars(" ");
-            return;
-        }
-        const char name[6] = {Digit(slot->High()), Digit(slot->Low()), '.', 'i', 'c', 'o'};
-        AddChars(std::string_view(name, sizeof name));
-    }
+    void Add(const std::optional<Tile>& slot) { Add(slot ? slot->Index() : kNone); }
     std::uint64_t Value() const { return hash_; }
 
 private:
-    static char Digit(int value) { return static_cast<char>('0' + value); }
-    void AddChars(std::string_view chars) {
-        for (char c : chars) Add(static_cast<std::uint64_t>(static_cast<unsigned char>(c)));
-    }
-
-    std::uint64_t hash_;
+    static constexpr int kNone = -1;
+    std::uint64_t hash_ = 14695981039346656037ull;
 };
+
+// The seed of a view: every other field of it, in order.
+std::uint64_t SeedOf(const SeatView& v) {
+    SeedMix mix;
+    mix.Add(static_cast<int>(v.seat));
+    mix.Add(static_cast<int>(v.version));
+    mix.Add(static_cast<int>(v.handSize));
+    mix.Add(v.gameLimit);
+    for (std::size_t i = 1; i <= 28; ++i) {
+        mix.Add(v.hand[i]);
+        mix.Add(v.ledger[i]);
+    }
+    mix.Add(static_cast<std::uint64_t>(v.ownTiles));
+    mix.Add(static_cast<std::uint64_t>(v.unseen));
+    for (int value : {v.otherTiles, v.boneYardTiles, v.ownCountPoints, v.otherCountPoints,
+                      v.ownTotal, v.otherTotal, static_cast<int>(v.ownPassed),
+                      static_cast<int>(v.otherPassed), v.lackCount}) {
+        mix.Add(value);
+    }
+    for (int i = 0; i < v.lackCount && i < SeatView::kMaxLacks; ++i) {
+        mix.Add(static_cast<std::uint64_t>(v.lacks[static_cast<std::size_t>(i)].fitted));
+        mix.Add(v.lacks[static_cast<std::size_t>(i)].drawsSince);
+    }
+    mix.Add(static_cast<int>(v.opening));
+    mix.Add(static_cast<int>(v.plays.size()));
+    for (const LegalPlay& play : v.plays) {
+        for (int value : {play.slot, play.tile.Index(), play.entry, play.points}) mix.Add(value);
+        mix.Add(play.target);
+        mix.Add(play.cell);
+        mix.Add(play.laid);
+    }
+    return mix.Value();
+}
 }  // namespace
 
 TileSet SeatViewBuilder::FittingTiles(const TableState& state, int laid, Version version,
@@ -87,7 +111,7 @@ TileSet SeatViewBuilder::FittingTiles(const TableState& state, int laid, Version
     return fitted;
 }
 
-SeatView SeatViewBuilder::Common(const TableState& state, const RandomSource& random, Seat seat) {
+SeatView SeatViewBuilder::Common(const TableState& state, Seat seat) {
     SeatView v;
     v.seat = seat;
     v.version = state.options.version;
@@ -121,27 +145,18 @@ SeatView SeatViewBuilder::Common(const TableState& state, const RandomSource& ra
             FittingTiles(state, lack.laid, lack.version, Other(seat)) & v.unseen;
         v.lacks[static_cast<std::size_t>(v.lackCount++)] = {fitted, lack.drawsSince};
     }
-
-    SeedMix seed(random.Seed());
-    seed.Add(static_cast<std::uint64_t>(seat));
-    for (std::size_t i = 1; i <= 28; ++i) {
-        seed.Add(state.OpenEnds[i]);
-        seed.Add(own.Hand[i]);
-    }
-    seed.Add(static_cast<std::uint64_t>(v.otherTiles) << 8 | static_cast<std::uint64_t>(v.boneYardTiles));
-    seed.Add(static_cast<std::uint64_t>(v.ownTotal) << 16 | static_cast<std::uint64_t>(v.otherTotal));
-    v.seed = seed.Value();
     return v;
 }
 
-SeatView SeatViewBuilder::Build(const TableState& state, const RandomSource& random, Seat seat) {
-    SeatView v = Common(state, random, seat);
+SeatView SeatViewBuilder::Build(const TableState& state, Seat seat) {
+    SeatView v = Common(state, seat);
     v.plays = LegalPlays::All(state, seat);
+    v.seed = SeedOf(v);
     return v;
 }
 
-SeatView SeatViewBuilder::Opening(const TableState& state, const RandomSource& random, Seat seat) {
-    SeatView v = Common(state, random, seat);
+SeatView SeatViewBuilder::Opening(const TableState& state, Seat seat) {
+    SeatView v = Common(state, seat);
     v.opening = true;
     const HandTiles& hand = state.Of(seat).Hand;
     for (int k = 1; k <= 28; ++k) {
@@ -157,6 +172,7 @@ SeatView SeatViewBuilder::Opening(const TableState& state, const RandomSource& r
         play.points = FivesCount::FivesPoints(tile->Pips());
         v.plays.push_back(play);
     }
+    v.seed = SeedOf(v);
     return v;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "RandomSource.h"
 #include "SeatView.h"
 #include "TableState.h"
 
@@ -9,21 +8,22 @@ namespace dominoes {
 // Builds the view a seat chooses from, out of the table, keeping only what a person in that
 // seat can know: its own hand, the board, the number of tiles the other side and the bone
 // yard hold, the scores and pass flags, and what the other side's draws and passes have shown.
-// Nothing of the other hand's tiles nor of the bone yard's order goes into it.
+// Nothing of the other hand's tiles nor of the bone yard's order goes into it, and nothing of
+// the game's random source either: the view's seed is worked out from the view itself.
 class SeatViewBuilder {
 public:
     // The view for choosing a play: `plays` are the seat's legal plays.
-    static SeatView Build(const TableState& state, const RandomSource& random, Seat seat);
+    static SeatView Build(const TableState& state, Seat seat);
     // The view for choosing the opening tile of a Big Six match: `plays` lay each tile of the
     // hand on the centre cell.
-    static SeatView Opening(const TableState& state, const RandomSource& random, Seat seat);
+    static SeatView Opening(const TableState& state, Seat seat);
 
     // The tiles that would have fitted for `seat` when the board held its first `laid` tiles,
     // under `version` (for the player, against the laid tiles a click could choose).
     static TileSet FittingTiles(const TableState& state, int laid, Version version, Seat seat);
 
 private:
-    static SeatView Common(const TableState& state, const RandomSource& random, Seat seat);
+    static SeatView Common(const TableState& state, Seat seat);
 };
 
 }  // namespace dominoes

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "SeatViews.h"
+#include "SpotSelection.h"
 #include "TestTable.h"
 #include "Tiles.h"
 
@@ -36,6 +39,7 @@ void ExpectSameView(const SeatView& a, const SeatView& b) {
     EXPECT_EQ(a.ownPassed, b.ownPassed);
     EXPECT_EQ(a.otherPassed, b.otherPassed);
     EXPECT_EQ(a.lackCount, b.lackCount);
+    EXPECT_EQ(a.lacks, b.lacks);
     EXPECT_EQ(a.opening, b.opening);
     EXPECT_EQ(a.plays, b.plays);
     EXPECT_EQ(a.seed, b.seed);
@@ -56,6 +60,22 @@ void ArrangeClassic(TestTable& t, std::initializer_list<const char*> player,
     t.state().Computer.TotalScore = 55;
 }
 
+// Big Six, the computer at 90 of 99 and to move beside the lone double six, the player at 60;
+// only the 6-3 scores at once (the ends make 15).
+void ArrangeBigSixAtNinety(TestTable& t) {
+    t.ClearForPlay();
+    t.SetVersion(Menu::mnuBigSix);
+    t.SetDraw(Menu::mnu5Doms);
+    t.LayAt(1, "6682828");
+    t.GiveComputer({"61.ico", "62.ico", "63.ico", "11.ico"});
+    t.GivePlayer({"54.ico", "33.ico", "30.ico", "21.ico"});
+    t.SetBoneYard({"60.ico", "44.ico", "51.ico", "42.ico", "40.ico", "32.ico", "31.ico", "20.ico",
+                   "10.ico", "43.ico", "00.ico", "65.ico", "64.ico", "53.ico", "52.ico", "50.ico",
+                   "41.ico", "55.ico", "22.ico"});
+    t.state().Computer.TotalScore = 90;
+    t.state().Player.TotalScore = 60;
+}
+
 // Fairness: two tables that differ only in what the computer cannot see (which unseen tiles the
 // player holds and the order of the bone yard) give the same view and so the same choice.
 TEST(MasterPlayerTest, HiddenTilesChangeNeitherTheViewNorTheChoice) {
@@ -73,6 +93,113 @@ TEST(MasterPlayerTest, HiddenTilesChangeNeitherTheViewNorTheChoice) {
     ASSERT_GE(va.plays.size(), 3u);
     ai::MasterPlayer master(kTiny);
     EXPECT_EQ(master.Choose(va), master.Choose(vb));
+}
+
+// The Master of a table that keeps every view it was given and the choice it made.
+class WatchedMaster : public SeatStrategy {
+public:
+    std::size_t Choose(const SeatView& view) override {
+        views.push_back(view);
+        choices.push_back(master_.Choose(view));
+        return choices.back();
+    }
+    std::vector<SeatView> views;
+    std::vector<std::size_t> choices;
+
+private:
+    ai::MasterPlayer master_{kTiny};
+};
+
+// Lays the player's `tile` by its two clicks, against the first laid tile it fits.
+void PlayerLays(Game& game, const char* tile) {
+    for (const LegalPlay& play : game.LegalPlaysOf(Seat::Player)) {
+        if (play.tile != T(tile)) continue;
+        const auto cell = SpotSelection::CellChoosing(game.State().board, play.target);
+        ASSERT_TRUE(cell.has_value());
+        ASSERT_TRUE(game.ClickCell(cell->column, cell->row));
+        ASSERT_TRUE(game.ClickPlayerTile(play.slot));
+        return;
+    }
+    FAIL() << tile << " has no play";
+}
+
+// Fairness against the real engine: two games dealt from different seeds, then brought to the
+// same visible position with different hidden tiles (the player's hand, the bone yard). The
+// player draws, plays, draws the last tile and passes; at each of the computer's turns its view
+// (the lacks those draws and the pass showed, and the seed) and so its choice are the same.
+TEST(MasterPlayerTest, GamesOfOtherSeedsAtTheSameVisiblePositionGiveTheSameViewsAndChoices) {
+    struct Hidden {
+        std::uint32_t seed;
+        std::initializer_list<const char*> player;
+        std::initializer_list<const char*> boneYard;
+    };
+    const Hidden games[] = {{3, {"62.ico", "33.ico", "30.ico", "21.ico"}, {"20.ico", "31.ico"}},
+                            {4, {"62.ico", "00.ico", "10.ico", "11.ico"}, {"32.ico", "44.ico"}}};
+    std::vector<WatchedMaster> masters(2);
+    for (std::size_t g = 0; g < 2; ++g) {
+        TestTable t(games[g].seed, masters[g]);
+        ArrangeClassic(t, games[g].player, games[g].boneYard);
+        t.state().options.skill = Skill::Master;
+        ASSERT_TRUE(t.game().ClickDrawPile());
+        PlayerLays(t.game(), "62.ico");
+        ASSERT_TRUE(t.game().ClickDrawPile());
+        ASSERT_TRUE(t.game().ClickPass());
+    }
+    ASSERT_EQ(masters[0].views.size(), 2u);
+    ASSERT_EQ(masters[1].views.size(), 2u);
+    for (std::size_t turn = 0; turn < 2; ++turn) {
+        SCOPED_TRACE(turn);
+        ExpectSameView(masters[0].views[turn], masters[1].views[turn]);
+        EXPECT_TRUE(masters[0].views[turn] == masters[1].views[turn]);
+        EXPECT_GE(masters[0].views[turn].lackCount, 1);
+        EXPECT_EQ(masters[0].choices[turn], masters[1].choices[turn]);
+    }
+    // The second turn knows of the draw before the play and of the pass after the last draw.
+    EXPECT_EQ(masters[0].views[1].lackCount, 2);
+    EXPECT_TRUE(masters[0].views[1].otherPassed);
+}
+
+// The chance of each play is the seat's chance to win the game, and the choice is the best of
+// them: the play whose fives take the total past the limit wins the game unless the other side
+// goes out with as many points, more often than any other play.
+TEST(MasterPlayerTest, WeighGivesTheChanceToWinTheGameOfEachPlayAndChooseTakesTheBest) {
+    TestTable t;
+    ArrangeBigSixAtNinety(t);
+    const SeatView view = SeatViews::ComputerView(t.game(), 3);
+    ai::MasterPlayer master(kQuick);
+    const std::vector<double> chances = master.Weigh(view);
+    ASSERT_EQ(chances.size(), view.plays.size());
+    const auto winning = static_cast<std::size_t>(
+        std::find_if(view.plays.begin(), view.plays.end(),
+                     [](const LegalPlay& p) { return p.tile == T("63.ico"); }) -
+        view.plays.begin());
+    ASSERT_LT(winning, view.plays.size());
+    EXPECT_GT(chances[winning], 0.95);
+    for (std::size_t i = 0; i < chances.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GE(chances[i], 0.0);
+        EXPECT_LE(chances[i], 1.0);
+        if (i != winning) {
+            EXPECT_LT(chances[i], chances[winning]);
+        }
+    }
+    EXPECT_EQ(master.Choose(view), winning);
+    EXPECT_EQ(master.Weigh(view), chances);
+}
+
+// A lone play is weighed too (it is still worth knowing), and no play gives no chance.
+TEST(MasterPlayerTest, WeighsALonePlayAndNothingWithoutPlays) {
+    TestTable t;
+    ArrangeClassic(t, {"62.ico"}, {});
+    SeatView view = SeatViews::ComputerView(t.game(), 5);
+    ASSERT_GE(view.plays.size(), 2u);
+    view.plays.resize(1);
+    const std::vector<double> lone = ai::MasterPlayer(kTiny).Weigh(view);
+    ASSERT_EQ(lone.size(), 1u);
+    EXPECT_GT(lone[0], 0.0);
+    EXPECT_LT(lone[0], 1.0);
+    view.plays.clear();
+    EXPECT_TRUE(ai::MasterPlayer(kTiny).Weigh(view).empty());
 }
 
 // The same view and seed give the same choice, from the same player or a new one; the choice is
@@ -104,17 +231,7 @@ TEST(MasterPlayerTest, SameViewSameChoice) {
 // No other play scores.
 TEST(MasterPlayerTest, TakesTheFivesThatWinTheGame) {
     TestTable t;
-    t.ClearForPlay();
-    t.SetVersion(Menu::mnuBigSix);
-    t.SetDraw(Menu::mnu5Doms);
-    t.LayAt(1, "6682828");
-    t.GiveComputer({"61.ico", "62.ico", "63.ico", "11.ico"});
-    t.GivePlayer({"54.ico", "33.ico", "30.ico", "21.ico"});
-    t.SetBoneYard({"60.ico", "44.ico", "51.ico", "42.ico", "40.ico", "32.ico", "31.ico", "20.ico",
-                   "10.ico", "43.ico", "00.ico", "65.ico", "64.ico", "53.ico", "52.ico", "50.ico",
-                   "41.ico", "55.ico", "22.ico"});
-    t.state().Computer.TotalScore = 90;
-    t.state().Player.TotalScore = 60;
+    ArrangeBigSixAtNinety(t);
     const SeatView view = SeatViews::ComputerView(t.game(), 3);
     ASSERT_EQ(view.plays.size(), 3u);
     const std::size_t choice = ai::MasterPlayer(kQuick).Choose(view);

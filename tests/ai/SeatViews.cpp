@@ -6,7 +6,7 @@
 namespace dominoes::testing {
 
 SeatView SeatViews::ComputerView(const Game& game, std::uint64_t seed) {
-    SeatView view = SeatViewBuilder::Build(game.State(), game.Random(), Seat::Computer);
+    SeatView view = SeatViewBuilder::Build(game.State(), Seat::Computer);
     view.seed = seed;
     return view;
 }

@@ -19,7 +19,9 @@
 // transcripts/: a hundred sessions of mixed play (sensible moves, refused ones, menus, undo,
 // odd lines), recorded with the program as it was before the engine's inside was reshaped
 // (transcripts/record.py). The program owes them every line and the exit status kept in
-// NAME.status; a change that alters any of them changes documented behaviour.
+// NAME.status; a change that alters any of them changes documented behaviour. The sessions that
+// play against the Master follow its choices: a change of the Master may change what follows
+// them, and only then are their expected files written again from the same scripts.
 
 namespace dominoes::scenario {
 namespace {

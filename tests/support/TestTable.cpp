@@ -10,7 +10,10 @@
 namespace dominoes::testing {
 
 
-TestTable::TestTable(std::uint32_t seed) : game_(view_, RandomSource(seed), master_) {
+TestTable::TestTable(std::uint32_t seed) : TestTable(seed, master_) {}
+
+TestTable::TestTable(std::uint32_t seed, SeatStrategy& master)
+    : game_(view_, RandomSource(seed), master) {
     game_.Start();
 }
 

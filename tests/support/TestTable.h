@@ -22,6 +22,8 @@ namespace dominoes::testing {
 class TestTable {
 public:
     explicit TestTable(std::uint32_t seed = 1);
+    // With `master` choosing the computer's plays while the Master skill is checked.
+    TestTable(std::uint32_t seed, SeatStrategy& master);
 
     Game& game() { return game_; }
     TableState& state() { return game_.Arrange(); }

@@ -1,13 +1,15 @@
 #include "ScriptMode.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <vector>
 
 #include "Controls.h"
 #include "Game.h"
-#include "MasterPlayer.h"
 #include "Json.h"
+#include "MasterPlayer.h"
+#include "PlayAdvice.h"
 #include "TileText.h"
 #include "ScriptView.h"
 #include "StateLine.h"
@@ -35,23 +37,57 @@ std::optional<int> Coordinate(const std::string& word) {
     return value;
 }
 
-// The player's legal plays as one line, sorted by slot, then the target's column and row.
+// The order of the plays line: by slot, then the target's column and row.
+bool ListedBefore(const LegalPlay& a, const LegalPlay& b) {
+    if (a.slot != b.slot) return a.slot < b.slot;
+    if (a.target.column != b.target.column) return a.target.column < b.target.column;
+    return a.target.row < b.target.row;
+}
+
+JsonLine PlayEntry(const LegalPlay& p) {
+    return {{"slot", p.slot},
+            {"tile", text::TileName(p.tile).view()},
+            {"target", {p.target.column, p.target.row}},
+            {"cell", {p.cell.column, p.cell.row}},
+            {"points", p.points}};
+}
+
+// The player's legal plays as one line.
 JsonLine PlaysLine(const Game& game) {
     std::vector<LegalPlay> plays = game.LegalPlaysOf(Seat::Player);
-    std::stable_sort(plays.begin(), plays.end(), [](const LegalPlay& a, const LegalPlay& b) {
-        if (a.slot != b.slot) return a.slot < b.slot;
-        if (a.target.column != b.target.column) return a.target.column < b.target.column;
-        return a.target.row < b.target.row;
-    });
+    std::stable_sort(plays.begin(), plays.end(), ListedBefore);
     JsonLine list = JsonLine::array();
-    for (const LegalPlay& p : plays) {
-        list.push_back({{"slot", p.slot},
-                        {"tile", text::TileName(p.tile).view()},
-                        {"target", {p.target.column, p.target.row}},
-                        {"cell", {p.cell.column, p.cell.row}},
-                        {"points", p.points}});
-    }
+    for (const LegalPlay& p : plays) list.push_back(PlayEntry(p));
     return {{"event", "plays"}, {"plays", std::move(list)}};
+}
+
+// The same plays with the Master's chance of winning the game after each, best first; plays
+// whose chances print alike keep the order of the plays line. A chance is printed with exactly
+// three decimals, which the JSON writer does not do for a number: each entry is written without
+// it and the chance is added to its text.
+std::string AdviceLine(const Game& game) {
+    struct Advised {
+        LegalPlay play;
+        int thousandths;
+    };
+    std::vector<Advised> advice;
+    for (const ai::PlayAdvice::Entry& e :
+         ai::PlayAdvice::For(game.State(), Seat::Player, ai::MasterPlayer())) {
+        advice.push_back({e.play, static_cast<int>(std::lround(std::clamp(e.win, 0.0, 1.0) * 1000))});
+    }
+    std::stable_sort(advice.begin(), advice.end(),
+                     [](const Advised& a, const Advised& b) { return ListedBefore(a.play, b.play); });
+    std::stable_sort(advice.begin(), advice.end(),
+                     [](const Advised& a, const Advised& b) { return a.thousandths > b.thousandths; });
+    std::string line = "{\"event\":\"advice\",\"plays\":[";
+    for (std::size_t i = 0; i < advice.size(); ++i) {
+        std::string entry = Json::Write(PlayEntry(advice[i].play));
+        entry.pop_back();  // the closing brace
+        const int t = advice[i].thousandths;
+        const std::string decimals = std::to_string(1000 + t % 1000).substr(1);
+        line += (i > 0 ? "," : "") + entry + ",\"win\":" + std::to_string(t / 1000) + "." + decimals + "}";
+    }
+    return line + "]}";
 }
 
 // The command a click line stands for, or the reason it stands for none.
@@ -107,12 +143,14 @@ std::optional<std::string> ScriptMode::RunLine(Game& game, ScriptView& view,
     if (words.empty() || words[0][0] == '#') return std::nullopt;
     const std::string& command = words[0];
     if (command == "click") return Click(game, view, words);
-    if (command == "state" || command == "quit" || command == "plays") {
+    if (command == "state" || command == "quit" || command == "plays" || command == "advice") {
         if (words.size() != 1) return "unexpected words after " + command;
         if (command == "quit") {
             quit = true;
         } else if (command == "plays") {
             view.WriteEvent(PlaysLine(game));
+        } else if (command == "advice") {
+            view.WriteLine(AdviceLine(game));
         } else {
             view.WriteLine(StateLine::Write(game.State()));
         }

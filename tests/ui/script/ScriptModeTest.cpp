@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <regex>
 #include <sstream>
 
 namespace dominoes {
@@ -59,6 +61,7 @@ TEST(ScriptModeTest, BadLinesGiveAnErrorWithTheirNumberAndChangeNothing) {
         {"click mnuNew twice", "unexpected words after click mnuNew"},
         {"state please", "unexpected words after state"},
         {"plays now", "unexpected words after plays"},
+        {"advice please", "unexpected words after advice"},
         // The line's own words come back in the text: valid non-ASCII as it is, control
         // characters, quotes and backslashes escaped.
         {"click \xc3\xa9t\xc3\xa9 now", "unexpected words after click \xc3\xa9t\xc3\xa9"},
@@ -78,24 +81,80 @@ TEST(ScriptModeTest, BadLinesGiveAnErrorWithTheirNumberAndChangeNothing) {
     }
 }
 
-TEST(ScriptModeTest, PlaysListsThePlayersLegalPlaysInOneLineAndChangesNothing) {
-    // Seed 7 deals the player 4-4 5-4 6-6 ...; while picking the list is empty.
-    const std::string picks = "click picD1\nclick picD2\nclick picD3\nclick picD4\nclick picD5\n";
-    const Session picking = RunScript("plays\n");
-    ASSERT_EQ(picking.lines.size(), 2u);
-    EXPECT_EQ(picking.lines[1], "{\"event\":\"plays\",\"plays\":[]}");
+// Seed 7 deals the player 4-4 5-4 6-6 ... by these picks, and the computer opens.
+const std::string kPicks = "click picD1\nclick picD2\nclick picD3\nclick picD4\nclick picD5\n";
 
-    const Session before = RunScript(picks + "state\n");
-    const Session run = RunScript(picks + "plays\nstate\n");
+// A query that answers one line named after it: an empty list while picking; after the picks,
+// its line, which changes nothing of the table.
+std::string AskedAfterPicks(const std::string& command) {
+    const Session picking = RunScript(command + "\n");
+    EXPECT_EQ(picking.lines.size(), 2u);
+    EXPECT_EQ(picking.lines.back(), "{\"event\":\"" + command + "\",\"plays\":[]}");
+    const Session before = RunScript(kPicks + "state\n");
+    const Session run = RunScript(kPicks + command + "\nstate\n");
     EXPECT_EQ(StateOf(run), StateOf(before));
-    std::string plays;
-    for (const auto& line : run.lines) {
-        if (line.rfind("{\"event\":\"plays\"", 0) == 0) plays = line;
-    }
-    ASSERT_FALSE(plays.empty());
+    EXPECT_EQ(run.status, 0);
+    return run.lines.size() >= 2 ? run.lines[run.lines.size() - 2] : "";
+}
+
+TEST(ScriptModeTest, PlaysListsThePlayersLegalPlaysInOneLineAndChangesNothing) {
+    const std::string plays = AskedAfterPicks("plays");
     EXPECT_NE(plays.find("{\"slot\":"), std::string::npos) << plays;
     EXPECT_NE(plays.find("\"target\":[28,28]"), std::string::npos) << plays;
-    EXPECT_EQ(run.status, 0);
+}
+
+// An advice line read against the plays line of the same moment: the line's form, every entry
+// of the plays line once with the same members and a chance of three decimals from 0 to 1, best
+// first, and entries of equal chances in the order of the plays line.
+void ExpectAdviceAgreesWithPlays(const std::string& advice, const std::string& plays) {
+    static const std::regex kPlays(R"(\{"event":"plays","plays":\[(.*)\]\})");
+    static const std::regex kAdvice(R"(\{"event":"advice","plays":\[(.*)\]\})");
+    static const std::regex kPlay(R"(\{"slot":\d+,"tile":"\d\d\.ico","target":\[\d+,\d+\],"cell":\[\d+,\d+\],"points":\d+\})");
+    static const std::regex kAdvised(R"(\{("slot":\d+,"tile":"\d\d\.ico","target":\[\d+,\d+\],"cell":\[\d+,\d+\],"points":\d+),"win":([01])\.(\d\d\d)\},?)");
+    std::smatch p;
+    std::smatch a;
+    ASSERT_TRUE(std::regex_match(plays, p, kPlays)) << plays;
+    ASSERT_TRUE(std::regex_match(advice, a, kAdvice)) << advice;
+    std::vector<std::string> listed;
+    const std::string playList = p[1];
+    for (std::sregex_iterator it(playList.begin(), playList.end(), kPlay), end; it != end; ++it) {
+        listed.push_back(it->str());
+    }
+    const std::string adviceList = a[1];
+    std::string rest = adviceList;
+    std::vector<std::size_t> order;  // each advised entry's place in the plays line
+    std::vector<int> wins;           // in thousandths
+    for (std::smatch e; std::regex_search(rest, e, kAdvised) && e.position(0) == 0; rest = e.suffix()) {
+        const auto at = std::find(listed.begin(), listed.end(), "{" + e[1].str() + "}");
+        ASSERT_NE(at, listed.end()) << e[0];
+        order.push_back(static_cast<std::size_t>(at - listed.begin()));
+        wins.push_back(std::stoi(e[2].str() + e[3].str()));
+        EXPECT_LE(wins.back(), 1000) << e[0];
+    }
+    EXPECT_TRUE(rest.empty()) << advice;
+    ASSERT_EQ(order.size(), listed.size()) << advice << "\n" << plays;
+    std::vector<std::size_t> sorted = order;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_TRUE(std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end()) << advice;
+    for (std::size_t i = 1; i < wins.size(); ++i) {
+        EXPECT_GE(wins[i - 1], wins[i]) << advice;
+        if (wins[i - 1] == wins[i]) {
+            EXPECT_LT(order[i - 1], order[i]) << advice;
+        }
+    }
+}
+
+TEST(ScriptModeTest, AdviceWeighsThePlaysOfThePlaysLineBestFirstAndChangesNothing) {
+    const std::string advice = AskedAfterPicks("advice");
+    ExpectAdviceAgreesWithPlays(advice, AskedAfterPicks("plays"));
+
+    // Asked at other moments before, and twice at once: the same line, and still nothing changed.
+    const Session asked = RunScript("advice\nclick picD1\nadvice\nclick picD2\nclick picD3\nplays\n"
+                                    "click picD4\nstate\nclick picD5\nadvice\nadvice\nstate\n");
+    ASSERT_GE(asked.lines.size(), 3u);
+    EXPECT_EQ(asked.lines[asked.lines.size() - 3], advice);
+    EXPECT_EQ(asked.lines[asked.lines.size() - 2], advice);
+    EXPECT_EQ(StateOf(asked), StateOf(RunScript(kPicks + "state\n")));
 }
 
 TEST(ScriptModeTest, UndoTakesBackTheLastMoveWithoutAnEventOfItsOwn) {
