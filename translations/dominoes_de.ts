@@ -454,6 +454,28 @@
         <source>You took %1.</source>
         <translation>Du hast %1 genommen.</translation>
     </message>
+    <message numerus="yes">
+        <source>Computer held %1 (%n pips).</source>
+        <translation>
+            <numerusform>Der Computer hatte noch %1 (%n Auge).</numerusform>
+            <numerusform>Der Computer hatte noch %1 (%n Augen).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You held %1 (%n pips).</source>
+        <translation>
+            <numerusform>Du hattest noch %1 (%n Auge).</numerusform>
+            <numerusform>Du hattest noch %1 (%n Augen).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Computer held %1 (1 pip).</source>
+        <translation>Der Computer hatte noch %1 (1 Auge).</translation>
+    </message>
+    <message>
+        <source>You held %1 (1 pip).</source>
+        <translation>Du hattest noch %1 (1 Auge).</translation>
+    </message>
 </context>
 <context>
     <name>Versions</name>

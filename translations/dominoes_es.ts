@@ -454,6 +454,28 @@
         <source>You took %1.</source>
         <translation>Has cogido %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>Computer held %1 (%n pips).</source>
+        <translation>
+            <numerusform>El ordenador se quedó con %1 (%n punto).</numerusform>
+            <numerusform>El ordenador se quedó con %1 (%n puntos).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You held %1 (%n pips).</source>
+        <translation>
+            <numerusform>Te quedaste con %1 (%n punto).</numerusform>
+            <numerusform>Te quedaste con %1 (%n puntos).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Computer held %1 (1 pip).</source>
+        <translation>El ordenador se quedó con %1 (1 punto).</translation>
+    </message>
+    <message>
+        <source>You held %1 (1 pip).</source>
+        <translation>Te quedaste con %1 (1 punto).</translation>
+    </message>
 </context>
 <context>
     <name>Versions</name>

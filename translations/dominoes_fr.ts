@@ -454,6 +454,28 @@
         <source>You took %1.</source>
         <translation>Vous avez pris %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>Computer held %1 (%n pips).</source>
+        <translation>
+            <numerusform>L&apos;ordinateur avait encore %1 (%n point).</numerusform>
+            <numerusform>L&apos;ordinateur avait encore %1 (%n points).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You held %1 (%n pips).</source>
+        <translation>
+            <numerusform>Vous aviez encore %1 (%n point).</numerusform>
+            <numerusform>Vous aviez encore %1 (%n points).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Computer held %1 (1 pip).</source>
+        <translation>L&apos;ordinateur avait encore %1 (1 point).</translation>
+    </message>
+    <message>
+        <source>You held %1 (1 pip).</source>
+        <translation>Vous aviez encore %1 (1 point).</translation>
+    </message>
 </context>
 <context>
     <name>Versions</name>

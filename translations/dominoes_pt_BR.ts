@@ -454,6 +454,28 @@
         <source>You took %1.</source>
         <translation>Você pegou %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>Computer held %1 (%n pips).</source>
+        <translation>
+            <numerusform>O computador ainda tinha %1 (%n ponto).</numerusform>
+            <numerusform>O computador ainda tinha %1 (%n pontos).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You held %1 (%n pips).</source>
+        <translation>
+            <numerusform>Você ainda tinha %1 (%n ponto).</numerusform>
+            <numerusform>Você ainda tinha %1 (%n pontos).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Computer held %1 (1 pip).</source>
+        <translation>O computador ainda tinha %1 (1 ponto).</translation>
+    </message>
+    <message>
+        <source>You held %1 (1 pip).</source>
+        <translation>Você ainda tinha %1 (1 ponto).</translation>
+    </message>
 </context>
 <context>
     <name>Versions</name>

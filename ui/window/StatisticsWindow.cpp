@@ -44,12 +44,7 @@ QStringList Headings() {
 }
 
 // Numbers as the language in force writes them ("12,5" in German), without group separators.
-QLocale NumberLocale() {
-    const QString spoken = Translations::Spoken();
-    QLocale locale = spoken.isEmpty() ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale(spoken);
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale;
-}
+QLocale NumberLocale() { return Translations::SpokenLocale(); }
 
 QString Number(std::uint32_t n) { return NumberLocale().toString(n); }
 QString Decimal(const std::optional<double>& value) {

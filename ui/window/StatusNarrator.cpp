@@ -4,11 +4,13 @@
 
 #include "EngineText.h"
 #include "TableState.h"
+#include "Translations.h"
 
 namespace dominoes {
 
 namespace {
 QString Tr(const char* text) { return QCoreApplication::translate("StatusNarrator", text); }
+QString Tr(const char* text, int n) { return QCoreApplication::translate("StatusNarrator", text, nullptr, n); }
 }  // namespace
 
 QString StatusNarrator::TileWords(Tile tile) { return QStringLiteral("%1-%2").arg(tile.High()).arg(tile.Low()); }
@@ -24,6 +26,7 @@ void StatusNarrator::BeginClick(const TableState* before) {
     computerPassed_ = false;
     playerDrew_ = false;
     matchEnd_.reset();
+    blockedBox_ = false;
     gameEnd_.reset();
     newDeal_ = false;
     restored_ = false;
@@ -42,6 +45,9 @@ void StatusNarrator::OnMessage(const Message& message) {
         case TextId::TitleReminder:
         case TextId::TitleCannotBePlayed:
             refusal_ = EngineText::Of(message.text).trimmed();
+            break;
+        case TextId::TitleBlockedMatchOver:
+            blockedBox_ = true;
             break;
         default:
             break;
@@ -150,6 +156,30 @@ QString StatusNarrator::MatchSentence() const {
     return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "The match is blocked and nobody scores."));
 }
 
+QString StatusNarrator::HeldSentences(const TableState& state) {
+    QStringList sentences;
+    for (const Seat seat : {Seat::Computer, Seat::Player}) {
+        QStringList tiles;
+        int pips = 0;
+        for (const auto& tile : state.Of(seat).Hand) {
+            if (!tile) continue;
+            tiles << TileWords(*tile);
+            pips += tile->Pips();
+        }
+        if (tiles.isEmpty()) continue;  // the side that went out
+        const QString list = Translations::SpokenLocale().createSeparatedList(tiles);
+        // One pip has words of its own: the sources are English, which has no plural forms file.
+        const bool computer = seat == Seat::Computer;
+        const QString sentence =
+            pips == 1 ? (computer ? Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer held %1 (1 pip)."))
+                                  : Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You held %1 (1 pip).")))
+                      : (computer ? Tr(QT_TRANSLATE_N_NOOP("StatusNarrator", "Computer held %1 (%n pips)."), pips)
+                                  : Tr(QT_TRANSLATE_N_NOOP("StatusNarrator", "You held %1 (%n pips)."), pips));
+        sentences << sentence.arg(list);
+    }
+    return sentences.join(QLatin1Char(' '));
+}
+
 QString StatusNarrator::YourTurn(const TableState& state) {
     if (state.Picking) return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Pick your dominoes face down."));
     if (state.GamePhase == Phase::PlayerOpensNext) return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Your turn: choose a domino to open the match."));
@@ -165,7 +195,9 @@ QString StatusNarrator::Line(const TableState& state) const {
     if (playerDrew_ && state.DrawnTile && state.DrawnTile->form == DrawNote::Form::Drawn) {
         parts << Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You drew %1.")).arg(TileWords(state.DrawnTile->tile));
     }
-    for (const QString& sentence : {ComputerSentence(), MatchSentence(), GameSentence()}) {
+    // While the table of a match's end is shown (its boxes are up), what each side held.
+    const QString held = (matchEnd_ || blockedBox_) && !newDeal_ ? HeldSentences(state) : QString();
+    for (const QString& sentence : {ComputerSentence(), MatchSentence(), held, GameSentence()}) {
         if (!sentence.isEmpty()) parts << sentence;
     }
     // Between the end of a match and the next deal (its boxes are up) there is nothing to do.

@@ -48,6 +48,8 @@ private:
     QString PlayerSentence(const TableState& state) const;
     QString MatchSentence() const;
     QString GameSentence() const;
+    // What each side still held when its match ended, while the table of that end is shown.
+    static QString HeldSentences(const TableState& state);
     static QString YourTurn(const TableState& state);
 
     std::optional<TileLaid> computerLaid_;
@@ -58,6 +60,7 @@ private:
     bool computerPassed_ = false;
     bool playerDrew_ = false;
     std::optional<MatchEnded> matchEnd_;
+    bool blockedBox_ = false;  // a blocked match is told before it is scored
     std::optional<GameEnded> gameEnd_;
     bool newDeal_ = false;
     bool restored_ = false;

@@ -6,10 +6,12 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLocale>
 
 #include "EngineText.h"
 #include "FieldMarks.h"
 #include "KeptTable.h"
+#include "PictureBox.h"
 #include "PlayFieldView.h"
 #include "PlayHelp.h"
 #include "PlayerFolders.h"
@@ -74,6 +76,61 @@ TEST(StatusNarratorTest, TheComputersWinningTileIsNamedWhileTheBoxIsUp) {
         if (seen) return;
     }
     FAIL() << "the computer never went out in these games";
+}
+
+// The tiles a row of hand pictures shows, as the status line names them ("6-4, 2-2 and 1-0"),
+// and their pips.
+std::pair<QString, int> HeldBy(const TableDriver& d, int (*id)(int)) {
+    QStringList tiles;
+    int pips = 0;
+    for (int k = 1; k <= 28; ++k) {
+        const auto* box = qobject_cast<const PictureBox*>(d.Widget(id(k)));
+        if (box == nullptr || box->isHidden()) continue;
+        const QString name = box->Picture();
+        EXPECT_NE(name, QStringLiteral("back.ico")) << "slot " << k << " still face down";
+        if (name.size() < 2) continue;
+        tiles << QStringLiteral("%1-%2").arg(name[0]).arg(name[1]);
+        pips += name[0].digitValue() + name[1].digitValue();
+    }
+    return {QLocale(QLocale::English).createSeparatedList(tiles), pips};
+}
+
+// Behind every box of a match end the computer's remaining tiles lie face up, and the status line
+// says what each side still held, with its pips; the side that went out is not named.
+TEST(StatusNarratorTest, AtAMatchEndTheLineSaysWhatEachSideHeldAndTheComputersTilesLieFaceUp) {
+    int ends = 0;
+    int blocked = 0;
+    // Nine tiles each leave few in the bone yard, so matches come to be blocked as well.
+    for (std::uint32_t seed = 1; seed <= 40 && (ends < 6 || blocked < 2); ++seed) {
+        SCOPED_TRACE(seed);
+        TableDriver d(seed);
+        d.Choose(Menu::mnu9Doms);
+        d.WhileBoxUp([&](const ShownMessage& box) {
+            const bool blockedBox = box.title == EngineText::Of(TextId::TitleBlockedMatchOver);
+            if (box.title != EngineText::Of(TextId::TitleMatchOver) && !blockedBox) return;
+            ++ends;
+            blocked += blockedBox;
+            const QString status = Status(d);
+            const auto [computer, computerPips] = HeldBy(d, ControlId::PicC);
+            const auto [player, playerPips] = HeldBy(d, ControlId::ImgP);
+            if (computer.isEmpty()) {
+                EXPECT_FALSE(status.contains(QStringLiteral("Computer held"))) << status.toStdString();
+            } else {
+                EXPECT_TRUE(status.contains(QStringLiteral("Computer held %1 (%2 pip").arg(computer).arg(computerPips)))
+                    << status.toStdString();
+            }
+            if (player.isEmpty()) {
+                EXPECT_FALSE(status.contains(QStringLiteral("You held"))) << status.toStdString();
+            } else {
+                EXPECT_TRUE(status.contains(QStringLiteral("You held %1 (%2 pip").arg(player).arg(playerPips)))
+                    << status.toStdString();
+            }
+        });
+        for (int i = 0; i < 300; ++i) d.MakeMove();
+        EXPECT_FALSE(Status(d).contains(QStringLiteral(" held "))) << "once the next match is dealt";
+    }
+    EXPECT_GE(ends, 6);
+    EXPECT_GE(blocked, 2) << "too few blocked matches in these games";
 }
 
 // Taken up after a restart, the table is described as it stands (the computer's last tile and
