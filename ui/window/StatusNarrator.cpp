@@ -201,7 +201,7 @@ QString StatusNarrator::Line(const TableState& state) const {
         if (!sentence.isEmpty()) parts << sentence;
     }
     // Between the end of a match and the next deal (its boxes are up) there is nothing to do.
-    if (!((matchEnd_ || gameEnd_) && !newDeal_)) parts << YourTurn(state);
+    if (!((matchEnd_ || gameEnd_ || blockedBox_) && !newDeal_)) parts << YourTurn(state);
     return parts.join(QLatin1Char(' '));
 }
 

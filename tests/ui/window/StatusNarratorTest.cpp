@@ -5,7 +5,9 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
+#include <QTest>
 #include <QLocale>
 
 #include "EngineText.h"
@@ -110,7 +112,16 @@ TEST(StatusNarratorTest, AtAMatchEndTheLineSaysWhatEachSideHeldAndTheComputersTi
             if (box.title != EngineText::Of(TextId::TitleMatchOver) && !blockedBox) return;
             ++ends;
             blocked += blockedBox;
+            // The table behind a blocked match's box, both hands in sight, for the eye.
+            if (blockedBox && blocked == 1) {
+                d.Table()->showNormal();
+                d.Table()->resize(1366, 768);
+                QTest::qWait(50);
+                QDir().mkpath(QStringLiteral("test-output"));
+                EXPECT_TRUE(d.Table()->grab().save(QStringLiteral("test-output/table_match_end_1366x768.png")));
+            }
             const QString status = Status(d);
+            EXPECT_FALSE(status.contains(Words("Your turn."))) << status.toStdString();
             const auto [computer, computerPips] = HeldBy(d, ControlId::PicC);
             const auto [player, playerPips] = HeldBy(d, ControlId::ImgP);
             if (computer.isEmpty()) {
