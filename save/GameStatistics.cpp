@@ -32,10 +32,54 @@ std::string Problem(const GameStatistics::Tally& t) {
         return "winning margins without the wins";
     }
     if (t.marginSum > std::uint64_t{t.won} * 32767) return "winning margins larger than any game's";
+    if (t.plays.matched > t.plays.made) return "more plays matched than made";
+    if (t.recent.size() > std::min<std::uint64_t>(GameStatistics::kRecentGames, t.played)) {
+        return "more recent games than games played";
+    }
+    for (const GameStatistics::Plays& game : t.recent) {
+        if (game.matched > game.made) return "more plays matched than made";
+    }
+    const GameStatistics::Plays recent = t.RecentPlays();
+    if (recent.made > t.plays.made || recent.matched > t.plays.matched) {
+        return "more recent plays than plays in all";
+    }
     return {};
 }
 
+void WritePlays(ByteWriter& out, const GameStatistics::Plays& plays) {
+    out.U32(plays.made);
+    out.U32(plays.matched);
+}
+
+GameStatistics::Plays ReadPlays(ByteReader& in) {
+    GameStatistics::Plays plays;
+    plays.made = in.U32();
+    plays.matched = in.U32();
+    if (plays.made > GameStatistics::kMaxCount || plays.matched > plays.made) {
+        in.Fail("a count of plays is out of range");
+    }
+    return plays;
+}
+
 }  // namespace
+
+std::optional<double> GameStatistics::Plays::MatchedPercent() const {
+    if (made == 0) return std::nullopt;
+    return 100.0 * matched / made;
+}
+
+GameStatistics::Plays& GameStatistics::Plays::operator+=(const Plays& other) {
+    Add(made, other.made);
+    Add(matched, std::min(other.matched, other.made));
+    matched = std::min(matched, made);
+    return *this;
+}
+
+GameStatistics::Plays GameStatistics::Tally::RecentPlays() const {
+    Plays all;
+    for (const Plays& game : recent) all += game;
+    return all;
+}
 
 std::optional<double> GameStatistics::Tally::WinPercent() const {
     if (played == 0) return std::nullopt;
@@ -66,6 +110,9 @@ bool GameStatistics::GameEnded(Version version, Skill skill, const dominoes::Gam
     }
     if (hintUsed_) Add(t.withHints);
     if (undoUsed_) Add(t.withUndo);
+    t.plays += runningPlays_;
+    t.recent.push_back(runningPlays_);
+    if (t.recent.size() > kRecentGames) t.recent.erase(t.recent.begin());
     NewGame();
     return true;
 }
@@ -87,6 +134,12 @@ std::vector<std::uint8_t> GameStatistics::Encode() const {
     out.Bool(undoUsed_);
     out.U64(lastMatch_);
     out.U64(lastGame_);
+    for (const Tally& t : tallies_) {
+        WritePlays(out, t.plays);
+        out.U8(static_cast<std::uint8_t>(t.recent.size()));
+        for (const Plays& game : t.recent) WritePlays(out, game);
+    }
+    WritePlays(out, runningPlays_);
     return FileEnvelope::Wrap(kKind, kFormat, out.Bytes());
 }
 
@@ -100,15 +153,25 @@ GameStatistics::Loaded GameStatistics::Decode(std::span<const std::uint8_t> byte
             *field = in.U32();
             if (*field > kMaxCount) in.Fail("a count is out of range");
         }
-        if (in.Ok()) {
-            if (const std::string problem = Problem(t); !problem.empty()) in.Fail(problem);
-        }
     }
     statistics.hintUsed_ = in.Bool();
     statistics.undoUsed_ = in.Bool();
     if (opened.version >= 2) {
         statistics.lastMatch_ = in.U64();
         statistics.lastGame_ = in.U64();
+    }
+    if (opened.version >= 3) {
+        for (Tally& t : statistics.tallies_) {
+            t.plays = ReadPlays(in);
+            const std::uint8_t games = in.U8();
+            if (games > kRecentGames) in.Fail("more recent games than are kept");
+            for (std::uint8_t g = 0; g < games && in.Ok(); ++g) t.recent.push_back(ReadPlays(in));
+        }
+        statistics.runningPlays_ = ReadPlays(in);
+    }
+    for (const Tally& t : statistics.tallies_) {
+        if (!in.Ok()) break;
+        if (const std::string problem = Problem(t); !problem.empty()) in.Fail(problem);
     }
     if (in.Ok() && !in.AtEnd()) in.Fail("the file has bytes past the statistics");
     if (!in.Ok()) return {std::nullopt, in.Problem()};

@@ -27,19 +27,36 @@ namespace dominoes {
 // and the statistics remember the key of the last match and of the last game they counted. A
 // match end or game end told again under the same key counts nothing.
 //
-// The file (FileEnvelope kind "STAT", format 2) holds the tallies, versions by their statistics
-// slot (Versions.h) and skills in order within each, those two marks, and the keys of the last
-// match and game counted (format 1 had no keys, and is still read); reading it checks each tally
-// for numbers that cannot go together (more games won than played, a streak longer than the
-// games won...).
+// The player's plays are weighed against the Master's choice: each play made where the player
+// had more than one counts, and counts as matched when it was the play the Master would have
+// made. A game adds its plays when it ends, to the tally's totals and to the last 20 games.
+//
+// The file (FileEnvelope kind "STAT", format 3) holds the tallies, versions by their statistics
+// slot (Versions.h) and skills in order within each, those two marks, the keys of the last
+// match and game counted, then the plays of each tally (totals and the last games) and of the
+// running game (format 1 had no keys, format 2 no plays; both are still read); reading it checks
+// each tally for numbers that cannot go together (more games won than played, a streak longer
+// than the games won, more plays matched than made...).
 class GameStatistics {
 public:
-    static constexpr std::uint16_t kFormat = 2;
+    static constexpr std::uint16_t kFormat = 3;
+    // The games whose plays make the recent share.
+    static constexpr std::size_t kRecentGames = 20;
     static constexpr int kSkills = 3;
     // One tally for each version and skill.
     static constexpr int kTallies = kVersionCount * kSkills;
     // Counts stop here rather than wrap.
     static constexpr std::uint32_t kMaxCount = 1'000'000'000;
+
+    // Plays weighed against the Master's choice, and how many were its choice.
+    struct Plays {
+        std::uint32_t made = 0;
+        std::uint32_t matched = 0;
+        // Percent of the plays that were the Master's choice; none before the first.
+        std::optional<double> MatchedPercent() const;
+        Plays& operator+=(const Plays& other);
+        bool operator==(const Plays&) const = default;
+    };
 
     struct Tally {
         std::uint32_t played = 0;
@@ -52,7 +69,12 @@ public:
         std::uint32_t matchesWon = 0;
         std::uint32_t withHints = 0;
         std::uint32_t withUndo = 0;
+        Plays plays;  // over every game counted
+        // The plays of each of the last games counted, oldest first (at most kRecentGames).
+        std::vector<Plays> recent;
 
+        // The plays of the last games counted, together.
+        Plays RecentPlays() const;
         // Percent of the games played that were won; none before the first game.
         std::optional<double> WinPercent() const;
         std::optional<double> AverageMargin() const;
@@ -75,8 +97,14 @@ public:
     void UndoUsed() { undoUsed_ = true; }
     bool RunningGameUsedHint() const { return hintUsed_; }
     bool RunningGameUsedUndo() const { return undoUsed_; }
+    // The plays of the running game so far, weighed against the Master's choice.
+    void SetRunningGamePlays(Plays plays) { runningPlays_ = plays; }
+    const Plays& RunningGamePlays() const { return runningPlays_; }
     // A new game begins: nothing used yet.
-    void NewGame() { hintUsed_ = undoUsed_ = false; }
+    void NewGame() {
+        hintUsed_ = undoUsed_ = false;
+        runningPlays_ = Plays{};
+    }
 
     std::vector<std::uint8_t> Encode() const;
     struct Loaded;
@@ -93,6 +121,7 @@ private:
     std::array<Tally, kTallies> tallies_{};
     bool hintUsed_ = false;
     bool undoUsed_ = false;
+    Plays runningPlays_;
     std::uint64_t lastMatch_ = 0;
     std::uint64_t lastGame_ = 0;
 };

@@ -351,6 +351,14 @@
         <source>Set every count back to zero?</source>
         <translation>Alle Zähler auf null zurücksetzen?</translation>
     </message>
+    <message>
+        <source>Master&apos;s plays %</source>
+        <translation>Züge wie der Meister %</translation>
+    </message>
+    <message>
+        <source>Master&apos;s plays %, last 20</source>
+        <translation>Züge wie der Meister %, letzte 20</translation>
+    </message>
 </context>
 <context>
     <name>StatusNarrator</name>
@@ -634,12 +642,12 @@
         <translation>Statistik</translation>
     </message>
     <message>
-        <source>A game counts when it ends, under the version and skill in force then. Games left with New are not counted. A tie is played but neither won nor lost, and ends a winning streak.</source>
-        <translation>Ein Spiel wird gezählt, wenn es endet, unter der Variante und Spielstärke, die dann eingestellt sind. Spiele, die du mit „Neu“ verlässt, werden nicht gezählt. Ein Unentschieden zählt als gespielt, aber weder als gewonnen noch als verloren, und beendet eine Siegesserie.</translation>
-    </message>
-    <message>
         <source>&amp;Reset...</source>
         <translation>&amp;Zurücksetzen...</translation>
+    </message>
+    <message>
+        <source>A game counts when it ends, under the version and skill in force then. Games left with New are not counted. A tie is played but neither won nor lost, and ends a winning streak. Master&apos;s plays: the share of your plays, where you had a choice, that were the play the Master would have made from your seat; in all games, and in the last 20.</source>
+        <translation>Ein Spiel wird gezählt, wenn es endet, unter der Variante und Spielstärke, die dann eingestellt sind. Spiele, die du mit „Neu“ verlässt, werden nicht gezählt. Ein Unentschieden zählt als gespielt, aber weder als gewonnen noch als verloren, und beendet eine Siegesserie. Züge wie der Meister: der Anteil deiner Züge, bei denen du die Wahl hattest, die der Meister von deinem Platz aus genauso gespielt hätte; über alle Spiele und über die letzten 20.</translation>
     </message>
 </context>
 <context>

@@ -351,6 +351,14 @@
         <source>Set every count back to zero?</source>
         <translation>¿Poner todos los contadores a cero?</translation>
     </message>
+    <message>
+        <source>Master&apos;s plays %</source>
+        <translation>% jugadas como el Maestro</translation>
+    </message>
+    <message>
+        <source>Master&apos;s plays %, last 20</source>
+        <translation>% jugadas como el Maestro, últimas 20</translation>
+    </message>
 </context>
 <context>
     <name>StatusNarrator</name>
@@ -634,12 +642,12 @@
         <translation>Estadísticas</translation>
     </message>
     <message>
-        <source>A game counts when it ends, under the version and skill in force then. Games left with New are not counted. A tie is played but neither won nor lost, and ends a winning streak.</source>
-        <translation>Una partida se cuenta al terminar, con la versión y el nivel que estén activos en ese momento. Las partidas abandonadas con Nueva partida no se cuentan. Un empate cuenta como jugada, pero ni como ganada ni como perdida, y corta la racha de victorias.</translation>
-    </message>
-    <message>
         <source>&amp;Reset...</source>
         <translation>&amp;Restablecer...</translation>
+    </message>
+    <message>
+        <source>A game counts when it ends, under the version and skill in force then. Games left with New are not counted. A tie is played but neither won nor lost, and ends a winning streak. Master&apos;s plays: the share of your plays, where you had a choice, that were the play the Master would have made from your seat; in all games, and in the last 20.</source>
+        <translation>Una partida se cuenta al terminar, con la versión y el nivel que estén activos en ese momento. Las partidas abandonadas con Nueva partida no se cuentan. Un empate cuenta como jugada, pero ni como ganada ni como perdida, y corta la racha de victorias. Jugadas como el Maestro: la parte de tus jugadas, cuando podías elegir, que fueron la jugada que el Maestro habría hecho desde tu sitio; en todas las partidas y en las últimas 20.</translation>
     </message>
 </context>
 <context>

@@ -351,6 +351,14 @@
         <source>Set every count back to zero?</source>
         <translation>Remettre tous les compteurs à zéro&#xa0;?</translation>
     </message>
+    <message>
+        <source>Master&apos;s plays %</source>
+        <translation>% de coups du Maître</translation>
+    </message>
+    <message>
+        <source>Master&apos;s plays %, last 20</source>
+        <translation>% de coups du Maître, 20 dernières</translation>
+    </message>
 </context>
 <context>
     <name>StatusNarrator</name>
@@ -634,12 +642,12 @@
         <translation>Statistiques</translation>
     </message>
     <message>
-        <source>A game counts when it ends, under the version and skill in force then. Games left with New are not counted. A tie is played but neither won nor lost, and ends a winning streak.</source>
-        <translation>Une partie est comptée quand elle se termine, dans la version et au niveau en vigueur à ce moment-là. Les parties abandonnées avec Nouvelle partie ne sont pas comptées. Une égalité compte comme jouée, mais ni gagnée ni perdue, et met fin à une série de victoires.</translation>
-    </message>
-    <message>
         <source>&amp;Reset...</source>
         <translation>&amp;Remettre à zéro...</translation>
+    </message>
+    <message>
+        <source>A game counts when it ends, under the version and skill in force then. Games left with New are not counted. A tie is played but neither won nor lost, and ends a winning streak. Master&apos;s plays: the share of your plays, where you had a choice, that were the play the Master would have made from your seat; in all games, and in the last 20.</source>
+        <translation>Une partie est comptée quand elle se termine, dans la version et au niveau en vigueur à ce moment-là. Les parties abandonnées avec Nouvelle partie ne sont pas comptées. Une égalité compte comme jouée, mais ni gagnée ni perdue, et met fin à une série de victoires. Coups du Maître : la part de vos coups, quand vous aviez le choix, qui étaient le coup que le Maître aurait joué à votre place ; sur toutes les parties et sur les 20 dernières.</translation>
     </message>
 </context>
 <context>

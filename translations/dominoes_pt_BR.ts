@@ -351,6 +351,14 @@
         <source>Set every count back to zero?</source>
         <translation>Voltar todas as contagens a zero?</translation>
     </message>
+    <message>
+        <source>Master&apos;s plays %</source>
+        <translation>% de jogadas do Mestre</translation>
+    </message>
+    <message>
+        <source>Master&apos;s plays %, last 20</source>
+        <translation>% de jogadas do Mestre, últimas 20</translation>
+    </message>
 </context>
 <context>
     <name>StatusNarrator</name>
@@ -634,12 +642,12 @@
         <translation>Estatísticas</translation>
     </message>
     <message>
-        <source>A game counts when it ends, under the version and skill in force then. Games left with New are not counted. A tie is played but neither won nor lost, and ends a winning streak.</source>
-        <translation>Um jogo é contado quando termina, na versão e no nível escolhidos naquele momento. Jogos abandonados com Novo não são contados. Um empate conta como jogado, mas nem como ganho nem como perdido, e interrompe uma sequência de vitórias.</translation>
-    </message>
-    <message>
         <source>&amp;Reset...</source>
         <translation>&amp;Zerar...</translation>
+    </message>
+    <message>
+        <source>A game counts when it ends, under the version and skill in force then. Games left with New are not counted. A tie is played but neither won nor lost, and ends a winning streak. Master&apos;s plays: the share of your plays, where you had a choice, that were the play the Master would have made from your seat; in all games, and in the last 20.</source>
+        <translation>Um jogo é contado quando termina, na versão e no nível escolhidos naquele momento. Jogos abandonados com Novo não são contados. Um empate conta como jogado, mas nem como ganho nem como perdido, e interrompe uma sequência de vitórias. Jogadas do Mestre: a parte das suas jogadas, quando você tinha escolha, que foram a jogada que o Mestre teria feito do seu lugar; em todos os jogos e nos últimos 20.</translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,7 @@ TEST(GameStatisticsTest, EachGameEndCountsUnderItsVersionAndSkill) {
     classic.matchesWon = 1;
     classic.withHints = 1;
     classic.withUndo = 2;
+    classic.recent.assign(5, GameStatistics::Plays{});  // five games, none with a play weighed
     EXPECT_EQ(s.Of(Version::Classic, Skill::Beginner), classic);
     EXPECT_DOUBLE_EQ(*s.Of(Version::Classic, Skill::Beginner).WinPercent(), 60.0);
     EXPECT_DOUBLE_EQ(*s.Of(Version::Classic, Skill::Beginner).AverageMargin(), 175.0 / 3);
@@ -52,6 +53,7 @@ TEST(GameStatisticsTest, EachGameEndCountsUnderItsVersionAndSkill) {
     Tally bigSix;
     bigSix.played = 1;
     bigSix.lost = 1;
+    bigSix.recent.assign(1, GameStatistics::Plays{});
     EXPECT_EQ(s.Of(Version::BigSix, Skill::Expert), bigSix);
     EXPECT_FALSE(s.Of(Version::BigSix, Skill::Expert).AverageMargin());
     EXPECT_EQ(s.Of(Version::Classic, Skill::Expert), Tally{});
@@ -61,11 +63,83 @@ TEST(GameStatisticsTest, EachGameEndCountsUnderItsVersionAndSkill) {
 
 TEST(GameStatisticsTest, TheFileReadsBackTheSameNumbersAndMarks) {
     GameStatistics s = Series();
+    s.SetRunningGamePlays({6, 2});
+    s.GameEnded(Version::EndToEnd, Skill::Master, Won(150, 20));
     s.HintUsed();
+    s.SetRunningGamePlays({3, 1});
     const GameStatistics::Loaded loaded = GameStatistics::Decode(s.Encode());
     ASSERT_TRUE(loaded.statistics.has_value()) << loaded.problem;
     EXPECT_EQ(*loaded.statistics, s);
     EXPECT_TRUE(loaded.statistics->RunningGameUsedHint());
+    EXPECT_EQ(loaded.statistics->RunningGamePlays(), (GameStatistics::Plays{3, 1}));
+    EXPECT_EQ(loaded.statistics->Of(Version::EndToEnd, Skill::Master).recent.size(), 1u);
+}
+
+// Each game adds the plays it made to its tally's totals and to the last 20 games; the oldest
+// game leaves the recent share when a 21st ends, and a new game starts with none.
+TEST(GameStatisticsTest, TheMastersPlaysAddUpInAllGamesAndOverTheLastTwenty) {
+    GameStatistics s;
+    const Version v = Version::BigSix;
+    const Skill k = Skill::Expert;
+    s.SetRunningGamePlays({10, 0});  // the first game: none of ten as the Master
+    s.GameEnded(v, k, Lost(10, 120));
+    EXPECT_EQ(s.RunningGamePlays(), GameStatistics::Plays{}) << "a game end starts the next afresh";
+    for (int game = 0; game < 20; ++game) {
+        s.SetRunningGamePlays({4, 3});
+        s.GameEnded(v, k, Won(120, 10));
+    }
+    const Tally& t = s.Of(v, k);
+    EXPECT_EQ(t.plays, (GameStatistics::Plays{90, 60}));
+    EXPECT_DOUBLE_EQ(*t.plays.MatchedPercent(), 100.0 * 60 / 90);
+    ASSERT_EQ(t.recent.size(), GameStatistics::kRecentGames);
+    EXPECT_EQ(t.RecentPlays(), (GameStatistics::Plays{80, 60})) << "the first game has left the last 20";
+    EXPECT_DOUBLE_EQ(*t.RecentPlays().MatchedPercent(), 75.0);
+    EXPECT_FALSE(s.Of(v, Skill::Master).plays.MatchedPercent()) << "no plays, no share";
+
+    // New leaves a game uncounted: its plays go with it.
+    s.SetRunningGamePlays({5, 5});
+    s.NewGame();
+    s.GameEnded(v, k, Tie(101));
+    EXPECT_EQ(s.Of(v, k).plays, (GameStatistics::Plays{90, 60}));
+}
+
+// A file written before the plays were kept is read with none; plays that cannot be are refused.
+TEST(GameStatisticsTest, FilesBeforeThePlaysAreReadAndImpossiblePlaysRefused) {
+    // Format 2: nine tallies of ten numbers, the two marks, the two keys.
+    std::vector<std::uint8_t> former(9 * 10 * 4, 0);
+    former[0] = 1;  // one game played
+    former.insert(former.end(), 2 + 16, 0);
+    const GameStatistics::Loaded read = GameStatistics::Decode(FileEnvelope::Wrap({'S', 'T', 'A', 'T'}, 2, former));
+    ASSERT_TRUE(read.statistics.has_value()) << read.problem;
+    EXPECT_EQ(read.statistics->Of(Version::Classic, Skill::Beginner).played, 1u);
+    EXPECT_EQ(read.statistics->Of(Version::Classic, Skill::Beginner).plays, GameStatistics::Plays{});
+
+    struct Case {
+        const char* what;
+        void (*spoil)(std::vector<std::uint8_t>& contents);
+    };
+    // The plays begin after the tallies, the marks and the keys: the first tally's totals, its
+    // count of recent games, then its games.
+    constexpr std::size_t kPlays = 9 * 10 * 4 + 2 + 16;
+    const Case cases[] = {
+        {"more plays matched than made", [](std::vector<std::uint8_t>& c) { c[kPlays + 4] = 9; }},
+        {"more recent games than played", [](std::vector<std::uint8_t>& c) { c[kPlays + 8] = 2; }},
+        {"more recent games than kept", [](std::vector<std::uint8_t>& c) { c[kPlays + 8] = 21; }},
+    };
+    GameStatistics s;
+    s.SetRunningGamePlays({4, 2});
+    s.GameEnded(Version::Classic, Skill::Beginner, Won(120, 10));
+    const std::vector<std::uint8_t> good = s.Encode();
+    const FileEnvelope::Opened opened = FileEnvelope::Open(good, {'S', 'T', 'A', 'T'}, GameStatistics::kFormat);
+    ASSERT_TRUE(opened.problem.empty());
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> contents(opened.contents.begin(), opened.contents.end());
+        ASSERT_EQ(contents[kPlays], 4) << "the first tally's plays lie where the test looks";
+        c.spoil(contents);
+        const GameStatistics::Loaded loaded =
+            GameStatistics::Decode(FileEnvelope::Wrap({'S', 'T', 'A', 'T'}, GameStatistics::kFormat, contents));
+        EXPECT_FALSE(loaded.statistics.has_value()) << c.what;
+    }
 }
 
 // A match end or game end told again under the key of its match (its click made again after a

@@ -92,6 +92,7 @@ GameKeeper::Start SessionKeeper::AtStart(bool resume) {
     if (start != GameKeeper::Start::Resumed) statistics_.ForgetRunningGame();
     // Listening starts after the game is back, which is no move taken back.
     answering_ = true;
+    before_ = game_.State();
     if (start == GameKeeper::Start::Resumed) {
         const GameKeeper::Marks& marks = keeper_.ResumedMarks();
         view_.ShowTakenUp(marks.computerLast, marks.playerLast);
@@ -130,6 +131,7 @@ void SessionKeeper::Answered(const Outcome& outcome) {
     for (const Outcome::Step& step : outcome.steps) {
         if (const auto* laid = std::get_if<TileLaid>(&step)) {
             PlayHelp::NoteLaid(*laid, marks.computerLast, marks.playerLast);
+            statistics_.OnPlayerPlay(before_, *laid);
         } else if (const auto* match = std::get_if<MatchEnded>(&step)) {
             statistics_.OnMatchEnded(*match, keeper_.MatchKey());
         } else if (const auto* game = std::get_if<GameEnded>(&step)) {
@@ -139,9 +141,10 @@ void SessionKeeper::Answered(const Outcome& outcome) {
             statistics_.OnNewDeal(deal->reason);
             keeper_.NewMatch();
         } else if (std::holds_alternative<Outcome::Restored>(step)) {
-            statistics_.OnRestored();
+            statistics_.OnRestored(game_.State());
         }
     }
+    before_ = game_.State();
     statistics_.Save();
     keeper_.Keep(game_, marks);
     ShowTrouble();

@@ -1,6 +1,9 @@
 #include "Statistics.h"
 
+#include <algorithm>
+
 #include "Game.h"
+#include "PlayAdvice.h"
 
 namespace dominoes {
 
@@ -18,6 +21,8 @@ Statistics::Loaded Statistics::Load() {
         return Loaded::Damaged;
     }
     numbers_ = *loaded.statistics;
+    earlierPlays_ = numbers_.RunningGamePlays();
+    matchPlays_.clear();
     return Loaded::Read;
 }
 
@@ -30,6 +35,8 @@ void Statistics::NoteHintUsed() {
 
 void Statistics::Reset() {
     numbers_ = GameStatistics();
+    earlierPlays_ = {};
+    matchPlays_.clear();
     changed_ = true;
     Save();
 }
@@ -40,19 +47,54 @@ void Statistics::ForgetRunningGame() {
 }
 
 void Statistics::ClearRunningGame() {
-    if (!numbers_.RunningGameUsedHint() && !numbers_.RunningGameUsedUndo()) return;
+    earlierPlays_ = {};
+    matchPlays_.clear();
+    if (!numbers_.RunningGameUsedHint() && !numbers_.RunningGameUsedUndo() &&
+        numbers_.RunningGamePlays() == GameStatistics::Plays{}) {
+        return;
+    }
     numbers_.NewGame();
     changed_ = true;
 }
 
+void Statistics::CountRunningPlays() {
+    GameStatistics::Plays plays = earlierPlays_;
+    for (const WeighedPlay& play : matchPlays_) plays += GameStatistics::Plays{1, play.matched ? 1u : 0u};
+    if (plays == numbers_.RunningGamePlays()) return;
+    numbers_.SetRunningGamePlays(plays);
+    changed_ = true;
+}
+
+void Statistics::CloseMatchPlays() {
+    CountRunningPlays();
+    earlierPlays_ = numbers_.RunningGamePlays();
+    matchPlays_.clear();
+}
+
+void Statistics::OnPlayerPlay(const TableState& before, const TileLaid& laid) {
+    if (laid.seat != Seat::Player || laid.opening) return;
+    const std::vector<ai::PlayAdvice::Entry> advice = ai::PlayAdvice::For(before, Seat::Player, master_);
+    // A play without a choice says nothing of the player's.
+    if (advice.size() < 2) return;
+    const auto best = std::max_element(advice.begin(), advice.end(),
+                                       [](const auto& a, const auto& b) { return a.win < b.win; });
+    const bool matched = best->play.slot == laid.slot && best->play.cell.column == laid.cell.column &&
+                         best->play.cell.row == laid.cell.row;
+    matchPlays_.push_back({before.board.LaidCells().size(), matched});
+    CountRunningPlays();
+}
+
 void Statistics::OnMatchEnded(const MatchEnded& event, std::uint64_t key) {
+    CloseMatchPlays();
     const Options& o = game_.State().options;
     if (numbers_.MatchEnded(o.version, o.skill, event.winner, key)) changed_ = true;
 }
 
 void Statistics::OnGameEnded(const GameEnded& event, std::uint64_t key) {
+    CloseMatchPlays();
     const Options& o = game_.State().options;
     if (numbers_.GameEnded(o.version, o.skill, event, key)) changed_ = true;
+    earlierPlays_ = numbers_.RunningGamePlays();
 }
 
 void Statistics::OnNewDeal(DealReason reason) {
@@ -60,7 +102,11 @@ void Statistics::OnNewDeal(DealReason reason) {
     if (reason == DealReason::NewGame) ClearRunningGame();
 }
 
-void Statistics::OnRestored() {
+void Statistics::OnRestored(const TableState& now) {
+    // The plays taken back no longer count.
+    const std::size_t laid = now.board.LaidCells().size();
+    std::erase_if(matchPlays_, [laid](const WeighedPlay& play) { return play.laidBefore >= laid; });
+    CountRunningPlays();
     if (numbers_.RunningGameUsedUndo()) return;
     numbers_.UndoUsed();
     changed_ = true;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "GameEvents.h"
 #include "GameStatistics.h"
+#include "MasterPlayer.h"
 #include "PlayerFiles.h"
 
 namespace dominoes {
@@ -20,6 +22,8 @@ class Game;
 // - Taking a move back marks the running game as one that used undo.
 // - The Hint command marks it as one that used a hint: NoteHintUsed() each time the player
 //   asks for a hint.
+// - Each play of the player where it had a choice is weighed against the play the Master would
+//   have made from the player's seat; a move taken back takes its play back too.
 // A file that cannot be trusted is set aside (".bad") and the statistics start again; a file
 // that cannot be read at all (no permission...) is left as it is, and nothing is written over
 // it while the program runs.
@@ -51,13 +55,29 @@ public:
     void OnMatchEnded(const MatchEnded& event, std::uint64_t key);
     void OnGameEnded(const GameEnded& event, std::uint64_t key);
     void OnNewDeal(DealReason reason);
-    void OnRestored();
+    // The table as it stands after a move was taken back.
+    void OnRestored(const TableState& now);
+    // The player laid a tile; `before` is the table before the click.
+    void OnPlayerPlay(const TableState& before, const TileLaid& laid);
     // Writes the statistics when they changed since the last write that succeeded.
     void Save();
 
 private:
-    // The marks of the running game (a hint, an undo) forgotten, to be written.
+    // The marks of the running game (a hint, an undo, its plays) forgotten, to be written.
     void ClearRunningGame();
+    // The plays of the running game told to the numbers.
+    void CountRunningPlays();
+    // The plays of the match now ending join those of the running game.
+    void CloseMatchPlays();
+
+    // A play of the match now running, with the tiles laid before it.
+    struct WeighedPlay {
+        std::size_t laidBefore = 0;
+        bool matched = false;
+    };
+    std::vector<WeighedPlay> matchPlays_;
+    GameStatistics::Plays earlierPlays_;  // the running game's plays before this match
+    ai::MasterPlayer master_;
 
     const PlayerFiles& files_;
     const Game& game_;

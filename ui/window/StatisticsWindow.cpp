@@ -40,7 +40,9 @@ QStringList Headings() {
             Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "Longest streak")),
             Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "Matches won")),
             Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "With hints")),
-            Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "With undo"))};
+            Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "With undo")),
+            Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "Master's plays %")),
+            Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "Master's plays %, last 20"))};
 }
 
 // Numbers as the language in force writes them ("12,5" in German), without group separators.
@@ -73,7 +75,9 @@ StatisticsWindow::StatisticsWindow(Statistics& statistics, QWidget* parent)
     auto* note = new QLabel(
         tr("A game counts when it ends, under the version and skill in force then. "
            "Games left with New are not counted. A tie is played but neither won "
-           "nor lost, and ends a winning streak."),
+           "nor lost, and ends a winning streak. Master's plays: the share of your plays, "
+           "where you had a choice, that were the play the Master would have made from your "
+           "seat; in all games, and in the last 20."),
         this);
     note->setWordWrap(true);
     layout->addWidget(note);
@@ -104,7 +108,9 @@ void StatisticsWindow::Fill() {
                                        Number(t.longestStreak),
                                        Number(t.matchesWon),
                                        Number(t.withHints),
-                                       Number(t.withUndo)};
+                                       Number(t.withUndo),
+                                       Decimal(t.plays.MatchedPercent()),
+                                       Decimal(t.RecentPlays().MatchedPercent())};
             for (int c = 0; c < cells.size(); ++c) {
                 table_->setItem(v.statisticsSlot * GameStatistics::kSkills + s, c,
                                 new QTableWidgetItem(cells[c]));

@@ -8,12 +8,17 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <algorithm>
 #include <map>
 
 #include "Game.h"
 #include "GameStatistics.h"
 #include "KeptTable.h"
+#include "LegalPlay.h"
+#include "MasterPlayer.h"
+#include "PlayAdvice.h"
 #include "PlayerFolders.h"
+#include "SpotSelection.h"
 #include "StatisticsWindow.h"
 #include "TableWindow.h"
 #include "WindowView.h"
@@ -127,6 +132,56 @@ TEST(StatisticsTest, TheWindowCountsEachVersionAndSkillAndKeepsThemForTheNextRun
     }
     KeptTable next(22);
     ExpectShown(Open(next), expected);
+}
+
+// Each play where the player had a choice is weighed against the Master's choice from the
+// player's seat: the running game counts the plays made and those that were the Master's, a move
+// taken back takes its play back, and the counts are there again in the next run.
+TEST(StatisticsTest, ThePlayersPlaysAreWeighedAgainstTheMastersChoice) {
+    PlayerFolders folders;
+    GameStatistics::Plays expected;
+    {
+        KeptTable run(31);
+        TableDriver& d = run.Driver();
+        const ai::MasterPlayer master;
+        const auto running = [&] { return run.Keeper().Stats().Numbers().RunningGamePlays(); };
+        int weighed = 0;
+        bool lastCanBeTakenBack = false;
+        bool lastMatched = false;
+        for (int i = 0; i < 400 && (weighed < 8 || !lastCanBeTakenBack); ++i) {
+            const std::vector<LegalPlay> plays = d.Engine().LegalPlaysOf(Seat::Player);
+            if (d.Picking() || d.State().board.LaidCells().empty() || plays.size() < 2) {
+                d.MakeMove();
+                EXPECT_EQ(running(), expected) << "a move without a choice weighs nothing";
+                continue;
+            }
+            const auto advice = ai::PlayAdvice::For(d.State(), Seat::Player, master);
+            const auto best = std::max_element(advice.begin(), advice.end(),
+                                               [](const auto& a, const auto& b) { return a.win < b.win; });
+            // The Master's play and another in turn.
+            const LegalPlay chosen = weighed % 2 == 0 ? best->play : (best == advice.begin() ? advice[1] : advice[0]).play;
+            const auto cell = SpotSelection::CellChoosing(d.State().board, chosen.target);
+            ASSERT_TRUE(cell.has_value());
+            const int tables = d.View().TableWindowsCreated();
+            d.ClickCell(cell->column, cell->row);
+            d.Click(ControlId::ImgP(chosen.slot));
+            ++weighed;
+            lastMatched = chosen == best->play;
+            expected += GameStatistics::Plays{1, lastMatched ? 1u : 0u};
+            EXPECT_EQ(running(), expected) << "play " << weighed;
+            lastCanBeTakenBack = d.View().TableWindowsCreated() == tables && d.Engine().CanUndo();
+        }
+        ASSERT_GE(weighed, 8);
+        EXPECT_GT(expected.matched, 0u);
+        EXPECT_LT(expected.matched, expected.made);
+        ASSERT_TRUE(lastCanBeTakenBack);
+        d.Choose(Menu::mnuUndo);
+        expected.made -= 1;
+        expected.matched -= lastMatched ? 1 : 0;
+        EXPECT_EQ(running(), expected) << "the play taken back no longer counts";
+    }
+    KeptTable next(32);
+    EXPECT_EQ(next.Keeper().Stats().Numbers().RunningGamePlays(), expected) << "kept for the next run";
 }
 
 TEST(StatisticsTest, ResetAsksFirstAndThenSetsEveryCountToZero) {

@@ -72,7 +72,10 @@ QStringList Overlaps(const TableDriver& d) {
 // columns in view: then they are as large as three allow.
 void ExpectZoomedCells(PlayFieldView* field, double fitted, int percent) {
     const double zoomed = 480 * fitted * percent / 100.0;
-    const QSize room = field->viewport()->size();
+    // The room inside the frame and the scroll bars (the viewport's size, also while the field
+    // is hidden and its viewport not yet laid out).
+    const int bar = field->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, field);
+    const QSize room = field->contentsRect().size() - QSize(bar, bar);
     const bool threeFit = room.height() / (zoomed * 475 / 480) >= 3 && room.width() / zoomed >= 3;
     if (threeFit) {
         EXPECT_NEAR(field->CellWidth(), zoomed, 1e-6) << percent;
