@@ -111,6 +111,10 @@
         <source>lands at column %1, row %2</source>
         <translation>landet in Spalte %1, Zeile %2</translation>
     </message>
+    <message>
+        <source>%1 to win the game</source>
+        <translation>%1 Chance, das Spiel zu gewinnen</translation>
+    </message>
 </context>
 <context>
     <name>Engine</name>
@@ -279,6 +283,13 @@
     <message>
         <source>For everyone who ever shuffled a set of dominoes on a kitchen table.</source>
         <translation>Für alle, die je Dominosteine auf dem Küchentisch gemischt haben.</translation>
+    </message>
+</context>
+<context>
+    <name>NumberText</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -523,14 +534,6 @@
         <translation>Hinweis: Eröffne die Runde mit %1.</translation>
     </message>
     <message>
-        <source>Hint: lay %1 against %2; it scores %3.</source>
-        <translation>Hinweis: Lege %1 an %2 an; das bringt %3 Punkte.</translation>
-    </message>
-    <message>
-        <source>Hint: lay %1 against %2.</source>
-        <translation>Hinweis: Lege %1 an %2 an.</translation>
-    </message>
-    <message>
         <source>Hint: no domino of yours fits; draw from the bone yard.</source>
         <translation>Hinweis: Keiner deiner Steine passt; zieh vom Talon.</translation>
     </message>
@@ -541,6 +544,22 @@
     <message>
         <source>Your hand holds no domino at place %1.</source>
         <translation>An Stelle %1 deiner Hand liegt kein Stein.</translation>
+    </message>
+    <message>
+        <source>Hint: lay %1 against %2, %3 to win the game (best); it scores %4.</source>
+        <translation>Hinweis: Lege %1 an %2 an, %3 Chance, das Spiel zu gewinnen (bester Zug); das bringt %4 Punkte.</translation>
+    </message>
+    <message>
+        <source>Hint: lay %1 against %2, %3 to win the game; it scores %4.</source>
+        <translation>Hinweis: Lege %1 an %2 an, %3 Chance, das Spiel zu gewinnen; das bringt %4 Punkte.</translation>
+    </message>
+    <message>
+        <source>Hint: lay %1 against %2, %3 to win the game (best).</source>
+        <translation>Hinweis: Lege %1 an %2 an, %3 Chance, das Spiel zu gewinnen (bester Zug).</translation>
+    </message>
+    <message>
+        <source>Hint: lay %1 against %2, %3 to win the game.</source>
+        <translation>Hinweis: Lege %1 an %2 an, %3 Chance, das Spiel zu gewinnen.</translation>
     </message>
 </context>
 <context>
@@ -818,6 +837,10 @@
     <message>
         <source>&amp;System Language</source>
         <translation>&amp;Systemsprache</translation>
+    </message>
+    <message>
+        <source>Show &amp;Chances</source>
+        <translation>&amp;Chancen zeigen</translation>
     </message>
 </context>
 </TS>

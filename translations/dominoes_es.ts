@@ -111,6 +111,10 @@
         <source>lands at column %1, row %2</source>
         <translation>cae en la columna %1, fila %2</translation>
     </message>
+    <message>
+        <source>%1 to win the game</source>
+        <translation>%1 de probabilidad de ganar la partida</translation>
+    </message>
 </context>
 <context>
     <name>Engine</name>
@@ -279,6 +283,13 @@
     <message>
         <source>For everyone who ever shuffled a set of dominoes on a kitchen table.</source>
         <translation>Para todos los que alguna vez han removido las fichas de dominó sobre la mesa de la cocina.</translation>
+    </message>
+</context>
+<context>
+    <name>NumberText</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -523,14 +534,6 @@
         <translation>Pista: abre la ronda con el %1.</translation>
     </message>
     <message>
-        <source>Hint: lay %1 against %2; it scores %3.</source>
-        <translation>Pista: pon el %1 junto al %2; te anotas %3.</translation>
-    </message>
-    <message>
-        <source>Hint: lay %1 against %2.</source>
-        <translation>Pista: pon el %1 junto al %2.</translation>
-    </message>
-    <message>
         <source>Hint: no domino of yours fits; draw from the bone yard.</source>
         <translation>Pista: ninguna de tus fichas encaja; roba del pozo.</translation>
     </message>
@@ -541,6 +544,22 @@
     <message>
         <source>Your hand holds no domino at place %1.</source>
         <translation>No tienes ninguna ficha en el lugar %1 de tu mano.</translation>
+    </message>
+    <message>
+        <source>Hint: lay %1 against %2, %3 to win the game (best); it scores %4.</source>
+        <translation>Pista: pon el %1 junto al %2, %3 de probabilidad de ganar la partida (la mejor); te anotas %4.</translation>
+    </message>
+    <message>
+        <source>Hint: lay %1 against %2, %3 to win the game; it scores %4.</source>
+        <translation>Pista: pon el %1 junto al %2, %3 de probabilidad de ganar la partida; te anotas %4.</translation>
+    </message>
+    <message>
+        <source>Hint: lay %1 against %2, %3 to win the game (best).</source>
+        <translation>Pista: pon el %1 junto al %2, %3 de probabilidad de ganar la partida (la mejor).</translation>
+    </message>
+    <message>
+        <source>Hint: lay %1 against %2, %3 to win the game.</source>
+        <translation>Pista: pon el %1 junto al %2, %3 de probabilidad de ganar la partida.</translation>
     </message>
 </context>
 <context>
@@ -818,6 +837,10 @@
     <message>
         <source>&amp;System Language</source>
         <translation>Idioma del &amp;sistema</translation>
+    </message>
+    <message>
+        <source>Show &amp;Chances</source>
+        <translation>Mostrar &amp;probabilidades</translation>
     </message>
 </context>
 </TS>

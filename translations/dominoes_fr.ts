@@ -111,6 +111,10 @@
         <source>lands at column %1, row %2</source>
         <translation>se pose en colonne %1, ligne %2</translation>
     </message>
+    <message>
+        <source>%1 to win the game</source>
+        <translation>%1 de chances de gagner la partie</translation>
+    </message>
 </context>
 <context>
     <name>Engine</name>
@@ -279,6 +283,13 @@
     <message>
         <source>For everyone who ever shuffled a set of dominoes on a kitchen table.</source>
         <translation>Pour tous ceux qui ont un jour mélangé des dominos sur une table de cuisine.</translation>
+    </message>
+</context>
+<context>
+    <name>NumberText</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#x202f;%</translation>
     </message>
 </context>
 <context>
@@ -523,14 +534,6 @@
         <translation>Indice&#xa0;: ouvrez la manche avec le %1.</translation>
     </message>
     <message>
-        <source>Hint: lay %1 against %2; it scores %3.</source>
-        <translation>Indice&#xa0;: posez le %1 contre le %2&#xa0;; il marque %3.</translation>
-    </message>
-    <message>
-        <source>Hint: lay %1 against %2.</source>
-        <translation>Indice&#xa0;: posez le %1 contre le %2.</translation>
-    </message>
-    <message>
         <source>Hint: no domino of yours fits; draw from the bone yard.</source>
         <translation>Indice&#xa0;: aucun de vos dominos ne peut être posé&#xa0;; piochez.</translation>
     </message>
@@ -541,6 +544,22 @@
     <message>
         <source>Your hand holds no domino at place %1.</source>
         <translation>Votre main n&apos;a pas de domino à la place %1.</translation>
+    </message>
+    <message>
+        <source>Hint: lay %1 against %2, %3 to win the game (best); it scores %4.</source>
+        <translation>Indice&#xa0;: posez le %1 contre le %2, %3 de chances de gagner la partie (le meilleur)&#xa0;; il marque %4.</translation>
+    </message>
+    <message>
+        <source>Hint: lay %1 against %2, %3 to win the game; it scores %4.</source>
+        <translation>Indice&#xa0;: posez le %1 contre le %2, %3 de chances de gagner la partie&#xa0;; il marque %4.</translation>
+    </message>
+    <message>
+        <source>Hint: lay %1 against %2, %3 to win the game (best).</source>
+        <translation>Indice&#xa0;: posez le %1 contre le %2, %3 de chances de gagner la partie (le meilleur).</translation>
+    </message>
+    <message>
+        <source>Hint: lay %1 against %2, %3 to win the game.</source>
+        <translation>Indice&#xa0;: posez le %1 contre le %2, %3 de chances de gagner la partie.</translation>
     </message>
 </context>
 <context>
@@ -818,6 +837,10 @@
     <message>
         <source>&amp;System Language</source>
         <translation>Langue du &amp;système</translation>
+    </message>
+    <message>
+        <source>Show &amp;Chances</source>
+        <translation>Montrer les &amp;chances</translation>
     </message>
 </context>
 </TS>

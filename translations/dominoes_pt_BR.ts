@@ -111,6 +111,10 @@
         <source>lands at column %1, row %2</source>
         <translation>fica na coluna %1, linha %2</translation>
     </message>
+    <message>
+        <source>%1 to win the game</source>
+        <translation>%1 de chance de ganhar o jogo</translation>
+    </message>
 </context>
 <context>
     <name>Engine</name>
@@ -279,6 +283,13 @@
     <message>
         <source>For everyone who ever shuffled a set of dominoes on a kitchen table.</source>
         <translation>Para todos que um dia embaralharam as pedras de um dominó numa mesa de cozinha.</translation>
+    </message>
+</context>
+<context>
+    <name>NumberText</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
@@ -523,14 +534,6 @@
         <translation>Dica: abra a rodada com %1.</translation>
     </message>
     <message>
-        <source>Hint: lay %1 against %2; it scores %3.</source>
-        <translation>Dica: jogue %1 junto à %2; ela marca %3 pontos.</translation>
-    </message>
-    <message>
-        <source>Hint: lay %1 against %2.</source>
-        <translation>Dica: jogue %1 junto à %2.</translation>
-    </message>
-    <message>
         <source>Hint: no domino of yours fits; draw from the bone yard.</source>
         <translation>Dica: nenhuma pedra sua encaixa; compre do monte.</translation>
     </message>
@@ -541,6 +544,22 @@
     <message>
         <source>Your hand holds no domino at place %1.</source>
         <translation>Sua mão não tem pedra na posição %1.</translation>
+    </message>
+    <message>
+        <source>Hint: lay %1 against %2, %3 to win the game (best); it scores %4.</source>
+        <translation>Dica: jogue %1 junto à %2, %3 de chance de ganhar o jogo (a melhor); ela marca %4 pontos.</translation>
+    </message>
+    <message>
+        <source>Hint: lay %1 against %2, %3 to win the game; it scores %4.</source>
+        <translation>Dica: jogue %1 junto à %2, %3 de chance de ganhar o jogo; ela marca %4 pontos.</translation>
+    </message>
+    <message>
+        <source>Hint: lay %1 against %2, %3 to win the game (best).</source>
+        <translation>Dica: jogue %1 junto à %2, %3 de chance de ganhar o jogo (a melhor).</translation>
+    </message>
+    <message>
+        <source>Hint: lay %1 against %2, %3 to win the game.</source>
+        <translation>Dica: jogue %1 junto à %2, %3 de chance de ganhar o jogo.</translation>
     </message>
 </context>
 <context>
@@ -818,6 +837,10 @@
     <message>
         <source>&amp;System Language</source>
         <translation>Idioma do &amp;sistema</translation>
+    </message>
+    <message>
+        <source>Show &amp;Chances</source>
+        <translation>Mostrar &amp;chances</translation>
     </message>
 </context>
 </TS>

@@ -112,6 +112,10 @@ QString AccessibleNames::Landing(Board::Cell cell) {
     return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "lands at column %1, row %2")).arg(cell.column).arg(cell.row);
 }
 
+QString AccessibleNames::Chance(const QString& percent) {
+    return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "%1 to win the game")).arg(percent);
+}
+
 void AccessibleNames::NameControls(const TableControls& surface, const TableState& state) {
     for (int k = 1; k <= 28; ++k) {
         Name(surface.ControlWidget(ControlId::PicD(k)), FaceDown(k));

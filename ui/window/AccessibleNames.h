@@ -36,6 +36,9 @@ public:
     // What a mark on a tile of the hand means: "Fits", "Hint"; empty for none.
     // Where a hand tile would land if played now: "lands at column 27, row 28".
     static QString Landing(Board::Cell cell);
+    // The chance to win the game a hand tile gives, already written as a percent: "62 % to win
+    // the game".
+    static QString Chance(const QString& percent);
     static QString Mark(PictureBox::Mark mark);
 
     // Names every control of the table surface after what it shows of the table now.

@@ -2,9 +2,11 @@
 #include "Versions.h"
 #include "TileText.h"
 
+#include "Coach.h"
 #include "Game.h"
 #include "KeyboardPlay.h"
 #include "MoveAnimation.h"
+#include "NumberText.h"
 #include "PlayFieldView.h"
 #include "PlayHelp.h"
 #include "SpotSelection.h"
@@ -22,10 +24,15 @@ ClickController::ClickController(const WindowLifecycle& windows, const WindowOpt
                                  TilePictures& pictures, QObject* parent)
     : QObject(parent), windows_(windows), options_(options), pictures_(pictures) {}
 
-void ClickController::Attach(Game& game, PlayHelp& help, StatusNarrator& narrator) {
+void ClickController::Attach(Game& game, PlayHelp& help, StatusNarrator& narrator, Coach& coach) {
     game_ = &game;
     help_ = &help;
     narrator_ = &narrator;
+    coach_ = &coach;
+    connect(coach_, &Coach::ready, this, [this] {
+        if (hintWanted_) ShowHint();
+        RefreshMarks();
+    });
 }
 
 void ClickController::Connect(TableWindow& table) {
@@ -65,6 +72,7 @@ void ClickController::Connect(TableWindow& table) {
 
 void ClickController::Play(const Command& command) {
     if (game_ == nullptr) return;
+    hintWanted_ = false;
     BeginClick();
     // A click on a cell, or on another tile than the one a hint raised, forgets the hint.
     const bool keepsHint =
@@ -84,6 +92,23 @@ void ClickController::RefreshMarks() {
     surface->SetLanding(help_->Pointed(), help_->Pointed() != 0 ? marks.landing : std::nullopt);
     marks.travelling = travelling_;
     surface->PlayField()->SetMarks(marks);
+    ShowChances();
+}
+
+void ClickController::ShowChances() {
+    TableSurface* surface = windows_.Table()->Surface();
+    std::array<QString, 29> shown{};
+    if (help_->ShowChances() && coach_ != nullptr && game_ != nullptr) {
+        if (const Coach::Advice* advice = coach_->Known()) {
+            const auto chances = help_->HandChances(*advice);
+            for (std::size_t k = 1; k < chances.size(); ++k) {
+                if (chances[k]) shown[k] = NumberText::Percent(*chances[k]);
+            }
+        } else {
+            coach_->Want();
+        }
+    }
+    surface->SetHandChances(shown);
 }
 
 void ClickController::BeginClick() {
@@ -134,8 +159,16 @@ void ClickController::ShowComputerMove() {
 
 void ClickController::ShowHint() {
     if (windows_.Table() == nullptr || game_ == nullptr) return;
-    BeginClick();
+    hintWanted_ = false;
     const TableState& s = game_->State();
+    const bool playing = !game_->Picking() && s.GamePhase != Phase::PlayerOpensNext && help_->CanHint();
+    if (playing && coach_->Known() == nullptr) {
+        // The plays are weighed off the window's thread; the hint comes once they are.
+        hintWanted_ = true;
+        coach_->Want();
+        return;
+    }
+    BeginClick();
     std::optional<QString> status;
     if (game_->Picking()) {
         status = tr("Hint: pick any face-down domino; they are all alike from above.");
@@ -145,16 +178,8 @@ void ClickController::ShowHint() {
             help_->SetOpeningHint(slot);
             status = tr("Hint: open the match with %1.").arg(StatusNarrator::TileWords(*s.Player.Hand[static_cast<std::size_t>(slot)]));
         }
-    } else if (const auto play = help_->NextHint()) {
-        // The laid tile is chosen exactly as a click on a free cell beside it would.
-        if (const auto cell = SpotSelection::CellChoosing(s.board, play->target)) {
-            game_->Click(Command::At(cell->column, cell->row));
-        }
-        const QString tile = StatusNarrator::TileWords(play->tile);
-        const QString target = StatusNarrator::TileWords(s.OpenEnds[static_cast<std::size_t>(play->entry)]->face);
-        status = play->points > 0 && Versions::Of(s.options.version).countsFives
-                     ? tr("Hint: lay %1 against %2; it scores %3.").arg(tile, target).arg(play->points)
-                     : tr("Hint: lay %1 against %2.").arg(tile, target);
+    } else if (playing) {
+        status = HintPlay(*coach_->Known());
     } else if (!s.Picking && s.BoneYardCount() > 0) {
         status = tr("Hint: no domino of yours fits; draw from the bone yard.");
     } else {
@@ -166,6 +191,29 @@ void ClickController::ShowHint() {
         windows_.Table()->Surface()->Keys()->FocusHandSlot(raised);
     }
     emit hintShown();
+}
+
+QString ClickController::HintPlay(const std::vector<ai::PlayAdvice::Entry>& advice) {
+    const std::optional<PlayHelp::Hinted> hint = help_->NextHint(advice);
+    if (!hint) return QString();
+    const LegalPlay& play = hint->play;
+    const TableState& s = game_->State();
+    // The laid tile is chosen exactly as a click on a free cell beside it would.
+    if (const auto cell = SpotSelection::CellChoosing(s.board, play.target)) {
+        game_->Click(Command::At(cell->column, cell->row));
+    }
+    const QString tile = StatusNarrator::TileWords(play.tile);
+    const QString target = StatusNarrator::TileWords(s.OpenEnds[static_cast<std::size_t>(play.entry)]->face);
+    const QString chance = NumberText::Percent(hint->win);
+    if (play.points > 0 && Versions::Of(s.options.version).countsFives) {
+        const QString points = QString::number(play.points);
+        return hint->best ? tr("Hint: lay %1 against %2, %3 to win the game (best); it scores %4.")
+                                .arg(tile, target, chance, points)
+                          : tr("Hint: lay %1 against %2, %3 to win the game; it scores %4.")
+                                .arg(tile, target, chance, points);
+    }
+    return hint->best ? tr("Hint: lay %1 against %2, %3 to win the game (best).").arg(tile, target, chance)
+                      : tr("Hint: lay %1 against %2, %3 to win the game.").arg(tile, target, chance);
 }
 
 void ClickController::OnTileLaid(const TileLaid& event) {

@@ -8,9 +8,11 @@
 #include "Board.h"
 #include "Command.h"
 #include "GameEvents.h"
+#include "PlayAdvice.h"
 
 namespace dominoes {
 
+class Coach;
 class Game;
 class PlayHelp;
 class StatusNarrator;
@@ -25,9 +27,10 @@ class WindowOptions;
 // noted; once the game has answered it (its message boxes shown), the table is to be shown as
 // it stands (answered()), the focus goes back where the player works, the status line says what
 // happened, and the computer's tile travels from its hand to its cell. Game, Hint is a click of
-// its own: it chooses the laid tile of the next best play and raises its hand tile, and says so
-// on the status line. The marks on the hand and the field (playable, hint, pointed tile, the
-// cell a tile is travelling to) are set here too.
+// its own: once the coach has weighed the plays, it chooses the laid tile of the next play in
+// the ranking, raises its hand tile, and says so on the status line with the chance to win the
+// game. The marks on the hand and the field (playable, hint, pointed tile, the cell a tile is
+// travelling to, the chances of the tiles that fit) are set here too.
 class ClickController : public QObject, public GameListener {
     Q_OBJECT
 
@@ -37,15 +40,15 @@ public:
     ClickController(const WindowLifecycle& windows, const WindowOptions& options,
                     TilePictures& pictures, QObject* parent = nullptr);
 
-    // The game the clicks go to, the help that marks the tiles, and the narrator of the status
-    // line. Clicks before this reach nothing.
-    void Attach(Game& game, PlayHelp& help, StatusNarrator& narrator);
+    // The game the clicks go to, the help that marks the tiles, the narrator of the status line
+    // and the coach that weighs the plays. Clicks before this reach nothing.
+    void Attach(Game& game, PlayHelp& help, StatusNarrator& narrator, Coach& coach);
     // The clicks of a new table window go to the game from now on.
     void Connect(TableWindow& table);
 
     // One click of the player and what came of it, shown.
     void Play(const Command& command);
-    // Game, Hint.
+    // Game, Hint: at once if the plays of the table have been weighed, else when they are.
     void ShowHint();
     // The marks on the hand and the field, for the table as it stands.
     void RefreshMarks();
@@ -66,6 +69,10 @@ private:
     void AfterClick(const std::optional<QString>& status = std::nullopt);
     // The computer's tile of the last click travels from its hand to its cell.
     void ShowComputerMove();
+    // The hint for a play, with the advice for the table as it stands.
+    QString HintPlay(const std::vector<ai::PlayAdvice::Entry>& advice);
+    // The chances on the hand tiles that fit, with the option on and the advice known.
+    void ShowChances();
 
     const WindowLifecycle& windows_;
     const WindowOptions& options_;
@@ -73,6 +80,9 @@ private:
     Game* game_ = nullptr;
     PlayHelp* help_ = nullptr;
     StatusNarrator* narrator_ = nullptr;
+    Coach* coach_ = nullptr;
+    // A hint was asked for and waits for the coach.
+    bool hintWanted_ = false;
     // The computer's tile laid in the click running, and where it is still travelling to.
     std::optional<TileLaid> computerMove_;
     // The cells of the tiles laid in the click running, in order.

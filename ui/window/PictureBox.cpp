@@ -28,6 +28,7 @@ void PictureBox::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     if (!pixmap.isNull()) painter.drawPixmap(QPointF(0.0, 0.0), pixmap);
     if (mark_ != Mark::None && !picture_.isEmpty()) PaintMark(painter);
+    if (!caption_.isEmpty() && !picture_.isEmpty()) PaintCaption(painter);
     if (hasFocus()) PaintFocus(painter);
 }
 
@@ -46,6 +47,27 @@ void PictureBox::PaintMark(QPainter& painter) const {
     const QColor ink = highContrast_ ? QColor(Qt::black) : QColor(0x10, 0x10, 0x40);
     painter.setPen(QPen(ink, (raised ? 3 : 1) * unit, raised ? Qt::SolidLine : Qt::DashLine));
     painter.drawRoundedRect(tile, 2 * unit, 2 * unit);
+}
+
+// The caption on a small plate across the foot of the tile, dark on white (black in high
+// contrast), so that it reads over the pips.
+void PictureBox::PaintCaption(QPainter& painter) const {
+    const QRect tile = TileDrawing::FitIn(picture_, rect());
+    QFont small = font();
+    small.setBold(true);
+    small.setPixelSize(std::max(8, std::min(tile.width() / 4, tile.height() / 6)));
+    painter.setFont(small);
+    const QFontMetrics metrics(small);
+    const int pad = std::max(1, metrics.height() / 6);
+    QRect plate(0, 0, std::min(tile.width(), metrics.horizontalAdvance(caption_) + 4 * pad),
+                metrics.height() + pad);
+    plate.moveCenter(QPoint(tile.center().x(), tile.bottom() - pad - plate.height() / 2));
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QColor ink = highContrast_ ? QColor(Qt::black) : QColor(0x10, 0x10, 0x40);
+    painter.setPen(QPen(ink, 1));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(plate, pad * 2, pad * 2);
+    painter.drawText(plate, Qt::AlignCenter, caption_);
 }
 
 // The keyboard focus: a square frame on the edge of the box, black over white so that it shows
@@ -74,6 +96,12 @@ void PictureBox::focusInEvent(QFocusEvent* event) {
 
 void PictureBox::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
+    update();
+}
+
+void PictureBox::SetCaption(const QString& caption) {
+    if (caption == caption_) return;
+    caption_ = caption;
     update();
 }
 

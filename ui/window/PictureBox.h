@@ -32,6 +32,9 @@ public:
 
     void SetMark(Mark mark);
     Mark CurrentMark() const { return mark_; }
+    // A few words written small at the foot of the tile (a chance: "62 %"); empty for none.
+    void SetCaption(const QString& caption);
+    const QString& Caption() const { return caption_; }
     // Heavier, pure black marks for high contrast.
     void SetHighContrast(bool on);
 
@@ -58,10 +61,12 @@ protected:
 private:
     void PaintMark(QPainter& painter) const;
     void PaintFocus(QPainter& painter) const;
+    void PaintCaption(QPainter& painter) const;
 
     TilePictures& pictures_;
     Content content_;
     QString picture_;
+    QString caption_;
     Mark mark_ = Mark::None;
     bool highContrast_ = false;
     bool pressed_ = false;

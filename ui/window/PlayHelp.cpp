@@ -2,11 +2,11 @@
 
 #include "FivesCount.h"
 #include "Game.h"
-#include "GreedyStrategy.h"
 #include "SpotSelection.h"
 #include "TileText.h"
 #include "Versions.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace dominoes {
@@ -78,23 +78,46 @@ void PlayHelp::ClearHint() {
     raisedSlot_ = 0;
 }
 
-std::optional<LegalPlay> PlayHelp::NextHint() {
-    const std::vector<LegalPlay> ranked = GreedyStrategy::Ranked(game_.LegalPlaysOf(Seat::Player));
-    // Only plays a click can make: the laid tile needs a free cell that chooses it.
-    std::vector<LegalPlay> usable;
-    for (const LegalPlay& play : ranked) {
-        if (SpotSelection::CellChoosing(game_.State().board, play.target)) usable.push_back(play);
+bool PlayHelp::Clickable(const LegalPlay& play) const {
+    return SpotSelection::CellChoosing(game_.State().board, play.target).has_value();
+}
+
+bool PlayHelp::CanHint() const {
+    const std::vector<LegalPlay> plays = game_.LegalPlaysOf(Seat::Player);
+    return std::any_of(plays.begin(), plays.end(), [this](const LegalPlay& play) { return Clickable(play); });
+}
+
+std::vector<ai::PlayAdvice::Entry> PlayHelp::Ranked(const std::vector<ai::PlayAdvice::Entry>& advice) const {
+    std::vector<ai::PlayAdvice::Entry> ranked;
+    for (const ai::PlayAdvice::Entry& entry : advice) {
+        if (Clickable(entry.play)) ranked.push_back(entry);
     }
-    if (usable.empty()) {
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const ai::PlayAdvice::Entry& a, const ai::PlayAdvice::Entry& b) { return a.win > b.win; });
+    return ranked;
+}
+
+std::optional<PlayHelp::Hinted> PlayHelp::NextHint(const std::vector<ai::PlayAdvice::Entry>& advice) {
+    const std::vector<ai::PlayAdvice::Entry> ranked = Ranked(advice);
+    if (ranked.empty()) {
         ClearHint();
         return std::nullopt;
     }
-    const int next = (hintIndex_ + 1) % static_cast<int>(usable.size());
-    const LegalPlay play = usable[static_cast<std::size_t>(next)];
-    hint_ = play;
+    const int next = (hintIndex_ + 1) % static_cast<int>(ranked.size());
+    const ai::PlayAdvice::Entry& entry = ranked[static_cast<std::size_t>(next)];
+    hint_ = entry.play;
     hintIndex_ = next;
-    raisedSlot_ = play.slot;
-    return play;
+    raisedSlot_ = entry.play.slot;
+    return Hinted{entry.play, entry.win, next == 0};
+}
+
+std::array<std::optional<double>, 29> PlayHelp::HandChances(const std::vector<ai::PlayAdvice::Entry>& advice) const {
+    std::array<std::optional<double>, 29> chances{};
+    for (const ai::PlayAdvice::Entry& entry : Ranked(advice)) {
+        std::optional<double>& chance = chances[static_cast<std::size_t>(entry.play.slot)];
+        if (!chance || entry.win > *chance) chance = entry.win;
+    }
+    return chances;
 }
 
 int PlayHelp::OpeningHint() const {
@@ -163,9 +186,7 @@ std::array<PictureBox::Mark, 29> PlayHelp::HandMarks() const {
     }
     if (showPlayable_) {
         for (const LegalPlay& play : game_.LegalPlaysOf(Seat::Player)) {
-            if (SpotSelection::CellChoosing(game_.State().board, play.target)) {
-                marks[static_cast<std::size_t>(play.slot)] = PictureBox::Mark::Playable;
-            }
+            if (Clickable(play)) marks[static_cast<std::size_t>(play.slot)] = PictureBox::Mark::Playable;
         }
     }
     if (raisedSlot_ >= 1 && raisedSlot_ <= 28) {

@@ -8,6 +8,7 @@
 #include "GameEvents.h"
 #include "LegalPlay.h"
 #include "PictureBox.h"
+#include "PlayAdvice.h"
 
 namespace dominoes {
 
@@ -24,14 +25,31 @@ public:
     // Options of the window.
     void SetShowPlayable(bool show) { showPlayable_ = show; }
     bool ShowPlayable() const { return showPlayable_; }
+    void SetShowChances(bool show) { showChances_ = show; }
+    bool ShowChances() const { return showChances_; }
 
     // The pointer (or the keyboard focus) is on a tile of the player's hand, or on none (0).
     void SetPointed(int slot) { pointed_ = slot; }
     int Pointed() const { return pointed_; }
 
-    // The next hint, best first (most points at once, then the heaviest tile): the play to
-    // make. Asking again gives the next one, round to the first. Nothing when no play fits.
-    std::optional<LegalPlay> NextHint();
+    // A hint: the play to make, the chance to win the game after it, and whether it is the
+    // best of them.
+    struct Hinted {
+        LegalPlay play;
+        double win = 0;
+        bool best = false;
+    };
+    // Some play of the player can be made by a click (its laid tile has a free cell that
+    // chooses it); only those are hinted.
+    bool CanHint() const;
+    // The plays a click can make, ranked by the advice for the table as it stands: the best
+    // chance first, equal chances in the order the engine lists the plays.
+    std::vector<ai::PlayAdvice::Entry> Ranked(const std::vector<ai::PlayAdvice::Entry>& advice) const;
+    // The next hint in that ranking: asking again gives the next one, round to the first.
+    // Nothing when no play fits.
+    std::optional<Hinted> NextHint(const std::vector<ai::PlayAdvice::Entry>& advice);
+    // The chance each hand tile that fits gives (its best play's), by slot.
+    std::array<std::optional<double>, 29> HandChances(const std::vector<ai::PlayAdvice::Entry>& advice) const;
     // The tile to open a Big Six match with: the one that scores most alone; 0 for none.
     int OpeningHint() const;
     // The hint in force, until the game changes.
@@ -78,7 +96,10 @@ private:
     std::optional<Board::Cell> computerLast_;
     std::optional<Board::Cell> playerLast_;
     std::vector<Last> beforeMoves_;
+    bool Clickable(const LegalPlay& play) const;
+
     bool showPlayable_ = false;
+    bool showChances_ = false;
     int pointed_ = 0;
     std::optional<LegalPlay> hint_;
     int hintIndex_ = -1;

@@ -65,6 +65,7 @@ SessionKeeper::SessionKeeper(WindowView& view, Game& game)
     connect(&view_, &WindowView::windowOptionsChanged, this, [this] {
         settings_.SetAnimateMoves(view_.AnimateMoves());
         settings_.SetShowPlayableDominoes(view_.ShowPlayable());
+        settings_.SetShowChances(view_.ShowChances());
         settings_.SetZoom(view_.Zoom());
         settings_.SetHighContrastTiles(view_.HighContrast());
         settings_.SetLanguage(view_.LanguageChoice());
@@ -80,6 +81,7 @@ GameKeeper::Start SessionKeeper::AtStart(bool resume) {
     game_.ChooseOptions(settings_.GameOptions());
     view_.SetAnimateMoves(settings_.AnimateMoves());
     view_.SetShowPlayable(settings_.ShowPlayableDominoes());
+    view_.SetShowChances(settings_.ShowChances());
     view_.SetZoom(settings_.Zoom());
     view_.SetHighContrast(settings_.HighContrastTiles());
     // Another copy that keeps the files reads them, and writes over none of them.

@@ -98,6 +98,10 @@ void Settings::Write() {
                                     std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
 }
 
+void Settings::SetFlag(const char* key, bool on) {
+    SetValues({{key, on ? QStringLiteral("true") : QStringLiteral("false")}});
+}
+
 bool Settings::Flag(const char* key, bool fallback) const {
     const QString text = Value(key);
     if (text == QLatin1String("true")) return true;
@@ -129,15 +133,17 @@ void Settings::SetGameOptions(const Options& o) {
 
 bool Settings::AnimateMoves() const { return Flag("options/animateMoves", true); }
 void Settings::SetAnimateMoves(bool on) {
-    SetValues({{"options/animateMoves", on ? QStringLiteral("true") : QStringLiteral("false")}});
+    SetFlag("options/animateMoves", on);
 }
 bool Settings::ShowPlayableDominoes() const { return Flag("options/showPlayableDominoes", false); }
 void Settings::SetShowPlayableDominoes(bool on) {
-    SetValues({{"options/showPlayableDominoes", on ? QStringLiteral("true") : QStringLiteral("false")}});
+    SetFlag("options/showPlayableDominoes", on);
 }
+bool Settings::ShowChances() const { return Flag("options/showChances", false); }
+void Settings::SetShowChances(bool on) { SetFlag("options/showChances", on); }
 bool Settings::HighContrastTiles() const { return Flag("options/highContrastTiles", false); }
 void Settings::SetHighContrastTiles(bool on) {
-    SetValues({{"options/highContrastTiles", on ? QStringLiteral("true") : QStringLiteral("false")}});
+    SetFlag("options/highContrastTiles", on);
 }
 
 int Settings::Zoom() const { return Number("options/zoom", kMinZoom, kMaxZoom, kDefaultZoom); }

@@ -39,6 +39,8 @@ public:
     void SetAnimateMoves(bool on);
     bool ShowPlayableDominoes() const;  // default off
     void SetShowPlayableDominoes(bool on);
+    bool ShowChances() const;  // default off
+    void SetShowChances(bool on);
     bool HighContrastTiles() const;  // default off
     void SetHighContrastTiles(bool on);
     // The zoom of the table in percent, 75 to 300.
@@ -63,6 +65,7 @@ private:
     QString Value(const char* key) const;
     void SetValues(std::initializer_list<std::pair<const char*, QString>> values);
     bool Flag(const char* key, bool fallback) const;
+    void SetFlag(const char* key, bool on);
     int Number(const char* key, int low, int high, int fallback) const;
     void Write();
 

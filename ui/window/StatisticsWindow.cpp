@@ -1,8 +1,6 @@
 #include "StatisticsWindow.h"
 
-#include <QLocale>
-
-#include "Translations.h"
+#include "NumberText.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -45,12 +43,9 @@ QStringList Headings() {
             Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "Master's plays %, last 20"))};
 }
 
-// Numbers as the language in force writes them ("12,5" in German), without group separators.
-QLocale NumberLocale() { return Translations::SpokenLocale(); }
-
-QString Number(std::uint32_t n) { return NumberLocale().toString(n); }
+QString Number(std::uint32_t n) { return NumberText::Locale().toString(n); }
 QString Decimal(const std::optional<double>& value) {
-    return value ? NumberLocale().toString(*value, 'f', 1) : QStringLiteral("-");
+    return value ? NumberText::Locale().toString(*value, 'f', 1) : QStringLiteral("-");
 }
 
 bool AskByBox(QWidget* parent) {

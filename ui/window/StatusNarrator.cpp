@@ -4,7 +4,7 @@
 
 #include "EngineText.h"
 #include "TableState.h"
-#include "Translations.h"
+#include "NumberText.h"
 
 namespace dominoes {
 
@@ -167,7 +167,7 @@ QString StatusNarrator::HeldSentences(const TableState& state) {
             pips += tile->Pips();
         }
         if (tiles.isEmpty()) continue;  // the side that went out
-        const QString list = Translations::SpokenLocale().createSeparatedList(tiles);
+        const QString list = NumberText::Locale().createSeparatedList(tiles);
         // One pip has words of its own: the sources are English, which has no plural forms file.
         const bool computer = seat == Seat::Computer;
         const QString sentence =

@@ -207,13 +207,25 @@ void TableSurface::SetLanding(int slot, std::optional<Board::Cell> cell) {
     if (landingSlot_ >= 1 && landingSlot_ <= 28) DescribeHandTile(landingSlot_);
 }
 
+void TableSurface::SetHandChances(const std::array<QString, 29>& chances) {
+    if (chances == handChances_) return;
+    handChances_ = chances;
+    for (int k = 1; k <= 28; ++k) {
+        PictureControl(ControlId::ImgP(k))->SetCaption(chances[static_cast<std::size_t>(k)]);
+        DescribeHandTile(k);
+    }
+}
+
 void TableSurface::DescribeHandTile(int slot) {
     PictureBox* box = PictureControl(ControlId::ImgP(slot));
-    QString description = AccessibleNames::Mark(handMarks_[static_cast<std::size_t>(slot)]);
-    if (slot == landingSlot_ && landingCell_) {
-        const QString lands = AccessibleNames::Landing(*landingCell_);
-        description = description.isEmpty() ? lands : description + QStringLiteral("; ") + lands;
+    QStringList parts;
+    parts << AccessibleNames::Mark(handMarks_[static_cast<std::size_t>(slot)]);
+    if (const QString& chance = handChances_[static_cast<std::size_t>(slot)]; !chance.isEmpty()) {
+        parts << AccessibleNames::Chance(chance);
     }
+    if (slot == landingSlot_ && landingCell_) parts << AccessibleNames::Landing(*landingCell_);
+    parts.removeAll(QString());
+    const QString description = parts.join(QStringLiteral("; "));
     if (box->accessibleDescription() != description) box->setAccessibleDescription(description);
 }
 

@@ -54,6 +54,9 @@ public:
     // Where the hand tile of `slot` would land if played now (its description says so to a
     // screen reader); none for no tile.
     void SetLanding(int slot, std::optional<Board::Cell> cell);
+    // The chance to win the game written on each hand tile ("62 %"), by slot; empty for none.
+    // Its description says it too.
+    void SetHandChances(const std::array<QString, 29>& chances);
     // Where a control and a play field cell are, in the surface's coordinates.
     QRect ControlRect(int controlId) const;
     QRect CellRect(Board::Cell cell) const;
@@ -87,6 +90,7 @@ private:
     MoveAnimation* animation_ = nullptr;
     KeyboardPlay* keys_ = nullptr;
     std::array<PictureBox::Mark, 29> handMarks_{};
+    std::array<QString, 29> handChances_{};
     int landingSlot_ = 0;
     std::optional<Board::Cell> landingCell_;
     void DescribeHandTile(int slot);

@@ -193,6 +193,11 @@ void TableWindow::BuildMenus() {
     showPlayable_->setCheckable(true);
     options->addAction(showPlayable_);
     connect(showPlayable_, &QAction::triggered, this, &TableWindow::showPlayableChosen);
+    showChances_ = new QAction(tr("Show &Chances"), this);
+    showChances_->setObjectName(QStringLiteral("mnuShowChances"));
+    showChances_->setCheckable(true);
+    options->addAction(showChances_);
+    connect(showChances_, &QAction::triggered, this, &TableWindow::showChancesChosen);
     BuildLanguageMenu(options);
 
     BuildViewMenu();
@@ -272,9 +277,10 @@ QAction* TableWindow::LanguageAction(const QString& choice) const {
     return nullptr;
 }
 
-void TableWindow::SetWindowOptions(bool animate, bool showPlayable) {
+void TableWindow::SetWindowOptions(bool animate, bool showPlayable, bool showChances) {
     animate_->setChecked(animate);
     showPlayable_->setChecked(showPlayable);
+    showChances_->setChecked(showChances);
 }
 
 void TableWindow::SetStatus(const QString& text) {

@@ -38,8 +38,9 @@ public:
     QAction* HintAction() const { return hint_; }
     QAction* AnimateAction() const { return animate_; }
     QAction* ShowPlayableAction() const { return showPlayable_; }
+    QAction* ShowChancesAction() const { return showChances_; }
     // The window's own options, shown as check marks.
-    void SetWindowOptions(bool animate, bool showPlayable);
+    void SetWindowOptions(bool animate, bool showPlayable, bool showChances);
     // The tile size in percent of the size that fits the window, and high contrast.
     void SetViewOptions(int zoomPercent, bool highContrast);
     int ZoomPercent() const { return zoomPercent_; }
@@ -69,6 +70,7 @@ signals:
     void hintChosen();
     void animateChosen(bool on);
     void showPlayableChosen(bool on);
+    void showChancesChosen(bool on);
     void statisticsChosen();
     // View: a new tile size in percent, high contrast on or off.
     void zoomChosen(int percent);
@@ -99,6 +101,7 @@ private:
     QAction* hint_ = nullptr;
     QAction* animate_ = nullptr;
     QAction* showPlayable_ = nullptr;
+    QAction* showChances_ = nullptr;
     QAction* draw_ = nullptr;
     QAction* pass_ = nullptr;
     QAction* highContrast_ = nullptr;

@@ -77,13 +77,6 @@ QString Translations::Install(const QString& language) {
 
 QString Translations::Spoken() { return Current().language; }
 
-QLocale Translations::SpokenLocale() {
-    const QString spoken = Spoken();
-    QLocale locale = spoken.isEmpty() ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale(spoken);
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale;
-}
-
 QString Translations::HelpFileName(const QString& language) {
     if (language.isEmpty() || language == QLatin1String("en")) return QStringLiteral("help.html");
     return QStringLiteral("help_%1.html").arg(language);

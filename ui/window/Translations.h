@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -28,9 +27,6 @@ public:
     // before; English installs none. Gives the language now spoken.
     static QString Install(const QString& language);
     static QString Spoken();
-    // The conventions of the language spoken, for numbers and lists ("12,5", "a, b y c"),
-    // without group separators.
-    static QLocale SpokenLocale();
 
     // The help file's name for a language: "help.html" for English, "help_de.html" for German.
     static QString HelpFileName(const QString& language);

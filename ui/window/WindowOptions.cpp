@@ -28,6 +28,13 @@ void WindowOptions::SetShowPlayable(bool on) {
     emit changed();
 }
 
+bool WindowOptions::ShowChances() const { return help_ != nullptr && help_->ShowChances(); }
+
+void WindowOptions::SetShowChances(bool on) {
+    if (help_ != nullptr) help_->SetShowChances(on);
+    emit changed();
+}
+
 void WindowOptions::SetZoom(int percent) {
     zoom_ = ZoomLevels::Clamp(percent);
     emit changed();
@@ -52,7 +59,7 @@ void WindowOptions::SetLanguage(const QString& choice) {
 QString WindowOptions::Language() const { return Translations::Spoken(); }
 
 void WindowOptions::ShowOn(TableWindow& table) const {
-    table.SetWindowOptions(animate_, ShowPlayable());
+    table.SetWindowOptions(animate_, ShowPlayable(), ShowChances());
     table.SetViewOptions(zoom_, pictures_.HighContrast());
     table.SetLanguageChoice(languageChoice_);
 }
@@ -64,6 +71,10 @@ void WindowOptions::Connect(TableWindow& table) {
     });
     connect(&table, &TableWindow::showPlayableChosen, this, [this](bool on) {
         SetShowPlayable(on);
+        emit chosen();
+    });
+    connect(&table, &TableWindow::showChancesChosen, this, [this](bool on) {
+        SetShowChances(on);
         emit chosen();
     });
     connect(&table, &TableWindow::zoomChosen, this, [this](int percent) {

@@ -11,7 +11,8 @@ class TilePictures;
 class WindowLifecycle;
 
 // The window's own options, which the game knows nothing of: the computer's tile travels to its
-// cell (animate), the playable tiles of the hand stay marked, the tile size in percent (75 to
+// cell (animate), the playable tiles of the hand stay marked, the tiles that fit show the
+// chance to win the game they give, the tile size in percent (75 to
 // 300) of the size that fits the screen, high-contrast tiles, and the language. They outlive
 // every table window: each new one shows them as check marks (ShowOn) and its menus set them
 // (Connect). Every option set emits changed(), after which the table is to be shown again; one
@@ -24,7 +25,7 @@ public:
     WindowOptions(TilePictures& pictures, const WindowLifecycle& windows,
                   QObject* parent = nullptr);
 
-    // Show playable is kept by the play help, once there is a game.
+    // Show playable and show chances are kept by the play help, once there is a game.
     void Attach(PlayHelp& help) { help_ = &help; }
 
     // Turned off, a tile still travelling lands at once.
@@ -32,6 +33,8 @@ public:
     bool AnimateMoves() const { return animate_; }
     void SetShowPlayable(bool on);
     bool ShowPlayable() const;
+    void SetShowChances(bool on);
+    bool ShowChances() const;
     void SetZoom(int percent);
     int Zoom() const { return zoom_; }
     void SetHighContrast(bool on);

@@ -43,8 +43,9 @@ void WindowView::Attach(Game& game) {
     game.Attach(this);
     game.KeepTables(true);
     playHelp_ = std::make_unique<PlayHelp>(game);
+    coach_ = std::make_unique<Coach>(game);
     options_.Attach(*playHelp_);
-    clicks_.Attach(game, *playHelp_, narrator_);
+    clicks_.Attach(game, *playHelp_, narrator_, *coach_);
     listeners_.insert(listeners_.begin(), {&clicks_, playHelp_.get(), &narrator_});
 }
 

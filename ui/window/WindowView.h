@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ClickController.h"
+#include "Coach.h"
 #include "MessageBoxes.h"
 #include "PlayHelp.h"
 #include "StatusNarrator.h"
@@ -71,6 +72,9 @@ public:
     bool AnimateMoves() const { return options_.AnimateMoves(); }
     void SetShowPlayable(bool on) { options_.SetShowPlayable(on); }
     bool ShowPlayable() const { return options_.ShowPlayable(); }
+    // Options, Show Chances: each hand tile that fits shows the chance to win the game it gives.
+    void SetShowChances(bool on) { options_.SetShowChances(on); }
+    bool ShowChances() const { return options_.ShowChances(); }
     // Options, Language: a language of ours, or "" for the system's; the windows are made again
     // in it at once. Language() is the language spoken.
     void SetLanguage(const QString& choice) { options_.SetLanguage(choice); }
@@ -82,9 +86,12 @@ public:
     int Zoom() const { return options_.Zoom(); }
     void SetHighContrast(bool on) { options_.SetHighContrast(on); }
     bool HighContrast() const { return options_.HighContrast(); }
-    // Game, Hint: chooses the laid tile of the next best play and raises its hand tile.
+    // Game, Hint: chooses the laid tile of the next play in the coach's ranking and raises its
+    // hand tile (once the plays are weighed).
     void ShowHint() { clicks_.ShowHint(); }
     const PlayHelp* PlayHelper() const { return playHelp_.get(); }
+    // The coach that weighs the player's plays for the hint and the chances.
+    const Coach* Advisor() const { return coach_.get(); }
     void SetExitHook(ExitHook hook) { windows_.SetExitHook(std::move(hook)); }
     void SetClickHook(ClickHook hook) { clickHook_ = std::move(hook); }
 
@@ -144,6 +151,7 @@ private:
     WindowOptions options_;
     ClickController clicks_;
     std::unique_ptr<PlayHelp> playHelp_;
+    std::unique_ptr<Coach> coach_;
     StatusNarrator narrator_;
     std::vector<GameListener*> listeners_;
     ClickHook clickHook_;

@@ -46,6 +46,7 @@ TEST(KeepTest, OptionsChosenComeBackAtTheNextStart) {
         // The window's own options, chosen from their menus as the player would.
         d.Table()->AnimateAction()->trigger();
         d.Table()->ShowPlayableAction()->trigger();
+        d.Table()->ShowChancesAction()->trigger();
         d.Table()->ViewAction("mnuHighContrast")->trigger();
         d.Table()->ViewAction("mnuZoomIn")->trigger();
         d.Table()->ViewAction("mnuZoomIn")->trigger();
@@ -67,6 +68,7 @@ TEST(KeepTest, OptionsChosenComeBackAtTheNextStart) {
     const Settings& s = again.Keeper().Remembered();
     EXPECT_FALSE(s.AnimateMoves());
     EXPECT_TRUE(s.ShowPlayableDominoes());
+    EXPECT_TRUE(s.ShowChances());
     EXPECT_TRUE(s.HighContrastTiles());
     EXPECT_GT(s.Zoom(), Settings::kDefaultZoom);
     EXPECT_EQ(s.Language(), QStringLiteral("fr"));
@@ -75,6 +77,7 @@ TEST(KeepTest, OptionsChosenComeBackAtTheNextStart) {
         SCOPED_TRACE(when);
         EXPECT_FALSE(d.Table()->AnimateAction()->isChecked());
         EXPECT_TRUE(d.Table()->ShowPlayableAction()->isChecked());
+        EXPECT_TRUE(d.Table()->ShowChancesAction()->isChecked());
         EXPECT_TRUE(d.Table()->ViewAction("mnuHighContrast")->isChecked());
         EXPECT_EQ(d.Table()->ZoomPercent(), s.Zoom());
         EXPECT_TRUE(d.Table()->LanguageAction(QStringLiteral("fr"))->isChecked());
@@ -104,6 +107,7 @@ TEST(KeepTest, StoredSettingsOutOfRangeGiveTheDefaults) {
     EXPECT_EQ(s.Zoom(), Settings::kDefaultZoom);
     EXPECT_TRUE(s.AnimateMoves());
     EXPECT_FALSE(s.ShowPlayableDominoes());
+    EXPECT_FALSE(s.ShowChances());
     EXPECT_FALSE(s.TablePlace().has_value());
     EXPECT_TRUE(s.Language().isEmpty());
     Settings().SetZoom(400);

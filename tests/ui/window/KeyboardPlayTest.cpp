@@ -360,7 +360,10 @@ INSTANTIATE_TEST_SUITE_P(
                 [](TableDriver& d, const TableState&) { return d.View().TableWindowsCreated() == 2; }},
         KeyCase{"HintOnH", Qt::Key_H, Qt::NoModifier,
                 [](TableDriver& d, const TableState&) {
-                    return d.Table()->StatusLabel()->text().startsWith(QStringLiteral("Hint"));
+                    // The hint comes once the coach has weighed the plays.
+                    return QTest::qWaitFor([&d] {
+                        return d.Table()->StatusLabel()->text().startsWith(QStringLiteral("Hint"));
+                    });
                 }},
         KeyCase{"HandSlotOnItsNumber", kFirstTileKey, Qt::NoModifier,
                 [](TableDriver& d, const TableState&) {
@@ -393,7 +396,7 @@ TEST(KeyboardFlowTest, AHintTakesTheKeyboardToItsTileAndAnEmptySlotKeyIsTold) {
     int raised = 0;
     for (int i = 0; i < 30 && raised == 0; ++i) {
         ASSERT_TRUE(keys.TabTo(Area::Field));
-        d.Table()->HintAction()->trigger();
+        ASSERT_TRUE(d.AskHint());
         raised = d.View().PlayHelper()->RaisedSlot();
         if (raised == 0) d.MakeMove();
     }

@@ -55,7 +55,7 @@ TEST(MenuTest, MenusCarryTheirCaptionsAndAccessKeys) {
               (QStringList{"Zoom &In", "Zoom &Out", "&Actual Size", "&High Contrast Tiles"}));
     EXPECT_EQ(Captions(options->actions()), (QStringList{"Version", "Skill Level", "&Draw",
                                                          "&Animate Moves", "Show &Playable Dominoes",
-                                                         "&Language"}));
+                                                         "Show &Chances", "&Language"}));
     ASSERT_NE(SubMenu(options, "Version"), nullptr);
     ASSERT_NE(SubMenu(options, "Skill Level"), nullptr);
     ASSERT_NE(SubMenu(options, "&Draw"), nullptr);

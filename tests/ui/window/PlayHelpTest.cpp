@@ -4,11 +4,17 @@
 
 #include <QLabel>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <set>
 
 #include "Game.h"
 #include "TileTexts.h"
-#include "GreedyStrategy.h"
+#include "MasterPlayer.h"
+#include "PlayAdvice.h"
+#include "SeatViewBuilder.h"
+#include "StatusNarrator.h"
 #include "MoveAnimation.h"
 #include "PictureBox.h"
 #include "PlayFieldView.h"
@@ -95,7 +101,7 @@ TEST_F(PlayHelpTest, AHintIsALegalPlayMadeByOneClickOnTheRaisedTile) {
     for (int round = 0; round < 6; ++round) {
         SCOPED_TRACE(round);
         const int tables = d.View().TableWindowsCreated();
-        d.Table()->HintAction()->trigger();
+        ASSERT_TRUE(d.AskHint());
         const PlayHelp* help = d.View().PlayHelper();
         if (!help->Hint()) {
             EXPECT_TRUE(Status(d).startsWith(QStringLiteral("Hint: no domino"))) << Status(d).toStdString();
@@ -124,15 +130,82 @@ TEST_F(PlayHelpTest, AHintIsALegalPlayMadeByOneClickOnTheRaisedTile) {
     }
 }
 
-TEST_F(PlayHelpTest, AskingAgainShowsTheNextPlayBestFirst) {
-    const auto plays = d.Engine().LegalPlaysOf(Seat::Player);
-    if (plays.size() < 2) GTEST_SKIP() << "this deal has fewer than two plays";
-    d.Table()->HintAction()->trigger();
-    const LegalPlay first = *d.View().PlayHelper()->Hint();
-    d.Table()->HintAction()->trigger();
-    const LegalPlay second = *d.View().PlayHelper()->Hint();
-    EXPECT_FALSE(first == second);
-    EXPECT_FALSE(GreedyStrategy::Better(second, first)) << "best first";
+// The plays a click can make, ranked as the coach ranks them: the Master's chance to win the
+// game, best first, equal chances in the engine's order.
+std::vector<ai::PlayAdvice::Entry> Ranking(const TableDriver& d) {
+    std::vector<ai::PlayAdvice::Entry> ranked;
+    for (const ai::PlayAdvice::Entry& e : ai::PlayAdvice::For(d.State(), Seat::Player, ai::MasterPlayer())) {
+        if (SpotSelection::CellChoosing(d.State().board, e.play.target)) ranked.push_back(e);
+    }
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.win > b.win; });
+    return ranked;
+}
+
+QString Percent(double win) { return QStringLiteral("%1 %").arg(std::lround(win * 100)); }
+
+// Moves until the player has at least `plays` plays to choose from; false if none came.
+bool PlayUntilChoice(TableDriver& d, std::size_t plays) {
+    const int tables = d.View().TableWindowsCreated();
+    for (int moves = 0; moves < 40; ++moves) {
+        if (d.View().TableWindowsCreated() != tables) return false;
+        if (Ranking(d).size() >= plays) return true;
+        d.MakeMove();
+    }
+    return false;
+}
+
+TEST_F(PlayHelpTest, TheHintFollowsTheMastersRankingAndComesRoundToTheBest) {
+    ASSERT_TRUE(PlayUntilChoice(d, 2));
+    const std::vector<ai::PlayAdvice::Entry> ranked = Ranking(d);
+    const Position before = d.Engine().Save();
+    for (std::size_t ask = 0; ask <= ranked.size(); ++ask) {
+        SCOPED_TRACE(ask);
+        const ai::PlayAdvice::Entry& expected = ranked[ask % ranked.size()];
+        ASSERT_TRUE(d.AskHint());
+        ASSERT_TRUE(d.View().PlayHelper()->Hint().has_value());
+        EXPECT_EQ(*d.View().PlayHelper()->Hint(), expected.play);
+        EXPECT_EQ(d.Picture(ControlId::ImgP(expected.play.slot))->CurrentMark(), PictureBox::Mark::Raised);
+        // "Hint: lay 6-4 against 3-3, 62 % to win the game (best)." for the first only.
+        const QString target = StatusNarrator::TileWords(d.State().OpenEnds[static_cast<std::size_t>(expected.play.entry)]->face);
+        const QString said = QStringLiteral("Hint: lay %1 against %2, %3 to win the game")
+                                 .arg(StatusNarrator::TileWords(expected.play.tile), target, Percent(expected.win));
+        EXPECT_TRUE(Status(d).startsWith(said)) << Status(d).toStdString() << " / " << said.toStdString();
+        EXPECT_EQ(Status(d).contains(QStringLiteral("(best)")), ask % ranked.size() == 0) << Status(d).toStdString();
+    }
+    // Only the laid tile was chosen: the position is the one the hints started from.
+    EXPECT_TRUE(SeatViewBuilder::Build(d.State(), Seat::Player) == SeatViewBuilder::Build(before.table, Seat::Player));
+    EXPECT_EQ(d.State().board.LaidCells(), before.table.board.LaidCells());
+}
+
+TEST_F(PlayHelpTest, ShowChancesWritesAndSaysTheChanceOfEachTileThatFits) {
+    ASSERT_TRUE(PlayUntilChoice(d, 1));
+    EXPECT_FALSE(d.View().ShowChances()) << "off by default";
+    for (int k = 1; k <= 28; ++k) EXPECT_TRUE(d.Picture(ControlId::ImgP(k))->Caption().isEmpty()) << k;
+    const TableState before = d.State();
+    std::map<int, double> best;
+    for (const ai::PlayAdvice::Entry& e : Ranking(d)) best.emplace(e.play.slot, e.win);  // the first is its best
+
+    d.Table()->ShowChancesAction()->trigger();
+    ASSERT_TRUE(d.View().ShowChances());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d.View().Advisor()->Known() != nullptr; }));
+    for (int k = 1; k <= 28; ++k) {
+        SCOPED_TRACE(k);
+        const PictureBox* box = d.Picture(ControlId::ImgP(k));
+        const auto chance = best.find(k);
+        if (chance == best.end()) {
+            EXPECT_TRUE(box->Caption().isEmpty());
+            EXPECT_FALSE(box->accessibleDescription().contains(QStringLiteral("to win")));
+            continue;
+        }
+        EXPECT_EQ(box->Caption(), Percent(chance->second));
+        EXPECT_TRUE(box->accessibleDescription().contains(Percent(chance->second) + QStringLiteral(" to win the game")))
+            << box->accessibleDescription().toStdString();
+    }
+    EXPECT_EQ(d.State(), before) << "the chances change nothing in the game";
+
+    d.Table()->ShowChancesAction()->trigger();
+    for (int k = 1; k <= 28; ++k) EXPECT_TRUE(d.Picture(ControlId::ImgP(k))->Caption().isEmpty()) << k;
 }
 
 TEST_F(PlayHelpTest, ChoosingACellMarksTheTilesThatFitAndPointingShowsTheLanding) {

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <algorithm>
+#include <QTest>
 #include <map>
 
 #include "Game.h"
@@ -182,6 +183,22 @@ TEST(StatisticsTest, ThePlayersPlaysAreWeighedAgainstTheMastersChoice) {
     }
     KeptTable next(32);
     EXPECT_EQ(next.Keeper().Stats().Numbers().RunningGamePlays(), expected) << "kept for the next run";
+}
+
+// The coach's hint, shown once the plays are weighed, marks the running game as one with hints;
+// the chances on the tiles do not.
+TEST(StatisticsTest, TheCoachsHintMarksTheGameAndTheChancesDoNot) {
+    PlayerFolders folders;
+    KeptTable run(21);
+    TableDriver& d = run.Driver();
+    d.PickHand();
+    while (d.Engine().LegalPlaysOf(Seat::Player).empty() && !d.Picking()) d.MakeMove();
+    d.Table()->ShowChancesAction()->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d.View().Advisor()->Known() != nullptr; }));
+    EXPECT_FALSE(run.Keeper().Stats().Numbers().RunningGameUsedHint());
+    ASSERT_TRUE(d.AskHint());
+    ASSERT_TRUE(d.View().PlayHelper()->Hint().has_value());
+    EXPECT_TRUE(run.Keeper().Stats().Numbers().RunningGameUsedHint());
 }
 
 TEST(StatisticsTest, ResetAsksFirstAndThenSetsEveryCountToZero) {

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 #include <array>
@@ -162,6 +163,13 @@ void TableDriver::ClickCell(int column, int row) {
 
 void TableDriver::Choose(Menu entry) {
     if (Table() != nullptr) Table()->MenuAction(entry)->trigger();
+}
+
+bool TableDriver::AskHint() {
+    if (Table() == nullptr) return false;
+    QSignalSpy shown(view_, &WindowView::hintShown);
+    Table()->HintAction()->trigger();
+    return shown.count() > 0 || shown.wait(10000);
 }
 
 std::optional<ShownMessage> TableDriver::LastMessage() const {

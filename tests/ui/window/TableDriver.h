@@ -84,6 +84,9 @@ public:
     // double-click event in place of the second press, release.
     static void DoubleClick(QWidget* widget, QPoint at);
     void Choose(Menu entry);
+    // Game, Hint, and the wait for the coach to have weighed the plays: true once the hint is
+    // shown.
+    bool AskHint();
 
     // Every difference between the window and the model: controls, pictures, captions,
     // check marks, cells, current cell. Empty when the window shows the model.

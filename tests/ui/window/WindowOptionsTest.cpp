@@ -1,4 +1,4 @@
-// The window's own options (animate, show playable, tile size, high contrast, language): every
+// The window's own options (animate, show playable, show chances, tile size, high contrast, language): every
 // table window's option menus set them, each choice once and said to be kept; a new table
 // window shows them as they stand; and a choice the window does not have is brought back to one
 // it has, leaving the game alone.
@@ -73,6 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"ShowPlayable", "mnuShowPlayable",
                    [](const WindowView& view) { return view.ShowPlayable(); },
                    [](const TableWindow& window) { return Checked(window, "mnuShowPlayable"); }},
+        OptionCase{"ShowChances", "mnuShowChances",
+                   [](const WindowView& view) { return view.ShowChances(); },
+                   [](const TableWindow& window) { return Checked(window, "mnuShowChances"); }},
         OptionCase{"HighContrast", "mnuHighContrast",
                    [](const WindowView& view) { return view.HighContrast(); },
                    [](const TableWindow& window) { return Checked(window, "mnuHighContrast"); }},
@@ -92,6 +95,7 @@ TEST(WindowOptionsTest, ANewTableWindowShowsEveryOptionAsItStands) {
     TableDriver d(kSeed);
     d.View().SetAnimateMoves(true);
     d.View().SetShowPlayable(true);
+    d.View().SetShowChances(true);
     d.View().SetZoom(150);
     d.View().SetHighContrast(true);
     d.View().SetLanguage(QStringLiteral("es"));
@@ -100,6 +104,7 @@ TEST(WindowOptionsTest, ANewTableWindowShowsEveryOptionAsItStands) {
     const TableWindow& table = *d.Table();
     EXPECT_TRUE(table.AnimateAction()->isChecked());
     EXPECT_TRUE(table.ShowPlayableAction()->isChecked());
+    EXPECT_TRUE(table.ShowChancesAction()->isChecked());
     EXPECT_EQ(table.ZoomPercent(), 150);
     EXPECT_TRUE(table.ViewAction("mnuHighContrast")->isChecked());
     EXPECT_TRUE(table.LanguageAction(QStringLiteral("es"))->isChecked());
