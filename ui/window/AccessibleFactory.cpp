@@ -1,6 +1,9 @@
 #include "AccessibleFactory.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
+
+#include "Announcer.h"
 
 #include "PictureBox.h"
 #include "PictureBoxAccessible.h"
@@ -21,6 +24,9 @@ QAccessibleInterface* AccessibleFactory::Create(const QString& /*className*/, QO
     // Asked first with the object's own class, so a cast finds it at once.
     if (auto* box = qobject_cast<PictureBox*>(object)) return new PictureBoxAccessible(box);
     if (auto* field = qobject_cast<PlayFieldView*>(object)) return new PlayFieldAccessible(field);
+    if (auto* announcer = qobject_cast<Announcer*>(object)) {
+        return new QAccessibleWidget(announcer, QAccessible::Notification);
+    }
     return nullptr;
 }
 

@@ -16,6 +16,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include "Announcer.h"
 #include "PlayFieldView.h"
 #include "TableState.h"
 #include "TableSurface.h"
@@ -64,6 +65,7 @@ TableWindow::TableWindow(TilePictures& pictures, QWidget* parent) : QMainWindow(
     keeping_->setStyleSheet(QStringLiteral("QLabel { color: #7a1500; font-weight: bold; }"));
     keeping_->hide();
     statusBar()->addPermanentWidget(keeping_, 1);
+    announcer_ = new Announcer(this);
 }
 
 void TableWindow::SetKeepingNotice(const QString& text) {
@@ -74,6 +76,7 @@ void TableWindow::SetKeepingNotice(const QString& text) {
     if (text.isEmpty()) return;
     QAccessibleEvent changed(keeping_, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
+    announcer_->Announce(text);
 }
 
 QAction* TableWindow::AddCommand(QMenu* menu, const char* objectName, const QString& caption,
@@ -285,7 +288,9 @@ void TableWindow::SetWindowOptions(bool animate, bool showPlayable, bool showCha
 
 void TableWindow::SetStatus(const QString& text) {
     // A new line is told to screen readers by the label itself; the same line again is told
-    // here, so that a reader says it again when it comes again. Either way, once.
+    // here, so that a reader says it again when it comes again. Either way, once. Readers that
+    // do not follow a label hear it from the announcer.
+    announcer_->Announce(text);
     if (status_->text() != text) {
         status_->setText(text);
         return;

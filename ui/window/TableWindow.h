@@ -14,6 +14,7 @@ class QScrollArea;
 
 namespace dominoes {
 
+class Announcer;
 class TableSurface;
 class TilePictures;
 struct TableState;
@@ -55,6 +56,7 @@ public:
     // is told to screen readers.
     void SetKeepingNotice(const QString& text);
     QLabel* KeepingLabel() const { return keeping_; }
+    Announcer* StatusAnnouncer() const { return announcer_; }
     QAction* StatisticsAction() const { return statistics_; }
 
     TableSurface* Surface() const { return surface_; }
@@ -107,6 +109,7 @@ private:
     QAction* highContrast_ = nullptr;
     QLabel* status_ = nullptr;
     QLabel* keeping_ = nullptr;
+    Announcer* announcer_ = nullptr;
     QAction* statistics_ = nullptr;
     std::vector<QAction*> languages_;
     QMetaObject::Connection focusFollower_;

@@ -207,15 +207,23 @@ class Reader:
         self.Atspi = Atspi
         self.GLib = GLib
         self.names_heard = []
+        # What the notifications said as they came into sight (a reader speaks these).
+        self.announced = []
         # When OK was last pressed: a press is a click of a tenth of a second, which a second
         # press in that time starts again, so boxes are pressed once in a while only.
         self.pressed_at = -1e9
         self.listener = Atspi.EventListener.new(self._heard)
         self.listener.register("object:property-change:accessible-name")
+        self.listener.register("object:state-changed:showing")
 
     def _heard(self, event):
         try:
-            self.names_heard.append(event.source.get_name())
+            notification = event.source.get_role() == self.Atspi.Role.NOTIFICATION
+            if event.type.startswith("object:state-changed:showing"):
+                if notification and event.detail1 == 1:
+                    self.announced.append(event.source.get_name())
+            elif not notification:
+                self.names_heard.append(event.source.get_name())
         except Exception:  # the source may be gone already
             pass
 
@@ -456,6 +464,9 @@ def play(reader, game):
         reader.pump()
         told = [n for n in reader.names_heard if n == answered]
         check(len(told) == 1, "the status line was told once (%d times)" % len(told))
+        announced = [n for n in reader.announced if n == answered]
+        check(len(announced) == 1,
+              "the status line was announced once, as a notification (%d times)" % len(announced))
 
     # Game > Exit ends the program.
     exits = reader.find(window, name="Exit", role=Atspi.Role.MENU_ITEM)
