@@ -14,7 +14,7 @@ PACKAGES=(
   qt6-base-dev libgl-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   xvfb xauth x11-apps imagemagick fonts-dejavu-core
-  dbus-x11 at-spi2-core python3-gi gir1.2-atspi-2.0
+  dbus-x11 at-spi2-core python3-gi gir1.2-atspi-2.0 orca xdotool
   dpkg-dev desktop-file-utils appstream lintian
 )
 

@@ -1,0 +1,170 @@
+#!/usr/bin/python3
+"""What a real screen reader says while the game is played by keys alone.
+
+Starts a virtual X server and a D-Bus session of its own (as atspi_check.py does), then Orca
+with its speech written to its debug file instead of a voice, then `dominoes --seed N`. It
+presses keys as a blind player would: picks a hand, answers the opening box, asks for a hint and
+draws from the bone yard, and after each key checks what Orca spoke: the hint's status line once,
+as it came, and the tile drawn once. Everything Orca said is kept as a transcript.
+
+Usage: orca_check.py PROGRAM TRANSCRIPT [SEED]
+Exit status: 0 passed, 1 failed, 77 skipped (no Orca, X server, D-Bus or xdotool here).
+"""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from atspi_check import SKIP, Failure, Session, _end, check  # noqa: E402
+
+DEADLINE = 150  # seconds for the whole run
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{")
+
+
+class Orca:
+    """Orca, speaking into its debug file."""
+
+    def __init__(self, session):
+        self.log = os.path.join(session.runtime, "orca-debug.out")
+        self.session = session
+        # Orca writes its debug file through a buffer it never flushes: it is started with that
+        # one file opened line by line, so that what it says can be read as it says it.
+        launcher = (
+            "import builtins, sys\n"
+            "plain = builtins.open\n"
+            "def lines(file, mode='r', *rest, **named):\n"
+            "    if file == sys.argv[-1] and 'w' in mode:\n"
+            "        return plain(file, mode, buffering=1)\n"
+            "    return plain(file, mode, *rest, **named)\n"
+            "builtins.open = lines\n"
+            "sys.argv[0] = '/usr/bin/orca'\n"
+            "exec(compile(plain('/usr/bin/orca').read(), '/usr/bin/orca', 'exec'))\n")
+        self.process = session._start(
+            ["/usr/bin/python3", "-c", launcher, "-d", "speech", "-d", "braille",
+             "--debug-file", self.log],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.heard = 0  # utterances already looked at
+
+    def spoken(self):
+        try:
+            with open(self.log, encoding="utf-8", errors="replace") as f:
+                return [m.group(1) for m in map(SPOKEN.search, f) if m]
+        except OSError:
+            return []
+
+    def ready(self, timeout=30):
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            try:
+                with open(self.log, encoding="utf-8", errors="replace") as f:
+                    if "ORCA: Starting registry" in f.read():
+                        return
+            except OSError:
+                pass
+            if self.process.poll() is not None:
+                raise Failure("Orca ended as it started")
+            time.sleep(0.1)
+        raise Failure("Orca did not start")
+
+    def new(self):
+        """What was spoken since the last call."""
+        all_spoken = self.spoken()
+        fresh = all_spoken[self.heard:]
+        self.heard = len(all_spoken)
+        return fresh
+
+    def wait(self, what, found, timeout=15, settle=1.0):
+        """Waits until an utterance satisfies `found`, then listens `settle` seconds more, and
+        gives everything spoken since the last look."""
+        end = time.monotonic() + timeout
+        said = []
+        while time.monotonic() < end:
+            said += self.new()
+            if any(found(s) for s in said):
+                time.sleep(settle)
+                return said + self.new()
+            if self.process.poll() is not None:
+                raise Failure("Orca ended while waiting for " + what)
+            time.sleep(0.1)
+        raise Failure("Orca never said %s; it said %r" % (what, said))
+
+
+def keys(session, *names):
+    for name in names:
+        subprocess.run(["xdotool", "key", "--clearmodifiers", name], env=session.env, check=True)
+        time.sleep(0.3)
+
+
+def play(session, orca, program, seed):
+    orca.ready()
+    game = session.run([program, "--seed", seed], cwd=os.path.dirname(program))
+    try:
+        orca.wait("the splash or the table", lambda s: s.startswith("Dominoes"), timeout=30)
+        keys(session, "space")  # a key skips the splash
+        orca.wait("the first face-down tile", lambda s: s.startswith("Face-down domino"))
+        # Enter picks the tile with the focus; the focus goes on to the next.
+        for _ in range(5):
+            keys(session, "Return")
+            time.sleep(0.5)
+        said = orca.wait("the opening box", lambda s: s.startswith("alert "))
+        check(any(s.startswith("notification You took ") for s in said),
+              "each pick is told: %r" % [s for s in said if s.startswith("notification")])
+        keys(session, "Return")
+        said = orca.wait("the table after the opening",
+                         lambda s: s.startswith("notification") and s.endswith("Your turn."))
+
+        keys(session, "h")
+        said = orca.wait("the hint", lambda s: s.startswith("notification Hint: "))
+        hints = [s for s in said if s.startswith("notification Hint: ")]
+        check(len(hints) == 1, "the hint is spoken once: %r" % hints)
+
+        keys(session, "d")
+        said = orca.wait("the draw", lambda s: s.startswith("notification You drew "))
+        draws = [s for s in said if s.startswith("notification You drew ")]
+        check(len(draws) == 1 and re.search(r"You drew \d-\d\.", draws[0]),
+              "the tile drawn is spoken once, by name: %r" % draws)
+    finally:
+        _end(game)
+
+
+def main():
+    if len(sys.argv) < 3:
+        print(__doc__)
+        return 2
+    program = os.path.abspath(sys.argv[1])
+    transcript = os.path.abspath(sys.argv[2])
+    seed = sys.argv[3] if len(sys.argv) > 3 else "7"
+    for tool in ("Xvfb", "dbus-daemon", "orca", "xdotool"):
+        if shutil.which(tool) is None:
+            print("skipped: %s is not installed" % tool)
+            return SKIP
+
+    signal.signal(signal.SIGALRM, lambda *_: (_ for _ in ()).throw(Failure("the run took too long")))
+    signal.signal(signal.SIGTERM, lambda *_: (_ for _ in ()).throw(Failure("stopped")))
+    signal.alarm(DEADLINE)
+    session = Session()
+    orca = None
+    try:
+        session.open()
+        orca = Orca(session)
+        play(session, orca, program, seed)
+        return 0
+    except Failure as failure:
+        print("FAILED:", failure, flush=True)
+        return 1
+    finally:
+        signal.alarm(0)
+        if orca is not None:
+            os.makedirs(os.path.dirname(transcript), exist_ok=True)
+            with open(transcript, "w", encoding="utf-8") as f:
+                f.write("\n".join(orca.spoken()) + "\n")
+        session.close()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
