@@ -55,6 +55,8 @@ public:
     void SetKeepingNotice(const QString& text);
     QLabel* KeepingLabel() const { return keeping_; }
     QAction* StatisticsAction() const { return statistics_; }
+    // Game, Review Match...: enabled once a match has been finished in this run.
+    QAction* ReviewAction() const { return review_; }
 
     TableSurface* Surface() const { return surface_; }
     QAction* MenuAction(Menu entry) const { return actions_[static_cast<std::size_t>(entry)]; }
@@ -70,6 +72,7 @@ signals:
     void animateChosen(bool on);
     void showPlayableChosen(bool on);
     void statisticsChosen();
+    void reviewChosen();
     // View: a new tile size in percent, high contrast on or off.
     void zoomChosen(int percent);
     void highContrastChosen(bool on);
@@ -105,6 +108,7 @@ private:
     QLabel* status_ = nullptr;
     QLabel* keeping_ = nullptr;
     QAction* statistics_ = nullptr;
+    QAction* review_ = nullptr;
     std::vector<QAction*> languages_;
     QMetaObject::Connection focusFollower_;
     int zoomPercent_ = 100;

@@ -5,6 +5,7 @@
 #include "EngineText.h"
 #include "Game.h"
 #include "PlayFieldView.h"
+#include "ReviewWindow.h"
 #include "SplashWindow.h"
 #include "TableSurface.h"
 #include "TableWindow.h"
@@ -34,7 +35,9 @@ WindowView::WindowView(QObject* parent)
     connect(&clicks_, &ClickController::hintShown, this, &WindowView::hintShown);
 }
 
-WindowView::~WindowView() = default;
+WindowView::~WindowView() { delete review_.data(); }
+
+ReviewWindow* WindowView::Review() const { return review_.data(); }
 
 void WindowView::Attach(Game& game) {
     game_ = &game;
@@ -46,6 +49,18 @@ void WindowView::Attach(Game& game) {
     options_.Attach(*playHelp_);
     clicks_.Attach(game, *playHelp_, narrator_);
     listeners_.insert(listeners_.begin(), {&clicks_, playHelp_.get(), &narrator_});
+    recorder_ = std::make_unique<MatchRecorder>(game);
+}
+
+void WindowView::ShowReview() {
+    if (!recorder_ || !recorder_->LastFinished()) return;
+    // A review open shows the match it was opened on; a new one replaces it.
+    delete review_.data();
+    review_ = new ReviewWindow(*recorder_->LastFinished(), pictures_, reviewSettings_);
+    review_->setAttribute(Qt::WA_DeleteOnClose);
+    review_->show();
+    review_->raise();
+    review_->activateWindow();
 }
 
 void WindowView::OpenTable(SplashWindow* splash) {
@@ -62,6 +77,7 @@ void WindowView::Refresh() {
     if (table == nullptr || game_ == nullptr) return;
     table->Mirror(game_->State());
     table->SetTakeBack(game_->CanUndo(), game_->CanRedo());
+    table->ReviewAction()->setEnabled(recorder_ && recorder_->LastFinished().has_value());
     options_.ShowOn(*table);
     clicks_.RefreshMarks();
 }
@@ -70,6 +86,7 @@ void WindowView::LoadTable(TableWindow& table) {
     clicks_.Connect(table);
     options_.Connect(table);
     connect(&table, &TableWindow::statisticsChosen, this, &WindowView::statisticsChosen);
+    connect(&table, &TableWindow::reviewChosen, this, &WindowView::ShowReview);
     table.SetKeepingNotice(keepingNotice_);
     Refresh();
 }

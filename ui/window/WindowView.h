@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "ClickController.h"
+#include "MasterSearch.h"
+#include "MatchRecorder.h"
 #include "MessageBoxes.h"
 #include "PlayHelp.h"
 #include "StatusNarrator.h"
@@ -21,6 +24,7 @@ namespace dominoes {
 class Game;
 class HelpWindow;
 class InterstitialWindow;
+class ReviewWindow;
 class SplashWindow;
 class TableWindow;
 
@@ -104,6 +108,13 @@ public:
     std::optional<WindowPlace> TablePlace() const { return windows_.TablePlace(); }
     void SetTablePlace(std::optional<WindowPlace> place) { windows_.SetTablePlace(place); }
 
+    // The matches played are recorded (MatchRecorder); Game, Review Match... opens the review
+    // of the last one finished, weighed with `settings` (the Master's own by default).
+    const MatchRecorder* Recorder() const { return recorder_.get(); }
+    void ShowReview();
+    ReviewWindow* Review() const;
+    void SetReviewSettings(const ai::SearchSettings& settings) { reviewSettings_ = settings; }
+
     // The game's view.
     void ShowTable(const TableState& table) override;
     void ShowMessage(const Message& message) override;
@@ -149,6 +160,9 @@ private:
     ClickHook clickHook_;
     QString keepingNotice_;
     const TableState* shown_ = nullptr;
+    std::unique_ptr<MatchRecorder> recorder_;
+    QPointer<ReviewWindow> review_;
+    ai::SearchSettings reviewSettings_;
 };
 
 }  // namespace dominoes

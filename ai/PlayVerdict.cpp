@@ -1,0 +1,63 @@
+#include "PlayVerdict.h"
+
+#include "PlayAdvice.h"
+
+namespace dominoes::ai {
+
+namespace {
+
+bool Same(const LegalPlay& play, const TileLaid& laid) {
+    return play.slot == laid.slot && play.cell.column == laid.cell.column &&
+           play.cell.row == laid.cell.row;
+}
+
+}  // namespace
+
+double PlayVerdict::Lost() const {
+    const double lost = (best - made) * 100.0;
+    return lost > 0 ? lost : 0.0;
+}
+
+PlayVerdict::Mark PlayVerdict::Marked() const {
+    const double lost = Lost();
+    if (lost >= kBlunder) return Mark::Blunder;
+    if (lost >= kMistake) return Mark::Mistake;
+    return Mark::None;
+}
+
+std::optional<PlayVerdict> PlayVerdict::Judge(const TableState& before, const TileLaid& laid,
+                                              const MasterPlayer& master) {
+    if (laid.opening) return std::nullopt;
+    const std::vector<PlayAdvice::Entry> advice = PlayAdvice::For(before, laid.seat, master);
+    const PlayAdvice::Entry* made = nullptr;
+    const PlayAdvice::Entry* best = nullptr;
+    for (const PlayAdvice::Entry& entry : advice) {
+        if (made == nullptr && Same(entry.play, laid)) made = &entry;
+        // The earlier of equal chances, as the Master chooses.
+        if (best == nullptr || entry.win > best->win) best = &entry;
+    }
+    if (made == nullptr) return std::nullopt;
+    PlayVerdict verdict;
+    verdict.best = best->win;
+    verdict.made = made->win;
+    verdict.play = made->play;
+    if (made->win < best->win) verdict.preferred = best->play;
+    return verdict;
+}
+
+void VerdictSummary::Add(const PlayVerdict& verdict) {
+    ++plays;
+    if (verdict.Matched()) ++matched;
+    switch (verdict.Marked()) {
+        case PlayVerdict::Mark::Mistake: ++mistakes; break;
+        case PlayVerdict::Mark::Blunder: ++blunders; break;
+        case PlayVerdict::Mark::None: break;
+    }
+    lost += verdict.Lost();
+}
+
+double VerdictSummary::Share() const {
+    return plays == 0 ? 1.0 : static_cast<double>(matched) / plays;
+}
+
+}  // namespace dominoes::ai
