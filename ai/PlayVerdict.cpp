@@ -19,7 +19,8 @@ double PlayVerdict::Lost() const {
 }
 
 PlayVerdict::Mark PlayVerdict::Marked() const {
-    const double lost = Lost();
+    // 0.6 - 0.5 comes to 9.999... points: a hair below an edge is on it.
+    const double lost = Lost() + 1e-9;
     if (lost >= kBlunder) return Mark::Blunder;
     if (lost >= kMistake) return Mark::Mistake;
     return Mark::None;

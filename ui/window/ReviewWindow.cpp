@@ -10,6 +10,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "AccessibleNames.h"
 #include "PlayFieldView.h"
@@ -35,9 +36,8 @@ QString Percent(double chance) {
     return ReviewWindow::tr("%1%", "a percentage").arg(locale.toString(chance * 100.0, 'f', 0));
 }
 
-QString Points(double points) {
-    return Translations::SpokenLocale().toString(points, 'f', 0);
-}
+// Points of chance, whole.
+int Rounded(double points) { return static_cast<int>(std::lround(points)); }
 
 // The tiles of a hand, in slot order.
 std::vector<Tile> HandOf(const TableState& table, Seat seat) {
@@ -235,6 +235,8 @@ void ReviewWindow::Show(int move) {
 }
 
 void ReviewWindow::SetSpoken(QLabel* label, const QString& text) {
+    // A label with nothing to say (no opinion on the computer's moves) is not read at all.
+    label->setVisible(!text.isEmpty());
     label->setText(text);
     label->setAccessibleName(text);
     // Told to screen readers each time, as the status line of the table is.
@@ -268,7 +270,7 @@ void ReviewWindow::ShowHands(const TableState& table) {
     };
     draw(computerHand_, Seat::Computer, tr("The computer's hand: %1"));
     draw(playerHand_, Seat::Player, tr("Your hand: %1"));
-    boneYard_->setText(tr("Bone yard: %n tile(s) left", nullptr, table.BoneYardCount()));
+    boneYard_->setText(tr("Bone yard: %n left", nullptr, table.BoneYardCount()));
     boneYard_->setAccessibleName(boneYard_->text());
 }
 
@@ -289,13 +291,14 @@ QString ReviewWindow::Describe(int move) const {
                        .arg(laid->cell.column)
                        .arg(laid->cell.row);
         }
-        if (laid->points > 0) said += QLatin1Char(' ') + tr("It scores %n point(s).", nullptr, laid->points);
+        if (laid->points > 0) said += QLatin1Char(' ') + tr("Count points: %n.", nullptr, laid->points);
         return said;
     }
     if (const auto* drew = std::get_if<Outcome::Drew>(&m.event)) {
+        // The player draws one tile a click; the computer's draws of a turn come together.
         return drew->seat == Seat::Player
-                   ? tr("You draw %n tile(s) from the bone yard.", nullptr, drew->count)
-                   : tr("The computer draws %n tile(s) from the bone yard.", nullptr, drew->count);
+                   ? tr("You draw from the bone yard.")
+                   : tr("The computer draws from the bone yard: %n drawn.", nullptr, drew->count);
     }
     if (const auto* passed = std::get_if<Outcome::Passed>(&m.event)) {
         return passed->seat == Seat::Player ? tr("You pass.") : tr("The computer passes.");
@@ -303,8 +306,8 @@ QString ReviewWindow::Describe(int move) const {
     const auto& ended = std::get<MatchEnded>(m.event);
     if (!ended.winner) return tr("The match ends blocked, with equal pips: nobody scores.");
     return *ended.winner == Seat::Player
-               ? tr("The match ends: you win it with %n point(s).", nullptr, ended.playerScore)
-               : tr("The match ends: the computer wins it with %n point(s).", nullptr,
+               ? tr("The match ends: you win it and score %n.", nullptr, ended.playerScore)
+               : tr("The match ends: the computer wins it and scores %n.", nullptr,
                     ended.computerScore);
 }
 
@@ -329,10 +332,10 @@ QString ReviewWindow::Opinion(int move) const {
                                    .arg(best.cell.row);
     switch (verdict->Marked()) {
         case ai::PlayVerdict::Mark::Blunder:
-            said += QLatin1Char(' ') + tr("A blunder: it cost %1 points of chance.").arg(Points(verdict->Lost()));
+            said += QLatin1Char(' ') + tr("A blunder: it cost %n points of chance.", nullptr, Rounded(verdict->Lost()));
             break;
         case ai::PlayVerdict::Mark::Mistake:
-            said += QLatin1Char(' ') + tr("A mistake: it cost %1 points of chance.").arg(Points(verdict->Lost()));
+            said += QLatin1Char(' ') + tr("A mistake: it cost %n points of chance.", nullptr, Rounded(verdict->Lost()));
             break;
         case ai::PlayVerdict::Mark::None: break;
     }
@@ -347,15 +350,13 @@ QString ReviewWindow::OpinionText() const {
 QString ReviewWindow::SummaryText() const {
     if (jobs_.empty()) return tr("You made no play for the Master to weigh in this match.");
     if (!Weighed()) {
-        return tr("The Master has weighed %1 of your %n play(s).", nullptr,
-                  static_cast<int>(jobs_.size()))
+        return tr("Plays weighed by the Master: %1 of %n.", nullptr, static_cast<int>(jobs_.size()))
             .arg(weighed_);
     }
-    return tr("The Master's choice in %1 of your %n play(s) (%2); chance lost in all: %3 points.",
-              nullptr, summary_.plays)
-        .arg(summary_.matched)
-        .arg(Percent(summary_.Share()))
-        .arg(Points(summary_.lost));
+    return tr("Your plays that were the Master's choice: %1 of %n (%2).", nullptr, summary_.plays)
+               .arg(summary_.matched)
+               .arg(Percent(summary_.Share())) +
+           QLatin1Char(' ') + tr("Chance lost in all, in points: %n.", nullptr, Rounded(summary_.lost));
 }
 
 QString ReviewWindow::ListLine(int move) const {
