@@ -766,6 +766,14 @@
         <source>(mistake)</source>
         <translation>(Fehler)</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Du</translation>
+    </message>
 </context>
 <context>
     <name>dominoes::SessionKeeper</name>

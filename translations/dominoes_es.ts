@@ -766,6 +766,14 @@
         <source>(mistake)</source>
         <translation>(error)</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordenador</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Tú</translation>
+    </message>
 </context>
 <context>
     <name>dominoes::SessionKeeper</name>

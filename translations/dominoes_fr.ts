@@ -766,6 +766,14 @@
         <source>(mistake)</source>
         <translation>(erreur)</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Vous</translation>
+    </message>
 </context>
 <context>
     <name>dominoes::SessionKeeper</name>

@@ -766,6 +766,14 @@
         <source>(mistake)</source>
         <translation>(erro)</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computador</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Você</translation>
+    </message>
 </context>
 <context>
     <name>dominoes::SessionKeeper</name>

@@ -92,18 +92,26 @@ void ReviewWindow::Build() {
 
     auto* middle = new QHBoxLayout;
     auto* board = new QVBoxLayout;
-    computerHand_ = new QLabel(this);
-    computerHand_->setObjectName(QStringLiteral("lblComputerHand"));
-    board->addWidget(computerHand_);
+    // Each hand with a caption before it.
+    const auto hand = [this, board](const char* name, const QString& caption) {
+        auto* row = new QHBoxLayout;
+        auto* title = new QLabel(caption, this);
+        title->setMinimumWidth(120);
+        row->addWidget(title);
+        auto* tiles = new QLabel(this);
+        tiles->setObjectName(QString::fromLatin1(name));
+        row->addWidget(tiles, 1);
+        board->addLayout(row);
+        return tiles;
+    };
+    computerHand_ = hand("lblComputerHand", tr("Computer"));
     field_ = new PlayFieldView(pictures_, this);
     field_->setObjectName(QStringLiteral("picReviewField"));
     field_->setAccessibleName(tr("Board"));
     // Read only: the review's keys are the window's, and a click on a cell does nothing.
     field_->setFocusPolicy(Qt::NoFocus);
     board->addWidget(field_, 1);
-    playerHand_ = new QLabel(this);
-    playerHand_->setObjectName(QStringLiteral("lblPlayerHand"));
-    board->addWidget(playerHand_);
+    playerHand_ = hand("lblPlayerHand", tr("You"));
     boneYard_ = new QLabel(this);
     boneYard_->setObjectName(QStringLiteral("lblBoneYard"));
     board->addWidget(boneYard_);
