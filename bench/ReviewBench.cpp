@@ -12,6 +12,7 @@
 #include "Game.h"
 #include "MasterPlayer.h"
 #include "PlayVerdict.h"
+#include "VerdictSummary.h"
 #include "SpotSelection.h"
 
 namespace {

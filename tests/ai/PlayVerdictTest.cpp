@@ -1,4 +1,5 @@
 #include "PlayVerdict.h"
+#include "VerdictSummary.h"
 
 #include <gtest/gtest.h>
 

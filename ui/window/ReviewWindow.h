@@ -9,6 +9,7 @@
 #include "MasterSearch.h"
 #include "MatchRecorder.h"
 #include "PlayVerdict.h"
+#include "VerdictSummary.h"
 
 class QLabel;
 class QListWidget;

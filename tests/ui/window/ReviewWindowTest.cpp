@@ -311,6 +311,24 @@ TEST(ReviewWindowTest, ClosingTheWindowWhileItWeighsStopsTheWork) {
     EXPECT_NE(Open(d), nullptr);
 }
 
+// A weighing that takes longer than half a second shows its progress: nothing at first, then
+// the bar with the plays weighed so far, and the summary says how far it has come. Closed
+// meanwhile, the window goes and the work stops.
+TEST(ReviewWindowTest, ALongWeighingShowsItsProgress) {
+    auto d = AfterAMatch();
+    // Far above the Master's own budget: each play takes a while.
+    d->View().SetReviewSettings(ai::SearchSettings{3000000, 64, 1000000, 10});
+    QPointer<ReviewWindow> w = Open(*d);
+    ASSERT_FALSE(w.isNull());
+    EXPECT_FALSE(w->Progress()->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return w->Progress()->isVisible(); }, 3000));
+    EXPECT_FALSE(w->Weighed());
+    EXPECT_LT(w->Progress()->value(), w->Progress()->maximum());
+    EXPECT_TRUE(w->SummaryText().startsWith(QStringLiteral("Plays weighed by the Master: ")));
+    w->close();
+    EXPECT_TRUE(QTest::qWaitFor([&w] { return w.isNull(); }, 10000));
+}
+
 TEST(ReviewWindowTest, ScreenshotAt1366By768) {
     auto d = AfterAMatch();
     ReviewWindow* w = Open(*d);
