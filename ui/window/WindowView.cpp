@@ -99,6 +99,8 @@ void WindowView::Retranslate() {
     const bool shown = Table()->isVisible();
     windows_.MakeTableWindow(shown);
     Table()->SetStatus(narrator_.Line(game_->State()));
+    // A review open is opened again in the new language.
+    if (!review_.isNull()) ShowReview();
     if (shown) Table()->activateWindow();
 }
 

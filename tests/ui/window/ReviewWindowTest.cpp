@@ -317,7 +317,7 @@ TEST(ReviewWindowTest, ClosingTheWindowWhileItWeighsStopsTheWork) {
 TEST(ReviewWindowTest, ALongWeighingShowsItsProgress) {
     auto d = AfterAMatch();
     // Far above the Master's own budget: each play takes a while.
-    d->View().SetReviewSettings(ai::SearchSettings{3000000, 64, 1000000, 10});
+    d->View().SetReviewSettings(ai::SearchSettings{1000000, 64, 1000000, 10});
     QPointer<ReviewWindow> w = Open(*d);
     ASSERT_FALSE(w.isNull());
     EXPECT_FALSE(w->Progress()->isVisible());
@@ -327,6 +327,23 @@ TEST(ReviewWindowTest, ALongWeighingShowsItsProgress) {
     EXPECT_TRUE(w->SummaryText().startsWith(QStringLiteral("Plays weighed by the Master: ")));
     w->close();
     EXPECT_TRUE(QTest::qWaitFor([&w] { return w.isNull(); }, 10000));
+}
+
+// The language changed while the review is open: the review comes back in the new language,
+// its numbers as that language writes them.
+TEST(ReviewWindowTest, SpeaksTheLanguageChosenWhileItIsOpen) {
+    auto d = AfterAMatch();
+    ASSERT_NE(Open(*d), nullptr);
+    d->View().SetLanguage(QStringLiteral("de"));
+    ReviewWindow* w = d->View().Review();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Runde analysieren"));
+    EXPECT_EQ(Button(w, "cmdNext")->text(), QStringLiteral("&Nächster"));
+    EXPECT_TRUE(Label(w, "lblMove")->text().startsWith(QStringLiteral("Zug 1 von "))) << Label(w, "lblMove")->text().toStdString();
+    ASSERT_TRUE(WaitWeighed(w));
+    EXPECT_TRUE(Label(w, "lblSummary")->text().contains(QStringLiteral(" %)"))) << Label(w, "lblSummary")->text().toStdString();
+    d->View().SetLanguage(QString());
 }
 
 TEST(ReviewWindowTest, ScreenshotAt1366By768) {
