@@ -352,7 +352,10 @@ TEST(ReviewWindowTest, ScreenshotAt1366By768) {
     ASSERT_NE(w, nullptr);
     w->resize(1366, 768);
     ASSERT_TRUE(WaitWeighed(w));
-    w->Show(w->Moves() / 2);
+    // A play of the player's about halfway, with the Master's opinion under it.
+    int shown = w->Moves() / 2;
+    while (shown < w->Moves() - 1 && !w->VerdictOf(shown)) ++shown;
+    w->Show(shown);
     QTest::qWait(50);
     QDir().mkpath(QStringLiteral("test-output"));
     EXPECT_TRUE(w->grab().save(QStringLiteral("test-output/review_1366x768.png")));
