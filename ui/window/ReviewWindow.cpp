@@ -169,6 +169,8 @@ void ReviewWindow::Build() {
     auto* close = new QPushButton(tr("&Close"), this);
     close->setObjectName(QStringLiteral("cmdClose"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     buttons->addWidget(close);
     layout->addLayout(buttons);
     resize(1100, 700);

@@ -419,6 +419,10 @@ TEST(ReviewWindowTest, KeyboardWalkAndAccessibleNames) {
     Key(w, Qt::Key_Right);
     EXPECT_NE(move->text(QAccessible::Name), was);
     EXPECT_EQ(move->text(QAccessible::Name), Label(w, "lblMove")->text());
+    // Escape closes the window, as it closes the help.
+    QPointer<ReviewWindow> open = w;
+    Key(w, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&open] { return open.isNull(); }, 5000));
 }
 
 }  // namespace
