@@ -29,9 +29,19 @@ void ClickFlow::Say(TextId title, Text text) {
     out_.steps.emplace_back(Outcome::Box{Message{title, text}, TableNow()});
 }
 
+void ClickFlow::Event(Outcome::Step step) {
+    out_.steps.push_back(std::move(step));
+    if (keepFrames_) {
+        out_.frames.push_back(Outcome::Frame{out_.steps.size() - 1,
+                                             std::make_shared<const TableState>(state_)});
+    }
+}
+
 Outcome ClickFlow::TakeOutcome() {
     Outcome taken = std::move(out_);
     out_.steps.clear();
+    out_.frames.clear();
+    out_.before.reset();
     return taken;
 }
 
@@ -155,7 +165,7 @@ void ClickFlow::OpenWithHighestDouble() {
     opening_.ShowBoneYardCount();
     const int points = Rules().countsFives ? score_.CountAfterPlay(lead->seat) : 0;
     s.GamePhase = Phase::Playing;
-    out_.steps.emplace_back(TileLaid{lead->seat, slot, lead->openingDouble, s.OpenEnds[1]->face,
+    Event(TileLaid{lead->seat, slot, lead->openingDouble, s.OpenEnds[1]->face,
                                      kCentreCell, points, true});
     if (lead->seat == Seat::Player) {
         ComputerTurn();
@@ -187,7 +197,7 @@ void ClickFlow::PlayerOpeningPlay() {
     s.GamePhase = Phase::Playing;
     s.Player.EndSum = 0;
     const int points = score_.CountAfterPlay(Seat::Player);
-    out_.steps.emplace_back(TileLaid{Seat::Player, k, tile, Opening::OpeningFace(tile), kCentreCell,
+    Event(TileLaid{Seat::Player, k, tile, Opening::OpeningFace(tile), kCentreCell,
                                      points, true});
     ComputerTurn();
 }
@@ -206,7 +216,7 @@ void ClickFlow::ComputerOpensMatch() {
     const int points = score_.CountAfterPlay(Seat::Computer);
     s.GamePhase = Phase::Playing;
     s.board.ResetCursor();
-    out_.steps.emplace_back(TileLaid{Seat::Computer, opened.slot, tile, Opening::OpeningFace(tile),
+    Event(TileLaid{Seat::Computer, opened.slot, tile, Opening::OpeningFace(tile),
                                      kCentreCell, points, true});
 }
 
@@ -297,7 +307,7 @@ void ClickFlow::AfterPlay(Seat seat, int slot, Tile tile, Face laid, Board::Cell
         points = score_.CountAfterPlay(seat);
     }
     if (seat == Seat::Player) s.Player.Passed = false;
-    out_.steps.emplace_back(TileLaid{seat, slot, tile, laid, cell, points, false});
+    Event(TileLaid{seat, slot, tile, laid, cell, points, false});
 }
 
 void ClickFlow::PlayerDraw() {
@@ -308,14 +318,14 @@ void ClickFlow::PlayerDraw() {
     s.PlayerLacks.Drew(laid, s.options.version);
     if (draw.emptied) Say(TextId::TitleDrawPileEmpty, TextId::AllDrawn);
     drawPile_.WriteCount(Seat::Player);
-    out_.steps.emplace_back(Outcome::Drew{Seat::Player, 1});
+    Event(Outcome::Drew{Seat::Player, 1});
 }
 
 void ClickFlow::PlayerPass() {
     TableState& s = state_;
     s.Player.Passed = true;
     s.PlayerLacks.Passed(LaidCount(), s.options.version);
-    out_.steps.emplace_back(Outcome::Passed{Seat::Player});
+    Event(Outcome::Passed{Seat::Player});
     if (s.Computer.Passed) {
         matchEnd_.RevealComputerHand();
         EndBlockedMatch();
@@ -365,7 +375,7 @@ void ClickFlow::ComputerTurn() {
     for (;;) {
         if (s.options.skill == Skill::Expert) HandOrdering::SortComputerHand(s);
         if (const auto play = ChooseComputerPlay()) {
-            if (draws > 0) out_.steps.emplace_back(Outcome::Drew{Seat::Computer, draws});
+            if (draws > 0) Event(Outcome::Drew{Seat::Computer, draws});
             LayComputerTile(*play);
             return;
         }
@@ -380,9 +390,9 @@ void ClickFlow::ComputerTurn() {
             s.Computer.Passed = true;
         }
         if (s.Computer.Passed) {
-            if (draws > 0) out_.steps.emplace_back(Outcome::Drew{Seat::Computer, draws});
+            if (draws > 0) Event(Outcome::Drew{Seat::Computer, draws});
             s.ComputerLacks.Passed(LaidCount(), s.options.version);
-            out_.steps.emplace_back(Outcome::Passed{Seat::Computer});
+            Event(Outcome::Passed{Seat::Computer});
             Say(TextId::TitleCannotPlay, TextId::ComputerMustPass);
             s.board.ResetCursor();
             return;
@@ -427,7 +437,7 @@ void ClickFlow::LayComputerTile(const LegalPlay& play) {
 
 void ClickFlow::EndMatchOut(Seat out) {
     const MatchEnded event = matchEnd_.ScoreEmptiedHand(out);
-    out_.steps.emplace_back(event);
+    Event(event);
     Say(TextId::TitleMatchOver, out == Seat::Player ? TextId::PlayerWins : TextId::ComputerWins);
     SettleGame();
 }
@@ -436,7 +446,7 @@ void ClickFlow::EndBlockedMatch() {
     matchEnd_.ScoreBlocked();
     Say(TextId::TitleBlockedMatchOver, TextId::LeastPipsWin);
     const MatchEnded event = matchEnd_.CreditBlocked();
-    out_.steps.emplace_back(event);
+    Event(event);
     if (event.winner) {
         Say(TextId::TitleMatchOver,
             *event.winner == Seat::Player ? TextId::PlayerWins : TextId::ComputerWins);

@@ -43,6 +43,8 @@ public:
     void Recycle(Outcome&& done) {
         if (!out_.steps.empty()) return;
         done.steps.clear();
+        done.frames.clear();
+        done.before.reset();
         out_ = std::move(done);
     }
     // A step of the outcome that the game itself adds (a move taken back).
@@ -50,6 +52,10 @@ public:
     // Whether each message box and new table keeps a copy of the table as it stood then (the
     // window shows it behind the box); off, the outcome holds none.
     void KeepTables(bool keep) { keepTables_ = keep; }
+    // Whether each event (a tile laid, a draw, a pass, a match end) keeps a copy of the table
+    // as it stood just after it; off, the outcome holds no frames.
+    void KeepFrames(bool keep) { keepFrames_ = keep; }
+    bool KeepsFrames() const { return keepFrames_; }
 
     // The clicks of the table window's controls and menus.
     void PickFaceDownTile(int k);
@@ -80,6 +86,8 @@ public:
 
 private:
     std::shared_ptr<const TableState> TableNow() const;
+    // An event of the outcome, with the table just after it when frames are kept.
+    void Event(Outcome::Step step);
     void Say(TextId title, Text text);
     void Say(TextId title, TextId text) { Say(title, Text{text, 0}); }
     // Bookkeeping after a play of `seat`: the record, the Big Six count, the event.
@@ -104,6 +112,7 @@ private:
     SeatStrategy& master_;
     Outcome out_;
     bool keepTables_ = false;
+    bool keepFrames_ = false;
     Deal deal_;
     Opening opening_;
     DrawPile drawPile_;

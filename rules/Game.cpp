@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include <memory>
 #include <optional>
 
 #include "LegalPlays.h"
@@ -15,7 +16,7 @@ Game::Game(TableView& view, RandomSource random, SeatStrategy& master) : Game(ra
 }
 
 void Game::Deliver(Outcome&& outcome) {
-    if (watch_) watch_(outcome);
+    for (const AnswerWatch& watch : watches_) watch(outcome);
     if (view_ != nullptr) outcome.Tell(*view_);
     flow_.Recycle(std::move(outcome));
 }
@@ -72,8 +73,12 @@ std::optional<Outcome> Game::Play(const Command& command) {
     if (!CanPlay(command)) return std::nullopt;
     // Steps run by hand before are not this click's.
     if (flow_.HasOutcome()) Flush();
+    std::shared_ptr<const TableState> before;
+    if (flow_.KeepsFrames()) before = std::make_shared<const TableState>(state_);
     Run(command);
-    return flow_.TakeOutcome();
+    Outcome outcome = flow_.TakeOutcome();
+    outcome.before = std::move(before);
+    return outcome;
 }
 
 bool Game::Click(const Command& command) {

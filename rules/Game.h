@@ -63,9 +63,13 @@ public:
     // The view told of every outcome but Play's (none: nobody is told).
     void Attach(TableView* view) { view_ = view; }
     // Told of each outcome the attached view is told of but Start's, just before the view:
-    // the whole answer has run, and nothing of it has been shown yet.
+    // the whole answer has run, and nothing of it has been shown yet. Each watcher added is
+    // told, in the order they were added.
     using AnswerWatch = std::function<void(const Outcome&)>;
-    void WatchAnswers(AnswerWatch watch) { watch_ = std::move(watch); }
+    void WatchAnswers(AnswerWatch watch) { watches_.push_back(std::move(watch)); }
+    // Whether each event of an outcome keeps the table as it stood just after it
+    // (Outcome::frames), for whoever watches the answers.
+    void KeepFrames(bool keep) { flow_.KeepFrames(keep); }
 
     // The creation of the table window at start-up: shuffle and reset, then the picking state.
     Outcome Start();
@@ -143,7 +147,7 @@ private:
     TableState state_;
     RandomSource random_;
     TableView* view_ = nullptr;
-    AnswerWatch watch_;
+    std::vector<AnswerWatch> watches_;
     ClickFlow flow_;
     std::vector<MadeMove> made_;
     std::vector<PlayerMove> undone_;

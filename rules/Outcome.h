@@ -56,6 +56,15 @@ struct Outcome {
                               MatchEnded, GameEnded, Restored, Help, Exit>;
 
     std::vector<Step> steps;
+    // The table just after an event, where the game was asked to keep it (Game::KeepFrames):
+    // `step` indexes `steps`.
+    struct Frame {
+        std::size_t step = 0;
+        std::shared_ptr<const TableState> table;
+    };
+    std::vector<Frame> frames;
+    // With the frames: the table as it stood before the click.
+    std::shared_ptr<const TableState> before;
 
     bool Empty() const { return steps.empty(); }
     // The message boxes among the steps, in order.

@@ -581,6 +581,223 @@
     </message>
 </context>
 <context>
+    <name>dominoes::ReviewWindow</name>
+    <message>
+        <source>Review Match</source>
+        <translation>Runde analysieren</translation>
+    </message>
+    <message>
+        <source>The Master weighs each of your plays from what you could see then: your hand, the board and the draws and passes, never the computer&apos;s hand.</source>
+        <translation>Der Meister bewertet jeden deiner Züge nach dem, was du damals sehen konntest: deine Hand, das Spielfeld, das Ziehen und Passen, nie die Hand des Computers.</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Du</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Züge</translation>
+    </message>
+    <message>
+        <source>Plays weighed</source>
+        <translation>Bewertete Züge</translation>
+    </message>
+    <message>
+        <source>&amp;First</source>
+        <translation>&amp;Erster</translation>
+    </message>
+    <message>
+        <source>The first move (Home)</source>
+        <translation>Der erste Zug (Pos1)</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Vorheriger</translation>
+    </message>
+    <message>
+        <source>The move before (Left)</source>
+        <translation>Der Zug davor (Pfeil links)</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Nächster</translation>
+    </message>
+    <message>
+        <source>The move after (Right)</source>
+        <translation>Der Zug danach (Pfeil rechts)</translation>
+    </message>
+    <message>
+        <source>&amp;Last</source>
+        <translation>&amp;Letzter</translation>
+    </message>
+    <message>
+        <source>The last move (End)</source>
+        <translation>Der letzte Zug (Ende)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>no tiles</source>
+        <translation>keine Steine</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s hand: %1</source>
+        <translation>Hand des Computers: %1</translation>
+    </message>
+    <message>
+        <source>Your hand: %1</source>
+        <translation>Deine Hand: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Bone yard: %n left</source>
+        <translation>
+            <numerusform>Talon: %n übrig</numerusform>
+            <numerusform>Talon: %n übrig</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You open with the %1.</source>
+        <translation>Du eröffnest mit %1.</translation>
+    </message>
+    <message>
+        <source>The computer opens with the %1.</source>
+        <translation>Der Computer eröffnet mit %1.</translation>
+    </message>
+    <message>
+        <source>You play the %1 at column %2, row %3.</source>
+        <translation>Du legst %1 in Spalte %2, Zeile %3.</translation>
+    </message>
+    <message>
+        <source>The computer plays the %1 at column %2, row %3.</source>
+        <translation>Der Computer legt %1 in Spalte %2, Zeile %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Count points: %n.</source>
+        <translation>
+            <numerusform>Zählpunkte: %n.</numerusform>
+            <numerusform>Zählpunkte: %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You draw from the bone yard.</source>
+        <translation>Du ziehst vom Talon.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The computer draws from the bone yard: %n drawn.</source>
+        <translation>
+            <numerusform>Der Computer zieht vom Talon: %n Stein gezogen.</numerusform>
+            <numerusform>Der Computer zieht vom Talon: %n Steine gezogen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You pass.</source>
+        <translation>Du passt.</translation>
+    </message>
+    <message>
+        <source>The computer passes.</source>
+        <translation>Der Computer passt.</translation>
+    </message>
+    <message>
+        <source>The match ends blocked, with equal pips: nobody scores.</source>
+        <translation>Die Runde endet blockiert mit gleich vielen Augen: niemand bekommt Punkte.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The match ends: you win it and score %n.</source>
+        <translation>
+            <numerusform>Die Runde ist vorbei: Du gewinnst sie und bekommst %n Punkt.</numerusform>
+            <numerusform>Die Runde ist vorbei: Du gewinnst sie und bekommst %n Punkte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The match ends: the computer wins it and scores %n.</source>
+        <translation>
+            <numerusform>Die Runde ist vorbei: Der Computer gewinnt sie und bekommt %n Punkt.</numerusform>
+            <numerusform>Die Runde ist vorbei: Der Computer gewinnt sie und bekommt %n Punkte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: %3</source>
+        <translation>Zug %1 von %2: %3</translation>
+    </message>
+    <message>
+        <source>The Master is weighing this play...</source>
+        <translation>Der Meister bewertet diesen Zug...</translation>
+    </message>
+    <message>
+        <source>The Master has no opinion of this play.</source>
+        <translation>Der Meister hat zu diesem Zug keine Meinung.</translation>
+    </message>
+    <message>
+        <source>Your chance to win the game: %1 with the best play, %2 with this one.</source>
+        <translation>Deine Chance, das Spiel zu gewinnen: %1 mit dem besten Zug, %2 mit diesem.</translation>
+    </message>
+    <message>
+        <source>The Master would play the same.</source>
+        <translation>Der Meister würde genauso spielen.</translation>
+    </message>
+    <message>
+        <source>The Master would play the %1 at column %2, row %3.</source>
+        <translation>Der Meister würde %1 in Spalte %2, Zeile %3 legen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A blunder: it cost %n points of chance.</source>
+        <translation>
+            <numerusform>Ein grober Fehler: Er hat %n Prozentpunkt Chance gekostet.</numerusform>
+            <numerusform>Ein grober Fehler: Er hat %n Prozentpunkte Chance gekostet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A mistake: it cost %n points of chance.</source>
+        <translation>
+            <numerusform>Ein Fehler: Er hat %n Prozentpunkt Chance gekostet.</numerusform>
+            <numerusform>Ein Fehler: Er hat %n Prozentpunkte Chance gekostet.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You made no play for the Master to weigh in this match.</source>
+        <translation>In dieser Runde hast du keinen Zug gemacht, den der Meister bewerten könnte.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Plays weighed by the Master: %1 of %n.</source>
+        <translation>
+            <numerusform>Vom Meister bewertete Züge: %1 von %n.</numerusform>
+            <numerusform>Vom Meister bewertete Züge: %1 von %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your plays that were the Master&apos;s choice: %1 of %n (%2).</source>
+        <translation>
+            <numerusform>Deine Züge, die der Meister genauso gewählt hätte: %1 von %n (%2).</numerusform>
+            <numerusform>Deine Züge, die der Meister genauso gewählt hätte: %1 von %n (%2).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Chance lost in all, in points: %n.</source>
+        <translation>
+            <numerusform>Verlorene Chance insgesamt: %n Prozentpunkt.</numerusform>
+            <numerusform>Verlorene Chance insgesamt: %n Prozentpunkte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(blunder)</source>
+        <translation>(grober Fehler)</translation>
+    </message>
+    <message>
+        <source>(mistake)</source>
+        <translation>(Fehler)</translation>
+    </message>
+</context>
+<context>
     <name>dominoes::SessionKeeper</name>
     <message>
         <source>The saved game could not be restored, so a new game has been dealt.</source>
@@ -841,6 +1058,10 @@
     <message>
         <source>Show &amp;Chances</source>
         <translation>&amp;Chancen zeigen</translation>
+    </message>
+    <message>
+        <source>Re&amp;view Match...</source>
+        <translation>Runde &amp;analysieren...</translation>
     </message>
 </context>
 </TS>

@@ -581,6 +581,223 @@
     </message>
 </context>
 <context>
+    <name>dominoes::ReviewWindow</name>
+    <message>
+        <source>Review Match</source>
+        <translation>Revisar ronda</translation>
+    </message>
+    <message>
+        <source>The Master weighs each of your plays from what you could see then: your hand, the board and the draws and passes, never the computer&apos;s hand.</source>
+        <translation>El Maestro valora cada una de tus jugadas con lo que podías ver entonces: tu mano, el tablero, los robos y los pases, nunca la mano del ordenador.</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordenador</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Tú</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Jugadas</translation>
+    </message>
+    <message>
+        <source>Plays weighed</source>
+        <translation>Jugadas valoradas</translation>
+    </message>
+    <message>
+        <source>&amp;First</source>
+        <translation>&amp;Primera</translation>
+    </message>
+    <message>
+        <source>The first move (Home)</source>
+        <translation>La primera jugada (Inicio)</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Anterior</translation>
+    </message>
+    <message>
+        <source>The move before (Left)</source>
+        <translation>La jugada anterior (flecha izquierda)</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Siguiente</translation>
+    </message>
+    <message>
+        <source>The move after (Right)</source>
+        <translation>La jugada siguiente (flecha derecha)</translation>
+    </message>
+    <message>
+        <source>&amp;Last</source>
+        <translation>Ú&amp;ltima</translation>
+    </message>
+    <message>
+        <source>The last move (End)</source>
+        <translation>La última jugada (Fin)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>no tiles</source>
+        <translation>ninguna ficha</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s hand: %1</source>
+        <translation>Mano del ordenador: %1</translation>
+    </message>
+    <message>
+        <source>Your hand: %1</source>
+        <translation>Tu mano: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Bone yard: %n left</source>
+        <translation>
+            <numerusform>Pozo: queda %n</numerusform>
+            <numerusform>Pozo: quedan %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You open with the %1.</source>
+        <translation>Abres con el %1.</translation>
+    </message>
+    <message>
+        <source>The computer opens with the %1.</source>
+        <translation>El ordenador abre con el %1.</translation>
+    </message>
+    <message>
+        <source>You play the %1 at column %2, row %3.</source>
+        <translation>Pones el %1 en la columna %2, fila %3.</translation>
+    </message>
+    <message>
+        <source>The computer plays the %1 at column %2, row %3.</source>
+        <translation>El ordenador pone el %1 en la columna %2, fila %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Count points: %n.</source>
+        <translation>
+            <numerusform>Puntos de cuenta: %n.</numerusform>
+            <numerusform>Puntos de cuenta: %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You draw from the bone yard.</source>
+        <translation>Robas del pozo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The computer draws from the bone yard: %n drawn.</source>
+        <translation>
+            <numerusform>El ordenador roba del pozo: %n ficha robada.</numerusform>
+            <numerusform>El ordenador roba del pozo: %n fichas robadas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You pass.</source>
+        <translation>Pasas.</translation>
+    </message>
+    <message>
+        <source>The computer passes.</source>
+        <translation>El ordenador pasa.</translation>
+    </message>
+    <message>
+        <source>The match ends blocked, with equal pips: nobody scores.</source>
+        <translation>La ronda acaba cerrada, con los mismos puntos: nadie se anota nada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The match ends: you win it and score %n.</source>
+        <translation>
+            <numerusform>Acaba la ronda: la ganas y te anotas %n punto.</numerusform>
+            <numerusform>Acaba la ronda: la ganas y te anotas %n puntos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The match ends: the computer wins it and scores %n.</source>
+        <translation>
+            <numerusform>Acaba la ronda: la gana el ordenador y se anota %n punto.</numerusform>
+            <numerusform>Acaba la ronda: la gana el ordenador y se anota %n puntos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: %3</source>
+        <translation>Jugada %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>The Master is weighing this play...</source>
+        <translation>El Maestro está valorando esta jugada...</translation>
+    </message>
+    <message>
+        <source>The Master has no opinion of this play.</source>
+        <translation>El Maestro no tiene opinión sobre esta jugada.</translation>
+    </message>
+    <message>
+        <source>Your chance to win the game: %1 with the best play, %2 with this one.</source>
+        <translation>Tu probabilidad de ganar la partida: %1 con la mejor jugada, %2 con esta.</translation>
+    </message>
+    <message>
+        <source>The Master would play the same.</source>
+        <translation>El Maestro habría jugado lo mismo.</translation>
+    </message>
+    <message>
+        <source>The Master would play the %1 at column %2, row %3.</source>
+        <translation>El Maestro pondría el %1 en la columna %2, fila %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A blunder: it cost %n points of chance.</source>
+        <translation>
+            <numerusform>Un error grave: ha costado %n punto de probabilidad.</numerusform>
+            <numerusform>Un error grave: ha costado %n puntos de probabilidad.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A mistake: it cost %n points of chance.</source>
+        <translation>
+            <numerusform>Un error: ha costado %n punto de probabilidad.</numerusform>
+            <numerusform>Un error: ha costado %n puntos de probabilidad.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You made no play for the Master to weigh in this match.</source>
+        <translation>En esta ronda no hiciste ninguna jugada que el Maestro pueda valorar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Plays weighed by the Master: %1 of %n.</source>
+        <translation>
+            <numerusform>Jugadas valoradas por el Maestro: %1 de %n.</numerusform>
+            <numerusform>Jugadas valoradas por el Maestro: %1 de %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your plays that were the Master&apos;s choice: %1 of %n (%2).</source>
+        <translation>
+            <numerusform>Tus jugadas que coinciden con la elección del Maestro: %1 de %n (%2).</numerusform>
+            <numerusform>Tus jugadas que coinciden con la elección del Maestro: %1 de %n (%2).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Chance lost in all, in points: %n.</source>
+        <translation>
+            <numerusform>Probabilidad perdida en total: %n punto.</numerusform>
+            <numerusform>Probabilidad perdida en total: %n puntos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(blunder)</source>
+        <translation>(error grave)</translation>
+    </message>
+    <message>
+        <source>(mistake)</source>
+        <translation>(error)</translation>
+    </message>
+</context>
+<context>
     <name>dominoes::SessionKeeper</name>
     <message>
         <source>The saved game could not be restored, so a new game has been dealt.</source>
@@ -841,6 +1058,10 @@
     <message>
         <source>Show &amp;Chances</source>
         <translation>Mostrar &amp;probabilidades</translation>
+    </message>
+    <message>
+        <source>Re&amp;view Match...</source>
+        <translation>Re&amp;visar ronda...</translation>
     </message>
 </context>
 </TS>

@@ -581,6 +581,223 @@
     </message>
 </context>
 <context>
+    <name>dominoes::ReviewWindow</name>
+    <message>
+        <source>Review Match</source>
+        <translation>Revoir la manche</translation>
+    </message>
+    <message>
+        <source>The Master weighs each of your plays from what you could see then: your hand, the board and the draws and passes, never the computer&apos;s hand.</source>
+        <translation>Le Maître évalue chacun de vos coups d&apos;après ce que vous pouviez voir alors&#xa0;: votre main, le plateau, les pioches et les passes, jamais la main de l&apos;ordinateur.</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Vous</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Coups</translation>
+    </message>
+    <message>
+        <source>Plays weighed</source>
+        <translation>Coups évalués</translation>
+    </message>
+    <message>
+        <source>&amp;First</source>
+        <translation>&amp;Premier</translation>
+    </message>
+    <message>
+        <source>The first move (Home)</source>
+        <translation>Le premier coup (Origine)</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>Pré&amp;cédent</translation>
+    </message>
+    <message>
+        <source>The move before (Left)</source>
+        <translation>Le coup d&apos;avant (flèche gauche)</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>The move after (Right)</source>
+        <translation>Le coup d&apos;après (flèche droite)</translation>
+    </message>
+    <message>
+        <source>&amp;Last</source>
+        <translation>&amp;Dernier</translation>
+    </message>
+    <message>
+        <source>The last move (End)</source>
+        <translation>Le dernier coup (Fin)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>no tiles</source>
+        <translation>aucun domino</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s hand: %1</source>
+        <translation>Main de l&apos;ordinateur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Your hand: %1</source>
+        <translation>Votre main&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Bone yard: %n left</source>
+        <translation>
+            <numerusform>Pioche&#xa0;: il en reste %n</numerusform>
+            <numerusform>Pioche&#xa0;: il en reste %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You open with the %1.</source>
+        <translation>Vous ouvrez avec le %1.</translation>
+    </message>
+    <message>
+        <source>The computer opens with the %1.</source>
+        <translation>L&apos;ordinateur ouvre avec le %1.</translation>
+    </message>
+    <message>
+        <source>You play the %1 at column %2, row %3.</source>
+        <translation>Vous posez le %1 en colonne %2, ligne %3.</translation>
+    </message>
+    <message>
+        <source>The computer plays the %1 at column %2, row %3.</source>
+        <translation>L&apos;ordinateur pose le %1 en colonne %2, ligne %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Count points: %n.</source>
+        <translation>
+            <numerusform>Points comptés&#xa0;: %n.</numerusform>
+            <numerusform>Points comptés&#xa0;: %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You draw from the bone yard.</source>
+        <translation>Vous piochez.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The computer draws from the bone yard: %n drawn.</source>
+        <translation>
+            <numerusform>L&apos;ordinateur pioche&#xa0;: %n domino pioché.</numerusform>
+            <numerusform>L&apos;ordinateur pioche&#xa0;: %n dominos piochés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You pass.</source>
+        <translation>Vous passez.</translation>
+    </message>
+    <message>
+        <source>The computer passes.</source>
+        <translation>L&apos;ordinateur passe.</translation>
+    </message>
+    <message>
+        <source>The match ends blocked, with equal pips: nobody scores.</source>
+        <translation>La manche finit bloquée, à égalité de points&#xa0;: personne ne marque.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The match ends: you win it and score %n.</source>
+        <translation>
+            <numerusform>La manche est finie&#xa0;: vous la gagnez et marquez %n point.</numerusform>
+            <numerusform>La manche est finie&#xa0;: vous la gagnez et marquez %n points.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The match ends: the computer wins it and scores %n.</source>
+        <translation>
+            <numerusform>La manche est finie&#xa0;: l&apos;ordinateur la gagne et marque %n point.</numerusform>
+            <numerusform>La manche est finie&#xa0;: l&apos;ordinateur la gagne et marque %n points.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: %3</source>
+        <translation>Coup %1 sur %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>The Master is weighing this play...</source>
+        <translation>Le Maître évalue ce coup...</translation>
+    </message>
+    <message>
+        <source>The Master has no opinion of this play.</source>
+        <translation>Le Maître n&apos;a pas d&apos;avis sur ce coup.</translation>
+    </message>
+    <message>
+        <source>Your chance to win the game: %1 with the best play, %2 with this one.</source>
+        <translation>Vos chances de gagner la partie&#xa0;: %1 avec le meilleur coup, %2 avec celui-ci.</translation>
+    </message>
+    <message>
+        <source>The Master would play the same.</source>
+        <translation>Le Maître aurait joué la même chose.</translation>
+    </message>
+    <message>
+        <source>The Master would play the %1 at column %2, row %3.</source>
+        <translation>Le Maître poserait le %1 en colonne %2, ligne %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A blunder: it cost %n points of chance.</source>
+        <translation>
+            <numerusform>Une gaffe&#xa0;: elle a coûté %n point de chance.</numerusform>
+            <numerusform>Une gaffe&#xa0;: elle a coûté %n points de chance.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A mistake: it cost %n points of chance.</source>
+        <translation>
+            <numerusform>Une erreur&#xa0;: elle a coûté %n point de chance.</numerusform>
+            <numerusform>Une erreur&#xa0;: elle a coûté %n points de chance.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You made no play for the Master to weigh in this match.</source>
+        <translation>Vous n&apos;avez fait aucun coup à évaluer pour le Maître dans cette manche.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Plays weighed by the Master: %1 of %n.</source>
+        <translation>
+            <numerusform>Coups évalués par le Maître&#xa0;: %1 sur %n.</numerusform>
+            <numerusform>Coups évalués par le Maître&#xa0;: %1 sur %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your plays that were the Master&apos;s choice: %1 of %n (%2).</source>
+        <translation>
+            <numerusform>Vos coups identiques au choix du Maître&#xa0;: %1 sur %n (%2).</numerusform>
+            <numerusform>Vos coups identiques au choix du Maître&#xa0;: %1 sur %n (%2).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Chance lost in all, in points: %n.</source>
+        <translation>
+            <numerusform>Chance perdue en tout&#xa0;: %n point.</numerusform>
+            <numerusform>Chance perdue en tout&#xa0;: %n points.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(blunder)</source>
+        <translation>(gaffe)</translation>
+    </message>
+    <message>
+        <source>(mistake)</source>
+        <translation>(erreur)</translation>
+    </message>
+</context>
+<context>
     <name>dominoes::SessionKeeper</name>
     <message>
         <source>The saved game could not be restored, so a new game has been dealt.</source>
@@ -841,6 +1058,10 @@
     <message>
         <source>Show &amp;Chances</source>
         <translation>Montrer les &amp;chances</translation>
+    </message>
+    <message>
+        <source>Re&amp;view Match...</source>
+        <translation>Re&amp;voir la manche...</translation>
     </message>
 </context>
 </TS>

@@ -581,6 +581,223 @@
     </message>
 </context>
 <context>
+    <name>dominoes::ReviewWindow</name>
+    <message>
+        <source>Review Match</source>
+        <translation>Rever rodada</translation>
+    </message>
+    <message>
+        <source>The Master weighs each of your plays from what you could see then: your hand, the board and the draws and passes, never the computer&apos;s hand.</source>
+        <translation>O Mestre avalia cada jogada sua pelo que você podia ver naquele momento: sua mão, a mesa, as compras e os passes, nunca a mão do computador.</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computador</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Mesa</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Você</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Lances</translation>
+    </message>
+    <message>
+        <source>Plays weighed</source>
+        <translation>Jogadas avaliadas</translation>
+    </message>
+    <message>
+        <source>&amp;First</source>
+        <translation>&amp;Primeira</translation>
+    </message>
+    <message>
+        <source>The first move (Home)</source>
+        <translation>O primeiro lance (Home)</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Anterior</translation>
+    </message>
+    <message>
+        <source>The move before (Left)</source>
+        <translation>O lance anterior (seta para a esquerda)</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>Pró&amp;xima</translation>
+    </message>
+    <message>
+        <source>The move after (Right)</source>
+        <translation>O lance seguinte (seta para a direita)</translation>
+    </message>
+    <message>
+        <source>&amp;Last</source>
+        <translation>Úl&amp;tima</translation>
+    </message>
+    <message>
+        <source>The last move (End)</source>
+        <translation>O último lance (End)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>no tiles</source>
+        <translation>nenhuma pedra</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s hand: %1</source>
+        <translation>Mão do computador: %1</translation>
+    </message>
+    <message>
+        <source>Your hand: %1</source>
+        <translation>Sua mão: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Bone yard: %n left</source>
+        <translation>
+            <numerusform>Monte: resta %n</numerusform>
+            <numerusform>Monte: restam %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You open with the %1.</source>
+        <translation>Você abre com %1.</translation>
+    </message>
+    <message>
+        <source>The computer opens with the %1.</source>
+        <translation>O computador abre com %1.</translation>
+    </message>
+    <message>
+        <source>You play the %1 at column %2, row %3.</source>
+        <translation>Você joga %1 na coluna %2, linha %3.</translation>
+    </message>
+    <message>
+        <source>The computer plays the %1 at column %2, row %3.</source>
+        <translation>O computador joga %1 na coluna %2, linha %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Count points: %n.</source>
+        <translation>
+            <numerusform>Pontos contados: %n.</numerusform>
+            <numerusform>Pontos contados: %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You draw from the bone yard.</source>
+        <translation>Você compra do monte.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The computer draws from the bone yard: %n drawn.</source>
+        <translation>
+            <numerusform>O computador compra do monte: %n pedra comprada.</numerusform>
+            <numerusform>O computador compra do monte: %n pedras compradas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You pass.</source>
+        <translation>Você passa.</translation>
+    </message>
+    <message>
+        <source>The computer passes.</source>
+        <translation>O computador passa.</translation>
+    </message>
+    <message>
+        <source>The match ends blocked, with equal pips: nobody scores.</source>
+        <translation>A rodada termina trancada, com pontos iguais: ninguém marca.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The match ends: you win it and score %n.</source>
+        <translation>
+            <numerusform>Fim da rodada: você ganha e marca %n ponto.</numerusform>
+            <numerusform>Fim da rodada: você ganha e marca %n pontos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The match ends: the computer wins it and scores %n.</source>
+        <translation>
+            <numerusform>Fim da rodada: o computador ganha e marca %n ponto.</numerusform>
+            <numerusform>Fim da rodada: o computador ganha e marca %n pontos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: %3</source>
+        <translation>Lance %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>The Master is weighing this play...</source>
+        <translation>O Mestre está avaliando esta jogada...</translation>
+    </message>
+    <message>
+        <source>The Master has no opinion of this play.</source>
+        <translation>O Mestre não tem opinião sobre esta jogada.</translation>
+    </message>
+    <message>
+        <source>Your chance to win the game: %1 with the best play, %2 with this one.</source>
+        <translation>Sua chance de ganhar a partida: %1 com a melhor jogada, %2 com esta.</translation>
+    </message>
+    <message>
+        <source>The Master would play the same.</source>
+        <translation>O Mestre jogaria o mesmo.</translation>
+    </message>
+    <message>
+        <source>The Master would play the %1 at column %2, row %3.</source>
+        <translation>O Mestre jogaria %1 na coluna %2, linha %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A blunder: it cost %n points of chance.</source>
+        <translation>
+            <numerusform>Um erro grave: custou %n ponto de chance.</numerusform>
+            <numerusform>Um erro grave: custou %n pontos de chance.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A mistake: it cost %n points of chance.</source>
+        <translation>
+            <numerusform>Um erro: custou %n ponto de chance.</numerusform>
+            <numerusform>Um erro: custou %n pontos de chance.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You made no play for the Master to weigh in this match.</source>
+        <translation>Nesta rodada você não fez nenhuma jogada para o Mestre avaliar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Plays weighed by the Master: %1 of %n.</source>
+        <translation>
+            <numerusform>Jogadas avaliadas pelo Mestre: %1 de %n.</numerusform>
+            <numerusform>Jogadas avaliadas pelo Mestre: %1 de %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your plays that were the Master&apos;s choice: %1 of %n (%2).</source>
+        <translation>
+            <numerusform>Suas jogadas iguais à escolha do Mestre: %1 de %n (%2).</numerusform>
+            <numerusform>Suas jogadas iguais à escolha do Mestre: %1 de %n (%2).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Chance lost in all, in points: %n.</source>
+        <translation>
+            <numerusform>Chance perdida no total: %n ponto.</numerusform>
+            <numerusform>Chance perdida no total: %n pontos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(blunder)</source>
+        <translation>(erro grave)</translation>
+    </message>
+    <message>
+        <source>(mistake)</source>
+        <translation>(erro)</translation>
+    </message>
+</context>
+<context>
     <name>dominoes::SessionKeeper</name>
     <message>
         <source>The saved game could not be restored, so a new game has been dealt.</source>
@@ -841,6 +1058,10 @@
     <message>
         <source>Show &amp;Chances</source>
         <translation>Mostrar &amp;chances</translation>
+    </message>
+    <message>
+        <source>Re&amp;view Match...</source>
+        <translation>Re&amp;ver rodada...</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "ReviewPositions.h"
 #include "SeatViews.h"
 #include "SpotSelection.h"
 #include "TestTable.h"
@@ -63,17 +64,7 @@ void ArrangeClassic(TestTable& t, std::initializer_list<const char*> player,
 // Big Six, the computer at 90 of 99 and to move beside the lone double six, the player at 60;
 // only the 6-3 scores at once (the ends make 15).
 void ArrangeBigSixAtNinety(TestTable& t) {
-    t.ClearForPlay();
-    t.SetVersion(Menu::mnuBigSix);
-    t.SetDraw(Menu::mnu5Doms);
-    t.LayAt(1, "6682828");
-    t.GiveComputer({"61.ico", "62.ico", "63.ico", "11.ico"});
-    t.GivePlayer({"54.ico", "33.ico", "30.ico", "21.ico"});
-    t.SetBoneYard({"60.ico", "44.ico", "51.ico", "42.ico", "40.ico", "32.ico", "31.ico", "20.ico",
-                   "10.ico", "43.ico", "00.ico", "65.ico", "64.ico", "53.ico", "52.ico", "50.ico",
-                   "41.ico", "55.ico", "22.ico"});
-    t.state().Computer.TotalScore = 90;
-    t.state().Player.TotalScore = 60;
+    testing::ReviewPositions::ArrangeBigSixBesideTheDoubleSix(t, Seat::Computer, 90, 60);
 }
 
 // Fairness: two tables that differ only in what the computer cannot see (which unseen tiles the

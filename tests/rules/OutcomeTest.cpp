@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "TablePresenter.h"
+#include "PlainPlayer.h"
 #include "TestTable.h"
 
 namespace dominoes {
@@ -133,6 +134,65 @@ TEST(OutcomeTest, ANewDealIsToldAsTheOldTableClosingAndTheNewOneLoading) {
     ASSERT_TRUE(t.game().ClickMenu(Menu::mnuNew));
     EXPECT_EQ(t.view().events, (std::vector<std::string>{"close", "interstitial", "table", "hide-interstitial"}));
     EXPECT_EQ(t.view().deals, (std::vector<DealReason>{DealReason::NewGame}));
+}
+
+// With frames kept, every event of an outcome (a tile laid, a draw, a pass, a match end) comes
+// with the table just after it, and the outcome with the table before the click; every
+// watcher of the answers is told each outcome, in the order they were added. Without frames,
+// none.
+TEST(OutcomeTest, FramesKeepTheTableAfterEachEventForEveryWatcher) {
+    TestTable t(5);
+    Game& game = t.game();
+    std::vector<int> told;
+    std::vector<Outcome> outcomes;
+    game.WatchAnswers([&](const Outcome&) { told.push_back(1); });
+    game.WatchAnswers([&](const Outcome& outcome) {
+        told.push_back(2);
+        outcomes.push_back(outcome);
+    });
+    game.ClickMenu(Menu::mnuNew);
+    EXPECT_TRUE(outcomes.back().frames.empty());
+    EXPECT_EQ(outcomes.back().before, nullptr);
+    game.KeepFrames(true);
+    int matchEnds = 0;
+    int events = 0;
+    for (int move = 0; move < 400 && matchEnds < 2; ++move) {
+        const TableState before = game.State();
+        outcomes.clear();
+        ASSERT_TRUE(testing::PlainPlayer::Move(game));
+        // A play is two clicks: the cell, then the tile.
+        ASSERT_FALSE(outcomes.empty());
+        ASSERT_NE(outcomes.front().before, nullptr);
+        EXPECT_TRUE(*outcomes.front().before == before);
+        for (const Outcome& outcome : outcomes) {
+            std::size_t frame = 0;
+            for (std::size_t i = 0; i < outcome.steps.size(); ++i) {
+                const Outcome::Step& step = outcome.steps[i];
+                const bool event = std::holds_alternative<TileLaid>(step) ||
+                                   std::holds_alternative<Outcome::Drew>(step) ||
+                                   std::holds_alternative<Outcome::Passed>(step) ||
+                                   std::holds_alternative<MatchEnded>(step);
+                if (!event) continue;
+                ++events;
+                ASSERT_LT(frame, outcome.frames.size());
+                ASSERT_EQ(outcome.frames[frame].step, i);
+                const TableState& after = *outcome.frames[frame].table;
+                if (const auto* laid = std::get_if<TileLaid>(&step)) {
+                    EXPECT_EQ(after.board.FaceAt(laid->cell.column, laid->cell.row), laid->laid);
+                    EXPECT_FALSE(after.Of(laid->seat).Hand[static_cast<std::size_t>(laid->slot)]);
+                }
+                if (std::holds_alternative<MatchEnded>(step)) {
+                    ++matchEnds;
+                    EXPECT_TRUE(after.MatchScored);
+                }
+                ++frame;
+            }
+            EXPECT_EQ(frame, outcome.frames.size());
+        }
+    }
+    EXPECT_EQ(matchEnds, 2);
+    EXPECT_GT(events, 20);
+    for (std::size_t i = 0; i < told.size(); ++i) EXPECT_EQ(told[i], i % 2 == 0 ? 1 : 2);
 }
 
 }  // namespace

@@ -155,6 +155,11 @@ void TableWindow::BuildMenus() {
     statistics_->setObjectName(QStringLiteral("mnuStatistics"));
     game->addAction(statistics_);
     connect(statistics_, &QAction::triggered, this, &TableWindow::statisticsChosen);
+    review_ = new QAction(tr("Re&view Match..."), this);
+    review_->setObjectName(QStringLiteral("mnuReviewMatch"));
+    review_->setEnabled(false);
+    game->addAction(review_);
+    connect(review_, &QAction::triggered, this, &TableWindow::reviewChosen);
     game->addSeparator();
     AddEntry(game, Menu::mnuExit, tr("E&xit"), false);
 

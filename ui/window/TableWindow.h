@@ -58,6 +58,8 @@ public:
     QLabel* KeepingLabel() const { return keeping_; }
     Announcer* StatusAnnouncer() const { return announcer_; }
     QAction* StatisticsAction() const { return statistics_; }
+    // Game, Review Match...: enabled once a match has been finished in this run.
+    QAction* ReviewAction() const { return review_; }
 
     TableSurface* Surface() const { return surface_; }
     QAction* MenuAction(Menu entry) const { return actions_[static_cast<std::size_t>(entry)]; }
@@ -74,6 +76,7 @@ signals:
     void showPlayableChosen(bool on);
     void showChancesChosen(bool on);
     void statisticsChosen();
+    void reviewChosen();
     // View: a new tile size in percent, high contrast on or off.
     void zoomChosen(int percent);
     void highContrastChosen(bool on);
@@ -111,6 +114,7 @@ private:
     QLabel* keeping_ = nullptr;
     Announcer* announcer_ = nullptr;
     QAction* statistics_ = nullptr;
+    QAction* review_ = nullptr;
     std::vector<QAction*> languages_;
     QMetaObject::Connection focusFollower_;
     int zoomPercent_ = 100;

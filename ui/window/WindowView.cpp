@@ -5,6 +5,7 @@
 #include "EngineText.h"
 #include "Game.h"
 #include "PlayFieldView.h"
+#include "ReviewWindow.h"
 #include "SplashWindow.h"
 #include "TableSurface.h"
 #include "TableWindow.h"
@@ -34,7 +35,9 @@ WindowView::WindowView(QObject* parent)
     connect(&clicks_, &ClickController::hintShown, this, &WindowView::hintShown);
 }
 
-WindowView::~WindowView() = default;
+WindowView::~WindowView() { delete review_.data(); }
+
+ReviewWindow* WindowView::Review() const { return review_.data(); }
 
 void WindowView::Attach(Game& game) {
     game_ = &game;
@@ -47,6 +50,18 @@ void WindowView::Attach(Game& game) {
     options_.Attach(*playHelp_);
     clicks_.Attach(game, *playHelp_, narrator_, *coach_);
     listeners_.insert(listeners_.begin(), {&clicks_, playHelp_.get(), &narrator_});
+    recorder_ = std::make_unique<MatchRecorder>(game);
+}
+
+void WindowView::ShowReview() {
+    if (!recorder_ || !recorder_->LastFinished()) return;
+    // A review open shows the match it was opened on; a new one replaces it.
+    delete review_.data();
+    review_ = new ReviewWindow(*recorder_->LastFinished(), pictures_, reviewSettings_);
+    review_->setAttribute(Qt::WA_DeleteOnClose);
+    review_->show();
+    review_->raise();
+    review_->activateWindow();
 }
 
 void WindowView::OpenTable(SplashWindow* splash) {
@@ -63,6 +78,7 @@ void WindowView::Refresh() {
     if (table == nullptr || game_ == nullptr) return;
     table->Mirror(game_->State());
     table->SetTakeBack(game_->CanUndo(), game_->CanRedo());
+    table->ReviewAction()->setEnabled(recorder_ && recorder_->LastFinished().has_value());
     options_.ShowOn(*table);
     clicks_.RefreshMarks();
 }
@@ -71,6 +87,7 @@ void WindowView::LoadTable(TableWindow& table) {
     clicks_.Connect(table);
     options_.Connect(table);
     connect(&table, &TableWindow::statisticsChosen, this, &WindowView::statisticsChosen);
+    connect(&table, &TableWindow::reviewChosen, this, &WindowView::ShowReview);
     table.SetKeepingNotice(keepingNotice_);
     Refresh();
 }
@@ -83,6 +100,8 @@ void WindowView::Retranslate() {
     const bool shown = Table()->isVisible();
     windows_.MakeTableWindow(shown);
     Table()->SetStatus(narrator_.Line(game_->State()));
+    // A review open is opened again in the new language.
+    if (!review_.isNull()) ShowReview();
     if (shown) Table()->activateWindow();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -8,6 +9,8 @@
 
 #include "ClickController.h"
 #include "Coach.h"
+#include "MasterSearch.h"
+#include "MatchRecorder.h"
 #include "MessageBoxes.h"
 #include "PlayHelp.h"
 #include "StatusNarrator.h"
@@ -22,6 +25,7 @@ namespace dominoes {
 class Game;
 class HelpWindow;
 class InterstitialWindow;
+class ReviewWindow;
 class SplashWindow;
 class TableWindow;
 
@@ -111,6 +115,13 @@ public:
     std::optional<WindowPlace> TablePlace() const { return windows_.TablePlace(); }
     void SetTablePlace(std::optional<WindowPlace> place) { windows_.SetTablePlace(place); }
 
+    // The matches played are recorded (MatchRecorder); Game, Review Match... opens the review
+    // of the last one finished, weighed with `settings` (the Master's own by default).
+    const MatchRecorder* Recorder() const { return recorder_.get(); }
+    void ShowReview();
+    ReviewWindow* Review() const;
+    void SetReviewSettings(const ai::SearchSettings& settings) { reviewSettings_ = settings; }
+
     // The game's view.
     void ShowTable(const TableState& table) override;
     void ShowMessage(const Message& message) override;
@@ -157,6 +168,9 @@ private:
     ClickHook clickHook_;
     QString keepingNotice_;
     const TableState* shown_ = nullptr;
+    std::unique_ptr<MatchRecorder> recorder_;
+    QPointer<ReviewWindow> review_;
+    ai::SearchSettings reviewSettings_;
 };
 
 }  // namespace dominoes

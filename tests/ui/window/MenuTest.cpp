@@ -50,7 +50,7 @@ TEST(MenuTest, MenusCarryTheirCaptionsAndAccessKeys) {
     EXPECT_EQ(bar->actions()[3]->menu(), nullptr) << "Help is a command of its own";
     EXPECT_EQ(Captions(game->actions()),
               (QStringList{"&New", "&Hint", "Draw from the &Bone Yard", "&Pass", "&Undo", "&Redo",
-                           "&Statistics...", "E&xit"}));
+                           "&Statistics...", "Re&view Match...", "E&xit"}));
     EXPECT_EQ(Captions(view->actions()),
               (QStringList{"Zoom &In", "Zoom &Out", "&Actual Size", "&High Contrast Tiles"}));
     EXPECT_EQ(Captions(options->actions()), (QStringList{"Version", "Skill Level", "&Draw",
