@@ -42,6 +42,8 @@ std::optional<PlayVerdict> PlayVerdict::Judge(const TableState& before, const Ti
     verdict.best = best->win;
     verdict.made = made->win;
     verdict.play = made->play;
+    verdict.choices = static_cast<int>(advice.size());
+    verdict.mastersChoice = made == best;
     if (made->win < best->win) verdict.preferred = best->play;
     return verdict;
 }

@@ -22,6 +22,10 @@ struct PlayVerdict {
     double best = 0;  // 0 to 1
     double made = 0;
     LegalPlay play;
+    // How many plays there were to choose from, and whether the play made is the one the Master
+    // itself makes (the first of the best).
+    int choices = 0;
+    bool mastersChoice = false;
     // The Master's choice, when the play made is not as good.
     std::optional<LegalPlay> preferred;
 

@@ -72,8 +72,8 @@ void PlayFieldView::ApplyScale() {
 }
 
 void PlayFieldView::UpdateScrollRanges() {
-    const int wholeColumns = std::max(1, static_cast<int>(viewport()->width() / cellWidth_));
-    const int wholeRows = std::max(1, static_cast<int>(viewport()->height() / cellHeight_));
+    const int wholeColumns = WholeColumns();
+    const int wholeRows = WholeRows();
     // A resize never scrolls the grid: the range keeps room for the first visible cell, so the
     // tiles stay where the opening put them when the window shrinks and grows again.
     horizontalScrollBar()->setRange(0, std::max(kCells - wholeColumns, FirstVisibleColumn()));
@@ -339,8 +339,8 @@ void PlayFieldView::EnsureVisible(const std::vector<Board::Cell>& cells) {
     const bool allInView = std::all_of(shown.begin(), shown.end(),
                                        [this](const Board::Cell& c) { return CellInView(c, 1); });
     if (allInView) return;
-    const int columns = std::max(1, static_cast<int>(viewport()->width() / cellWidth_));
-    const int rows = std::max(1, static_cast<int>(viewport()->height() / cellHeight_));
+    const int columns = WholeColumns();
+    const int rows = WholeRows();
     // The cells with their margins, as one block; when it does not fit, the last cell alone.
     auto [first, last] = Around(shown.front(), 1);
     for (const Board::Cell& cell : shown) {

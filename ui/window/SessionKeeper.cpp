@@ -56,6 +56,8 @@ SessionKeeper::SessionKeeper(WindowView& view, Game& game)
     // The language comes first: the splash already speaks it.
     view_.SetLanguage(settings_.Language());
     view_.SetClickHook([this] { AfterClick(); });
+    // The statistics weigh each play on the table it was chosen on, which the answer keeps.
+    game_.KeepFrames(true);
     game_.WatchAnswers([this](const Outcome& outcome) { Answered(outcome); });
     connect(&view_, &WindowView::statisticsChosen, this, &SessionKeeper::ShowStatistics);
     connect(&view_, &WindowView::hintShown, this, [this] {
@@ -94,7 +96,6 @@ GameKeeper::Start SessionKeeper::AtStart(bool resume) {
     if (start != GameKeeper::Start::Resumed) statistics_.ForgetRunningGame();
     // Listening starts after the game is back, which is no move taken back.
     answering_ = true;
-    before_ = game_.State();
     if (start == GameKeeper::Start::Resumed) {
         const GameKeeper::Marks& marks = keeper_.ResumedMarks();
         view_.ShowTakenUp(marks.computerLast, marks.playerLast);
@@ -133,7 +134,7 @@ void SessionKeeper::Answered(const Outcome& outcome) {
     for (const Outcome::Step& step : outcome.steps) {
         if (const auto* laid = std::get_if<TileLaid>(&step)) {
             PlayHelp::NoteLaid(*laid, marks.computerLast, marks.playerLast);
-            statistics_.OnPlayerPlay(before_, *laid);
+            if (outcome.before) statistics_.OnPlayerPlay(*outcome.before, *laid);
         } else if (const auto* match = std::get_if<MatchEnded>(&step)) {
             statistics_.OnMatchEnded(*match, keeper_.MatchKey());
         } else if (const auto* game = std::get_if<GameEnded>(&step)) {
@@ -146,7 +147,6 @@ void SessionKeeper::Answered(const Outcome& outcome) {
             statistics_.OnRestored(game_.State());
         }
     }
-    before_ = game_.State();
     statistics_.Save();
     keeper_.Keep(game_, marks);
     ShowTrouble();

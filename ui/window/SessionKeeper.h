@@ -6,7 +6,6 @@
 #include "StatisticsWindow.h"
 
 #include "GameKeeper.h"
-#include "TableState.h"
 #include "PlayerFiles.h"
 #include "Settings.h"
 #include "Statistics.h"
@@ -89,8 +88,6 @@ private:
     GameKeeper::Start started_ = GameKeeper::Start::NewDeal;
     // The game's answers are kept from the end of AtStart on.
     bool answering_ = false;
-    // The table before the click now being answered: the table after the last one.
-    TableState before_;
 };
 
 }  // namespace dominoes

@@ -1,9 +1,7 @@
 #include "Statistics.h"
 
-#include <algorithm>
-
 #include "Game.h"
-#include "PlayAdvice.h"
+#include "PlayVerdict.h"
 
 namespace dominoes {
 
@@ -72,15 +70,11 @@ void Statistics::CloseMatchPlays() {
 }
 
 void Statistics::OnPlayerPlay(const TableState& before, const TileLaid& laid) {
-    if (laid.seat != Seat::Player || laid.opening) return;
-    const std::vector<ai::PlayAdvice::Entry> advice = ai::PlayAdvice::For(before, Seat::Player, master_);
+    if (laid.seat != Seat::Player) return;
+    const std::optional<ai::PlayVerdict> verdict = ai::PlayVerdict::Judge(before, laid, master_);
     // A play without a choice says nothing of the player's.
-    if (advice.size() < 2) return;
-    const auto best = std::max_element(advice.begin(), advice.end(),
-                                       [](const auto& a, const auto& b) { return a.win < b.win; });
-    const bool matched = best->play.slot == laid.slot && best->play.cell.column == laid.cell.column &&
-                         best->play.cell.row == laid.cell.row;
-    matchPlays_.push_back({before.board.LaidCells().size(), matched});
+    if (!verdict || verdict->choices < 2) return;
+    matchPlays_.push_back({before.board.LaidCells().size(), verdict->mastersChoice});
     CountRunningPlays();
 }
 

@@ -12,9 +12,9 @@ namespace dominoes {
 // The words of the status line: what just happened in a click, and what the player can do
 // now ("Computer laid 6-4 and scores 10. Your turn."), including who won a match or the game
 // and by how much. It hears the game's events during a click and puts them into words as far
-// as they have come: before each message box of the click, and once the click is over. It never replaces a message box, but
-// a refusal told in one ("Try another location!") leads the line, so that a screen reader,
-// which reads the line each time it is written, says it too.
+// as they have come: before each message box of the click, and once the click is over. It
+// never replaces a message box, but a refusal told in one ("Try another location!") leads the
+// line, so that a screen reader, which reads the line each time it is written, says it too.
 class StatusNarrator : public GameListener {
 public:
     // A click starts: what the last one told is forgotten. `before` is the table the click

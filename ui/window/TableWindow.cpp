@@ -88,6 +88,20 @@ QAction* TableWindow::AddCommand(QMenu* menu, const char* objectName, const QStr
     return action;
 }
 
+QAction* TableWindow::AddOption(QMenu* menu, const char* objectName, const QString& caption,
+                                void (TableWindow::*chosen)(bool)) {
+    QAction* action = AddCommand(menu, objectName, caption, {});
+    action->setCheckable(true);
+    connect(action, &QAction::triggered, this, chosen);
+    return action;
+}
+
+QActionGroup* TableWindow::ExclusiveChoices(QMenu* menu) {
+    auto* group = new QActionGroup(menu);
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    return group;
+}
+
 QAction* TableWindow::ViewAction(const char* objectName) const {
     return findChild<QAction*>(QString::fromLatin1(objectName));
 }
@@ -167,45 +181,29 @@ void TableWindow::BuildMenus() {
     options->setObjectName(QStringLiteral("mnuOptions"));
     // Each of these menus offers one choice of several: its entries are radio items (the game
     // still sets their marks from the model after every click).
-    const auto choices = [this](QMenu* menu) {
-        auto* group = new QActionGroup(menu);
-        group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-        return group;
-    };
     QMenu* version = options->addMenu(tr("Version"));
     version->setObjectName(QStringLiteral("mnuVersion"));
-    QActionGroup* versions = choices(version);
+    QActionGroup* versions = ExclusiveChoices(version);
     for (const VersionInfo& v : Versions::All()) {
         versions->addAction(AddEntry(version, v.menu, VersionText::MenuText(v), true));
     }
     QMenu* skill = options->addMenu(tr("Skill Level"));
     skill->setObjectName(QStringLiteral("mnuSkill"));
-    QActionGroup* skills = choices(skill);
+    QActionGroup* skills = ExclusiveChoices(skill);
     skills->addAction(AddEntry(skill, Menu::mnuBeginner, tr("&Beginner"), true));
     skills->addAction(AddEntry(skill, Menu::mnuExpert, tr("&Expert"), true));
     skills->addAction(AddEntry(skill, Menu::mnuMaster, tr("&Master"), true));
     QMenu* draw = options->addMenu(tr("&Draw"));
     draw->setObjectName(QStringLiteral("mnuDraw"));
-    QActionGroup* sizes = choices(draw);
+    QActionGroup* sizes = ExclusiveChoices(draw);
     sizes->addAction(AddEntry(draw, Menu::mnu5Doms, tr("&5 Dominoes"), true));
     sizes->addAction(AddEntry(draw, Menu::mnu7Doms, tr("&7 Dominoes"), true));
     sizes->addAction(AddEntry(draw, Menu::mnu9Doms, tr("&9 Dominoes"), true));
     options->addSeparator();
-    animate_ = new QAction(tr("&Animate Moves"), this);
-    animate_->setObjectName(QStringLiteral("mnuAnimate"));
-    animate_->setCheckable(true);
-    options->addAction(animate_);
-    connect(animate_, &QAction::triggered, this, &TableWindow::animateChosen);
-    showPlayable_ = new QAction(tr("Show &Playable Dominoes"), this);
-    showPlayable_->setObjectName(QStringLiteral("mnuShowPlayable"));
-    showPlayable_->setCheckable(true);
-    options->addAction(showPlayable_);
-    connect(showPlayable_, &QAction::triggered, this, &TableWindow::showPlayableChosen);
-    showChances_ = new QAction(tr("Show &Chances"), this);
-    showChances_->setObjectName(QStringLiteral("mnuShowChances"));
-    showChances_->setCheckable(true);
-    options->addAction(showChances_);
-    connect(showChances_, &QAction::triggered, this, &TableWindow::showChancesChosen);
+    animate_ = AddOption(options, "mnuAnimate", tr("&Animate Moves"), &TableWindow::animateChosen);
+    showPlayable_ = AddOption(options, "mnuShowPlayable", tr("Show &Playable Dominoes"),
+                              &TableWindow::showPlayableChosen);
+    showChances_ = AddOption(options, "mnuShowChances", tr("Show &Chances"), &TableWindow::showChancesChosen);
     BuildLanguageMenu(options);
 
     BuildViewMenu();
@@ -228,9 +226,8 @@ void TableWindow::BuildViewMenu() {
         AddCommand(view, "mnuActualSize", tr("&Actual Size"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
     connect(actual, &QAction::triggered, this, [this] { emit zoomChosen(ZoomLevels::kActual); });
     view->addSeparator();
-    highContrast_ = AddCommand(view, "mnuHighContrast", tr("&High Contrast Tiles"), {});
-    highContrast_->setCheckable(true);
-    connect(highContrast_, &QAction::triggered, this, &TableWindow::highContrastChosen);
+    highContrast_ = AddOption(view, "mnuHighContrast", tr("&High Contrast Tiles"),
+                              &TableWindow::highContrastChosen);
 }
 
 void TableWindow::SetViewOptions(int zoomPercent, bool highContrast) {
@@ -256,8 +253,7 @@ void TableWindow::BuildLanguageMenu(QMenu* options) {
     options->addSeparator();
     QMenu* language = options->addMenu(tr("&Language"));
     language->setObjectName(QStringLiteral("mnuLanguage"));
-    auto* group = new QActionGroup(this);
-    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    QActionGroup* group = ExclusiveChoices(language);
     // The system's language first, then each language by its own name.
     QStringList choices{QString()};
     choices << Translations::Languages();

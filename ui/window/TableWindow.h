@@ -7,6 +7,7 @@
 #include "Controls.h"
 
 class QAction;
+class QActionGroup;
 class QKeySequence;
 class QLabel;
 class QMenu;
@@ -94,6 +95,11 @@ private:
     void BuildLanguageMenu(QMenu* options);
     QAction* AddCommand(QMenu* menu, const char* objectName, const QString& caption,
                         const QList<QKeySequence>& keys);
+    // A checkable entry whose every click is reported with its new state.
+    QAction* AddOption(QMenu* menu, const char* objectName, const QString& caption,
+                       void (TableWindow::*chosen)(bool));
+    // A group that keeps one entry of a menu checked: radio items.
+    static QActionGroup* ExclusiveChoices(QMenu* menu);
     // Keeps the control with the keyboard focus, or the play field's cursor, in sight.
     void KeepInSight(QWidget* focused);
     void FitSurface();
