@@ -7,6 +7,7 @@
 
 #include "DealSampler.h"
 #include "GameOdds.h"
+#include "PlayClue.h"
 #include "PlayoutPolicy.h"
 #include "Scoring.h"
 #include "SimMatch.h"
@@ -21,6 +22,19 @@ struct SearchSettings {
     int minSamples = 48;     // deals per candidate, at least
     int maxSamples = 4000;   // and at most
     int randomPercent = 10;  // random plays in the playouts
+    // Weigh the deals by how likely the other side's plays were under them.
+    bool readPlays = true;
+    // Solve the match exactly, instead of playing it out, once little is hidden.
+    bool solveEndgames = true;
+
+    // The Master as it played before it read plays or solved endgames: the yardstick that every
+    // change of the search is measured against.
+    static constexpr SearchSettings Previous() {
+        SearchSettings s;
+        s.readPlays = false;
+        s.solveEndgames = false;
+        return s;
+    }
 };
 
 // A play the searching seat may make, as the simulator sees it: the layout once it is laid,
@@ -46,6 +60,7 @@ struct SearchInput {
     std::array<int, 2> total{};   // game totals by seat
     bool computerPassed = false;  // the computer's pass flag once the play is made
     std::span<const SeatView::Lack> lacks;  // oldest first
+    std::span<const PlayClue> clues;        // the other side's plays, oldest first
     std::uint64_t seed = 0;
     std::vector<Candidate<Layout>> candidates;
 };
@@ -66,17 +81,25 @@ public:
     // The chance to win the game after each candidate, in the candidates' order, each from 0
     // to 1: the mean of its playouts' worths for the game.
     static std::vector<double> Weigh(const SearchInput<Layout>& in, const SearchSettings& settings) {
+        DealSampler sampler(in.unseen, in.otherTiles, in.lacks, Mix(in.seed, 1));
+        return WeighOn(in, settings, [&sampler] { return sampler.Next(); });
+    }
+
+    // The same on deals taken from `deals()`, a DealSampler::Deal each call: the hidden tiles
+    // as the seat guesses them (or, for measurements, as they really lie).
+    template <class Deals>
+    static std::vector<double> WeighOn(const SearchInput<Layout>& in, const SearchSettings& settings,
+                                       Deals&& deals) {
         const std::size_t n = in.candidates.size();
         std::vector<double> sums(n, 0.0);
         if (n == 0) return sums;
         const int samples = SampleCount(static_cast<int>(n), settings);
-        DealSampler sampler(in.unseen, in.otherTiles, in.lacks, Mix(in.seed, 1));
         SimRandom seeds(Mix(in.seed, 2));
         const PlayoutPolicy policy(settings.randomPercent);
         const int me = in.me;
         const int other = 1 - me;
         for (int s = 0; s < samples; ++s) {
-            const DealSampler::Deal deal = sampler.Next();
+            const DealSampler::Deal deal = deals();
             const std::uint64_t playoutSeed = seeds.Next();
             for (std::size_t c = 0; c < n; ++c) {
                 const Candidate<Layout>& cand = in.candidates[c];
