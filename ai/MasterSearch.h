@@ -60,7 +60,7 @@ struct SearchInput {
     std::array<int, 2> total{};   // game totals by seat
     bool computerPassed = false;  // the computer's pass flag once the play is made
     std::span<const SeatView::Lack> lacks;  // oldest first
-    std::span<const PlayClue> clues;        // the other side's plays, oldest first
+    std::vector<PlayClue> clues;            // the other side's plays, oldest first
     std::uint64_t seed = 0;
     std::vector<Candidate<Layout>> candidates;
 };
