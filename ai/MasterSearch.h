@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "DealSampler.h"
 #include "GameOdds.h"
 #include "PlayClue.h"
+#include "PlayLikelihood.h"
 #include "PlayoutPolicy.h"
 #include "Scoring.h"
 #include "SimMatch.h"
@@ -82,8 +84,64 @@ public:
     // to 1: the mean of its playouts' worths for the game.
     static std::vector<double> Weigh(const SearchInput<Layout>& in, const SearchSettings& settings) {
         DealSampler sampler(in.unseen, in.otherTiles, in.lacks, Mix(in.seed, 1));
-        return WeighOn(in, settings, [&sampler] { return sampler.Next(); });
+        if (!settings.readPlays || in.clues.empty() || in.candidates.size() == 0) {
+            return WeighOn(in, settings, [&sampler] { return sampler.Next(); });
+        }
+        const std::vector<DealSampler::Deal> deals = ReadDeals(in, settings, sampler);
+        std::size_t next = 0;
+        return WeighOn(in, settings, [&deals, &next] { return deals[next++ % deals.size()]; });
     }
+
+    // Deals weighed by how likely the other side's plays were under each: a pool of sampled
+    // deals, of which as many as the search plays on are drawn again in proportion to their
+    // likelihood (systematic resampling), so a deal the plays make unlikely is seldom played on.
+    static std::vector<DealSampler::Deal> ReadDeals(const SearchInput<Layout>& in,
+                                                    const SearchSettings& settings, DealSampler& sampler) {
+        const int samples = SampleCount(static_cast<int>(in.candidates.size()), settings);
+        const int poolSize = samples * kPoolFactor;
+        std::vector<DealSampler::Deal> pool(static_cast<std::size_t>(poolSize));
+        std::vector<double> weights(pool.size());
+        const auto priors = PlayLikelihood::ModelsOf(in.version);
+        std::vector<PlayLikelihood> models;
+        for (const PlayLikelihood::Prior& prior : priors) models.emplace_back(in.clues, in.otherTiles, prior.model);
+        // Each model's log likelihood of every deal, then the mixture's: a model is weighed by
+        // how well it explains the plays over the whole pool, not deal by deal alone.
+        std::vector<std::array<double, 3>> logs(pool.size());
+        std::array<double, 3> peak{-1e300, -1e300, -1e300};
+        for (std::size_t i = 0; i < pool.size(); ++i) {
+            pool[i] = sampler.Next();
+            for (std::size_t k = 0; k < models.size(); ++k) {
+                logs[i][k] = models[k].LogWeight(pool[i].otherHand);
+                peak[k] = std::max(peak[k], logs[i][k]);
+            }
+        }
+        const double top = std::max({peak[0], peak[1], peak[2]});
+        double most = -1e300;
+        for (std::size_t i = 0; i < pool.size(); ++i) {
+            double mixture = 0;
+            for (std::size_t k = 0; k < models.size(); ++k) mixture += priors[k].share * std::exp(logs[i][k] - top);
+            weights[i] = std::log(std::max(mixture, 1e-300));
+            most = std::max(most, weights[i]);
+        }
+        double total = 0;
+        for (double& w : weights) total += (w = std::exp(w - most));
+        std::vector<DealSampler::Deal> deals;
+        deals.reserve(static_cast<std::size_t>(samples));
+        SimRandom random(Mix(in.seed, 3));
+        const double step = total / samples;
+        double at = step * (static_cast<double>(random.Next() >> 11) * 0x1.0p-53);
+        double sum = 0;
+        for (std::size_t i = 0; i < pool.size() && static_cast<int>(deals.size()) < samples; ++i) {
+            sum += weights[i];
+            while (at < sum && static_cast<int>(deals.size()) < samples) {
+                deals.push_back(pool[i]);
+                at += step;
+            }
+        }
+        while (static_cast<int>(deals.size()) < samples) deals.push_back(pool.back());
+        return deals;
+    }
+    static constexpr int kPoolFactor = 8;
 
     // The same on deals taken from `deals()`, a DealSampler::Deal each call: the hidden tiles
     // as the seat guesses them (or, for measurements, as they really lie).

@@ -6,15 +6,22 @@
 //                        [--computer master|expert|greedy] [--player expert|greedy|master]
 //                        [--playouts P] [--random R] [--seed S] [--calibrate 1]
 //   dominoes_ai_selfplay --outcomes N     (prints ai/MatchOutcomeTable.inc)
+//   dominoes_ai_selfplay --sampler N [--player master|greedy|expert] [--hand H]
+//       how far the sampled deals move from uniform toward the other hand as it really is,
+//       over N positions of games that brain plays on both seats, without and with the plays
+//       read
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "LayoutOf.h"
+#include "MasterSearch.h"
 #include "SimArena.h"
 #include "Versions.h"
 
@@ -41,7 +48,11 @@ struct Args {
     dominoes::ai::SearchSettings settings;
     std::uint64_t seed = 1;
     int outcomes = 0;
+    int samplerPositions = 0;
     bool calibrate = false;
+    std::string playLog;  // where to write the choices among two tiles or more
+    bool readPlays = true;
+    bool endgames = true;
 };
 
 SimArena::Brain BrainOf(const std::string& s) {
@@ -76,6 +87,14 @@ Args Parse(int argc, char** argv) {
             a.seed = std::strtoull(value.c_str(), nullptr, 10);
         } else if (key == "--calibrate") {
             a.calibrate = value == "1";
+        } else if (key == "--play-log") {
+            a.playLog = value;
+        } else if (key == "--read-plays") {
+            a.settings.readPlays = value == "1";
+        } else if (key == "--endgames") {
+            a.settings.solveEndgames = value == "1";
+        } else if (key == "--sampler") {
+            a.samplerPositions = std::atoi(value.c_str());
         } else if (key == "--outcomes") {
             a.outcomes = std::atoi(value.c_str());
         }
@@ -84,6 +103,54 @@ Args Parse(int argc, char** argv) {
 }
 
 std::string VersionName(Version v) { return std::string(Versions::Of(v).commandName); }
+
+// The sampler's aim: over positions with hidden tiles in the other hand, the mean share of the
+// sampled deals that give the other side each tile it really holds, as a share of the way from
+// uniform (its hand size over the unseen tiles) to the truth (1).
+template <class Layout>
+void ProbeSampler(Version v, HandSize h, const Args& a) {
+    using dominoes::ai::DealSampler;
+    using dominoes::ai::MasterSearch;
+    SimArena arena(v, h, a.settings);
+    const auto set = arena.Positions<Layout>(a.samplerPositions, a.seed, a.player);
+    for (const bool read : {false, true}) {
+        dominoes::ai::SearchSettings settings = a.settings;
+        settings.readPlays = read;
+        double share = 0;
+        double hits = 0;
+        int counted = 0;
+        for (std::size_t i = 0; i < set.inputs.size(); ++i) {
+            const auto& in = set.inputs[i];
+            const int unseen = std::popcount(in.unseen);
+            if (in.otherTiles == 0 || in.otherTiles >= unseen) continue;
+            DealSampler sampler(in.unseen, in.otherTiles, in.lacks, MasterSearch<Layout>::Mix(in.seed, 1));
+            std::vector<DealSampler::Deal> deals;
+            if (read && !in.clues.empty()) {
+                deals = MasterSearch<Layout>::ReadDeals(in, settings, sampler);
+            } else {
+                for (int n = MasterSearch<Layout>::SampleCount(static_cast<int>(in.candidates.size()), settings); n > 0; --n) {
+                    deals.push_back(sampler.Next());
+                }
+            }
+            const dominoes::TileSet truth = set.otherHands[i];
+            double held = 0;
+            double same = 0;
+            for (const DealSampler::Deal& d : deals) {
+                held += std::popcount(d.otherHand & truth);
+                same += d.otherHand == truth ? 1 : 0;
+            }
+            const double marginal = held / (static_cast<double>(deals.size()) * in.otherTiles);
+            const double uniform = static_cast<double>(in.otherTiles) / unseen;
+            share += (marginal - uniform) / (1 - uniform);
+            hits += same / static_cast<double>(deals.size());
+            ++counted;
+        }
+        std::printf("%-7s hand %d  %s games, %d positions, plays %s: %.1f%% of the way from uniform to the truth, "
+                    "the true hand in %.2f%% of the deals\n",
+                    VersionName(v).c_str(), dominoes::Tiles(h), SimArena::Name(a.player).data(), counted,
+                    read ? "read" : "not read", 100 * share / counted, 100 * hits / counted);
+    }
+}
 
 }  // namespace
 
@@ -97,13 +164,24 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    if (a.samplerPositions > 0) {
+        for (Version v : a.versions) {
+            for (HandSize h : a.hands) {
+                dominoes::ai::WithLayoutOf(v, [&]<class Layout>() { ProbeSampler<Layout>(v, h, a); });
+            }
+        }
+        return 0;
+    }
     for (Version v : a.versions) {
         for (HandSize h : a.hands) {
             SimArena arena(v, h, a.settings);
+            std::FILE* log = a.playLog.empty() ? nullptr : std::fopen(a.playLog.c_str(), "a");
+            arena.LogPlaysTo(log);
             double points = 0;
             for (int g = 0; g < a.games; ++g) {
                 points += arena.PlayGame(a.computer, a.player, a.seed * 1000003ull + static_cast<std::uint64_t>(g));
             }
+            if (log != nullptr) std::fclose(log);
             const double rate = points / a.games;
             const double margin = 1.96 * std::sqrt(rate * (1 - rate) / a.games);
             const double ms = arena.Decisions() > 0 ? 1000.0 * arena.DecisionSeconds() / static_cast<double>(arena.Decisions()) : 0;

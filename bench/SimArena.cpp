@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "ClueLog.h"
 #include "FivesCount.h"
 #include "LaidBoard.h"
 #include "LayoutOf.h"
@@ -88,11 +89,16 @@ struct ArenaGame {
     std::array<int, 2> total{};
     TileSet laid = 0;
     std::array<std::vector<SeatView::Lack>, 2> lacks;  // of each seat, oldest first
+    std::array<ai::ClueLog, 2> clues;                   // of each seat's plays
+    // When set, every choice among two tiles or more is written here: the features of the tile
+    // laid and of the other tiles that fitted in the hand (for fitting the model of plays).
+    std::FILE* playLog = nullptr;
     long long decisions = 0;
     double decisionSeconds = 0;
     // When set, the Master's knowledge at every third move is kept here (for measurements).
     std::vector<ai::SearchInput<Layout>>* record = nullptr;
     std::vector<std::vector<SeatView::Lack>>* recordLacks = nullptr;
+    std::vector<TileSet>* recordOtherHands = nullptr;
     long long moves_ = 0;
     const ai::PlayoutPolicy greedy{0};
 
@@ -111,6 +117,7 @@ struct ArenaGame {
         in.total = total;
         in.computerPassed = afterPlayPassed;
         in.lacks = lacks[static_cast<std::size_t>(1 - seat)];
+        in.clues = clues[static_cast<std::size_t>(1 - seat)].Clues();
         in.seed = random.Next();
         return in;
     }
@@ -164,9 +171,12 @@ struct ArenaGame {
             if (in.candidates.size() >= 2) {
                 record->push_back(std::move(in));
                 recordLacks->push_back(lacks[static_cast<std::size_t>(1 - seat)]);
+                recordOtherHands->push_back(m.hands[static_cast<std::size_t>(1 - seat)]);
             }
         }
         ++moves_;
+        if (playLog != nullptr) LogPlay(seat, m, playable, move.tile);
+        clues[static_cast<std::size_t>(seat)].Laid(m.layout, move.tile);
         laid |= tiles::Bit(move.tile);
         return move;
     }
@@ -179,7 +189,25 @@ struct ArenaGame {
             for (auto& lack : list) ++lack.drawsSince;
         }
     }
-    void Drew(int seat, const SimMatch<Layout>& m) { Lacks(seat, m, true); }
+    void Drew(int seat, const SimMatch<Layout>& m) {
+        Lacks(seat, m, true);
+        clues[static_cast<std::size_t>(seat)].Drew();
+    }
+    // One line: version, seat's brain, then "points pips double" of the tile laid and of each
+    // other playable tile.
+    void LogPlay(int seat, const SimMatch<Layout>& m, TileSet playable, int tile) {
+        if (std::popcount(playable) < 2) return;
+        const ai::PlayClue clue = ai::ClueLog::ClueOf(m.layout, tile);
+        const auto features = [&](int t) {
+            std::fprintf(playLog, " %d %d %d", clue.points[static_cast<std::size_t>(t)], tiles::PipTotal(t),
+                         tiles::IsDouble(t) ? 1 : 0);
+        };
+        std::fprintf(playLog, "%d %s", static_cast<int>(version),
+                     SimArena::Name(brains[static_cast<std::size_t>(seat)]).data());
+        features(tile);
+        for (TileSet rest = playable & ~tiles::Bit(tile); rest != 0; rest &= rest - 1) features(std::countr_zero(rest));
+        std::fprintf(playLog, "\n");
+    }
     void Passed(int seat, const SimMatch<Layout>& m) { Lacks(seat, m, false); }
 
     // The opening tile of a side that chooses it (Big Six after a won match).
@@ -228,6 +256,7 @@ struct ArenaGame {
         for (int i = 2 * n; i < 28; ++i) m.yard[static_cast<std::size_t>(m.yardEnd++)] = order[static_cast<std::size_t>(i)];
         laid = 0;
         lacks = {};
+        for (ai::ClueLog& log : clues) log.Clear();
         int tile = -1;
         if (opener < 0) {
             tile = HighestDouble(m.hands[0] | m.hands[1]);
@@ -261,6 +290,7 @@ SimArena::SimArena(Version version, HandSize handSize, ai::SearchSettings settin
 template <class Layout>
 double SimArena::Game(Brain computer, Brain player, std::uint64_t seed) {
     ArenaGame<Layout> g(version_, handSize_, settings_, {player, computer}, seed);
+    g.playLog = playLog_;
     // Where the winner of a match opens the next (Big Six), with its own choice; -1 while the
     // highest double opens.
     int chooser = -1;
@@ -316,11 +346,12 @@ void SimArena::Outcomes(int matches, std::uint64_t seed) {
 }
 
 template <class Layout>
-SimArena::PositionSet<Layout> SimArena::Positions(int count, std::uint64_t seed) {
-    ArenaGame<Layout> g(version_, handSize_, settings_, {Brain::Greedy, Brain::Greedy}, seed);
+SimArena::PositionSet<Layout> SimArena::Positions(int count, std::uint64_t seed, Brain brain) {
+    ArenaGame<Layout> g(version_, handSize_, settings_, {brain, brain}, seed);
     PositionSet<Layout> set;
     g.record = &set.inputs;
     g.recordLacks = &set.lacks;
+    g.recordOtherHands = &set.otherHands;
     while (static_cast<int>(set.inputs.size()) < count) {
         SimMatch<Layout> m;
         int opener = g.Deal(m, -1);
@@ -329,13 +360,14 @@ SimArena::PositionSet<Layout> SimArena::Positions(int count, std::uint64_t seed)
     }
     set.inputs.resize(static_cast<std::size_t>(count));
     set.lacks.resize(static_cast<std::size_t>(count));
+    set.otherHands.resize(static_cast<std::size_t>(count));
     for (std::size_t i = 0; i < set.inputs.size(); ++i) set.inputs[i].lacks = set.lacks[i];
     return set;
 }
 
-template SimArena::PositionSet<ai::ClassicLayout> SimArena::Positions(int, std::uint64_t);
-template SimArena::PositionSet<ai::BigSixLayout> SimArena::Positions(int, std::uint64_t);
-template SimArena::PositionSet<ai::EndToEndLayout> SimArena::Positions(int, std::uint64_t);
+template SimArena::PositionSet<ai::ClassicLayout> SimArena::Positions(int, std::uint64_t, Brain);
+template SimArena::PositionSet<ai::BigSixLayout> SimArena::Positions(int, std::uint64_t, Brain);
+template SimArena::PositionSet<ai::EndToEndLayout> SimArena::Positions(int, std::uint64_t, Brain);
 
 void SimArena::PrintOutcomes(int matches, std::uint64_t seed) {
     ai::WithLayoutOf(version_, [&]<class Layout>() { Outcomes<Layout>(matches, seed); });

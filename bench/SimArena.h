@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -37,9 +38,11 @@ public:
     struct PositionSet {
         std::vector<ai::SearchInput<Layout>> inputs;
         std::vector<std::vector<SeatView::Lack>> lacks;  // what inputs[i].lacks shows
+        std::vector<TileSet> otherHands;                 // the hand the other side really held
     };
+    // `brain` plays both seats of those games.
     template <class Layout>
-    PositionSet<Layout> Positions(int count, std::uint64_t seed);
+    PositionSet<Layout> Positions(int count, std::uint64_t seed, Brain brain = Brain::Greedy);
 
     // Decisions the Master made and their processor time in seconds.
     long long Decisions() const { return decisions_; }
@@ -47,6 +50,8 @@ public:
     // the first, with the game's result: how well the odds are calibrated.
     const std::vector<std::pair<double, double>>& Calibration() const { return calibration_; }
     double DecisionSeconds() const { return decisionSeconds_; }
+    // Every later game writes each choice among two tiles or more to `log` (see ArenaGame).
+    void LogPlaysTo(std::FILE* log) { playLog_ = log; }
 
 private:
     template <class Layout>
@@ -60,6 +65,7 @@ private:
     long long decisions_ = 0;
     double decisionSeconds_ = 0;
     std::vector<std::pair<double, double>> calibration_;
+    std::FILE* playLog_ = nullptr;
 };
 
 }  // namespace dominoes::bench
