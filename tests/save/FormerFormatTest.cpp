@@ -1,7 +1,10 @@
 // Games kept by the program before the table file kept where the deal stands (format 1: the
 // table window's controls, shown or hidden, their pictures and captions). The files in
 // format1/ were written by that program from the games below; each must come back as exactly
-// the game the engine plays now from the same clicks, and play on the same.
+// the game the engine plays now from the same clicks, and play on the same. The former format
+// kept no record of public moves: the record of a game read from it begins after the tiles on
+// its board, and the record of moves made from there on is the same as the game that never
+// stopped would have.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,6 +29,13 @@ Bytes Stored(const std::string& name) {
     return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 
+// A position as a file without the record of moves keeps it: the record begins after its board.
+Position WithoutRecord(Position position) {
+    TableState& t = position.table;
+    t.History = MoveHistory::StartingAt(static_cast<int>(t.board.LaidCells().size()));
+    return position;
+}
+
 class FormerFormatTest : public ::testing::TestWithParam<KeptGame> {};
 
 TEST_P(FormerFormatTest, AGameKeptInTheFormerFormatResumesExactlyAndPlaysOnTheSame) {
@@ -39,14 +49,17 @@ TEST_P(FormerFormatTest, AGameKeptInTheFormerFormatResumesExactlyAndPlaysOnTheSa
 
     testing::TestTable now(scene.seed);
     scene.PlayOn(now);
-    EXPECT_EQ(loaded.game->position, now.game().Save());
-    EXPECT_EQ(loaded.game->made, now.game().MadeMoves());
+    EXPECT_EQ(loaded.game->position, WithoutRecord(now.game().Save()));
+    std::vector<MadeMove> made = now.game().MadeMoves();
+    for (MadeMove& move : made) move.before = WithoutRecord(move.before);
+    EXPECT_EQ(loaded.game->made, made);
     EXPECT_EQ(loaded.game->undone, now.game().UndoneMoves());
     EXPECT_EQ(StateLine::Write(loaded.game->position.table), StateLine::Write(now.state()));
 
     // Taken up in a game of its own, it plays on exactly as the game that never stopped.
     testing::TestTable resumed(1);
     loaded.game->RestoreInto(resumed.game());
+    now.game().Arrange().History = loaded.game->position.table.History;
     for (int i = 0; i < 40; ++i) {
         testing::PlainPlayer::Move(resumed.game());
         testing::PlainPlayer::Move(now.game());

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "ByteWriter.h"
+#include "CodecParts.h"
 #include "FileEnvelope.h"
 #include "PlainPlayer.h"
 #include "TableCodec.h"
@@ -283,23 +284,46 @@ TEST(SavedGameInProgressTest, OnlyAGameThatHasBegunAndNotEnded) {
     EXPECT_TRUE(inProgress()) << "a Big Six match the player is to open";
 }
 
-// The key that names the match for the statistics comes back with the game; a file of the
-// format before it (no key) is still taken up, with no key.
-TEST_F(DamagedFileTest, TheMatchKeyIsKeptAndAFileWithoutOneIsStillRead) {
+// The key that names the match for the statistics comes back with the game. Files of the
+// formats before are still taken up: format 3 (tables without the record of public moves) and
+// format 2 (no key and no marks either); their records begin after the tiles on their boards.
+TEST_F(DamagedFileTest, TheMatchKeyIsKeptAndFilesOfTheFormatsBeforeAreStillRead) {
     SavedGame named = saved;
     named.matchKey = 0x1234567890abcdefULL;
     const auto back = SavedGame::Decode(EncodeOf(named));
     ASSERT_TRUE(back.game.has_value()) << back.problem;
     EXPECT_EQ(*back.game, named);
 
-    const Bytes contents = Contents();
+    // A game without moves to take back, so that its one table is easy to cut out.
+    SavedGame plain = named;
+    plain.made.clear();
+    plain.undone.clear();
+    ASSERT_GT(plain.position.table.History.Count(), 0);
+    const Bytes plainFile = EncodeOf(plain);
+    const Bytes contents(plainFile.begin() + 18, plainFile.end() - 4);
+    ByteWriter tableBytes;
+    TableCodec::Write(tableBytes, plain.position.table);
+    ByteWriter record;
+    codec::WriteHistory(record, plain.position.table.History);
+    const auto tableEnd = static_cast<long>(12 + tableBytes.Bytes().size());
+    Bytes withoutRecord(contents.begin(), contents.begin() + tableEnd - static_cast<long>(record.Bytes().size()));
+    withoutRecord.insert(withoutRecord.end(), contents.begin() + tableEnd, contents.end());
     // The key, then the two marks of the last moves, end the contents.
-    const Bytes withoutKey(contents.begin(), contents.end() - 8 - 6);
-    const auto former = SavedGame::Decode(Reframe(withoutKey, 2));
-    ASSERT_TRUE(former.game.has_value()) << former.problem;
-    EXPECT_EQ(*former.game, saved);
-    EXPECT_EQ(former.game->matchKey, 0u);
-    EXPECT_FALSE(SavedGame::Decode(Reframe(withoutKey)).game.has_value()) << "format 3 without its key";
+    const Bytes withoutKey(withoutRecord.begin(), withoutRecord.end() - 8 - 6);
+
+    SavedGame expected = plain;
+    expected.position.table.History =
+        MoveHistory::StartingAt(static_cast<int>(plain.position.table.board.LaidCells().size()));
+    const auto third = SavedGame::Decode(Reframe(withoutRecord, 3));
+    ASSERT_TRUE(third.game.has_value()) << third.problem;
+    EXPECT_EQ(*third.game, expected);
+    expected.matchKey = 0;
+    expected.computerLast = expected.playerLast = std::nullopt;
+    const auto second = SavedGame::Decode(Reframe(withoutKey, 2));
+    ASSERT_TRUE(second.game.has_value()) << second.problem;
+    EXPECT_EQ(*second.game, expected);
+    EXPECT_FALSE(SavedGame::Decode(Reframe(withoutKey, 3)).game.has_value()) << "format 3 without its key";
+    EXPECT_FALSE(SavedGame::Decode(Reframe(withoutRecord)).game.has_value()) << "format 4 without its record";
 }
 
 // While the hands are picked, each pick of the player is answered by one of the computer's,
