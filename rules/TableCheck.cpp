@@ -156,8 +156,8 @@ void CheckHistory(const TableState& s, std::vector<std::string>& out) {
             continue;
         }
         if (!(move.cell == cells[next])) {
-            out.push_back("the record of moves lays a tile in " + Words(move.cell) + " where the board's " +
-                          std::to_string(next + 1) + ". tile lies in " + Words(cells[next]));
+            out.push_back("the record of moves lays a tile in " + Words(move.cell) + " where tile " +
+                          std::to_string(next + 1) + " of the board lies in " + Words(cells[next]));
             return;
         }
         ++next;

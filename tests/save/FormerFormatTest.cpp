@@ -14,6 +14,7 @@
 
 #include "KeptGames.h"
 #include "SavedGame.h"
+#include "SeatViewBuilder.h"
 #include "StateLine.h"
 #include "TestTable.h"
 
@@ -34,6 +35,21 @@ Position WithoutRecord(Position position) {
     TableState& t = position.table;
     t.History = MoveHistory::StartingAt(static_cast<int>(t.board.LaidCells().size()));
     return position;
+}
+
+// The seat's view of a table agrees with its ledger: the tiles before the record and the
+// record's tiles laid are the ledger's tiles, each recorded cell holding one of them.
+void ExpectViewAgreesWithLedger(const TableState& table) {
+    const SeatView view = SeatViewBuilder::Build(table, Seat::Computer);
+    int laid = view.laidBeforeHistory;
+    for (const PublicMove& move : view.history) {
+        if (move.kind != PublicMove::Kind::Laid) continue;
+        ++laid;
+        EXPECT_NE(Ledger::EntryAt(view.ledger, move.cell), 0) << "a recorded tile the ledger does not hold";
+    }
+    int entries = 0;
+    for (const auto& entry : view.ledger) entries += entry ? 1 : 0;
+    EXPECT_EQ(laid, entries);
 }
 
 class FormerFormatTest : public ::testing::TestWithParam<KeptGame> {};
@@ -60,8 +76,11 @@ TEST_P(FormerFormatTest, AGameKeptInTheFormerFormatResumesExactlyAndPlaysOnTheSa
     testing::TestTable resumed(1);
     loaded.game->RestoreInto(resumed.game());
     now.game().Arrange().History = loaded.game->position.table.History;
+    ExpectViewAgreesWithLedger(resumed.game().State());
+    EXPECT_TRUE(loaded.game->position.table.History.Moves().empty());
     for (int i = 0; i < 40; ++i) {
         testing::PlainPlayer::Move(resumed.game());
+        ExpectViewAgreesWithLedger(resumed.game().State());
         testing::PlainPlayer::Move(now.game());
         ASSERT_EQ(resumed.game().Save(), now.game().Save()) << "after move " << i + 1;
     }

@@ -22,6 +22,29 @@ using Bytes = std::vector<std::uint8_t>;
 using testing::PlainPlayer;
 using testing::TestTable;
 
+// A record of moves rebuilt with its moves changed, beginning after `laidBefore` tiles.
+MoveHistory Rebuilt(const MoveHistory& history, int laidBefore,
+                    const std::function<void(std::vector<PublicMove>&)>& change) {
+    std::vector<PublicMove> moves(history.Moves().begin(), history.Moves().end());
+    change(moves);
+    MoveHistory rebuilt = MoveHistory::StartingAt(laidBefore);
+    for (const PublicMove& m : moves) {
+        if (m.kind == PublicMove::Kind::Laid) rebuilt.Laid(m.seat, m.version, m.cell);
+        if (m.kind == PublicMove::Kind::Drew) rebuilt.Drew(m.seat, m.version);
+        if (m.kind == PublicMove::Kind::Passed) rebuilt.Passed(m.seat, m.version);
+    }
+    return rebuilt;
+}
+
+// The first recorded tile laid after the opening.
+PublicMove& FirstPlay(std::vector<PublicMove>& moves) {
+    int laid = 0;
+    for (PublicMove& m : moves) {
+        if (m.kind == PublicMove::Kind::Laid && ++laid == 2) return m;
+    }
+    throw std::logic_error("no play recorded");
+}
+
 Bytes EncodeOf(const SavedGame& game) {
     const auto bytes = SavedGame::Encode(game);
     EXPECT_TRUE(bytes.has_value());
@@ -108,6 +131,8 @@ protected:
         ASSERT_TRUE(SavedGame::Decode(file).game.has_value());
         ASSERT_FALSE(saved.made.empty());
         ASSERT_FALSE(saved.undone.empty());
+        ASSERT_GE(saved.position.table.History.LaidCount(), 2) << "a play recorded after the opening";
+        ASSERT_EQ(saved.position.table.History.Moves().front().kind, PublicMove::Kind::Laid);
     }
 
     // The contents of the file framed again with a sound check sum.
@@ -115,6 +140,12 @@ protected:
         return FileEnvelope::Wrap({'G', 'A', 'M', 'E'}, version, contents);
     }
     Bytes Contents() const { return Bytes(file.begin() + 18, file.end() - 4); }
+    // Where the record of moves of the position's table lies in the contents.
+    std::size_t RecordAt() const {
+        ByteWriter record;
+        codec::WriteHistory(record, saved.position.table.History);
+        return MadeCountAt() - record.Bytes().size();
+    }
     // Where the count of the moves to take back lies in the contents.
     std::size_t MadeCountAt() const {
         ByteWriter out;
@@ -220,6 +251,48 @@ TEST_F(DamagedFileTest, NoDamagedFileIsTrusted) {
         {"a move to take back that came after the game",
          tampered([](SavedGame& g) {
              g.made.front().before.random = RandomSource::At(g.position.random.Seed(), g.position.random.Draws() + 5);
+         })},
+        {"a recorded tile where no tile lies",
+         tampered([](SavedGame& g) {
+             MoveHistory& h = g.position.table.History;
+             h = Rebuilt(h, h.LaidBefore(), [](std::vector<PublicMove>& m) { FirstPlay(m).cell = {3, 3}; });
+         })},
+        {"recorded tiles out of the order they were laid",
+         tampered([](SavedGame& g) {
+             MoveHistory& h = g.position.table.History;
+             h = Rebuilt(h, h.LaidBefore(), [](std::vector<PublicMove>& m) { std::swap(m.front().cell, FirstPlay(m).cell); });
+         })},
+        {"a record that accounts for one tile too many",
+         tampered([](SavedGame& g) {
+             MoveHistory& h = g.position.table.History;
+             h = Rebuilt(h, h.LaidBefore() + 1, [](std::vector<PublicMove>&) {});
+         })},
+        {"a record that misses a tile",
+         tampered([](SavedGame& g) {
+             MoveHistory& h = g.position.table.History;
+             h = Rebuilt(h, h.LaidBefore(), [](std::vector<PublicMove>& m) { m.erase(m.begin()); });
+         })},
+        {"a recorded move of a third seat",
+         tampered([](SavedGame& g) {
+             MoveHistory& h = g.position.table.History;
+             h = Rebuilt(h, h.LaidBefore(), [](std::vector<PublicMove>& m) { m.back().seat = Seat{2}; });
+         })},
+        {"a recorded move of an unknown kind", patched([this](Bytes& c) { c[RecordAt() + 2] = 4; })},
+        {"a recorded move under version 7",
+         tampered([](SavedGame& g) {
+             MoveHistory& h = g.position.table.History;
+             h = Rebuilt(h, h.LaidBefore(), [](std::vector<PublicMove>& m) { m.back().version = Version{7}; });
+         })},
+        {"a record longer than any", patched([this](Bytes& c) { c[RecordAt() + 1] = MoveHistory::kCapacity + 1; })},
+        {"a record that begins after 29 tiles", patched([this](Bytes& c) { c[RecordAt()] = 29; })},
+        {"a record of a game that has not opened",
+         tampered([](SavedGame& g) {
+             TableState& t = g.position.table;
+             t = g.made.front().before.table;
+             t.OpenEnds.fill(std::nullopt);
+             t.board.Clear();
+             t.History = MoveHistory{};
+             t.History.Drew(Seat::Player, t.options.version);
          })},
         {"a hand tile move without a slot", tampered([](SavedGame& g) { g.undone.front() = PlayerMove{Command::Hand(0), std::nullopt}; })},
         {"a draw with a cell", tampered([](SavedGame& g) { g.undone.front() = PlayerMove{Command::Draw(), Board::Cell{3, 3}}; })},
