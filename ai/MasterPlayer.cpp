@@ -3,6 +3,7 @@
 #include "FivesCount.h"
 #include "LaidBoard.h"
 #include "LayoutOf.h"
+#include "PlayClueReader.h"
 
 namespace dominoes::ai {
 
@@ -25,6 +26,7 @@ SearchInput<Layout> MasterPlayer::Read(const SeatView& view) {
     in.computerPassed = view.seat == Seat::Player && view.otherPassed;
     in.lacks = std::span<const SeatView::Lack>(view.lacks.data(),
                                                static_cast<std::size_t>(std::clamp(view.lackCount, 0, SeatView::kMaxLacks)));
+    in.clues = PlayClueReader::Read(view);
     in.seed = view.seed;
     const LaidBoard ledger(view.ledger, view.version);
     in.candidates.reserve(view.plays.size());

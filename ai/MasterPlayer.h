@@ -6,8 +6,8 @@
 namespace dominoes::ai {
 
 // The Master skill: a strong player that is fair by construction, since all it receives is the
-// seat's view (its own hand, the laid tiles, counts, scores and the other side's lacks, never
-// the other hand or the order of the bone yard). It weighs every legal play, or every opening
+// seat's view (its own hand, the laid tiles, counts, scores, the other side's lacks and the
+// match's public moves, never the other hand or the order of the bone yard). It weighs every legal play, or every opening
 // tile, by playing it on many sampled deals to the end of the match and scoring the end for the
 // game (MasterSearch). Its chances and choices depend on the view alone, the view's seed
 // included.
@@ -25,7 +25,8 @@ public:
 
     const SearchSettings& Settings() const { return settings_; }
 
-    // The search input for a view; exposed for tests and measurements.
+    // The search input for a view, the clues of the other side's plays included
+    // (PlayClueReader); exposed for tests and measurements.
     template <class Layout>
     static SearchInput<Layout> Read(const SeatView& view);
 

@@ -8,6 +8,7 @@
 #include "Menu.h"
 #include "Options.h"
 #include "Ledger.h"
+#include "MoveHistory.h"
 #include "Tile.h"
 #include "TurnNotes.h"
 
@@ -121,6 +122,8 @@ struct TableState {
     // The draws and passes of each side in this match, as the other side saw them.
     SideLacks PlayerLacks;
     SideLacks ComputerLacks;
+    // The public moves of this match, in order: tiles laid, draws and passes of both sides.
+    MoveHistory History;
 
     Side& Of(Seat seat) { return seat == Seat::Player ? Player : Computer; }
     const Side& Of(Seat seat) const { return seat == Seat::Player ? Player : Computer; }

@@ -301,6 +301,7 @@ void ClickFlow::AfterPlay(Seat seat, int slot, Tile tile, Face laid, Board::Cell
     const Board::Cell cell{s.board.Column(), s.board.Row()};
     const VersionInfo& rules = Rules();
     Ledger::Add(s.OpenEnds, LaidTile{laid, cell, against}, rules.spinner);
+    s.History.Laid(seat, s.options.version, cell);
     int points = 0;
     if (rules.countsFives) {
         s.Of(seat).EndSum = 0;
@@ -316,6 +317,7 @@ void ClickFlow::PlayerDraw() {
     const DrawPile::Draw draw = drawPile_.DrawFor(Seat::Player);
     if (!draw.drew) return;
     s.PlayerLacks.Drew(laid, s.options.version);
+    s.History.Drew(Seat::Player, s.options.version);
     if (draw.emptied) Say(TextId::TitleDrawPileEmpty, TextId::AllDrawn);
     drawPile_.WriteCount(Seat::Player);
     Event(Outcome::Drew{Seat::Player, 1});
@@ -325,6 +327,7 @@ void ClickFlow::PlayerPass() {
     TableState& s = state_;
     s.Player.Passed = true;
     s.PlayerLacks.Passed(LaidCount(), s.options.version);
+    s.History.Passed(Seat::Player, s.options.version);
     Event(Outcome::Passed{Seat::Player});
     if (s.Computer.Passed) {
         matchEnd_.RevealComputerHand();
@@ -392,6 +395,7 @@ void ClickFlow::ComputerTurn() {
         if (s.Computer.Passed) {
             if (draws > 0) Event(Outcome::Drew{Seat::Computer, draws});
             s.ComputerLacks.Passed(LaidCount(), s.options.version);
+            s.History.Passed(Seat::Computer, s.options.version);
             Event(Outcome::Passed{Seat::Computer});
             Say(TextId::TitleCannotPlay, TextId::ComputerMustPass);
             s.board.ResetCursor();
@@ -406,6 +410,7 @@ bool ClickFlow::ComputerDraw() {
     const DrawPile::Draw draw = drawPile_.DrawFor(Seat::Computer);
     if (!draw.drew) return false;
     s.ComputerLacks.Drew(laid, s.options.version);
+    s.History.Drew(Seat::Computer, s.options.version);
     if (draw.emptied) Say(TextId::TitleDrawPileEmpty, TextId::ComputerDrewLast);
     drawPile_.WriteCount(Seat::Computer);
     return true;

@@ -45,6 +45,7 @@ void Deal::ResetTable() {
     s.OpeningSlot = 0;
     s.PlayerLacks = SideLacks{};
     s.ComputerLacks = SideLacks{};
+    s.History = MoveHistory{};
     s.BoneYard[0].reset();
     for (int i = 1; i <= 28; ++i) s.BoneYard[At(i)] = s.FaceDownTiles[At(i)];
 }

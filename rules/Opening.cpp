@@ -71,6 +71,7 @@ int Opening::LayHighestDouble(const Lead& lead) {
         }
     }
     s.OpenEnds[1] = LaidTile{face, kCentreCell, std::nullopt};
+    s.History.Laid(lead.seat, s.options.version, kCentreCell);
     return slot;
 }
 
@@ -92,6 +93,7 @@ Tile Opening::LayPlayerOpening(int k) {
     s.TileInPlay = TileNote::Shown(face);
     s.Player.Hand[At(k)].reset();
     RecordOpeningTile(face);
+    s.History.Laid(Seat::Player, s.options.version, kCentreCell);
     return tile;
 }
 
@@ -109,6 +111,7 @@ Opening::Laid Opening::LayComputerOpening(const Tile* chosen) {
     s.board.Lay(face);
     s.TileInPlay = TileNote::Shown(face);
     RecordOpeningTile(face);
+    s.History.Laid(Seat::Computer, s.options.version, kCentreCell);
     s.Computer.Hand[At(slot)].reset();
     return {tile, slot};
 }

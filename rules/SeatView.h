@@ -7,6 +7,7 @@
 #include "LegalPlay.h"
 #include "Options.h"
 #include "Ledger.h"
+#include "PublicMove.h"
 #include "TableState.h"
 
 namespace dominoes {
@@ -15,8 +16,8 @@ namespace dominoes {
 using TileSet = std::uint32_t;
 
 // What one seat at the table may know when it chooses a play: its own hand, the board, how many
-// tiles the other side and the bone yard hold, the scores, and what the other side's draws and
-// passes have shown. It is built for the seat by the engine. Every field, the seed included, is
+// tiles the other side and the bone yard hold, the scores, what the other side's draws and
+// passes have shown, and the match's public moves in order. It is built for the seat by the engine. Every field, the seed included, is
 // a function of what that seat has seen: two deals that differ only in the other side's hand or
 // in the order of the bone yard, or two games dealt from different seeds, give equal views at
 // the same visible position, so nothing of the hidden tiles can be read back out of one.
@@ -61,6 +62,15 @@ struct SeatView {
     std::array<Lack, kMaxLacks> lacks{};
     int lackCount = 0;
 
+    // The public moves of the match, as both sides saw them made, in order: each tile laid (by
+    // which seat, in which cell; its tile is the ledger's in that cell), each draw and each
+    // pass, with the version in force then; never which tile was drawn. `laidBeforeHistory`
+    // tiles lay on the board before its first move: 0 when it begins with the deal, so that
+    // its first Laid move is the opening tile; a game kept before the record was kept begins
+    // it after the tiles on its board. Those tiles and the Laid moves are the ledger's tiles.
+    std::vector<PublicMove> history;
+    int laidBeforeHistory = 0;
+
     // The choice to make: a play among `plays` (its legal plays, in the order the engine lists
     // them), or, when `opening` is set, the opening tile of a Big Six match: `plays` then lists
     // each tile of the hand laid on the centre cell.
@@ -69,7 +79,9 @@ struct SeatView {
 
     // Seeds the chooser's own random numbers: a hash of the fields above and of nothing else,
     // never of the game's random source (whose seed shuffled the tiles), so that the same
-    // visible position gives the same seed and the same choice.
+    // visible position gives the same seed and the same choice. The history is not in it yet:
+    // mixed in, it would give other sampled deals, and so other choices, at every position of
+    // the games already recorded, while nothing of the search reads it.
     std::uint64_t seed = 0;
 
     bool operator==(const SeatView&) const = default;

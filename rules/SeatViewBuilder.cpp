@@ -47,7 +47,7 @@ private:
     std::uint64_t hash_ = 14695981039346656037ull;
 };
 
-// The seed of a view: every other field of it, in order.
+// The seed of a view: every other field of it but the history (see SeatView::seed), in order.
 std::uint64_t SeedOf(const SeatView& v) {
     SeedMix mix;
     mix.Add(static_cast<int>(v.seat));
@@ -145,6 +145,9 @@ SeatView SeatViewBuilder::Common(const TableState& state, Seat seat) {
             FittingTiles(state, lack.laid, lack.version, Other(seat)) & v.unseen;
         v.lacks[static_cast<std::size_t>(v.lackCount++)] = {fitted, lack.drawsSince};
     }
+    const auto moves = state.History.Moves();
+    v.history.assign(moves.begin(), moves.end());
+    v.laidBeforeHistory = state.History.LaidBefore();
     return v;
 }
 

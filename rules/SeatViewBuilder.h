@@ -7,7 +7,8 @@ namespace dominoes {
 
 // Builds the view a seat chooses from, out of the table, keeping only what a person in that
 // seat can know: its own hand, the board, the number of tiles the other side and the bone
-// yard hold, the scores and pass flags, and what the other side's draws and passes have shown.
+// yard hold, the scores and pass flags, what the other side's draws and passes have shown, and
+// the match's public moves (which seat laid which tile where, drew or passed, in order).
 // Nothing of the other hand's tiles nor of the bone yard's order goes into it, and nothing of
 // the game's random source either: the view's seed is worked out from the view itself.
 class SeatViewBuilder {

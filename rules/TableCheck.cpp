@@ -139,6 +139,31 @@ void CheckPhase(const TableState& s, std::vector<std::string>& out) {
     }
 }
 
+// The record of public moves accounts for the board's tiles: the tiles it found there, then its
+// Laid moves, the board's next laid cells in laying order.
+void CheckHistory(const TableState& s, std::vector<std::string>& out) {
+    const MoveHistory& history = s.History;
+    const std::vector<Board::Cell>& cells = s.board.LaidCells();
+    if (history.LaidCount() != static_cast<int>(cells.size())) {
+        out.push_back("the record of moves accounts for " + std::to_string(history.LaidCount()) +
+                      " laid tiles, the board holds " + std::to_string(cells.size()));
+        return;
+    }
+    std::size_t next = static_cast<std::size_t>(history.LaidBefore());
+    for (const PublicMove& move : history.Moves()) {
+        if (move.kind != PublicMove::Kind::Laid) {
+            if (!(move.cell == Board::Cell{0, 0})) out.push_back("a recorded draw or pass names a cell");
+            continue;
+        }
+        if (!(move.cell == cells[next])) {
+            out.push_back("the record of moves lays a tile in " + Words(move.cell) + " where tile " +
+                          std::to_string(next + 1) + " of the board lies in " + Words(cells[next]));
+            return;
+        }
+        ++next;
+    }
+}
+
 }  // namespace
 
 bool TableCheck::AnyRecord(const TableState& s) {
@@ -153,6 +178,7 @@ std::vector<std::string> TableCheck::Problems(const TableState& state, bool scan
     CheckTiles(state, out);
     CheckBoard(state, scanWholeBoard, out);
     CheckPhase(state, out);
+    CheckHistory(state, out);
     return out;
 }
 

@@ -15,7 +15,9 @@ namespace dominoes {
 //   record (a tile still face down during picking lies in the bone yard);
 // - every filled cell has exactly one ledger entry, which lies there as the board shows it,
 //   and no ledger entry names an empty cell or one off the board;
-// - once a match has been opened GamePhase is 1, 2 or 3, and 1 while tiles lie on the board.
+// - once a match has been opened GamePhase is 1, 2 or 3, and 1 while tiles lie on the board;
+// - the record of public moves lays the board's tiles in the order the board lists them, after
+//   the tiles that lay there before it began.
 class TableCheck {
 public:
     // With `scanWholeBoard` every cell is looked at, so that no filled cell escapes the list

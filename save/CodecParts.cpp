@@ -68,6 +68,44 @@ SideLacks ReadLacks(ByteReader& in) {
     return lacks;
 }
 
+void WriteHistory(ByteWriter& out, const MoveHistory& history) {
+    out.U8(static_cast<std::uint8_t>(history.LaidBefore()));
+    out.U8(static_cast<std::uint8_t>(history.Count()));
+    for (const PublicMove& move : history.Moves()) {
+        out.U8(static_cast<std::uint8_t>(move.kind));
+        out.U8(static_cast<std::uint8_t>(move.seat));
+        out.U8(static_cast<std::uint8_t>(move.version));
+        if (move.kind != PublicMove::Kind::Laid) continue;
+        out.U8(static_cast<std::uint8_t>(move.cell.column));
+        out.U8(static_cast<std::uint8_t>(move.cell.row));
+    }
+}
+
+MoveHistory ReadHistory(ByteReader& in) {
+    const int laidBefore = in.U8();
+    const int count = in.U8();
+    if (laidBefore > 28) in.Fail("the record of moves begins with more than 28 tiles laid");
+    if (count > MoveHistory::kCapacity) in.Fail("the record of moves is too long");
+    MoveHistory history = MoveHistory::StartingAt(laidBefore);
+    for (int i = 0; i < count && in.Ok(); ++i) {
+        const auto kind = ReadEnum<PublicMove::Kind>(in, 3, "the kind of a recorded move");
+        const int seat = in.U8();
+        const Version version = ReadEnum<Version>(in, kVersionCount, "the version of a recorded move");
+        if (in.Ok() && seat > 1) in.Fail("a recorded move names seat " + std::to_string(seat));
+        const Seat by = seat == 1 ? Seat::Computer : Seat::Player;
+        if (kind == PublicMove::Kind::Drew) {
+            history.Drew(by, version);
+        } else if (kind == PublicMove::Kind::Passed) {
+            history.Passed(by, version);
+        } else {
+            const Board::Cell cell{in.U8(), in.U8()};
+            if (in.Ok() && !Board::OnBoard(cell.column, cell.row)) in.Fail("a recorded tile is laid off the board");
+            history.Laid(by, version, cell);
+        }
+    }
+    return in.Ok() ? history : MoveHistory{};
+}
+
 void WriteBoard(ByteWriter& out, const Board& board) {
     out.U8(static_cast<std::uint8_t>(board.LaidCells().size()));
     for (const Board::Cell& cell : board.LaidCells()) {

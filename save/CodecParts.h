@@ -10,7 +10,7 @@
 #include "Versions.h"
 
 // The pieces of a kept table that every format writes the same way: options, numbers, the
-// record of draws and passes, the board, where the deal stands.
+// record of draws and passes, the record of public moves, the board, where the deal stands.
 namespace dominoes::codec {
 
 // Scores and captions never come near these; a larger value is no table of ours.
@@ -42,6 +42,11 @@ void WriteScores(ByteWriter& out, const Side& side);
 void ReadScores(ByteReader& in, Side& side);
 void WriteLacks(ByteWriter& out, const SideLacks& lacks);
 SideLacks ReadLacks(ByteReader& in);
+// The record of public moves: the tiles on the board before it, then each move by its kind,
+// seat and version, with the cell of a tile laid. Each value is read within its range; whether
+// the laid cells are the board's is the table check's to say.
+void WriteHistory(ByteWriter& out, const MoveHistory& history);
+MoveHistory ReadHistory(ByteReader& in);
 void WriteBoard(ByteWriter& out, const Board& board);
 // The laid faces in laying order and the cursor; `withGeometry` for the first format, which
 // kept the play field's geometry and scroll after them (skipped: they follow from the field

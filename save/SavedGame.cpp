@@ -123,8 +123,9 @@ SavedGame::Loaded SavedGame::Decode(std::span<const std::uint8_t> bytes) {
     const FileEnvelope::Opened opened = FileEnvelope::Open(bytes, kKind, kFormat);
     if (!opened.problem.empty()) return {std::nullopt, opened.problem};
     ByteReader in(opened.contents);
-    // Format 3 keeps its tables as format 2 did.
-    const std::uint16_t tableFormat = std::min(opened.version, TableCodec::kFormat);
+    // Format 3 keeps its tables as format 2 did; format 4 keeps them with the record of moves.
+    const std::uint16_t tableFormat =
+        opened.version >= 4 ? TableCodec::kFormat : std::min<std::uint16_t>(opened.version, 2);
     const std::uint32_t seed = in.U32();
     const std::uint64_t draws = in.U64();
     if (draws > kMaxDraws) in.Fail("the random source has drawn more numbers than any game keeps");

@@ -136,10 +136,16 @@ void TableCodec::Write(ByteWriter& out, const TableState& t) {
     WriteTurn(out, t);
     WriteNotes(out, t);
     WriteCounts(out, t);
+    WriteHistory(out, t.History);
 }
 
 TableState TableCodec::Read(ByteReader& in, std::uint16_t format) {
-    if (format == kFirstFormat) return FirstFormat::Read(in);
+    TableState t = format == kFirstFormat ? FirstFormat::Read(in) : ReadSince(in, format);
+    if (format < 3) t.History = MoveHistory::StartingAt(static_cast<int>(t.board.LaidCells().size()));
+    return t;
+}
+
+TableState TableCodec::ReadSince(ByteReader& in, std::uint16_t format) {
     TableState t;
     for (std::size_t k = 1; k <= 28; ++k) {
         t.FaceDownTiles[k] = ReadTile(in, false, "a face-down tile").value_or(Tile());
@@ -155,6 +161,7 @@ TableState TableCodec::Read(ByteReader& in, std::uint16_t format) {
     ReadTurn(in, t);
     ReadNotes(in, t);
     ReadCounts(in, t);
+    if (format >= 3) t.History = ReadHistory(in);
     return t;
 }
 
@@ -190,7 +197,8 @@ std::string TableCodec::Problem(const TableState& t) {
         for (const Side* side : {&t.Player, &t.Computer}) {
             if (side->CountPoints != 0 || side->Passed) return "a side counted or passed before the opening";
         }
-        if (t.SpotChosen || t.PlayerLacks.count != 0 || t.ComputerLacks.count != 0) {
+        if (t.SpotChosen || t.PlayerLacks.count != 0 || t.ComputerLacks.count != 0 ||
+            t.History.Count() != 0) {
             return "a turn was taken before the opening";
         }
     }

@@ -16,9 +16,10 @@ class TableCodec {
 public:
     // Format 1 kept the table window's controls (shown, pictures, captions), the fixed tile
     // names and the play field's scroll; format 2 keeps where the deal stands instead, from
-    // which the controls follow. Format 1 is still read, and converted.
+    // which the controls follow; format 3 adds the record of public moves. Formats 1 and 2 are
+    // still read, and converted: their record begins after the tiles on their board.
     static constexpr std::uint16_t kFirstFormat = 1;
-    static constexpr std::uint16_t kFormat = 2;
+    static constexpr std::uint16_t kFormat = 3;
 
     static void Write(ByteWriter& out, const TableState& table);
     // The table, written in `format`, or anything with the reader failed.
@@ -28,10 +29,14 @@ public:
     // the table check of the engine (TableCheck), the fixed tile names, the face-down tiles
     // one of each tile, each bone yard entry still its face-down tile or taken, the match
     // scores 0 (a match is scored and dealt again in one click), nothing counted, passed or chosen before the
-    // opening, the counting captions true
+    // opening (no move recorded either), the counting captions true
     // even while hidden, and the scratch values of a turn (the tile in play, the
     // chosen cell...) in their shapes.
     static std::string Problem(const TableState& table);
+
+private:
+    // A table of format 2 or later.
+    static TableState ReadSince(ByteReader& in, std::uint16_t format);
 };
 
 }  // namespace dominoes

@@ -41,6 +41,8 @@ void ExpectSameView(const SeatView& a, const SeatView& b) {
     EXPECT_EQ(a.otherPassed, b.otherPassed);
     EXPECT_EQ(a.lackCount, b.lackCount);
     EXPECT_EQ(a.lacks, b.lacks);
+    EXPECT_EQ(a.history, b.history);
+    EXPECT_EQ(a.laidBeforeHistory, b.laidBeforeHistory);
     EXPECT_EQ(a.opening, b.opening);
     EXPECT_EQ(a.plays, b.plays);
     EXPECT_EQ(a.seed, b.seed);
@@ -145,9 +147,19 @@ TEST(MasterPlayerTest, GamesOfOtherSeedsAtTheSameVisiblePositionGiveTheSameViews
         EXPECT_GE(masters[0].views[turn].lackCount, 1);
         EXPECT_EQ(masters[0].choices[turn], masters[1].choices[turn]);
     }
-    // The second turn knows of the draw before the play and of the pass after the last draw.
-    EXPECT_EQ(masters[0].views[1].lackCount, 2);
-    EXPECT_TRUE(masters[0].views[1].otherPassed);
+    // The second turn knows of the draw before the play and of the pass after the last draw,
+    // and its record of moves tells them in order after the four tiles laid by hand.
+    const SeatView& second = masters[0].views[1];
+    EXPECT_EQ(second.lackCount, 2);
+    EXPECT_TRUE(second.otherPassed);
+    EXPECT_EQ(second.laidBeforeHistory, 4);
+    ASSERT_GE(second.history.size(), 5u);
+    using Kind = PublicMove::Kind;
+    EXPECT_EQ(second.history.front(), (PublicMove{Kind::Drew, Seat::Player, Version::Classic, {0, 0}}));
+    EXPECT_EQ(second.history[1].kind, Kind::Laid);
+    EXPECT_EQ(second.history[1].seat, Seat::Player);
+    EXPECT_EQ(second.history[second.history.size() - 2].kind, Kind::Drew);
+    EXPECT_EQ(second.history.back(), (PublicMove{Kind::Passed, Seat::Player, Version::Classic, {0, 0}}));
 }
 
 // The chance of each play is the seat's chance to win the game, and the choice is the best of

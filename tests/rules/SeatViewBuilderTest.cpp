@@ -44,6 +44,7 @@ TEST(SeatViewBuilderTest, DealsThatDifferOnlyInHiddenTilesGiveEqualViews) {
     std::mt19937 random(11);
     int compared = 0;
     int withLacks = 0;
+    int withPlays = 0;
     for (const VersionInfo& version : Versions::All()) {
         for (Menu hand : {Menu::mnu5Doms, Menu::mnu7Doms, Menu::mnu9Doms}) {
             for (std::uint32_t seed : {1u, 2u}) {
@@ -64,6 +65,7 @@ TEST(SeatViewBuilderTest, DealsThatDifferOnlyInHiddenTilesGiveEqualViews) {
                             << static_cast<int>(seat);
                         ++compared;
                         if (view.lackCount > 0) ++withLacks;
+                        if (view.history.size() > 3) ++withPlays;
                     }
                 }
             }
@@ -71,6 +73,7 @@ TEST(SeatViewBuilderTest, DealsThatDifferOnlyInHiddenTilesGiveEqualViews) {
     }
     EXPECT_GT(compared, 500);
     EXPECT_GT(withLacks, 50);
+    EXPECT_GT(withPlays, 300) << "views with the record of several moves";
 }
 
 // The seed is a function of the view: it changes with what the seat sees.

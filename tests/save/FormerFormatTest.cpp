@@ -1,7 +1,10 @@
 // Games kept by the program before the table file kept where the deal stands (format 1: the
 // table window's controls, shown or hidden, their pictures and captions). The files in
 // format1/ were written by that program from the games below; each must come back as exactly
-// the game the engine plays now from the same clicks, and play on the same.
+// the game the engine plays now from the same clicks, and play on the same. The former format
+// kept no record of public moves: the record of a game read from it begins after the tiles on
+// its board, and the record of moves made from there on is the same as the game that never
+// stopped would have.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +14,7 @@
 
 #include "KeptGames.h"
 #include "SavedGame.h"
+#include "SeatViewBuilder.h"
 #include "StateLine.h"
 #include "TestTable.h"
 
@@ -26,6 +30,28 @@ Bytes Stored(const std::string& name) {
     return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 
+// A position as a file without the record of moves keeps it: the record begins after its board.
+Position WithoutRecord(Position position) {
+    TableState& t = position.table;
+    t.History = MoveHistory::StartingAt(static_cast<int>(t.board.LaidCells().size()));
+    return position;
+}
+
+// The seat's view of a table agrees with its ledger: the tiles before the record and the
+// record's tiles laid are the ledger's tiles, each recorded cell holding one of them.
+void ExpectViewAgreesWithLedger(const TableState& table) {
+    const SeatView view = SeatViewBuilder::Build(table, Seat::Computer);
+    int laid = view.laidBeforeHistory;
+    for (const PublicMove& move : view.history) {
+        if (move.kind != PublicMove::Kind::Laid) continue;
+        ++laid;
+        EXPECT_NE(Ledger::EntryAt(view.ledger, move.cell), 0) << "a recorded tile the ledger does not hold";
+    }
+    int entries = 0;
+    for (const auto& entry : view.ledger) entries += entry ? 1 : 0;
+    EXPECT_EQ(laid, entries);
+}
+
 class FormerFormatTest : public ::testing::TestWithParam<KeptGame> {};
 
 TEST_P(FormerFormatTest, AGameKeptInTheFormerFormatResumesExactlyAndPlaysOnTheSame) {
@@ -39,16 +65,22 @@ TEST_P(FormerFormatTest, AGameKeptInTheFormerFormatResumesExactlyAndPlaysOnTheSa
 
     testing::TestTable now(scene.seed);
     scene.PlayOn(now);
-    EXPECT_EQ(loaded.game->position, now.game().Save());
-    EXPECT_EQ(loaded.game->made, now.game().MadeMoves());
+    EXPECT_EQ(loaded.game->position, WithoutRecord(now.game().Save()));
+    std::vector<MadeMove> made = now.game().MadeMoves();
+    for (MadeMove& move : made) move.before = WithoutRecord(move.before);
+    EXPECT_EQ(loaded.game->made, made);
     EXPECT_EQ(loaded.game->undone, now.game().UndoneMoves());
     EXPECT_EQ(StateLine::Write(loaded.game->position.table), StateLine::Write(now.state()));
 
     // Taken up in a game of its own, it plays on exactly as the game that never stopped.
     testing::TestTable resumed(1);
     loaded.game->RestoreInto(resumed.game());
+    now.game().Arrange().History = loaded.game->position.table.History;
+    ExpectViewAgreesWithLedger(resumed.game().State());
+    EXPECT_TRUE(loaded.game->position.table.History.Moves().empty());
     for (int i = 0; i < 40; ++i) {
         testing::PlainPlayer::Move(resumed.game());
+        ExpectViewAgreesWithLedger(resumed.game().State());
         testing::PlainPlayer::Move(now.game());
         ASSERT_EQ(resumed.game().Save(), now.game().Save()) << "after move " << i + 1;
     }

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "ByteWriter.h"
+#include "CodecParts.h"
 #include "FileEnvelope.h"
 #include "PlainPlayer.h"
 #include "TableCodec.h"
@@ -20,6 +21,29 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using testing::PlainPlayer;
 using testing::TestTable;
+
+// A record of moves rebuilt with its moves changed, beginning after `laidBefore` tiles.
+MoveHistory Rebuilt(const MoveHistory& history, int laidBefore,
+                    const std::function<void(std::vector<PublicMove>&)>& change) {
+    std::vector<PublicMove> moves(history.Moves().begin(), history.Moves().end());
+    change(moves);
+    MoveHistory rebuilt = MoveHistory::StartingAt(laidBefore);
+    for (const PublicMove& m : moves) {
+        if (m.kind == PublicMove::Kind::Laid) rebuilt.Laid(m.seat, m.version, m.cell);
+        if (m.kind == PublicMove::Kind::Drew) rebuilt.Drew(m.seat, m.version);
+        if (m.kind == PublicMove::Kind::Passed) rebuilt.Passed(m.seat, m.version);
+    }
+    return rebuilt;
+}
+
+// The first recorded tile laid after the opening.
+PublicMove& FirstPlay(std::vector<PublicMove>& moves) {
+    int laid = 0;
+    for (PublicMove& m : moves) {
+        if (m.kind == PublicMove::Kind::Laid && ++laid == 2) return m;
+    }
+    throw std::logic_error("no play recorded");
+}
 
 Bytes EncodeOf(const SavedGame& game) {
     const auto bytes = SavedGame::Encode(game);
@@ -107,6 +131,8 @@ protected:
         ASSERT_TRUE(SavedGame::Decode(file).game.has_value());
         ASSERT_FALSE(saved.made.empty());
         ASSERT_FALSE(saved.undone.empty());
+        ASSERT_GE(saved.position.table.History.LaidCount(), 2) << "a play recorded after the opening";
+        ASSERT_EQ(saved.position.table.History.Moves().front().kind, PublicMove::Kind::Laid);
     }
 
     // The contents of the file framed again with a sound check sum.
@@ -114,6 +140,12 @@ protected:
         return FileEnvelope::Wrap({'G', 'A', 'M', 'E'}, version, contents);
     }
     Bytes Contents() const { return Bytes(file.begin() + 18, file.end() - 4); }
+    // Where the record of moves of the position's table lies in the contents.
+    std::size_t RecordAt() const {
+        ByteWriter record;
+        codec::WriteHistory(record, saved.position.table.History);
+        return MadeCountAt() - record.Bytes().size();
+    }
     // Where the count of the moves to take back lies in the contents.
     std::size_t MadeCountAt() const {
         ByteWriter out;
@@ -220,6 +252,48 @@ TEST_F(DamagedFileTest, NoDamagedFileIsTrusted) {
          tampered([](SavedGame& g) {
              g.made.front().before.random = RandomSource::At(g.position.random.Seed(), g.position.random.Draws() + 5);
          })},
+        {"a recorded tile where no tile lies",
+         tampered([](SavedGame& g) {
+             MoveHistory& h = g.position.table.History;
+             h = Rebuilt(h, h.LaidBefore(), [](std::vector<PublicMove>& m) { FirstPlay(m).cell = {3, 3}; });
+         })},
+        {"recorded tiles out of the order they were laid",
+         tampered([](SavedGame& g) {
+             MoveHistory& h = g.position.table.History;
+             h = Rebuilt(h, h.LaidBefore(), [](std::vector<PublicMove>& m) { std::swap(m.front().cell, FirstPlay(m).cell); });
+         })},
+        {"a record that accounts for one tile too many",
+         tampered([](SavedGame& g) {
+             MoveHistory& h = g.position.table.History;
+             h = Rebuilt(h, h.LaidBefore() + 1, [](std::vector<PublicMove>&) {});
+         })},
+        {"a record that misses a tile",
+         tampered([](SavedGame& g) {
+             MoveHistory& h = g.position.table.History;
+             h = Rebuilt(h, h.LaidBefore(), [](std::vector<PublicMove>& m) { m.erase(m.begin()); });
+         })},
+        {"a recorded move of a third seat",
+         tampered([](SavedGame& g) {
+             MoveHistory& h = g.position.table.History;
+             h = Rebuilt(h, h.LaidBefore(), [](std::vector<PublicMove>& m) { m.back().seat = Seat{2}; });
+         })},
+        {"a recorded move of an unknown kind", patched([this](Bytes& c) { c[RecordAt() + 2] = 4; })},
+        {"a recorded move under version 7",
+         tampered([](SavedGame& g) {
+             MoveHistory& h = g.position.table.History;
+             h = Rebuilt(h, h.LaidBefore(), [](std::vector<PublicMove>& m) { m.back().version = Version{7}; });
+         })},
+        {"a record longer than any", patched([this](Bytes& c) { c[RecordAt() + 1] = MoveHistory::kCapacity + 1; })},
+        {"a record that begins after 29 tiles", patched([this](Bytes& c) { c[RecordAt()] = 29; })},
+        {"a record of a game that has not opened",
+         tampered([](SavedGame& g) {
+             TableState& t = g.position.table;
+             t = g.made.front().before.table;
+             t.OpenEnds.fill(std::nullopt);
+             t.board.Clear();
+             t.History = MoveHistory{};
+             t.History.Drew(Seat::Player, t.options.version);
+         })},
         {"a hand tile move without a slot", tampered([](SavedGame& g) { g.undone.front() = PlayerMove{Command::Hand(0), std::nullopt}; })},
         {"a draw with a cell", tampered([](SavedGame& g) { g.undone.front() = PlayerMove{Command::Draw(), Board::Cell{3, 3}}; })},
     };
@@ -283,23 +357,46 @@ TEST(SavedGameInProgressTest, OnlyAGameThatHasBegunAndNotEnded) {
     EXPECT_TRUE(inProgress()) << "a Big Six match the player is to open";
 }
 
-// The key that names the match for the statistics comes back with the game; a file of the
-// format before it (no key) is still taken up, with no key.
-TEST_F(DamagedFileTest, TheMatchKeyIsKeptAndAFileWithoutOneIsStillRead) {
+// The key that names the match for the statistics comes back with the game. Files of the
+// formats before are still taken up: format 3 (tables without the record of public moves) and
+// format 2 (no key and no marks either); their records begin after the tiles on their boards.
+TEST_F(DamagedFileTest, TheMatchKeyIsKeptAndFilesOfTheFormatsBeforeAreStillRead) {
     SavedGame named = saved;
     named.matchKey = 0x1234567890abcdefULL;
     const auto back = SavedGame::Decode(EncodeOf(named));
     ASSERT_TRUE(back.game.has_value()) << back.problem;
     EXPECT_EQ(*back.game, named);
 
-    const Bytes contents = Contents();
+    // A game without moves to take back, so that its one table is easy to cut out.
+    SavedGame plain = named;
+    plain.made.clear();
+    plain.undone.clear();
+    ASSERT_GT(plain.position.table.History.Count(), 0);
+    const Bytes plainFile = EncodeOf(plain);
+    const Bytes contents(plainFile.begin() + 18, plainFile.end() - 4);
+    ByteWriter tableBytes;
+    TableCodec::Write(tableBytes, plain.position.table);
+    ByteWriter record;
+    codec::WriteHistory(record, plain.position.table.History);
+    const auto tableEnd = static_cast<long>(12 + tableBytes.Bytes().size());
+    Bytes withoutRecord(contents.begin(), contents.begin() + tableEnd - static_cast<long>(record.Bytes().size()));
+    withoutRecord.insert(withoutRecord.end(), contents.begin() + tableEnd, contents.end());
     // The key, then the two marks of the last moves, end the contents.
-    const Bytes withoutKey(contents.begin(), contents.end() - 8 - 6);
-    const auto former = SavedGame::Decode(Reframe(withoutKey, 2));
-    ASSERT_TRUE(former.game.has_value()) << former.problem;
-    EXPECT_EQ(*former.game, saved);
-    EXPECT_EQ(former.game->matchKey, 0u);
-    EXPECT_FALSE(SavedGame::Decode(Reframe(withoutKey)).game.has_value()) << "format 3 without its key";
+    const Bytes withoutKey(withoutRecord.begin(), withoutRecord.end() - 8 - 6);
+
+    SavedGame expected = plain;
+    expected.position.table.History =
+        MoveHistory::StartingAt(static_cast<int>(plain.position.table.board.LaidCells().size()));
+    const auto third = SavedGame::Decode(Reframe(withoutRecord, 3));
+    ASSERT_TRUE(third.game.has_value()) << third.problem;
+    EXPECT_EQ(*third.game, expected);
+    expected.matchKey = 0;
+    expected.computerLast = expected.playerLast = std::nullopt;
+    const auto second = SavedGame::Decode(Reframe(withoutKey, 2));
+    ASSERT_TRUE(second.game.has_value()) << second.problem;
+    EXPECT_EQ(*second.game, expected);
+    EXPECT_FALSE(SavedGame::Decode(Reframe(withoutKey, 3)).game.has_value()) << "format 3 without its key";
+    EXPECT_FALSE(SavedGame::Decode(Reframe(withoutRecord)).game.has_value()) << "format 4 without its record";
 }
 
 // While the hands are picked, each pick of the player is answered by one of the computer's,

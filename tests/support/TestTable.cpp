@@ -75,6 +75,8 @@ void TestTable::LayAt(int entry, const char* rec) {
     s.board.MoveTo(laid.cell.column, laid.cell.row);
     s.board.Lay(laid.face);
     s.board.ResetCursor();
+    // A tile laid by hand was not seen laid: the record begins after it.
+    if (s.History.Count() == 0) s.History = MoveHistory::StartingAt(s.History.LaidBefore() + 1);
 }
 
 void TestTable::Lay(const char* rec) {

@@ -53,7 +53,8 @@ public:
     void SetBoneYard(std::initializer_list<const char*> tiles);
 
     // Lays a tile on the board from its record ("6682828") into the first free ledger entry
-    // (or the given entry), with the matching picture.
+    // (or the given entry), with the matching picture. The record of public moves begins after
+    // the tiles laid by hand, as it does for a game kept before it was kept.
     void Lay(const char* rec);
     void LayAt(int entry, const char* rec);
 
