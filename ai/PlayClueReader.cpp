@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "ClueLog.h"
 #include "LaidBoard.h"
 #include "LayoutOf.h"
 #include "PlayoutPolicy.h"
@@ -19,18 +20,11 @@ template <class Layout>
 void ReadFits(const LaidBoard& board, PlayClue& clue) {
     Layout layout;
     layout.Read(board);
-    for (int tile = 0; tile < 28; ++tile) {
-        if ((board.Laid() & tiles::Bit(tile)) != 0) continue;
-        bool fits = false;
-        int best = 0;
-        for (int end = 0; end < layout.EndCount(); ++end) {
-            if (!PlayoutPolicy::Takes(layout, end, tile)) continue;
-            fits = true;
-            if constexpr (Layout::kCountsFives) best = std::max(best, layout.PointsIf(tile, end));
-        }
-        if (!fits) continue;
-        clue.points[static_cast<std::size_t>(tile)] = static_cast<std::uint8_t>(best);
-        if (tile != clue.tile) clue.fitted |= tiles::Bit(tile);
+    const PlayClue read = ClueLog::ClueOf(layout, clue.tile);
+    clue.fitted = read.fitted & ~board.Laid();
+    for (int tile = 0; tile < tiles::kCount; ++tile) {
+        const bool counts = tile == clue.tile || (clue.fitted & tiles::Bit(tile)) != 0;
+        clue.points[static_cast<std::size_t>(tile)] = counts ? read.points[static_cast<std::size_t>(tile)] : 0;
     }
 }
 
