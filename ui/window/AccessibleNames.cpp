@@ -8,7 +8,6 @@
 
 #include "PictureBox.h"
 #include "PictureName.h"
-#include "PlayFieldView.h"
 #include "TableControls.h"
 #include "TableState.h"
 
@@ -158,7 +157,6 @@ void AccessibleNames::NameControls(const TableControls& surface, const TableStat
         QLabel* label = surface.Label(score);
         Name(label, Score(score, label->text()));
     }
-    Name(surface.PlayField(), Tr(QT_TRANSLATE_NOOP("AccessibleNames", "Play field")));
 }
 
 }  // namespace dominoes

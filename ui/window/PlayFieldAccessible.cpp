@@ -66,6 +66,9 @@ QAccessibleInterface* PlayFieldAccessible::childAt(int x, int y) const {
 }
 
 QString PlayFieldAccessible::text(QAccessible::Text t) const {
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+        return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "Play field"));
+    }
     if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty()) {
         if (!View()->CursorWords().isEmpty()) return View()->CursorWords();
         const Board::Cell at = View()->KeyCursor();

@@ -516,7 +516,9 @@ void PlayFieldView::TellCursor(const QString& words) {
     // A reader speaks the description of the object with the focus when it changes: the cell
     // moved to, and only that cell. The cells themselves never take the focus, since a reader
     // reads a focused cell's whole row whenever its row changes.
-    if (!hasFocus() || !QAccessible::isActive()) return;
+    if (!hasFocus()) return;
+    emit cursorTold(words);
+    if (!QAccessible::isActive()) return;
     QAccessibleEvent event(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
 }

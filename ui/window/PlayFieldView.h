@@ -92,6 +92,8 @@ signals:
     // The keyboard cursor moved to a cell (in viewport coordinates), for whoever must keep it in
     // sight.
     void keyCursorMoved(const QRect& cellInViewport);
+    // A screen reader was told the cell the cursor moved to (the field's description changed).
+    void cursorTold(const QString& words);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
