@@ -11,9 +11,9 @@ class PlayFieldView;
 // What a screen reader sees of the play field: a table of 56 rows and 56 columns whose cells
 // are named after what they hold ("Column 20, row 28: six four, lying, open on one end"), so
 // that a reader can look through it by rows and columns and press a cell. The focus stays on
-// the field itself: its description is the cell under the keyboard cursor, and changes as the
-// cursor moves, which a reader speaks alone (a focused cell would have its whole row read each
-// time the row changes). Cells are made when first asked for and kept as long as the field.
+// the field itself: its description is the cell under the keyboard cursor, which the table
+// window's announcer tells as the cursor moves (a focused cell would have its whole row read
+// each time the row changes). Cells are made when first asked for and kept as long as the field.
 class PlayFieldAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit PlayFieldAccessible(PlayFieldView* view);

@@ -513,14 +513,11 @@ void PlayFieldView::ScrollToShow(Board::Cell cell) {
 
 void PlayFieldView::TellCursor(const QString& words) {
     cursorWords_ = words;
-    // A reader speaks the description of the object with the focus when it changes: the cell
-    // moved to, and only that cell. The cells themselves never take the focus, since a reader
-    // reads a focused cell's whole row whenever its row changes.
-    if (!hasFocus()) return;
-    emit cursorTold(words);
-    if (!QAccessible::isActive()) return;
-    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
+    // The cell moved to, and only that cell, is told by whoever tells the table's news (the
+    // window's announcer): a reader does not speak a description or a name that changes here,
+    // and the cells themselves never take the focus, since a reader reads a focused cell's
+    // whole row whenever its row changes.
+    if (hasFocus()) emit cursorTold(words);
 }
 
 void PlayFieldView::AnnounceCell(int column, int row) {

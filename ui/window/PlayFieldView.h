@@ -92,7 +92,8 @@ signals:
     // The keyboard cursor moved to a cell (in viewport coordinates), for whoever must keep it in
     // sight.
     void keyCursorMoved(const QRect& cellInViewport);
-    // A screen reader was told the cell the cursor moved to (the field's description changed).
+    // The cursor moved to a cell while the field has the focus: the words to tell a screen
+    // reader (the field's description is the same).
     void cursorTold(const QString& words);
 
 protected:
@@ -117,7 +118,7 @@ private:
     void ScrollToShow(Board::Cell cell);
     int WholeColumns() const;
     int WholeRows() const;
-    // Tells a screen reader the cell the cursor is on, as the field's description changing.
+    // The cell the cursor is on, for a screen reader.
     void TellCursor(const QString& words);
     // Tells a screen reader that a cell's name changed.
     void AnnounceCell(int column, int row);
