@@ -87,6 +87,23 @@ std::size_t KindOf(const std::optional<LaidTile>& spinner, const LaidTile& targe
 
 RuleTable Placement::RulesFor(Version version) { return Versions::Of(version).placement; }
 
+namespace {
+
+// Whether the free neighbour of `target` on `side` can take a tile: some row holds there.
+bool SideOpen(RuleTable rules, const BySide& bySide, const Board& board, std::size_t kind,
+              const LaidTile& target, const Side& side) {
+    const int c = target.cell.column + side.dc;
+    const int r = target.cell.row + side.dr;
+    if (!Board::OnBoard(c, r) || board.IsOccupied(c, r)) return false;
+    const auto sideIndex = static_cast<std::size_t>(side.side);
+    for (std::size_t n = 0; n < bySide.count[sideIndex][kind]; ++n) {
+        if (rules[bySide.rows[sideIndex][kind][n]].Covers(c, r)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 unsigned Placement::OpenPips(RuleTable rules, const Board& board,
                              const std::optional<LaidTile>& spinner, const LaidTile& target) {
     const std::size_t kind = KindOf(spinner, target);
@@ -94,20 +111,21 @@ unsigned Placement::OpenPips(RuleTable rules, const Board& board,
     const BySide& bySide = *rowsOf;
     unsigned pips = 0;
     for (const Side& side : kSides) {
-        const int c = target.cell.column + side.dc;
-        const int r = target.cell.row + side.dr;
-        if (!Board::OnBoard(c, r) || board.IsOccupied(c, r)) continue;
         const unsigned sidePip = 1u << (side.usesFirstPip ? target.face.first : target.face.second);
         if ((pips & sidePip) != 0) continue;
-        const auto sideIndex = static_cast<std::size_t>(side.side);
-        for (std::size_t n = 0; n < bySide.count[sideIndex][kind]; ++n) {
-            if (rules[bySide.rows[sideIndex][kind][n]].Covers(c, r)) {
-                pips |= sidePip;
-                break;
-            }
-        }
+        if (SideOpen(rules, bySide, board, kind, target, side)) pips |= sidePip;
     }
     return pips;
+}
+
+int Placement::OpenSides(RuleTable rules, const Board& board,
+                         const std::optional<LaidTile>& spinner, const LaidTile& target) {
+    const std::size_t kind = KindOf(spinner, target);
+    const RowsOf rowsOf(rules);
+    const BySide& bySide = *rowsOf;
+    int open = 0;
+    for (const Side& side : kSides) open += SideOpen(rules, bySide, board, kind, target, side) ? 1 : 0;
+    return open;
 }
 
 std::optional<Placement::Laying> Placement::Find(RuleTable rules, const Board& board,

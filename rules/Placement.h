@@ -30,6 +30,10 @@ public:
     static unsigned OpenPips(RuleTable rules, const Board& board,
                              const std::optional<LaidTile>& spinner, const LaidTile& target);
 
+    // How many sides of `target` could take a tile now, by the same test: its open ends.
+    static int OpenSides(RuleTable rules, const Board& board,
+                         const std::optional<LaidTile>& spinner, const LaidTile& target);
+
     static std::optional<Laying> Find(RuleTable rules, const Board& board,
                                       const std::optional<LaidTile>& spinner,
                                       const LaidTile& target, Tile tile);

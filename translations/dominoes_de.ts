@@ -40,18 +40,6 @@
         <translation>%1 %2</translation>
     </message>
     <message>
-        <source>Column %1, row %2: empty</source>
-        <translation>Spalte %1, Zeile %2: leer</translation>
-    </message>
-    <message>
-        <source>Column %1, row %2: %3, lying</source>
-        <translation>Spalte %1, Zeile %2: %3, waagerecht</translation>
-    </message>
-    <message>
-        <source>Column %1, row %2: %3, upright</source>
-        <translation>Spalte %1, Zeile %2: %3, senkrecht</translation>
-    </message>
-    <message>
         <source>Face-down domino %1</source>
         <translation>Verdeckter Stein %1</translation>
     </message>
@@ -96,10 +84,6 @@
         <translation>Spielfeld</translation>
     </message>
     <message>
-        <source>Arrow keys move the cursor, Home goes to the last tile laid, Enter or Space chooses the cell.</source>
-        <translation>Die Pfeiltasten bewegen den Cursor, Pos1 springt zum zuletzt gelegten Stein, Eingabe oder Leertaste wählt das Feld.</translation>
-    </message>
-    <message>
         <source>Column %1</source>
         <translation>Spalte %1</translation>
     </message>
@@ -114,6 +98,42 @@
     <message>
         <source>%1 to win the game</source>
         <translation>%1 Chance, das Spiel zu gewinnen</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>%1, lying</source>
+        <translation>%1, waagerecht</translation>
+    </message>
+    <message>
+        <source>%1, upright</source>
+        <translation>%1, senkrecht</translation>
+    </message>
+    <message>
+        <source>%1, open on one end</source>
+        <translation>%1, an einem Ende offen</translation>
+    </message>
+    <message>
+        <source>%1, open on both ends</source>
+        <translation>%1, an beiden Enden offen</translation>
+    </message>
+    <message>
+        <source>%1, open on %2 ends</source>
+        <translation>%1, an %2 Enden offen</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: %3</source>
+        <translation>Spalte %1, Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, the last tile laid.</source>
+        <translation>%1, der zuletzt gelegte Stein.</translation>
+    </message>
+    <message>
+        <source>%1. Last tile laid: column %2, row %3.</source>
+        <translation>%1. Zuletzt gelegter Stein: Spalte %2, Zeile %3.</translation>
     </message>
 </context>
 <context>

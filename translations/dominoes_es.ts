@@ -40,18 +40,6 @@
         <translation>%1 %2</translation>
     </message>
     <message>
-        <source>Column %1, row %2: empty</source>
-        <translation>Columna %1, fila %2: vacía</translation>
-    </message>
-    <message>
-        <source>Column %1, row %2: %3, lying</source>
-        <translation>Columna %1, fila %2: %3, horizontal</translation>
-    </message>
-    <message>
-        <source>Column %1, row %2: %3, upright</source>
-        <translation>Columna %1, fila %2: %3, vertical</translation>
-    </message>
-    <message>
         <source>Face-down domino %1</source>
         <translation>Ficha boca abajo %1</translation>
     </message>
@@ -96,10 +84,6 @@
         <translation>Zona de juego</translation>
     </message>
     <message>
-        <source>Arrow keys move the cursor, Home goes to the last tile laid, Enter or Space chooses the cell.</source>
-        <translation>Las flechas mueven el cursor, Inicio va a la última ficha colocada, Intro o Espacio elige la casilla.</translation>
-    </message>
-    <message>
         <source>Column %1</source>
         <translation>Columna %1</translation>
     </message>
@@ -114,6 +98,42 @@
     <message>
         <source>%1 to win the game</source>
         <translation>%1 de probabilidad de ganar la partida</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>%1, lying</source>
+        <translation>%1, horizontal</translation>
+    </message>
+    <message>
+        <source>%1, upright</source>
+        <translation>%1, vertical</translation>
+    </message>
+    <message>
+        <source>%1, open on one end</source>
+        <translation>%1, abierta por un extremo</translation>
+    </message>
+    <message>
+        <source>%1, open on both ends</source>
+        <translation>%1, abierta por los dos extremos</translation>
+    </message>
+    <message>
+        <source>%1, open on %2 ends</source>
+        <translation>%1, abierta por %2 extremos</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: %3</source>
+        <translation>Columna %1, fila %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, the last tile laid.</source>
+        <translation>%1, la última ficha colocada.</translation>
+    </message>
+    <message>
+        <source>%1. Last tile laid: column %2, row %3.</source>
+        <translation>%1. Última ficha colocada: columna %2, fila %3.</translation>
     </message>
 </context>
 <context>

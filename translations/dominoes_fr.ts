@@ -40,18 +40,6 @@
         <translation>%1 %2</translation>
     </message>
     <message>
-        <source>Column %1, row %2: empty</source>
-        <translation>Colonne %1, ligne %2&#xa0;: vide</translation>
-    </message>
-    <message>
-        <source>Column %1, row %2: %3, lying</source>
-        <translation>Colonne %1, ligne %2&#xa0;: %3, couché</translation>
-    </message>
-    <message>
-        <source>Column %1, row %2: %3, upright</source>
-        <translation>Colonne %1, ligne %2&#xa0;: %3, debout</translation>
-    </message>
-    <message>
         <source>Face-down domino %1</source>
         <translation>Domino face cachée %1</translation>
     </message>
@@ -96,10 +84,6 @@
         <translation>Aire de jeu</translation>
     </message>
     <message>
-        <source>Arrow keys move the cursor, Home goes to the last tile laid, Enter or Space chooses the cell.</source>
-        <translation>Les touches fléchées déplacent le curseur, Début va au dernier domino posé, Entrée ou Espace choisit la case.</translation>
-    </message>
-    <message>
         <source>Column %1</source>
         <translation>Colonne %1</translation>
     </message>
@@ -114,6 +98,42 @@
     <message>
         <source>%1 to win the game</source>
         <translation>%1 de chances de gagner la partie</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>%1, lying</source>
+        <translation>%1, couché</translation>
+    </message>
+    <message>
+        <source>%1, upright</source>
+        <translation>%1, debout</translation>
+    </message>
+    <message>
+        <source>%1, open on one end</source>
+        <translation>%1, ouvert à un bout</translation>
+    </message>
+    <message>
+        <source>%1, open on both ends</source>
+        <translation>%1, ouvert aux deux bouts</translation>
+    </message>
+    <message>
+        <source>%1, open on %2 ends</source>
+        <translation>%1, ouvert à %2 bouts</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: %3</source>
+        <translation>Colonne %1, ligne %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1, the last tile laid.</source>
+        <translation>%1, le dernier domino posé.</translation>
+    </message>
+    <message>
+        <source>%1. Last tile laid: column %2, row %3.</source>
+        <translation>%1. Dernier domino posé&#xa0;: colonne %2, ligne %3.</translation>
     </message>
 </context>
 <context>

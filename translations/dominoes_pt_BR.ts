@@ -40,18 +40,6 @@
         <translation>%1 e %2</translation>
     </message>
     <message>
-        <source>Column %1, row %2: empty</source>
-        <translation>Coluna %1, linha %2: vazia</translation>
-    </message>
-    <message>
-        <source>Column %1, row %2: %3, lying</source>
-        <translation>Coluna %1, linha %2: %3, deitada</translation>
-    </message>
-    <message>
-        <source>Column %1, row %2: %3, upright</source>
-        <translation>Coluna %1, linha %2: %3, em pé</translation>
-    </message>
-    <message>
         <source>Face-down domino %1</source>
         <translation>Pedra virada para baixo %1</translation>
     </message>
@@ -96,10 +84,6 @@
         <translation>Área de jogo</translation>
     </message>
     <message>
-        <source>Arrow keys move the cursor, Home goes to the last tile laid, Enter or Space chooses the cell.</source>
-        <translation>As setas movem o cursor, Home vai para a última pedra jogada, Enter ou Espaço escolhe a casa.</translation>
-    </message>
-    <message>
         <source>Column %1</source>
         <translation>Coluna %1</translation>
     </message>
@@ -114,6 +98,42 @@
     <message>
         <source>%1 to win the game</source>
         <translation>%1 de chance de ganhar o jogo</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vazia</translation>
+    </message>
+    <message>
+        <source>%1, lying</source>
+        <translation>%1, deitada</translation>
+    </message>
+    <message>
+        <source>%1, upright</source>
+        <translation>%1, em pé</translation>
+    </message>
+    <message>
+        <source>%1, open on one end</source>
+        <translation>%1, aberta em uma ponta</translation>
+    </message>
+    <message>
+        <source>%1, open on both ends</source>
+        <translation>%1, aberta nas duas pontas</translation>
+    </message>
+    <message>
+        <source>%1, open on %2 ends</source>
+        <translation>%1, aberta em %2 pontas</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: %3</source>
+        <translation>Coluna %1, linha %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, the last tile laid.</source>
+        <translation>%1, a última pedra jogada.</translation>
+    </message>
+    <message>
+        <source>%1. Last tile laid: column %2, row %3.</source>
+        <translation>%1. Última pedra jogada: coluna %2, linha %3.</translation>
     </message>
 </context>
 <context>

@@ -118,6 +118,47 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName);
 
 // The worked Classic example, play by play, through the player's two clicks.
+// How many sides of a laid tile could take a tile now: the open ends a player looks for. Each
+// side counts as Find would lay there, so the counts follow the same rows.
+struct EndsCase {
+    const char* name;
+    Menu version;
+    const char* end;
+    std::vector<const char*> others;
+    int open;
+};
+
+void PrintTo(const EndsCase& c, std::ostream* os) { *os << c.name; }
+
+class OpenSidesTest : public ::testing::TestWithParam<EndsCase> {};
+
+TEST_P(OpenSidesTest, CountsTheSidesThatTakeATile) {
+    const EndsCase& c = GetParam();
+    TestTable table;
+    table.ClearForPlay();
+    table.SetVersion(c.version);
+    for (const char* other : c.others) table.Lay(other);
+    table.Lay(c.end);
+    const TableState& s = table.state();
+    EXPECT_EQ(Placement::OpenSides(Placement::RulesFor(s.options.version), s.board, s.OpenEnds[1], R(c.end)),
+              c.open);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Classic, OpenSidesTest,
+    ::testing::Values(
+        EndsCase{"lying_tile_alone_is_open_left_and_right", Menu::mnuClassic, "5372828", {}, 2},
+        EndsCase{"upright_tile_alone_is_open_above_and_below", Menu::mnuClassic, "5682828", {}, 2},
+        EndsCase{"lying_tile_with_one_neighbour_is_open_on_the_other_side", Menu::mnuClassic, "5372828", {"2572728"}, 1},
+        EndsCase{"middle_of_a_line_is_closed", Menu::mnuClassic, "5372828", {"2572728", "3172928"}, 0},
+        EndsCase{"neighbours_close_a_side_whatever_their_pips", Menu::mnuClassic, "5372828", {"4072728", "3672928"}, 0},
+        EndsCase{"double_alone_branches_four_ways", Menu::mnuClassic, "6682828", {}, 4},
+        EndsCase{"double_with_all_four_sides_taken_is_closed", Menu::mnuClassic, "6682828",
+                 {"5672728", "6472928", "3682827", "6182829"}, 0},
+        EndsCase{"double_with_three_sides_taken_is_open_below", Menu::mnuClassic, "6682828",
+                 {"5672728", "6472928", "3682827"}, 1}),
+    [](const ::testing::TestParamInfo<EndsCase>& param) { return std::string(param.param.name); });
+
 TEST(PlacementTest, ClassicWorkedExampleThroughThePlayersClicks) {
     TestTable table;
     table.ClearForPlay();

@@ -8,7 +8,6 @@
 
 #include "PictureBox.h"
 #include "PictureName.h"
-#include "PlayFieldView.h"
 #include "TableControls.h"
 #include "TableState.h"
 
@@ -58,13 +57,41 @@ QString AccessibleNames::Tile(const QString& picture) {
     return Capitalised(TileWords(picture));
 }
 
-QString AccessibleNames::Cell(int column, int row, const QString& picture) {
+QString AccessibleNames::CellContents(const QString& picture, int openSides) {
     const auto face = PictureFace(picture);
-    if (!face) return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "Column %1, row %2: empty")).arg(column).arg(row);
+    if (!face) return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "empty"));
     const QString words = TileWords(picture);
-    return face->kind == tilegen::PictureKind::kLying
-               ? Tr(QT_TRANSLATE_NOOP("AccessibleNames", "Column %1, row %2: %3, lying")).arg(column).arg(row).arg(words)
-               : Tr(QT_TRANSLATE_NOOP("AccessibleNames", "Column %1, row %2: %3, upright")).arg(column).arg(row).arg(words);
+    const QString laid = face->kind == tilegen::PictureKind::kLying
+                             ? Tr(QT_TRANSLATE_NOOP("AccessibleNames", "%1, lying")).arg(words)
+                             : Tr(QT_TRANSLATE_NOOP("AccessibleNames", "%1, upright")).arg(words);
+    // A tile that can take no more is said without ends: the open ones are the news.
+    switch (openSides) {
+        case 0:
+            return laid;
+        case 1:
+            return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "%1, open on one end")).arg(laid);
+        case 2:
+            return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "%1, open on both ends")).arg(laid);
+        default:
+            return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "%1, open on %2 ends")).arg(laid).arg(openSides);
+    }
+}
+
+QString AccessibleNames::Cell(int column, int row, const QString& picture, int openSides) {
+    return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "Column %1, row %2: %3"))
+        .arg(column)
+        .arg(row)
+        .arg(CellContents(picture, openSides));
+}
+
+QString AccessibleNames::FieldEntered(const QString& cursorCell, std::optional<Board::Cell> cursor,
+                                      std::optional<Board::Cell> lastLaid) {
+    if (!lastLaid) return cursorCell;
+    if (cursor == lastLaid) return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "%1, the last tile laid.")).arg(cursorCell);
+    return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "%1. Last tile laid: column %2, row %3."))
+        .arg(cursorCell)
+        .arg(lastLaid->column)
+        .arg(lastLaid->row);
 }
 
 QString AccessibleNames::FaceDown(int k) {
@@ -130,7 +157,6 @@ void AccessibleNames::NameControls(const TableControls& surface, const TableStat
         QLabel* label = surface.Label(score);
         Name(label, Score(score, label->text()));
     }
-    Name(surface.PlayField(), Tr(QT_TRANSLATE_NOOP("AccessibleNames", "Play field")));
 }
 
 }  // namespace dominoes

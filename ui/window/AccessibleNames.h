@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+
+#include "Board.h"
 
 #include "Controls.h"
 #include "PictureBox.h"
@@ -25,7 +28,15 @@ public:
     static QString TileWords(const QString& picture);
     // The same, as a name of its own: "Six four".
     static QString Tile(const QString& picture);
-    static QString Cell(int column, int row, const QString& picture);
+    // What a cell of the play field holds: "empty", "double five, upright, open on both ends"
+    // (how many of the tile's sides could take a tile now, when any could).
+    static QString CellContents(const QString& picture, int openSides = 0);
+    // "Column 28, row 28: double five, upright, open on both ends".
+    static QString Cell(int column, int row, const QString& picture, int openSides = 0);
+    // What entering the play field tells: the cell under the cursor (`cursorCell`, as Cell says
+    // it) and where the last tile laid is.
+    static QString FieldEntered(const QString& cursorCell, std::optional<Board::Cell> cursor,
+                                std::optional<Board::Cell> lastLaid);
     static QString FaceDown(int k);
     // The computer's slot k: "Computer's domino 3", with its tile once it is shown face up.
     static QString ComputerTile(int k, const QString& picture);

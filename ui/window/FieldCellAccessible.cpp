@@ -3,7 +3,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "AccessibleNames.h"
 #include "AccessiblePress.h"
 #include "PlayFieldView.h"
 
@@ -26,7 +25,7 @@ QAccessibleInterface* FieldCellAccessible::parent() const {
 
 QString FieldCellAccessible::text(QAccessible::Text t) const {
     if (!view_ || t != QAccessible::Name) return QString();
-    return AccessibleNames::Cell(column_, row_, view_->PictureAt(column_, row_));
+    return view_->CellWords(column_, row_);
 }
 
 QRect FieldCellAccessible::rect() const {
@@ -35,22 +34,15 @@ QRect FieldCellAccessible::rect() const {
     return QRect(view_->viewport()->mapToGlobal(inViewport.topLeft()), inViewport.size());
 }
 
-bool FieldCellAccessible::UnderKeyCursor() const {
-    if (!view_) return false;
-    const Board::Cell at = view_->KeyCursor();
-    return at.column == column_ && at.row == row_;
-}
-
 QAccessible::State FieldCellAccessible::state() const {
     QAccessible::State state;
     if (!view_) {
         state.invalid = true;
         return state;
     }
+    // The keyboard cursor is the field's; a cell is never the focus nor selected (see
+    // PlayFieldAccessible).
     state.focusable = true;
-    state.selectable = true;
-    state.selected = UnderKeyCursor();
-    state.focused = state.selected && view_->hasFocus();
     // Cells scrolled out of the view are there but not shown.
     const bool inView = view_->viewport()->rect().intersects(view_->CellRect(column_, row_));
     state.offscreen = !inView;
@@ -67,7 +59,7 @@ void* FieldCellAccessible::interface_cast(QAccessible::InterfaceType type) {
 }
 
 bool FieldCellAccessible::isSelected() const {
-    return UnderKeyCursor();
+    return false;
 }
 
 QStringList FieldCellAccessible::actionNames() const {

@@ -49,8 +49,6 @@ public:
     QStringList keyBindingsForAction(const QString& actionName) const override;
 
 private:
-    bool UnderKeyCursor() const;
-
     QPointer<PlayFieldView> view_;
     int column_;
     int row_;

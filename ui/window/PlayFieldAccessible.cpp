@@ -65,21 +65,14 @@ QAccessibleInterface* PlayFieldAccessible::childAt(int x, int y) const {
     return cell ? cellAt(cell->row, cell->column) : nullptr;
 }
 
-QAccessibleInterface* PlayFieldAccessible::focusChild() const {
-    if (!View()->hasFocus()) return nullptr;
-    const Board::Cell at = View()->KeyCursor();
-    return cellAt(at.row, at.column);
-}
-
-QList<QAccessibleInterface*> PlayFieldAccessible::selectedCells() const {
-    const Board::Cell at = View()->KeyCursor();
-    return {cellAt(at.row, at.column)};
-}
-
 QString PlayFieldAccessible::text(QAccessible::Text t) const {
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+        return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "Play field"));
+    }
     if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty()) {
-        return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "Arrow keys move the cursor, Home goes to the last tile laid, Enter or Space "
-                  "chooses the cell."));
+        if (!View()->CursorWords().isEmpty()) return View()->CursorWords();
+        const Board::Cell at = View()->KeyCursor();
+        return View()->CellWords(at.column, at.row);
     }
     return QAccessibleWidget::text(t);
 }

@@ -1,5 +1,7 @@
 #include "PlayFieldView.h"
 
+#include "AccessibleNames.h"
+
 #include <QStyle>
 
 #include <algorithm>
@@ -99,7 +101,8 @@ void PlayFieldView::ScrollTo(int firstRow, int firstColumn) {
     viewport()->update();
 }
 
-void PlayFieldView::Mirror(const Board& board, std::optional<Board::Cell> firstVisible) {
+void PlayFieldView::Mirror(const Board& board, std::optional<Board::Cell> firstVisible,
+                           const FieldOpenEnds::Counts& openEnds) {
     bool changed = false;
     const int widthTwips = Board::kCellWidthTwips;
     const int heightTwips = Board::kCellHeightTwips;
@@ -128,11 +131,22 @@ void PlayFieldView::Mirror(const Board& board, std::optional<Board::Cell> firstV
             renamed.push_back(i);
         }
     }
+    std::array<std::uint8_t, kCells * kCells> open{};
+    for (const auto& [cell, sides] : openEnds) {
+        if (Board::OnBoard(cell.column, cell.row) && laid[Index(cell.column, cell.row)]) {
+            open[Index(cell.column, cell.row)] = static_cast<std::uint8_t>(sides);
+        }
+    }
+    for (std::size_t i = 0; i < open.size(); ++i) {
+        if (open[i] == openSides_[i]) continue;
+        if (std::find(renamed.begin(), renamed.end(), i) == renamed.end()) renamed.push_back(i);
+    }
+    openSides_ = open;
     changed = !renamed.empty();
     lastLaid_.reset();
     if (!board.LaidCells().empty()) lastLaid_ = board.LaidCells().back();
     for (const std::size_t i : renamed) {
-        AnnounceCell(static_cast<int>(i % kCells), static_cast<int>(i / kCells), false);
+        AnnounceCell(static_cast<int>(i % kCells), static_cast<int>(i / kCells));
     }
     if (board.Column() != currentColumn_ || board.Row() != currentRow_) {
         currentColumn_ = board.Column();
@@ -157,6 +171,15 @@ void PlayFieldView::Mirror(const Board& board, std::optional<Board::Cell> firstV
 QString PlayFieldView::PictureAt(int column, int row) const {
     if (!Board::OnBoard(column, row)) return QString();
     return cells_[Index(column, row)];
+}
+
+int PlayFieldView::OpenSidesAt(int column, int row) const {
+    if (!Board::OnBoard(column, row)) return 0;
+    return openSides_[Index(column, row)];
+}
+
+QString PlayFieldView::CellWords(int column, int row) const {
+    return AccessibleNames::Cell(column, row, PictureAt(column, row), OpenSidesAt(column, row));
 }
 
 QRect PlayFieldView::CellRect(int column, int row) const {
@@ -401,7 +424,7 @@ void PlayFieldView::SetKeyCursor(Board::Cell cell) {
     keyCursor_ = to;
     ScrollToShow(to);
     viewport()->update();
-    if (hasFocus()) AnnounceKeyCursor();
+    TellCursor(CellWords(to.column, to.row));
     emit keyCursorMoved(CellRect(to.column, to.row));
 }
 
@@ -453,9 +476,9 @@ void PlayFieldView::focusInEvent(QFocusEvent* event) {
     ScrollToShow(KeyCursor());
     viewport()->update();
     emit keyCursorMoved(CellRect(KeyCursor().column, KeyCursor().row));
-    // After the focus of the view itself has been told, the cell under the cursor is.
-    QMetaObject::invokeMethod(
-        this, [this] { if (hasFocus()) AnnounceKeyCursor(); }, Qt::QueuedConnection);
+    // The description a reader reads with the focus (told as the focus, not as a change).
+    const Board::Cell at = KeyCursor();
+    cursorWords_ = AccessibleNames::FieldEntered(CellWords(at.column, at.row), at, lastLaid_);
 }
 
 void PlayFieldView::focusOutEvent(QFocusEvent* event) {
@@ -488,18 +511,22 @@ void PlayFieldView::ScrollToShow(Board::Cell cell) {
     if (cell.row >= firstRow + rows) verticalScrollBar()->setValue(cell.row - rows + 1);
 }
 
-void PlayFieldView::AnnounceKeyCursor() {
-    const Board::Cell at = KeyCursor();
-    AnnounceCell(at.column, at.row, true);
+void PlayFieldView::TellCursor(const QString& words) {
+    cursorWords_ = words;
+    // The cell moved to, and only that cell, is told by whoever tells the table's news (the
+    // window's announcer): a reader does not speak a description or a name that changes here,
+    // and the cells themselves never take the focus, since a reader reads a focused cell's
+    // whole row whenever its row changes.
+    if (hasFocus()) emit cursorTold(words);
 }
 
-void PlayFieldView::AnnounceCell(int column, int row, bool focus) {
+void PlayFieldView::AnnounceCell(int column, int row) {
     if (!QAccessible::isActive()) return;
     QAccessibleInterface* field = QAccessible::queryAccessibleInterface(this);
     QAccessibleTableInterface* table = field != nullptr ? field->tableInterface() : nullptr;
     QAccessibleInterface* cell = table != nullptr ? table->cellAt(row, column) : nullptr;
     if (cell == nullptr) return;
-    QAccessibleEvent event(cell, focus ? QAccessible::Focus : QAccessible::NameChanged);
+    QAccessibleEvent event(cell, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
 }
 

@@ -4,10 +4,12 @@
 #include <QPainter>
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "FieldMarks.h"
+#include "FieldOpenEnds.h"
 
 namespace dominoes {
 
@@ -35,7 +37,9 @@ public:
     static constexpr int kLeastInView = 3;
     // Shows the cells, the current cell and, when the model has scrolled, the scroll position.
     // The board, and where the play field asks to be scrolled (its first visible cell).
-    void Mirror(const Board& board, std::optional<Board::Cell> firstVisible);
+    // With the open ends of the laid tiles, when known, which the cells' names tell.
+    void Mirror(const Board& board, std::optional<Board::Cell> firstVisible,
+                const FieldOpenEnds::Counts& openEnds = {});
     // The marks drawn over the cells.
     void SetMarks(const FieldMarks& marks);
     const FieldMarks& Marks() const { return marks_; }
@@ -51,6 +55,15 @@ public:
     bool CellInView(Board::Cell cell, int margin = 0) const;
 
     QString PictureAt(int column, int row) const;
+    // How many sides of the tile in a cell could take a tile now (0 for an empty cell).
+    int OpenSidesAt(int column, int row) const;
+    // What a screen reader hears of a cell: "Column 28, row 28: double five, upright, open on
+    // both ends".
+    QString CellWords(int column, int row) const;
+    // What the field tells a screen reader of its cursor (its accessible description): on
+    // entering, the cell under the cursor and where the last tile laid is; after each move of
+    // the cursor, the cell it moved to, alone.
+    const QString& CursorWords() const { return cursorWords_; }
     int CurrentColumn() const { return currentColumn_; }
     int CurrentRow() const { return currentRow_; }
     int FirstVisibleColumn() const;
@@ -79,6 +92,9 @@ signals:
     // The keyboard cursor moved to a cell (in viewport coordinates), for whoever must keep it in
     // sight.
     void keyCursorMoved(const QRect& cellInViewport);
+    // The cursor moved to a cell while the field has the focus: the words to tell a screen
+    // reader (the field's description is the same).
+    void cursorTold(const QString& words);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -102,9 +118,10 @@ private:
     void ScrollToShow(Board::Cell cell);
     int WholeColumns() const;
     int WholeRows() const;
-    // Tells a screen reader which cell the cursor is on.
-    void AnnounceKeyCursor();
-    void AnnounceCell(int column, int row, bool focus);
+    // The cell the cursor is on, for a screen reader.
+    void TellCursor(const QString& words);
+    // Tells a screen reader that a cell's name changed.
+    void AnnounceCell(int column, int row);
     // The part of a cell a picture fills, in viewport coordinates.
     QRect TileRect(Board::Cell cell, const QString& picture) const;
     static std::size_t Index(int column, int row) {
@@ -113,6 +130,8 @@ private:
 
     TilePictures& pictures_;
     std::array<QString, kCells * kCells> cells_;
+    std::array<std::uint8_t, kCells * kCells> openSides_{};
+    QString cursorWords_;
     double tableScale_ = 1.0 / 15.0;
     double zoom_ = 1.0;
     double scale_ = 1.0 / 15.0;

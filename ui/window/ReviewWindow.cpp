@@ -1,5 +1,7 @@
 #include "ReviewWindow.h"
 
+#include "FieldOpenEnds.h"
+
 #include <QAccessible>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -221,7 +223,7 @@ void ReviewWindow::Show(int move) {
     at_ = move;
     const RecordedMove& shown = record_.moves[static_cast<std::size_t>(move)];
     const TableState& table = *shown.after;
-    field_->Mirror(table.board, std::nullopt);
+    field_->Mirror(table.board, std::nullopt, FieldOpenEnds::Of(table));
     FieldMarks marks;
     if (const auto* laid = std::get_if<TileLaid>(&shown.event)) {
         (laid->seat == Seat::Player ? marks.playerLast : marks.computerLast) = laid->cell;

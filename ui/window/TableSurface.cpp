@@ -1,5 +1,7 @@
 #include "TableSurface.h"
 
+#include "FieldOpenEnds.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -330,7 +332,7 @@ void TableSurface::Mirror(const TableState& state, const Controls& model) {
             FitLabelFont(label);
         }
     }
-    playField_->Mirror(state.board, model.FirstVisible());
+    playField_->Mirror(state.board, model.FirstVisible(), FieldOpenEnds::Of(state));
     AccessibleNames::NameControls(*this, state);
 }
 

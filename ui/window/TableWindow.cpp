@@ -66,6 +66,8 @@ TableWindow::TableWindow(TilePictures& pictures, QWidget* parent) : QMainWindow(
     keeping_->hide();
     statusBar()->addPermanentWidget(keeping_, 1);
     announcer_ = new Announcer(this);
+    // Each move of the field's cursor is told as the cell moved to, alone.
+    connect(surface_->PlayField(), &PlayFieldView::cursorTold, announcer_, &Announcer::Announce);
 }
 
 void TableWindow::SetKeepingNotice(const QString& text) {

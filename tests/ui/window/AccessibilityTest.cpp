@@ -6,10 +6,14 @@
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "FieldMarks.h"
@@ -43,12 +47,17 @@ QString HandTileName(const ShortText& tile) {
     return words;
 }
 
-QString CellName(int column, int row, const ShortText& picture) {
+// A cell's name, with how many of its tile's ends are open.
+QString CellName(int column, int row, const ShortText& picture, int open = 0) {
     const QString at = QStringLiteral("Column %1, row %2: ").arg(column).arg(row);
     if (picture.empty()) return at + QStringLiteral("empty");
     const bool lying = picture.at(2) == 'h';
+    static const std::array<QString, 5> kEnds = {
+        QString(), QStringLiteral(", open on one end"), QStringLiteral(", open on both ends"),
+        QStringLiteral(", open on 3 ends"), QStringLiteral(", open on 4 ends")};
     return at + Said(picture.at(0), picture.at(1)) +
-           (lying ? QStringLiteral(", lying") : QStringLiteral(", upright"));
+           (lying ? QStringLiteral(", lying") : QStringLiteral(", upright")) +
+           kEnds[static_cast<std::size_t>(std::clamp(open, 0, 4))];
 }
 
 bool Interactive(QAccessible::Role role) {
@@ -124,7 +133,8 @@ protected:
             ASSERT_NE(shown, nullptr);
             EXPECT_EQ(shown->role(), QAccessible::Cell);
             EXPECT_EQ(shown->text(QAccessible::Name),
-                      CellName(cell.column, cell.row, PictureAt(s.board, cell.column, cell.row)));
+                      CellName(cell.column, cell.row, PictureAt(s.board, cell.column, cell.row),
+                               d.Grid()->OpenSidesAt(cell.column, cell.row)));
             // The same cell as a child of the field, by row and column.
             EXPECT_EQ(field->child(cell.row * 56 + cell.column), shown);
             EXPECT_EQ(field->indexOfChild(shown), cell.row * 56 + cell.column);
@@ -199,16 +209,26 @@ TEST_F(AccessibilityTest, ARefusalIsToldOnTheStatusLine) {
 TEST_F(AccessibilityTest, TheFieldCursorTellsTheCellItIsOn) {
     KeyDriver keys(d);
     keys.PickHand();
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(d.Grid());
+    // Every tile a play can go against is said to be open.
+    for (const LegalPlay& play : d.Engine().LegalPlaysOf(Seat::Player)) {
+        EXPECT_TRUE(field->tableInterface()->cellAt(play.target.row, play.target.column)
+                        ->text(QAccessible::Name).contains(QStringLiteral(", open on ")));
+    }
     ASSERT_TRUE(keys.TabTo(KeyboardPlay::Area::Field));
     keys.Press(Qt::Key_Home);
     keys.Press(Qt::Key_Right);
     const Board::Cell at = d.Grid()->KeyCursor();
-    const QString expected = CellName(at.column, at.row, PictureAt(d.State().board, at.column, at.row));
-    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(d.Grid());
-    ASSERT_NE(field->focusChild(), nullptr);
-    EXPECT_EQ(field->focusChild()->text(QAccessible::Name), expected);
-    EXPECT_TRUE(field->focusChild()->state().focused);
-    EXPECT_TRUE(field->focusChild()->tableCellInterface()->isSelected());
+    const QString expected = CellName(at.column, at.row, PictureAt(d.State().board, at.column, at.row),
+                                      d.Grid()->OpenSidesAt(at.column, at.row));
+    // The field keeps the focus: no cell is focused or selected, the field's description is the
+    // cell.
+    EXPECT_TRUE(field->focusChild() == nullptr || field->focusChild()->role() != QAccessible::Cell);
+    EXPECT_EQ(field->text(QAccessible::Description), expected);
+    QAccessibleInterface* cell = field->tableInterface()->cellAt(at.row, at.column);
+    EXPECT_FALSE(cell->state().focused);
+    EXPECT_FALSE(cell->tableCellInterface()->isSelected());
+    EXPECT_TRUE(field->tableInterface()->selectedCells().isEmpty());
     // Its focus action brings the cursor, its press action clicks the cell as the mouse does.
     QAccessibleInterface* below = field->tableInterface()->cellAt(at.row + 1, at.column);
     below->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
@@ -223,6 +243,54 @@ TEST_F(AccessibilityTest, TheFieldCursorTellsTheCellItIsOn) {
     EXPECT_TRUE(d.State().SpotChosen);
     EXPECT_EQ(d.State().board.Column(), choose->column);
     EXPECT_EQ(d.State().board.Row(), choose->row);
+}
+
+// Each key that moves the cursor tells one thing, the field's description changing to the cell
+// moved to (no cell takes the focus, or a reader would read its whole row: the Orca check hears
+// that). Entering the field tells the cursor's cell and where the last tile laid is, as the
+// description read with the focus; Home goes to that tile.
+TEST_F(AccessibilityTest, EachMoveOfTheFieldCursorTellsItsOwnCellAlone) {
+    KeyDriver keys(d);
+    keys.PickHand();
+    ASSERT_GE(d.State().board.LaidCells().size(), 2u) << "the opening and the answer to it";
+    d.Table()->show();
+    QApplication::setActiveWindow(d.Table());
+    QSignalSpy told(d.Grid(), &PlayFieldView::cursorTold);
+    ASSERT_TRUE(keys.TabTo(KeyboardPlay::Area::Field));
+    ASSERT_TRUE(d.Grid()->hasFocus());
+    const Board::Cell last = d.State().board.LaidCells().back();
+    const Board::Cell entered = d.Grid()->KeyCursor();
+    const QString enteredCell = d.Grid()->CellWords(entered.column, entered.row);
+    const QString expectEntered =
+        entered == last ? enteredCell + QStringLiteral(", the last tile laid.")
+                        : enteredCell + QStringLiteral(". Last tile laid: column %1, row %2.").arg(last.column).arg(last.row);
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(d.Grid());
+    EXPECT_EQ(field->text(QAccessible::Description), expectEntered);
+    EXPECT_EQ(told.count(), 0) << "the entry is told with the focus, not again";
+    struct Move {
+        int key;
+        int dc;
+        int dr;
+    };
+    const std::array<Move, 5> moves = {{{Qt::Key_Right, 1, 0}, {Qt::Key_Down, 0, 1}, {Qt::Key_Left, -1, 0},
+                                        {Qt::Key_Up, 0, -1}, {Qt::Key_Up, 0, -1}}};
+    for (const Move& move : moves) {
+        const Board::Cell from = d.Grid()->KeyCursor();
+        keys.Press(move.key);
+        const Board::Cell to{from.column + move.dc, from.row + move.dr};
+        ASSERT_EQ(d.Grid()->KeyCursor(), to);
+        ASSERT_EQ(told.count(), 1) << "key " << move.key;
+        const QString cell = CellName(to.column, to.row, PictureAt(d.State().board, to.column, to.row),
+                                      d.Grid()->OpenSidesAt(to.column, to.row));
+        EXPECT_EQ(told.takeFirst().at(0).toString(), cell);
+        EXPECT_EQ(field->text(QAccessible::Description), cell);
+    }
+    keys.Press(Qt::Key_Home);
+    EXPECT_EQ(d.Grid()->KeyCursor(), last) << "Home goes to the last tile laid";
+    ASSERT_EQ(told.count(), 1);
+    EXPECT_EQ(told.takeFirst().at(0).toString(),
+              CellName(last.column, last.row, PictureAt(d.State().board, last.column, last.row),
+                       d.Grid()->OpenSidesAt(last.column, last.row)));
 }
 
 TEST_F(AccessibilityTest, AfterAMatchEndTheNewTableIsNamedToo) {

@@ -29,7 +29,7 @@ DEADLINE = 90  # seconds for the whole run
 PIPS = ["blank", "one", "two", "three", "four", "five", "six"]
 TILE = re.compile(r"^(Double (%s)|(%s) (%s))$" % (
     "|".join(PIPS), "|".join(p.capitalize() for p in PIPS), "|".join(PIPS)))
-CELL = re.compile(r"^Column (\d+), row (\d+): (empty|(double (%s)|(%s) (%s)), (lying|upright))$" % (
+CELL = re.compile(r"^Column (\d+), row (\d+): (empty|(double (%s)|(%s) (%s)), (lying|upright)(, open on (one end|both ends|\d ends))?)$" % (
     "|".join(PIPS), "|".join(PIPS), "|".join(PIPS)))
 
 

@@ -5,7 +5,11 @@ Starts a virtual X server and a D-Bus session of its own (as atspi_check.py does
 with its speech written to its debug file instead of a voice, then `dominoes --seed N`. It
 presses keys as a blind player would: picks a hand, answers the opening box, asks for a hint and
 draws from the bone yard, and after each key checks what Orca spoke: the hint's status line once,
-as it came, and the tile drawn once. Everything Orca said is kept as a transcript.
+as it came, and the tile drawn once. Then it starts the program again, which takes up the game it
+kept, and plays in the field: entering it tells the cursor's cell and the last tile laid, each
+arrow key speaks the one cell moved to and nothing more, Home goes to the last tile laid, and a
+play made by keys is told once with the computer's answer. Everything Orca said is kept as a
+transcript.
 
 Usage: orca_check.py PROGRAM TRANSCRIPT [SEED]
 Exit status: 0 passed, 1 failed, 77 skipped (no Orca, X server, D-Bus or xdotool here).
@@ -22,8 +26,9 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from atspi_check import SKIP, Failure, Session, _end, check  # noqa: E402
 
-DEADLINE = 150  # seconds for the whole run
+DEADLINE = 170  # seconds for the whole run
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{")
+CELL = re.compile(r"^(?:notification )?Column (\d+), row (\d+): ")
 
 
 class Orca:
@@ -132,6 +137,90 @@ def play(session, orca, program, seed):
         _end(game)
 
 
+def cells(said):
+    return [s for s in said if CELL.match(s)]
+
+
+def at(utterance):
+    found = CELL.match(utterance)
+    return int(found.group(1)), int(found.group(2))
+
+
+def move(session, orca, key, expect):
+    """One arrow key in the field: Orca speaks the cell moved to, that cell alone."""
+    keys(session, key)
+    said = orca.wait("the cell after " + key, lambda s: CELL.match(s) is not None, settle=0.6)
+    check(len(said) == 1 and at(said[0]) == expect,
+          "%s speaks the one cell %r and nothing more: %r" % (key, expect, said))
+    return said[0]
+
+
+def play_taken_up(session, orca, program):
+    """The game kept by the first run, taken up: the field by keys, and a play."""
+    game = session.run([program], cwd=os.path.dirname(program))
+    try:
+        orca.wait("the splash or the table", lambda s: s.startswith("Dominoes"), timeout=30)
+        keys(session, "space")  # a key skips the splash
+        orca.wait("the focus on the table taken up", lambda s: "push button" in s)
+        keys(session, "h")
+        said = orca.wait("the hint", lambda s: s.startswith("notification Hint: "))
+        check(len([s for s in said if s.startswith("notification Hint: ")]) == 1, "the hint once: %r" % said)
+        landing = [re.search(r"lands at column (\d+), row (\d+)", s) for s in said]
+        landing = [(int(m.group(1)), int(m.group(2))) for m in landing if m]
+        check(landing, "the hinted tile says where it lands: %r" % said)
+        target = landing[0]
+
+        # Back into the field: its name, then the cursor's cell and where the last tile laid is.
+        keys(session, "shift+Tab")
+        said = orca.wait("the field", lambda s: "last tile laid" in s.lower())
+        entry = [s for s in said if "last tile laid" in s.lower()]
+        check(len(entry) == 1 and CELL.match(entry[0]) and len(cells(said)) == 1,
+              "entering the field tells the cursor's cell once and no row: %r" % said)
+        check(any(s.startswith("Play field") for s in said), "the field is named: %r" % said)
+
+        keys(session, "Home")
+        said = orca.wait("Home", lambda s: CELL.match(s) is not None, settle=0.6)
+        check(len(said) == 1, "Home speaks one cell: %r" % said)
+        here = at(said[0])
+        last = re.search(r"Last tile laid: column (\d+), row (\d+)", entry[0])
+        if last:
+            check(here == (int(last.group(1)), int(last.group(2))), "Home goes to the last tile laid: %r" % said)
+        else:
+            check(here == at(entry[0]), "Home stays on the last tile laid: %r" % said)
+        check("empty" not in said[0], "the last tile laid holds a tile: %r" % said)
+
+        # To the cell the hint lands on, one cell at a time; every key says its own cell.
+        column, row = here
+        while (column, row) != target:
+            if column != target[0]:
+                step = 1 if target[0] > column else -1
+                column += step
+                move(session, orca, "Right" if step > 0 else "Left", (column, row))
+            else:
+                step = 1 if target[1] > row else -1
+                row += step
+                move(session, orca, "Down" if step > 0 else "Up", (column, row))
+
+        # The play: the cell, then the hinted tile of the hand (Tab goes back to it).
+        keys(session, "Return")
+        time.sleep(0.5)
+        keys(session, "Tab")
+        time.sleep(0.5)
+        orca.new()
+        keys(session, "Return")
+        said = orca.wait("the play and the answer", lambda s: s.startswith("notification You laid "))
+        plays = [s for s in said if s.startswith("notification You laid ")]
+        check(len(plays) == 1, "the play is spoken once: %r" % said)
+        check(re.search(r"You laid \d-\d at column %d, row %d\." % target, plays[0]),
+              "the play says the tile and where: %r" % plays)
+        check("Computer" in plays[0] or "won" in plays[0],
+              "with the computer's answer: %r" % plays)
+        check(len([s for s in said if s.startswith("notification") and not CELL.match(s)]) == 1,
+              "nothing else is announced for the play: %r" % said)
+    finally:
+        _end(game)
+
+
 def main():
     if len(sys.argv) < 3:
         print(__doc__)
@@ -153,6 +242,7 @@ def main():
         session.open()
         orca = Orca(session)
         play(session, orca, program, seed)
+        play_taken_up(session, orca, program)
         return 0
     except Failure as failure:
         print("FAILED:", failure, flush=True)
@@ -163,6 +253,8 @@ def main():
             os.makedirs(os.path.dirname(transcript), exist_ok=True)
             with open(transcript, "w", encoding="utf-8") as f:
                 f.write("\n".join(orca.spoken()) + "\n")
+            if os.environ.get("ORCA_CHECK_KEEP_DEBUG"):
+                shutil.copy(orca.log, transcript + ".debug")
         session.close()
 
 
