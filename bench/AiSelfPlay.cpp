@@ -6,6 +6,10 @@
 //                        [--computer master|expert|greedy] [--player expert|greedy|master]
 //                        [--playouts P] [--random R] [--seed S] [--calibrate 1]
 //   dominoes_ai_selfplay --outcomes N     (prints ai/MatchOutcomeTable.inc)
+//   dominoes_ai_selfplay --endgames N [--version V] [--hand H] [--seed S]
+//       N positions of greedy games with an empty bone yard and two plays or more: the regret of
+//       the former Monte Carlo choice against the exact solver, the solver's positions visited,
+//       and the decision times (processor time of the calling thread) with the solver on.
 
 #include <algorithm>
 #include <array>
@@ -15,6 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "DecisionTimes.h"
+#include "LayoutOf.h"
+#include "MasterSearch.h"
 #include "SimArena.h"
 #include "Versions.h"
 
@@ -41,6 +48,7 @@ struct Args {
     dominoes::ai::SearchSettings settings;
     std::uint64_t seed = 1;
     int outcomes = 0;
+    int endgames = 0;
     bool calibrate = false;
 };
 
@@ -76,6 +84,8 @@ Args Parse(int argc, char** argv) {
             a.seed = std::strtoull(value.c_str(), nullptr, 10);
         } else if (key == "--calibrate") {
             a.calibrate = value == "1";
+        } else if (key == "--endgames") {
+            a.endgames = std::atoi(value.c_str());
         } else if (key == "--outcomes") {
             a.outcomes = std::atoi(value.c_str());
         }
@@ -85,6 +95,67 @@ Args Parse(int argc, char** argv) {
 
 std::string VersionName(Version v) { return std::string(Versions::Of(v).commandName); }
 
+// The endgame measures of one version and hand size (see --endgames).
+template <class Layout>
+void Endgames(Version v, HandSize h, int count, std::uint64_t seed) {
+    namespace ai = dominoes::ai;
+    using Search = ai::MasterSearch<Layout>;
+    SimArena arena(v, h, {});
+    std::vector<ai::SearchInput<Layout>> inputs;
+    std::vector<std::vector<dominoes::SeatView::Lack>> lacks;
+    for (std::uint64_t round = 0; static_cast<int>(inputs.size()) < count; ++round) {
+        auto set = arena.Positions<Layout>(1000, seed * 7919 + round);
+        for (std::size_t i = 0; i < set.inputs.size() && static_cast<int>(inputs.size()) < count; ++i) {
+            if (!Search::BoneYardEmpty(set.inputs[i])) continue;
+            inputs.push_back(std::move(set.inputs[i]));
+            lacks.push_back(std::move(set.lacks[i]));
+        }
+    }
+    for (std::size_t i = 0; i < inputs.size(); ++i) inputs[i].lacks = lacks[i];
+    const ai::SearchSettings on;
+    const ai::SearchSettings off = ai::SearchSettings::Previous();
+    Search::Choose(inputs.front(), off);  // the game odds are worked out once
+    double regret = 0;
+    double worst = 0;
+    int wrong = 0;
+    int unsolved = 0;
+    int fallbacks = 0;
+    std::vector<long long> nodes;
+    dominoes::bench::DecisionTimes times;
+    dominoes::bench::DecisionTimes mcTimes;
+    for (const auto& in : inputs) {
+        long long visited = 0;
+        const auto exact = Search::Exact(in, 50'000'000, &visited);
+        nodes.push_back(visited);
+        if (!exact) {
+            ++unsolved;
+            continue;
+        }
+        double start = dominoes::bench::DecisionTimes::Now();
+        const std::size_t mc = Search::Choose(in, off);
+        mcTimes.Add(dominoes::bench::DecisionTimes::Now() - start);
+        const double r = (*exact)[Search::Best(*exact)] - (*exact)[mc];
+        regret += r;
+        worst = std::max(worst, r);
+        if (r > 1e-12) ++wrong;
+        long long budgetNodes = 0;
+        if (!Search::Exact(in, on.endgameNodes, &budgetNodes)) ++fallbacks;
+        start = dominoes::bench::DecisionTimes::Now();
+        (void)Search::Choose(in, on);
+        times.Add(dominoes::bench::DecisionTimes::Now() - start);
+    }
+    std::sort(nodes.begin(), nodes.end());
+    const int solved = count - unsolved;
+    std::printf("%-7s hand %d  %d endgames: MC regret mean %.4f (%.2f points in 100), worst %.3f, wrong choice %.1f%%;"
+                " nodes median %lld p90 %lld max %lld; over budget %d (%.1f%%)\n",
+                VersionName(v).c_str(), dominoes::Tiles(h), count, regret / solved, 100 * regret / solved, worst,
+                100.0 * wrong / solved, nodes[nodes.size() / 2], nodes[nodes.size() * 9 / 10], nodes.back(),
+                fallbacks, 100.0 * fallbacks / solved);
+    std::printf("        decision ms with solver: median %.2f worst %.1f;  Monte Carlo only: median %.2f worst %.1f\n",
+                times.Median(), times.Worst(), mcTimes.Median(), mcTimes.Worst());
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,6 +164,14 @@ int main(int argc, char** argv) {
         for (Version v : AllVersions()) {
             for (HandSize h : {HandSize::Five, HandSize::Seven, HandSize::Nine}) {
                 SimArena(v, h, a.settings).PrintOutcomes(a.outcomes, a.seed);
+            }
+        }
+        return 0;
+    }
+    if (a.endgames > 0) {
+        for (Version v : a.versions) {
+            for (HandSize h : a.hands) {
+                dominoes::ai::WithLayoutOf(v, [&]<class Layout>() { Endgames<Layout>(v, h, a.endgames, a.seed); });
             }
         }
         return 0;
