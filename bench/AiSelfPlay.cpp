@@ -10,6 +10,10 @@
 //       N positions of greedy games with an empty bone yard and two plays or more: the regret of
 //       the former Monte Carlo choice against the exact solver, the solver's positions visited,
 //       and the decision times (processor time of the calling thread) with the solver on.
+//   dominoes_ai_selfplay --pairs N [--first F] [--version V] [--hand H] [--seed S]
+//       Master with the endgame solver against Master without it, pairs F .. F+N-1: the same
+//       seed played twice, the seats swapped; one line per pair (the solver's points of the two
+//       games) and the share of games the solver won with a 95% interval over the pairs.
 
 #include <algorithm>
 #include <array>
@@ -49,6 +53,8 @@ struct Args {
     std::uint64_t seed = 1;
     int outcomes = 0;
     int endgames = 0;
+    int pairs = 0;
+    int first = 0;
     bool calibrate = false;
 };
 
@@ -84,6 +90,10 @@ Args Parse(int argc, char** argv) {
             a.seed = std::strtoull(value.c_str(), nullptr, 10);
         } else if (key == "--calibrate") {
             a.calibrate = value == "1";
+        } else if (key == "--pairs") {
+            a.pairs = std::atoi(value.c_str());
+        } else if (key == "--first") {
+            a.first = std::atoi(value.c_str());
         } else if (key == "--endgames") {
             a.endgames = std::atoi(value.c_str());
         } else if (key == "--outcomes") {
@@ -164,6 +174,37 @@ int main(int argc, char** argv) {
         for (Version v : AllVersions()) {
             for (HandSize h : {HandSize::Five, HandSize::Seven, HandSize::Nine}) {
                 SimArena(v, h, a.settings).PrintOutcomes(a.outcomes, a.seed);
+            }
+        }
+        return 0;
+    }
+    if (a.pairs > 0) {
+        using dominoes::ai::SearchSettings;
+        SearchSettings on = a.settings;
+        SearchSettings off = a.settings;
+        off.solveEndgames = false;
+        for (Version v : a.versions) {
+            for (HandSize h : a.hands) {
+                double sum = 0;
+                double squares = 0;
+                int changed = 0;
+                for (int i = a.first; i < a.first + a.pairs; ++i) {
+                    const std::uint64_t seed = a.seed * 1000003ull + static_cast<std::uint64_t>(i);
+                    const double asComputer = SimArena(v, h, on, off).PlayGame(SimArena::Brain::Master, SimArena::Brain::Master, seed);
+                    const double asPlayer = 1 - SimArena(v, h, off, on).PlayGame(SimArena::Brain::Master, SimArena::Brain::Master, seed);
+                    const double pair = (asComputer + asPlayer) / 2;
+                    sum += pair;
+                    squares += pair * pair;
+                    if (pair != 0.5) ++changed;
+                    std::printf("pair %s %d %d %.1f %.1f\n", VersionName(v).c_str(), dominoes::Tiles(h), i, asComputer, asPlayer);
+                    std::fflush(stdout);
+                }
+                const double n = a.pairs;
+                const double mean = sum / n;
+                const double sd = std::sqrt(std::max(0.0, squares / n - mean * mean) * n / std::max(1.0, n - 1));
+                std::printf("%-7s hand %d  solver on vs off: %.1f%% of %d games (+-%.1f, 95%% over %d pairs), %d pairs not split\n",
+                            VersionName(v).c_str(), dominoes::Tiles(h), 100 * mean, 2 * a.pairs,
+                            100 * 1.96 * sd / std::sqrt(n), a.pairs, changed);
             }
         }
         return 0;
