@@ -131,11 +131,18 @@ void Endgames(Version v, HandSize h, int count, std::uint64_t seed) {
     int unsolved = 0;
     int fallbacks = 0;
     std::vector<long long> nodes;
+    double solveMs = 0;
+    double totalNodes = 0;
+    double onRegret = 0;
     dominoes::bench::DecisionTimes times;
     dominoes::bench::DecisionTimes mcTimes;
+    dominoes::bench::DecisionTimes solverTimes;
     for (const auto& in : inputs) {
         long long visited = 0;
-        const auto exact = Search::Exact(in, 50'000'000, &visited);
+        const double solveStart = dominoes::bench::DecisionTimes::Now();
+        const auto exact = Search::Exact(in, 20'000'000, &visited);
+        solveMs += dominoes::bench::DecisionTimes::Now() - solveStart;
+        totalNodes += static_cast<double>(visited);
         nodes.push_back(visited);
         if (!exact) {
             ++unsolved;
@@ -149,10 +156,13 @@ void Endgames(Version v, HandSize h, int count, std::uint64_t seed) {
         worst = std::max(worst, r);
         if (r > 1e-12) ++wrong;
         long long budgetNodes = 0;
-        if (!Search::Exact(in, on.endgameNodes, &budgetNodes)) ++fallbacks;
         start = dominoes::bench::DecisionTimes::Now();
-        (void)Search::Choose(in, on);
+        if (!Search::Exact(in, on.endgameNodes, &budgetNodes)) ++fallbacks;
+        solverTimes.Add(dominoes::bench::DecisionTimes::Now() - start);
+        start = dominoes::bench::DecisionTimes::Now();
+        const std::size_t chosen = Search::Choose(in, on);
         times.Add(dominoes::bench::DecisionTimes::Now() - start);
+        onRegret += (*exact)[Search::Best(*exact)] - (*exact)[chosen];
     }
     std::sort(nodes.begin(), nodes.end());
     const int solved = count - unsolved;
@@ -161,8 +171,11 @@ void Endgames(Version v, HandSize h, int count, std::uint64_t seed) {
                 VersionName(v).c_str(), dominoes::Tiles(h), count, regret / solved, 100 * regret / solved, worst,
                 100.0 * wrong / solved, nodes[nodes.size() / 2], nodes[nodes.size() * 9 / 10], nodes.back(),
                 fallbacks, 100.0 * fallbacks / solved);
-    std::printf("        decision ms with solver: median %.2f worst %.1f;  Monte Carlo only: median %.2f worst %.1f\n",
-                times.Median(), times.Worst(), mcTimes.Median(), mcTimes.Worst());
+    std::printf("        unsolved in 20M nodes %d; regret with the solver (its fallbacks) %.4f; solver %.2f M nodes/s\n",
+                unsolved, onRegret / solved, totalNodes / solveMs / 1000);
+    std::printf("        decision ms with solver: median %.2f worst %.1f (the solver alone: median %.2f worst %.1f);"
+                "  Monte Carlo only: median %.2f worst %.1f\n",
+                times.Median(), times.Worst(), solverTimes.Median(), solverTimes.Worst(), mcTimes.Median(), mcTimes.Worst());
     std::fflush(stdout);
 }
 
