@@ -208,14 +208,14 @@ int main(int argc, char** argv) {
                     const double pair = (asComputer + asPlayer) / 2;
                     sum += pair;
                     squares += pair * pair;
-                    if (pair != 0.5) ++changed;
+                    if (pair != 0.5) ++changed;  // the solver decided the pair
                     std::printf("pair %s %d %d %.1f %.1f\n", VersionName(v).c_str(), dominoes::Tiles(h), i, asComputer, asPlayer);
                     std::fflush(stdout);
                 }
                 const double n = a.pairs;
                 const double mean = sum / n;
                 const double sd = std::sqrt(std::max(0.0, squares / n - mean * mean) * n / std::max(1.0, n - 1));
-                std::printf("%-7s hand %d  solver on vs off: %.1f%% of %d games (+-%.1f, 95%% over %d pairs), %d pairs not split\n",
+                std::printf("%-7s hand %d  solver on vs off: %.1f%% of %d games (+-%.1f, 95%% over %d pairs), %d pairs won or lost both times\n",
                             VersionName(v).c_str(), dominoes::Tiles(h), 100 * mean, 2 * a.pairs,
                             100 * 1.96 * sd / std::sqrt(n), a.pairs, changed);
             }

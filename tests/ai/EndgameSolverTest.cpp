@@ -107,7 +107,7 @@ double Brute(Version version, const SimMatch<Layout>& start, int me, const Worth
 
 template <class Layout, class Worth>
 std::optional<double> Solve(Version version, const SimMatch<Layout>& m, int me, const Worth& worth,
-                            long long budget = 1'000'000) {
+                            long long budget = 50'000) {
     ai::EndgameSolver<Layout, Worth> solver(version, me, worth, budget);
     return solver.Solve(m);
 }
