@@ -36,6 +36,13 @@ public:
     }
     int EndTarget(int end) const { return arms_[static_cast<std::size_t>(end)].target; }
 
+    // The whole state in one number (for the endgame solver's keys): equal numbers, equal layouts.
+    std::uint64_t StateKey() const {
+        std::uint64_t key = 0;
+        for (const ArmEnd& a : arms_) key = key << 12 | std::uint64_t{a.pip} | std::uint64_t{a.value} << 3 | std::uint64_t{a.target} << 7;
+        return key << 7 | std::uint64_t{centreValue_} << 2 | std::uint64_t{centreAlone_} << 1 | std::uint64_t{hasSpinner_};
+    }
+
     // The sum of the four arm ends, as the fives count adds them.
     int EndSum() const;
     // Lays a tile at an arm end that takes one of its pips; returns the fives points it scores.

@@ -35,6 +35,18 @@ public:
     int EndTarget(int end) const { return ends_[static_cast<std::size_t>(end)].target; }
     int EndColumn(int end) const { return ends_[static_cast<std::size_t>(end)].column; }
     int EndRow(int end) const { return ends_[static_cast<std::size_t>(end)].row; }
+    int EndSide(int end) const { return ends_[static_cast<std::size_t>(end)].side; }
+
+    // What a play adds to the layout, for the endgame solver's keys: the tile, the cell it takes,
+    // the side it goes on from and the pip it meets. The layout after a set of plays is the same
+    // in any order (an end stays open exactly while its cell is free), so the exclusive-or of
+    // these numbers over the plays since some layout names the layout reached from it.
+    std::uint32_t PlayCode(int tile, int end) const {
+        const End& e = ends_[static_cast<std::size_t>(end)];
+        return static_cast<std::uint32_t>(tile) | static_cast<std::uint32_t>(static_cast<std::uint8_t>(e.column)) << 5 |
+               static_cast<std::uint32_t>(static_cast<std::uint8_t>(e.row)) << 13 |
+               static_cast<std::uint32_t>(e.side) << 21 | static_cast<std::uint32_t>(e.pip) << 24;
+    }
 
     // Lays a tile at an end that takes one of its pips; returns the fives points (none here).
     int Play(int tile, int end);

@@ -25,6 +25,14 @@ public:
     }
     int EndTarget(int end) const { return ends_[static_cast<std::size_t>(end)].target; }
 
+    // The state in one number (for the endgame solver's keys), the same for the two ends swapped:
+    // the line plays alike from either end, so both states have the same worth.
+    std::uint64_t StateKey() const {
+        const unsigned a = ends_[0].pip | static_cast<unsigned>(ends_[0].target) << 3;
+        const unsigned b = ends_[1].pip | static_cast<unsigned>(ends_[1].target) << 3;
+        return a < b ? a << 8 | b : b << 8 | a;
+    }
+
     int Play(int tile, int end);
     int PointsIf(int, int) const { return 0; }
 

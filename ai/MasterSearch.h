@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <bit>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "DealSampler.h"
+#include "EndgameSolver.h"
 #include "GameOdds.h"
 #include "PlayClue.h"
 #include "PlayLikelihood.h"
@@ -28,6 +31,10 @@ struct SearchSettings {
     bool readPlays = true;
     // Solve the match exactly, instead of playing it out, once little is hidden.
     bool solveEndgames = true;
+    // The positions the endgame solver may visit in one decision (all candidates together);
+    // past them the decision falls back to the playouts. A count, not a clock: the same input
+    // gives the same answer.
+    long long endgameNodes = 250000;
 
     // The Master as it played before it read plays or solved endgames: the yardstick that every
     // change of the search is measured against.
@@ -72,6 +79,10 @@ struct SearchInput {
 // (won, lost or tied when the match decides it, else the chance from the totals). The mean of a
 // candidate is the deciding side's chance to win the game after that play; the candidate with
 // the best mean wins, ties to the earlier one. The same input gives the same chances and choice.
+// Once the bone yard is empty the other hand is known (all the unseen tiles) and, with
+// solveEndgames, every candidate's chance is its exact worth instead (EndgameSolver: both sides
+// playing their best, every match end scored by Value); should the solver need more positions
+// than endgameNodes, the decision is weighed by the playouts as before.
 template <class Layout>
 class MasterSearch {
 public:
@@ -151,6 +162,9 @@ public:
         const std::size_t n = in.candidates.size();
         std::vector<double> sums(n, 0.0);
         if (n == 0) return sums;
+        if (settings.solveEndgames && BoneYardEmpty(in)) {
+            if (std::optional<std::vector<double>> exact = Exact(in, settings.endgameNodes)) return *exact;
+        }
         const int samples = SampleCount(static_cast<int>(n), settings);
         SimRandom seeds(Mix(in.seed, 2));
         const PlayoutPolicy policy(settings.randomPercent);
@@ -177,6 +191,39 @@ public:
         }
         for (double& sum : sums) sum = std::clamp(sum / samples, 0.0, 1.0);
         return sums;
+    }
+
+    // Whether the bone yard is empty: then the other hand is all the unseen tiles.
+    static bool BoneYardEmpty(const SearchInput<Layout>& in) {
+        return std::popcount(in.unseen) == in.otherTiles;
+    }
+
+    // The exact chance of every candidate once the bone yard is empty (EndgameSolver), in the
+    // candidates' order; nothing when the solver needed more than `nodeBudget` positions for
+    // them all. `nodes`, when given, receives the positions visited.
+    static std::optional<std::vector<double>> Exact(const SearchInput<Layout>& in, long long nodeBudget,
+                                                    long long* nodes = nullptr) {
+        const auto worth = [&in](const MatchResult& r) { return Value(in, r); };
+        EndgameSolver<Layout, decltype(worth)> solver(in.version, in.me, worth, nodeBudget);
+        std::vector<double> chances;
+        chances.reserve(in.candidates.size());
+        const int me = in.me;
+        for (const Candidate<Layout>& cand : in.candidates) {
+            SimMatch<Layout> m;
+            m.layout = cand.after;
+            m.hands[static_cast<std::size_t>(me)] = in.own & ~tiles::Bit(cand.tile);
+            m.hands[static_cast<std::size_t>(1 - me)] = in.unseen;
+            m.count = in.count;
+            m.count[static_cast<std::size_t>(me)] += cand.points;
+            m.computerPassed = in.computerPassed;
+            m.toMove = 1 - me;
+            const std::optional<double> v = solver.Solve(m);
+            if (!v) break;
+            chances.push_back(std::clamp(*v, 0.0, 1.0));
+        }
+        if (nodes != nullptr) *nodes = solver.Nodes();
+        if (solver.Aborted()) return std::nullopt;
+        return chances;
     }
 
     // The index of the best chance, the earlier of equal ones.

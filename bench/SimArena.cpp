@@ -77,13 +77,13 @@ int FirstEnd(const Layout& layout, int tile) {
 // One game in the simulator: the seats' brains, the totals and what each seat knows of the other.
 template <class Layout>
 struct ArenaGame {
-    ArenaGame(Version v, HandSize h, const ai::SearchSettings& s, std::array<Brain, 2> b,
+    ArenaGame(Version v, HandSize h, std::array<ai::SearchSettings, 2> s, std::array<Brain, 2> b,
               std::uint64_t seed)
         : version(v), handSize(h), settings(s), brains(b), random(seed) {}
 
     Version version;
     HandSize handSize;
-    const ai::SearchSettings& settings;
+    std::array<ai::SearchSettings, 2> settings;  // of each seat's Master
     std::array<Brain, 2> brains;
     SimRandom random;
     std::array<int, 2> total{};
@@ -124,7 +124,7 @@ struct ArenaGame {
 
     std::size_t Search(const ai::SearchInput<Layout>& in) {
         const double start = CpuSeconds();
-        const std::size_t choice = ai::MasterSearch<Layout>::Choose(in, settings);
+        const std::size_t choice = ai::MasterSearch<Layout>::Choose(in, settings[static_cast<std::size_t>(in.me)]);
         decisionSeconds += CpuSeconds() - start;
         ++decisions;
         return choice;
@@ -285,11 +285,15 @@ std::string_view SimArena::Name(Brain brain) {
 }
 
 SimArena::SimArena(Version version, HandSize handSize, ai::SearchSettings settings)
-    : version_(version), handSize_(handSize), settings_(settings) {}
+    : SimArena(version, handSize, settings, settings) {}
+
+SimArena::SimArena(Version version, HandSize handSize, ai::SearchSettings settings,
+                   ai::SearchSettings playerSettings)
+    : version_(version), handSize_(handSize), settings_(settings), playerSettings_(playerSettings) {}
 
 template <class Layout>
 double SimArena::Game(Brain computer, Brain player, std::uint64_t seed) {
-    ArenaGame<Layout> g(version_, handSize_, settings_, {player, computer}, seed);
+    ArenaGame<Layout> g(version_, handSize_, {playerSettings_, settings_}, {player, computer}, seed);
     g.playLog = playLog_;
     // Where the winner of a match opens the next (Big Six), with its own choice; -1 while the
     // highest double opens.
@@ -325,7 +329,7 @@ double SimArena::PlayGame(Brain computer, Brain player, std::uint64_t seed) {
 
 template <class Layout>
 void SimArena::Outcomes(int matches, std::uint64_t seed) {
-    ArenaGame<Layout> g(version_, handSize_, settings_, {Brain::Greedy, Brain::Greedy}, seed);
+    ArenaGame<Layout> g(version_, handSize_, {playerSettings_, settings_}, {Brain::Greedy, Brain::Greedy}, seed);
     std::map<std::tuple<int, int, int>, int> seen;
     // Where the winner opens the next match (Big Six), a match is opened by the side that chose
     // its tile; elsewhere by the double.
@@ -347,7 +351,7 @@ void SimArena::Outcomes(int matches, std::uint64_t seed) {
 
 template <class Layout>
 SimArena::PositionSet<Layout> SimArena::Positions(int count, std::uint64_t seed, Brain brain) {
-    ArenaGame<Layout> g(version_, handSize_, settings_, {brain, brain}, seed);
+    ArenaGame<Layout> g(version_, handSize_, {playerSettings_, settings_}, {brain, brain}, seed);
     PositionSet<Layout> set;
     g.record = &set.inputs;
     g.recordLacks = &set.lacks;

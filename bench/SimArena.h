@@ -24,6 +24,9 @@ public:
     static std::string_view Name(Brain brain);
 
     SimArena(Version version, HandSize handSize, ai::SearchSettings settings);
+    // A Master on the player seat searches with `playerSettings`, on the computer seat with
+    // `settings` (for games between two settings of the search).
+    SimArena(Version version, HandSize handSize, ai::SearchSettings settings, ai::SearchSettings playerSettings);
 
     // Plays one game; the result for the computer seat: 1 won, 0 lost, 0.5 tied.
     double PlayGame(Brain computer, Brain player, std::uint64_t seed);
@@ -62,6 +65,7 @@ private:
     Version version_;
     HandSize handSize_;
     ai::SearchSettings settings_;
+    ai::SearchSettings playerSettings_;
     long long decisions_ = 0;
     double decisionSeconds_ = 0;
     std::vector<std::pair<double, double>> calibration_;
