@@ -79,9 +79,7 @@ struct SeatView {
 
     // Seeds the chooser's own random numbers: a hash of the fields above and of nothing else,
     // never of the game's random source (whose seed shuffled the tiles), so that the same
-    // visible position gives the same seed and the same choice. The history is not in it yet:
-    // mixed in, it would give other sampled deals, and so other choices, at every position of
-    // the games already recorded, while nothing of the search reads it.
+    // visible position gives the same seed and the same choice.
     std::uint64_t seed = 0;
 
     bool operator==(const SeatView&) const = default;

@@ -47,7 +47,7 @@ private:
     std::uint64_t hash_ = 14695981039346656037ull;
 };
 
-// The seed of a view: every other field of it but the history (see SeatView::seed), in order.
+// The seed of a view: every other field of it, in order.
 std::uint64_t SeedOf(const SeatView& v) {
     SeedMix mix;
     mix.Add(static_cast<int>(v.seat));
@@ -68,6 +68,14 @@ std::uint64_t SeedOf(const SeatView& v) {
     for (int i = 0; i < v.lackCount && i < SeatView::kMaxLacks; ++i) {
         mix.Add(static_cast<std::uint64_t>(v.lacks[static_cast<std::size_t>(i)].fitted));
         mix.Add(v.lacks[static_cast<std::size_t>(i)].drawsSince);
+    }
+    mix.Add(v.laidBeforeHistory);
+    mix.Add(static_cast<int>(v.history.size()));
+    for (const PublicMove& move : v.history) {
+        for (int value : {static_cast<int>(move.kind), static_cast<int>(move.seat), static_cast<int>(move.version)}) {
+            mix.Add(value);
+        }
+        mix.Add(move.cell);
     }
     mix.Add(static_cast<int>(v.opening));
     mix.Add(static_cast<int>(v.plays.size()));
