@@ -3,9 +3,14 @@
 // seat, and the match outcome table the Master's game odds are built from.
 //
 //   dominoes_ai_selfplay [--version classic|bigsix|e2e|all] [--hand 5|7|9|all] [--games N]
-//                        [--computer master|expert|greedy] [--player expert|greedy|master]
-//                        [--playouts P] [--random R] [--seed S] [--calibrate 1]
+//                        [--computer BRAIN] [--player BRAIN] [--playouts P] [--random R]
+//                        [--seed S] [--calibrate 1] [--paired 1] [--no-read-plays] [--no-endgames]
 //   dominoes_ai_selfplay --outcomes N     (prints ai/MatchOutcomeTable.inc)
+//
+// BRAIN is master, expert, greedy, previous (the Master before it read plays or solved endgames)
+// or seer (the Master's search on the true deal). --paired 1 plays every seed twice, the brains
+// on swapped seats, and gives the computer brain's share of both. --no-read-plays and
+// --no-endgames turn a step of the Master (and the seer) off.
 
 #include <algorithm>
 #include <array>
@@ -15,8 +20,10 @@
 #include <string>
 #include <vector>
 
+#include "PreviousMaster.h"
 #include "SimArena.h"
 #include "Versions.h"
+#include "WilsonInterval.h"
 
 namespace {
 
@@ -42,19 +49,27 @@ struct Args {
     std::uint64_t seed = 1;
     int outcomes = 0;
     bool calibrate = false;
+    bool paired = false;
 };
 
 SimArena::Brain BrainOf(const std::string& s) {
-    if (s == "master") return SimArena::Brain::Master;
-    if (s == "greedy") return SimArena::Brain::Greedy;
-    return SimArena::Brain::Expert;
+    return SimArena::Named(s).value_or(SimArena::Brain::Expert);
 }
 
 Args Parse(int argc, char** argv) {
     Args a;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    for (int i = 1; i < argc; ++i) {
         const std::string key = argv[i];
-        const std::string value = argv[i + 1];
+        if (key == "--no-read-plays") {
+            a.settings.readPlays = false;
+            continue;
+        }
+        if (key == "--no-endgames") {
+            a.settings.solveEndgames = false;
+            continue;
+        }
+        if (i + 1 >= argc) break;
+        const std::string value = argv[++i];
         if (key == "--version") {
             if (const auto v = Versions::FromCommandName(value)) a.versions = {*v};
         } else if (key == "--hand") {
@@ -76,6 +91,8 @@ Args Parse(int argc, char** argv) {
             a.seed = std::strtoull(value.c_str(), nullptr, 10);
         } else if (key == "--calibrate") {
             a.calibrate = value == "1";
+        } else if (key == "--paired") {
+            a.paired = value == "1";
         } else if (key == "--outcomes") {
             a.outcomes = std::atoi(value.c_str());
         }
@@ -84,6 +101,18 @@ Args Parse(int argc, char** argv) {
 }
 
 std::string VersionName(Version v) { return std::string(Versions::Of(v).commandName); }
+
+// "reads plays, solves endgames": the steps a search takes.
+std::string Steps(const dominoes::ai::SearchSettings& s) {
+    if (!s.readPlays && !s.solveEndgames) return "neither reads plays nor solves endgames";
+    if (!s.readPlays) return "solves endgames, does not read plays";
+    if (!s.solveEndgames) return "reads plays, does not solve endgames";
+    return "reads plays, solves endgames";
+}
+
+bool Searches(SimArena::Brain b) {
+    return b == SimArena::Brain::Master || b == SimArena::Brain::Previous || b == SimArena::Brain::Seer;
+}
 
 }  // namespace
 
@@ -97,20 +126,45 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    // What was measured: the search of each brain that searches.
+    std::printf("selfplay: %d playouts, %d%% random", a.settings.playouts, a.settings.randomPercent);
+    for (const SimArena::Brain b : {a.computer, a.player}) {
+        if (!Searches(b) || (b == a.player && a.player == a.computer)) continue;
+        const dominoes::ai::SearchSettings s =
+            b == SimArena::Brain::Previous ? dominoes::bench::PreviousMaster(a.settings) : a.settings;
+        std::printf("; %s %s", SimArena::Name(b).data(), Steps(s).c_str());
+    }
+    std::printf("%s\n", a.paired ? "; each seed played twice, the seats swapped" : "");
     for (Version v : a.versions) {
         for (HandSize h : a.hands) {
             SimArena arena(v, h, a.settings);
             double points = 0;
+            int games = 0;
             for (int g = 0; g < a.games; ++g) {
-                points += arena.PlayGame(a.computer, a.player, a.seed * 1000003ull + static_cast<std::uint64_t>(g));
+                const std::uint64_t seed = a.seed * 1000003ull + static_cast<std::uint64_t>(g);
+                points += arena.PlayGame(a.computer, a.player, seed);
+                ++games;
+                if (a.paired) {
+                    points += 1 - arena.PlayGame(a.player, a.computer, seed);
+                    ++games;
+                }
             }
-            const double rate = points / a.games;
-            const double margin = 1.96 * std::sqrt(rate * (1 - rate) / a.games);
+            const double rate = points / games;
+            const double margin = 1.96 * std::sqrt(rate * (1 - rate) / games);
             const double ms = arena.Decisions() > 0 ? 1000.0 * arena.DecisionSeconds() / static_cast<double>(arena.Decisions()) : 0;
-            std::printf("%-7s hand %d  %s vs %s: %.1f%% of %d games won (+-%.1f)  %lld decisions, %.1f ms each\n",
+            const auto wilson = dominoes::bench::WilsonInterval(rate, games);
+            std::printf("%-7s hand %d  %s vs %s: %.1f%% of %d games won (+-%.1f)  %lld decisions, %.1f ms each"
+                        "  [95%% Wilson %.1f%% .. %.1f%%]",
                         VersionName(v).c_str(), dominoes::Tiles(h), SimArena::Name(a.computer).data(),
-                        SimArena::Name(a.player).data(), 100 * rate, a.games, 100 * margin,
-                        arena.Decisions(), ms);
+                        SimArena::Name(a.player).data(), 100 * rate, games, 100 * margin,
+                        arena.Decisions(), ms, 100 * wilson[0], 100 * wilson[1]);
+            for (const SimArena::Brain b : {a.computer, a.player}) {
+                if (!Searches(b) || (b == a.player && a.player == a.computer)) continue;
+                const dominoes::bench::DecisionTimes& t = arena.TimesOf(b);
+                std::printf("  %s %zu decisions, median %.2f ms, worst %.2f ms", SimArena::Name(b).data(),
+                            t.Count(), t.Median(), t.Worst());
+            }
+            std::printf("\n");
             if (a.calibrate) {
                 // Predicted against won, in ten bands of the prediction, and the Brier score.
                 double brier = 0;

@@ -5,6 +5,7 @@
 
 #include "GreedyStrategy.h"
 #include "MasterPlayer.h"
+#include "PreviousMaster.h"
 #include "SeerPlayer.h"
 
 namespace dominoes::bench {
@@ -53,13 +54,7 @@ bool ChoosesThroughStrategy(ArenaSide side) {
 }
 
 ai::SearchSettings SearchSettingsOf(ArenaSide side, const ai::SearchSettings& master) {
-    if (side != ArenaSide::Previous) return master;
-    ai::SearchSettings previous = ai::SearchSettings::Previous();
-    previous.playouts = master.playouts;
-    previous.minSamples = master.minSamples;
-    previous.maxSamples = master.maxSamples;
-    previous.randomPercent = master.randomPercent;
-    return previous;
+    return side == ArenaSide::Previous ? PreviousMaster(master) : master;
 }
 
 std::unique_ptr<SeatStrategy> StrategyFor(ArenaSide side, const ai::SearchSettings& master,

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "WilsonInterval.h"
+
 namespace dominoes::bench {
 
 double ArenaTally::Add(bool aIsComputer, const GameEnded& end, const ArenaGame::Times& times) {
@@ -55,14 +57,7 @@ void ArenaTally::Add(const ArenaTally& other) {
     for (std::size_t k = 0; k < pairs_.size(); ++k) pairs_[k] += other.pairs_[k];
 }
 
-std::array<double, 2> ArenaTally::Wilson(double p, double n) {
-    if (n <= 0) return {0, 1};
-    constexpr double z = 1.96;
-    const double z2 = z * z;
-    const double centre = (p + z2 / (2 * n)) / (1 + z2 / n);
-    const double half = z * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n)) / (1 + z2 / n);
-    return {std::max(0.0, centre - half), std::min(1.0, centre + half)};
-}
+std::array<double, 2> ArenaTally::Wilson(double p, double n) { return WilsonInterval(p, n); }
 
 std::array<double, 2> ArenaTally::MeanInterval(double sum, double squares, double n) {
     if (n <= 1) return {0, 1};
