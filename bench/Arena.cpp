@@ -133,16 +133,17 @@ std::string Steps(const dominoes::ai::SearchSettings& s) {
 // The header line of the searching sides in the game: their budget and their steps.
 std::string SearchLine(const Args& args) {
     const dominoes::ai::SearchSettings& m = args.setup.master;
-    std::string line = "search " + std::to_string(m.playouts) + " playouts, " +
-                       std::to_string(m.randomPercent) + "% random";
+    std::string sides;
     for (const ArenaSide side : {ArenaSide::Master, ArenaSide::Seer, ArenaSide::Previous}) {
         if (args.a != side && args.b != side) continue;
-        line += "; ";
-        line += dominoes::bench::NameOf(side);
-        line += ' ';
-        line += Steps(dominoes::bench::SearchSettingsOf(side, m));
+        sides += "; ";
+        sides += dominoes::bench::NameOf(side);
+        sides += ' ';
+        sides += Steps(dominoes::bench::SearchSettingsOf(side, m));
     }
-    return line;
+    if (sides.empty()) return "no side searches";
+    return "search " + std::to_string(m.playouts) + " playouts, " + std::to_string(m.randomPercent) +
+           "% random" + sides;
 }
 
 // Plays the pairs n with n % jobs == job.
