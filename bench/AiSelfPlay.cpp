@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "PreviousMaster.h"
+#include "MasterYardsticks.h"
 #include "SimArena.h"
 #include "Versions.h"
 #include "WilsonInterval.h"
@@ -102,14 +102,6 @@ Args Parse(int argc, char** argv) {
 
 std::string VersionName(Version v) { return std::string(Versions::Of(v).commandName); }
 
-// "reads plays, solves endgames": the steps a search takes.
-std::string Steps(const dominoes::ai::SearchSettings& s) {
-    if (!s.readPlays && !s.solveEndgames) return "neither reads plays nor solves endgames";
-    if (!s.readPlays) return "solves endgames, does not read plays";
-    if (!s.solveEndgames) return "reads plays, does not solve endgames";
-    return "reads plays, solves endgames";
-}
-
 bool Searches(SimArena::Brain b) {
     return b == SimArena::Brain::Master || b == SimArena::Brain::Previous || b == SimArena::Brain::Seer;
 }
@@ -132,7 +124,7 @@ int main(int argc, char** argv) {
         if (!Searches(b) || (b == a.player && a.player == a.computer)) continue;
         const dominoes::ai::SearchSettings s =
             b == SimArena::Brain::Previous ? dominoes::bench::PreviousMaster(a.settings) : a.settings;
-        std::printf("; %s %s", SimArena::Name(b).data(), Steps(s).c_str());
+        std::printf("; %s %s", SimArena::Name(b).data(), dominoes::bench::StepsOf(s).c_str());
     }
     std::printf("%s\n", a.paired ? "; each seed played twice, the seats swapped" : "");
     for (Version v : a.versions) {

@@ -23,6 +23,7 @@
 #include "ArenaGame.h"
 #include "ArenaSide.h"
 #include "ArenaTally.h"
+#include "MasterYardsticks.h"
 #include "Versions.h"
 
 namespace {
@@ -122,14 +123,6 @@ std::optional<Args> Parse(int argc, char** argv) {
     return a;
 }
 
-// "reads plays, solves endgames": the steps a search takes, for the header.
-std::string Steps(const dominoes::ai::SearchSettings& s) {
-    if (!s.readPlays && !s.solveEndgames) return "neither reads plays nor solves endgames";
-    if (!s.readPlays) return "solves endgames, does not read plays";
-    if (!s.solveEndgames) return "reads plays, does not solve endgames";
-    return "reads plays, solves endgames";
-}
-
 // The header line of the searching sides in the game: their budget and their steps.
 std::string SearchLine(const Args& args) {
     const dominoes::ai::SearchSettings& m = args.setup.master;
@@ -139,7 +132,7 @@ std::string SearchLine(const Args& args) {
         sides += "; ";
         sides += dominoes::bench::NameOf(side);
         sides += ' ';
-        sides += Steps(dominoes::bench::SearchSettingsOf(side, m));
+        sides += dominoes::bench::StepsOf(dominoes::bench::SearchSettingsOf(side, m));
     }
     if (sides.empty()) return "no side searches";
     return "search " + std::to_string(m.playouts) + " playouts, " + std::to_string(m.randomPercent) +

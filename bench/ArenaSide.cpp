@@ -5,7 +5,7 @@
 
 #include "GreedyStrategy.h"
 #include "MasterPlayer.h"
-#include "PreviousMaster.h"
+#include "MasterYardsticks.h"
 #include "SeerPlayer.h"
 
 namespace dominoes::bench {

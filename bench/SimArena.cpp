@@ -10,7 +10,7 @@
 #include "LaidBoard.h"
 #include "LayoutOf.h"
 #include "PlayoutPolicy.h"
-#include "PreviousMaster.h"
+#include "MasterYardsticks.h"
 #include "Versions.h"
 
 namespace dominoes::bench {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "MasterSearch.h"
 
 namespace dominoes::bench {
@@ -13,6 +15,14 @@ inline ai::SearchSettings PreviousMaster(const ai::SearchSettings& master) {
     previous.maxSamples = master.maxSamples;
     previous.randomPercent = master.randomPercent;
     return previous;
+}
+
+// "reads plays, solves endgames": the steps a search takes, for the header of a measurement.
+inline std::string StepsOf(const ai::SearchSettings& s) {
+    if (!s.readPlays && !s.solveEndgames) return "neither reads plays nor solves endgames";
+    if (!s.readPlays) return "solves endgames, does not read plays";
+    if (!s.solveEndgames) return "reads plays, does not solve endgames";
+    return "reads plays, solves endgames";
 }
 
 }  // namespace dominoes::bench
