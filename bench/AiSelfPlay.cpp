@@ -3,14 +3,10 @@
 // seat, and the match outcome table the Master's game odds are built from.
 //
 //   dominoes_ai_selfplay [--version classic|bigsix|e2e|all] [--hand 5|7|9|all] [--games N]
-//                        [--computer master|expert|greedy] [--player expert|greedy|master]
-//                        [--playouts P] [--random R] [--seed S] [--calibrate 1]
+//                        [--computer BRAIN] [--player BRAIN] [--playouts P] [--random R]
+//                        [--seed S] [--calibrate 1] [--paired 1] [--no-read-plays] [--no-endgames]
 //   dominoes_ai_selfplay --outcomes N     (prints ai/MatchOutcomeTable.inc)
-//   --read-plays 0|1 and --solve-endgames 0|1 turn the Master's two newer steps off or on.
-//   --play-log FILE appends every choice among two tiles or more (for fitting the model of
-//       plays: version, brain, then the fives points, pips and double of the tile laid and of
-//       each other playable tile).
-//   dominoes_ai_selfplay --sampler N [--player master|greedy|expert] [--hand H]
+//   dominoes_ai_selfplay --sampler N [--player BRAIN] [--hand H]
 //       how far the sampled deals move from uniform toward the other hand as it really is,
 //       over N positions of games that brain plays on both seats, without and with the plays
 //       read
@@ -18,10 +14,14 @@
 //       N positions of greedy games with an empty bone yard and two plays or more: the regret of
 //       the former Monte Carlo choice against the exact solver, the solver's positions visited,
 //       and the decision times (processor time of the calling thread) with the solver on.
-//   dominoes_ai_selfplay --pairs N [--first F] [--version V] [--hand H] [--seed S]
-//       Master with the endgame solver against Master without it, pairs F .. F+N-1: the same
-//       seed played twice, the seats swapped; one line per pair (the solver's points of the two
-//       games) and the share of games the solver won with a 95% interval over the pairs.
+//   --play-log FILE appends every choice among two tiles or more (for fitting the model of
+//       plays: version, brain, then the fives points, pips and double of the tile laid and of
+//       each other playable tile).
+//
+// BRAIN is master, expert, greedy, previous (the Master before it read plays or solved endgames)
+// or seer (the Master's search on the true deal). --paired 1 plays every seed twice, the brains
+// on swapped seats, and gives the computer brain's share of both. --no-read-plays and
+// --no-endgames turn a step of the Master (and the seer) off.
 
 #include <algorithm>
 #include <array>
@@ -35,8 +35,10 @@
 #include "DecisionTimes.h"
 #include "LayoutOf.h"
 #include "MasterSearch.h"
+#include "MasterYardsticks.h"
 #include "SimArena.h"
 #include "Versions.h"
+#include "WilsonInterval.h"
 
 namespace {
 
@@ -61,25 +63,31 @@ struct Args {
     dominoes::ai::SearchSettings settings;
     std::uint64_t seed = 1;
     int outcomes = 0;
+    bool calibrate = false;
+    bool paired = false;
     int samplerPositions = 0;
     int endgames = 0;
-    int pairs = 0;
-    int first = 0;
-    bool calibrate = false;
     std::string playLog;  // where to write the choices among two tiles or more
 };
 
 SimArena::Brain BrainOf(const std::string& s) {
-    if (s == "master") return SimArena::Brain::Master;
-    if (s == "greedy") return SimArena::Brain::Greedy;
-    return SimArena::Brain::Expert;
+    return SimArena::Named(s).value_or(SimArena::Brain::Expert);
 }
 
 Args Parse(int argc, char** argv) {
     Args a;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    for (int i = 1; i < argc; ++i) {
         const std::string key = argv[i];
-        const std::string value = argv[i + 1];
+        if (key == "--no-read-plays") {
+            a.settings.readPlays = false;
+            continue;
+        }
+        if (key == "--no-endgames") {
+            a.settings.solveEndgames = false;
+            continue;
+        }
+        if (i + 1 >= argc) break;
+        const std::string value = argv[++i];
         if (key == "--version") {
             if (const auto v = Versions::FromCommandName(value)) a.versions = {*v};
         } else if (key == "--hand") {
@@ -101,20 +109,14 @@ Args Parse(int argc, char** argv) {
             a.seed = std::strtoull(value.c_str(), nullptr, 10);
         } else if (key == "--calibrate") {
             a.calibrate = value == "1";
-        } else if (key == "--play-log") {
-            a.playLog = value;
-        } else if (key == "--read-plays") {
-            a.settings.readPlays = value == "1";
-        } else if (key == "--solve-endgames") {
-            a.settings.solveEndgames = value == "1";
+        } else if (key == "--paired") {
+            a.paired = value == "1";
         } else if (key == "--sampler") {
             a.samplerPositions = std::atoi(value.c_str());
-        } else if (key == "--pairs") {
-            a.pairs = std::atoi(value.c_str());
-        } else if (key == "--first") {
-            a.first = std::atoi(value.c_str());
         } else if (key == "--endgames") {
             a.endgames = std::atoi(value.c_str());
+        } else if (key == "--play-log") {
+            a.playLog = value;
         } else if (key == "--outcomes") {
             a.outcomes = std::atoi(value.c_str());
         }
@@ -246,6 +248,10 @@ void Endgames(Version v, HandSize h, int count, std::uint64_t seed) {
     std::fflush(stdout);
 }
 
+bool Searches(SimArena::Brain b) {
+    return b == SimArena::Brain::Master || b == SimArena::Brain::Previous || b == SimArena::Brain::Seer;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -258,70 +264,59 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    if (a.samplerPositions > 0) {
+    if (a.samplerPositions > 0 || a.endgames > 0) {
         for (Version v : a.versions) {
             for (HandSize h : a.hands) {
-                dominoes::ai::WithLayoutOf(v, [&]<class Layout>() { ProbeSampler<Layout>(v, h, a); });
+                dominoes::ai::WithLayoutOf(v, [&]<class Layout>() {
+                    if (a.samplerPositions > 0) ProbeSampler<Layout>(v, h, a);
+                    if (a.endgames > 0) Endgames<Layout>(v, h, a.endgames, a.seed);
+                });
             }
         }
         return 0;
     }
-    if (a.pairs > 0) {
-        using dominoes::ai::SearchSettings;
-        SearchSettings on = a.settings;
-        SearchSettings off = a.settings;
-        off.solveEndgames = false;
-        for (Version v : a.versions) {
-            for (HandSize h : a.hands) {
-                double sum = 0;
-                double squares = 0;
-                int changed = 0;
-                for (int i = a.first; i < a.first + a.pairs; ++i) {
-                    const std::uint64_t seed = a.seed * 1000003ull + static_cast<std::uint64_t>(i);
-                    const double asComputer = SimArena(v, h, on, off).PlayGame(SimArena::Brain::Master, SimArena::Brain::Master, seed);
-                    const double asPlayer = 1 - SimArena(v, h, off, on).PlayGame(SimArena::Brain::Master, SimArena::Brain::Master, seed);
-                    const double pair = (asComputer + asPlayer) / 2;
-                    sum += pair;
-                    squares += pair * pair;
-                    if (pair != 0.5) ++changed;  // the solver decided the pair
-                    std::printf("pair %s %d %d %.1f %.1f\n", VersionName(v).c_str(), dominoes::Tiles(h), i, asComputer, asPlayer);
-                    std::fflush(stdout);
-                }
-                const double n = a.pairs;
-                const double mean = sum / n;
-                const double sd = std::sqrt(std::max(0.0, squares / n - mean * mean) * n / std::max(1.0, n - 1));
-                std::printf("%-7s hand %d  solver on vs off: %.1f%% of %d games (+-%.1f, 95%% over %d pairs), %d pairs won or lost both times\n",
-                            VersionName(v).c_str(), dominoes::Tiles(h), 100 * mean, 2 * a.pairs,
-                            100 * 1.96 * sd / std::sqrt(n), a.pairs, changed);
-            }
-        }
-        return 0;
+    // What was measured: the search of each brain that searches.
+    std::printf("selfplay: %d playouts, %d%% random", a.settings.playouts, a.settings.randomPercent);
+    for (const SimArena::Brain b : {a.computer, a.player}) {
+        if (!Searches(b) || (b == a.player && a.player == a.computer)) continue;
+        const dominoes::ai::SearchSettings s =
+            b == SimArena::Brain::Previous ? dominoes::bench::PreviousMaster(a.settings) : a.settings;
+        std::printf("; %s %s", SimArena::Name(b).data(), dominoes::bench::StepsOf(s).c_str());
     }
-    if (a.endgames > 0) {
-        for (Version v : a.versions) {
-            for (HandSize h : a.hands) {
-                dominoes::ai::WithLayoutOf(v, [&]<class Layout>() { Endgames<Layout>(v, h, a.endgames, a.seed); });
-            }
-        }
-        return 0;
-    }
+    std::printf("%s\n", a.paired ? "; each seed played twice, the seats swapped" : "");
     for (Version v : a.versions) {
         for (HandSize h : a.hands) {
             SimArena arena(v, h, a.settings);
             std::FILE* log = a.playLog.empty() ? nullptr : std::fopen(a.playLog.c_str(), "a");
             arena.LogPlaysTo(log);
             double points = 0;
+            int games = 0;
             for (int g = 0; g < a.games; ++g) {
-                points += arena.PlayGame(a.computer, a.player, a.seed * 1000003ull + static_cast<std::uint64_t>(g));
+                const std::uint64_t seed = a.seed * 1000003ull + static_cast<std::uint64_t>(g);
+                points += arena.PlayGame(a.computer, a.player, seed);
+                ++games;
+                if (a.paired) {
+                    points += 1 - arena.PlayGame(a.player, a.computer, seed);
+                    ++games;
+                }
             }
             if (log != nullptr) std::fclose(log);
-            const double rate = points / a.games;
-            const double margin = 1.96 * std::sqrt(rate * (1 - rate) / a.games);
+            const double rate = points / games;
+            const double margin = 1.96 * std::sqrt(rate * (1 - rate) / games);
             const double ms = arena.Decisions() > 0 ? 1000.0 * arena.DecisionSeconds() / static_cast<double>(arena.Decisions()) : 0;
-            std::printf("%-7s hand %d  %s vs %s: %.1f%% of %d games won (+-%.1f)  %lld decisions, %.1f ms each\n",
+            const auto wilson = dominoes::bench::WilsonInterval(rate, games);
+            std::printf("%-7s hand %d  %s vs %s: %.1f%% of %d games won (+-%.1f)  %lld decisions, %.1f ms each"
+                        "  [95%% Wilson %.1f%% .. %.1f%%]",
                         VersionName(v).c_str(), dominoes::Tiles(h), SimArena::Name(a.computer).data(),
-                        SimArena::Name(a.player).data(), 100 * rate, a.games, 100 * margin,
-                        arena.Decisions(), ms);
+                        SimArena::Name(a.player).data(), 100 * rate, games, 100 * margin,
+                        arena.Decisions(), ms, 100 * wilson[0], 100 * wilson[1]);
+            for (const SimArena::Brain b : {a.computer, a.player}) {
+                if (!Searches(b) || (b == a.player && a.player == a.computer)) continue;
+                const dominoes::bench::DecisionTimes& t = arena.TimesOf(b);
+                std::printf("  %s %zu decisions, median %.2f ms, worst %.2f ms", SimArena::Name(b).data(),
+                            t.Count(), t.Median(), t.Worst());
+            }
+            std::printf("\n");
             if (a.calibrate) {
                 // Predicted against won, in ten bands of the prediction, and the Brier score.
                 double brier = 0;

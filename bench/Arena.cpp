@@ -2,12 +2,15 @@
 // player's seat and half on the computer's, and how often each won.
 //
 //   dominoes_arena [--version classic|bigsix|e2e] [--hand 5|7|9] [--games G]
-//                  [--first-seed S] [--jobs J] [--playouts P] [--random R] [SIDE [SIDE]]
+//                  [--first-seed S] [--jobs J] [--playouts P] [--random R]
+//                  [--no-read-plays] [--no-endgames] [SIDE [SIDE]]
 //
-// SIDE is beginner, expert, master or greedy (default: master against expert). The games go in
-// pairs: pair n is dealt from seed S + n twice, A on the player's seat first, then on the
-// computer's. --jobs J plays the pairs on J threads; the figures do not depend on it, only
-// the time it takes. --playouts and --random set the Master's search (for tuning).
+// SIDE is beginner, expert, master, greedy, previous (the Master before it read plays or solved
+// endgames) or seer (the Master's search on the true deal); default: master against expert. The
+// games go in pairs: pair n is dealt from seed S + n twice, A on the player's seat first, then
+// on the computer's. --jobs J plays the pairs on J threads; the figures do not depend on it,
+// only the time it takes. --playouts and --random set the search of all three Masters (for
+// tuning); --no-read-plays and --no-endgames turn a step of the Master (and the seer) off.
 
 #include <chrono>
 #include <cstdio>
@@ -18,7 +21,9 @@
 #include <vector>
 
 #include "ArenaGame.h"
+#include "ArenaSide.h"
 #include "ArenaTally.h"
+#include "MasterYardsticks.h"
 #include "Versions.h"
 
 namespace {
@@ -80,6 +85,14 @@ std::optional<Args> Parse(int argc, char** argv) {
             sides.push_back(*side);
             continue;
         }
+        if (key == "--no-read-plays") {
+            a.setup.master.readPlays = false;
+            continue;
+        }
+        if (key == "--no-endgames") {
+            a.setup.master.solveEndgames = false;
+            continue;
+        }
         if (i + 1 >= argc) return std::nullopt;
         const std::string value = argv[++i];
         std::optional<long> n;
@@ -110,11 +123,29 @@ std::optional<Args> Parse(int argc, char** argv) {
     return a;
 }
 
+// The header line of the searching sides in the game: their budget and their steps.
+std::string SearchLine(const Args& args) {
+    const dominoes::ai::SearchSettings& m = args.setup.master;
+    std::string sides;
+    for (const ArenaSide side : {ArenaSide::Master, ArenaSide::Seer, ArenaSide::Previous}) {
+        if (args.a != side && args.b != side) continue;
+        sides += "; ";
+        sides += dominoes::bench::NameOf(side);
+        sides += ' ';
+        sides += dominoes::bench::StepsOf(dominoes::bench::SearchSettingsOf(side, m));
+    }
+    if (sides.empty()) return "no side searches";
+    return "search " + std::to_string(m.playouts) + " playouts, " + std::to_string(m.randomPercent) +
+           "% random" + sides;
+}
+
 // Plays the pairs n with n % jobs == job.
 ArenaTally PlayShare(const Args& args, long pairs, long job) {
     ArenaTally tally;
     for (long n = job; n < pairs; n += args.jobs) {
         const auto seed = static_cast<std::uint32_t>(args.firstSeed + static_cast<std::uint32_t>(n));
+        double aPoints = 0;
+        int ended = 0;
         for (const bool aIsComputer : {false, true}) {
             ArenaGame::Setup setup = args.setup;
             setup.computer = aIsComputer ? args.a : args.b;
@@ -122,11 +153,13 @@ ArenaTally PlayShare(const Args& args, long pairs, long job) {
             ArenaGame::Times times;
             const auto end = ArenaGame::Play(setup, seed, times);
             if (end) {
-                tally.Add(aIsComputer, *end, times);
+                aPoints += tally.Add(aIsComputer, *end, times);
+                ++ended;
             } else {
                 tally.Unfinished();
             }
         }
+        if (ended == 2) tally.AddPair(aPoints);
     }
     return tally;
 }
@@ -139,17 +172,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: dominoes_arena [--version %s] [--hand 5|7|9] "
                      "[--games G] [--first-seed S] [--jobs J] [--playouts P] [--random R] "
-                     "[SIDE [SIDE]]\n  SIDE: beginner, expert, master, greedy\n",
-                     VersionNames().c_str());
+                     "[--no-read-plays] [--no-endgames] [SIDE [SIDE]]\n  SIDE: %s\n",
+                     VersionNames().c_str(), dominoes::bench::SideNames().data());
         return 2;
     }
     const long pairs = (args->games + 1) / 2;
     std::printf("arena: %s, %d tiles, %s against %s: %ld games, seeds %u..%u each dealt twice "
-                "with the seats swapped; Master %d playouts, %d%% random\n",
+                "with the seats swapped; %s\n",
                 VersionName(args->setup.version).c_str(), dominoes::Tiles(args->setup.handSize),
                 dominoes::bench::NameOf(args->a).data(), dominoes::bench::NameOf(args->b).data(),
                 2 * pairs, args->firstSeed, args->firstSeed + static_cast<std::uint32_t>(pairs - 1),
-                args->setup.master.playouts, args->setup.master.randomPercent);
+                SearchLine(*args).c_str());
     std::fflush(stdout);
     const auto start = std::chrono::steady_clock::now();
     std::vector<ArenaTally> shares(static_cast<std::size_t>(args->jobs));

@@ -1,9 +1,9 @@
 #include "ArenaGame.h"
 
+#include <memory>
+
 #include "ArenaView.h"
 #include "Game.h"
-#include "GreedyStrategy.h"
-#include "MasterPlayer.h"
 #include "PlayerSeat.h"
 #include "TimedStrategy.h"
 #include "Versions.h"
@@ -28,24 +28,30 @@ Skill SkillOf(ArenaSide side) {
         case ArenaSide::Beginner: return Skill::Beginner;
         case ArenaSide::Expert: return Skill::Expert;
         case ArenaSide::Master:
-        case ArenaSide::Greedy: return Skill::Master;
+        case ArenaSide::Greedy:
+        case ArenaSide::Previous:
+        case ArenaSide::Seer: return Skill::Master;
     }
     return Skill::Beginner;
 }
 
-// The strategy a side chooses with when it does (Master, Greedy); Beginner and Expert never ask.
-SeatStrategy& StrategyOf(ArenaSide side, ai::MasterPlayer& master, GreedyStrategy& greedy) {
-    if (side == ArenaSide::Master) return master;
-    return greedy;
-}
+// The computer's strategy, which Game takes before its table exists: it asks the one set once
+// the game is built (the seer reads that game's table).
+struct LaterStrategy : SeatStrategy {
+    std::unique_ptr<SeatStrategy> inner;
+    std::size_t Choose(const SeatView& view) override { return inner->Choose(view); }
+};
 }  // namespace
 
 std::optional<GameEnded> ArenaGame::Play(const Setup& setup, std::uint32_t seed, Times& times) {
-    ai::MasterPlayer master(setup.master);
-    GreedyStrategy greedy;
-    TimedStrategy computer(StrategyOf(setup.computer, master, greedy), times.computer);
+    // Each seat has a strategy of its own, with its own settings.
+    LaterStrategy computerStrategy;
+    TimedStrategy computer(computerStrategy, times.computer);
     ArenaView view;
     Game game(view, RandomSource(seed), computer);
+    computerStrategy.inner = StrategyFor(setup.computer, setup.master, game.State());
+    const std::unique_ptr<SeatStrategy> playerStrategy =
+        StrategyFor(setup.player, setup.master, game.State());
     game.Start();
     game.ClickMenu(Versions::Of(setup.version).menu);
     game.ClickMenu(HandMenu(setup.handSize));
@@ -59,7 +65,7 @@ std::optional<GameEnded> ArenaGame::Play(const Setup& setup, std::uint32_t seed,
     }
     if (!ChoosesThroughStrategy(setup.computer)) view.TimeComputerTurns(&times.computer);
 
-    PlayerSeat player(game, setup.player, StrategyOf(setup.player, master, greedy),
+    PlayerSeat player(game, setup.player, *playerStrategy,
                       0x9E3779B97F4A7C15ull * (seed + 1), times.player);
     for (long clicks = 0; !view.ended; ++clicks) {
         if (clicks > kClickBound || !player.Step()) return std::nullopt;

@@ -23,7 +23,8 @@ public:
         HandSize handSize = HandSize::Seven;
         ArenaSide player = ArenaSide::Expert;
         ArenaSide computer = ArenaSide::Master;
-        ai::SearchSettings master;  // how the Master searches, on either seat
+        // How the Master searches, on either seat (the seer too; Previous on its budget).
+        ai::SearchSettings master;
     };
     // The time of each seat's decisions.
     struct Times {

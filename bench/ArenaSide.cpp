@@ -3,14 +3,21 @@
 #include <array>
 #include <utility>
 
+#include "GreedyStrategy.h"
+#include "MasterPlayer.h"
+#include "MasterYardsticks.h"
+#include "SeerPlayer.h"
+
 namespace dominoes::bench {
 
 namespace {
-constexpr std::array<std::pair<ArenaSide, std::string_view>, 4> kNames = {{
+constexpr std::array<std::pair<ArenaSide, std::string_view>, 6> kNames = {{
     {ArenaSide::Beginner, "beginner"},
     {ArenaSide::Expert, "expert"},
     {ArenaSide::Master, "master"},
     {ArenaSide::Greedy, "greedy"},
+    {ArenaSide::Previous, "previous"},
+    {ArenaSide::Seer, "seer"},
 }};
 }  // namespace
 
@@ -28,18 +35,40 @@ std::optional<ArenaSide> SideNamed(std::string_view name) {
     return std::nullopt;
 }
 
+std::string_view SideNames() { return "beginner, expert, master, greedy, previous, seer"; }
+
 Menu SkillMenuOf(ArenaSide side) {
     switch (side) {
         case ArenaSide::Beginner: return Menu::mnuBeginner;
         case ArenaSide::Expert: return Menu::mnuExpert;
         case ArenaSide::Master:
-        case ArenaSide::Greedy: return Menu::mnuMaster;
+        case ArenaSide::Greedy:
+        case ArenaSide::Previous:
+        case ArenaSide::Seer: return Menu::mnuMaster;
     }
     return Menu::mnuBeginner;
 }
 
 bool ChoosesThroughStrategy(ArenaSide side) {
-    return side == ArenaSide::Master || side == ArenaSide::Greedy;
+    return side != ArenaSide::Beginner && side != ArenaSide::Expert;
+}
+
+ai::SearchSettings SearchSettingsOf(ArenaSide side, const ai::SearchSettings& master) {
+    return side == ArenaSide::Previous ? PreviousMaster(master) : master;
+}
+
+std::unique_ptr<SeatStrategy> StrategyFor(ArenaSide side, const ai::SearchSettings& master,
+                                          const TableState& table) {
+    const ai::SearchSettings settings = SearchSettingsOf(side, master);
+    switch (side) {
+        case ArenaSide::Master:
+        case ArenaSide::Previous: return std::make_unique<ai::MasterPlayer>(settings);
+        case ArenaSide::Seer: return std::make_unique<SeerPlayer>(table, settings);
+        case ArenaSide::Beginner:
+        case ArenaSide::Expert:
+        case ArenaSide::Greedy: break;
+    }
+    return std::make_unique<GreedyStrategy>();
 }
 
 }  // namespace dominoes::bench

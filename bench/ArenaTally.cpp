@@ -4,9 +4,12 @@
 #include <cmath>
 #include <string>
 
+#include "WilsonInterval.h"
+
 namespace dominoes::bench {
 
-void ArenaTally::Add(bool aIsComputer, const GameEnded& end, const ArenaGame::Times& times) {
+double ArenaTally::Add(bool aIsComputer, const GameEnded& end, const ArenaGame::Times& times) {
+    double aPoints = 0;
     for (std::size_t i = 0; i < 2; ++i) {
         Side& side = sides_[i];
         const bool computer = (i == 0) == aIsComputer;
@@ -26,7 +29,14 @@ void ArenaTally::Add(bool aIsComputer, const GameEnded& end, const ArenaGame::Ti
         }
         side.margin += own - other;
         side.times.Add(computer ? times.computer : times.player);
+        if (i == 0) aPoints = !end.winner ? 0.5 : *end.winner == seat ? 1.0 : 0.0;
     }
+    return aPoints;
+}
+
+void ArenaTally::AddPair(double aPoints) {
+    const auto halves = static_cast<long>(std::lround(2 * aPoints));
+    ++pairs_[static_cast<std::size_t>(std::clamp(halves, 0L, 4L))];
 }
 
 void ArenaTally::Add(const ArenaTally& other) {
@@ -44,15 +54,17 @@ void ArenaTally::Add(const ArenaTally& other) {
         side.times.Add(more.times);
     }
     unfinished_ += other.unfinished_;
+    for (std::size_t k = 0; k < pairs_.size(); ++k) pairs_[k] += other.pairs_[k];
 }
 
-std::array<double, 2> ArenaTally::Wilson(double p, double n) {
-    if (n <= 0) return {0, 1};
-    constexpr double z = 1.96;
-    const double z2 = z * z;
-    const double centre = (p + z2 / (2 * n)) / (1 + z2 / n);
-    const double half = z * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n)) / (1 + z2 / n);
-    return {std::max(0.0, centre - half), std::min(1.0, centre + half)};
+std::array<double, 2> ArenaTally::Wilson(double p, double n) { return WilsonInterval(p, n); }
+
+std::array<double, 2> ArenaTally::MeanInterval(double sum, double squares, double n) {
+    if (n <= 1) return {0, 1};
+    const double mean = sum / n;
+    const double variance = std::max(0.0, (squares - n * mean * mean) / (n - 1));
+    const double half = 1.96 * std::sqrt(variance / n);
+    return {std::max(0.0, mean - half), std::min(1.0, mean + half)};
 }
 
 void ArenaTally::Row(std::FILE* out, std::string_view name, const Side& side) const {
@@ -76,6 +88,24 @@ void ArenaTally::Print(std::FILE* out, std::string_view nameA, std::string_view 
                  "margin", "decisions", "median ms", "worst ms");
     Row(out, nameA, sides_[0]);
     Row(out, nameB, sides_[1]);
+    int pairs = 0;
+    double sum = 0;
+    double squares = 0;
+    for (std::size_t k = 0; k < pairs_.size(); ++k) {
+        const double share = static_cast<double>(k) / 4;  // A's share of the pair's two games
+        pairs += pairs_[k];
+        sum += pairs_[k] * share;
+        squares += pairs_[k] * share * share;
+    }
+    if (pairs > 0) {
+        const auto interval = MeanInterval(sum, squares, pairs);
+        std::fprintf(out,
+                     "pairs: %d; %s ahead in %d, even in %d, behind in %d; "
+                     "%s's share over the pairs %.1f%%, 95%% interval %.1f%% .. %.1f%%\n",
+                     pairs, std::string(nameA).c_str(), pairs_[4] + pairs_[3], pairs_[2],
+                     pairs_[0] + pairs_[1], std::string(nameA).c_str(), 100 * sum / pairs,
+                     100 * interval[0], 100 * interval[1]);
+    }
     if (unfinished_ > 0) std::fprintf(out, "unfinished games (left out): %d\n", unfinished_);
 }
 

@@ -11,6 +11,7 @@
 #include "LaidBoard.h"
 #include "LayoutOf.h"
 #include "PlayoutPolicy.h"
+#include "MasterYardsticks.h"
 #include "Versions.h"
 
 namespace dominoes::bench {
@@ -77,13 +78,12 @@ int FirstEnd(const Layout& layout, int tile) {
 // One game in the simulator: the seats' brains, the totals and what each seat knows of the other.
 template <class Layout>
 struct ArenaGame {
-    ArenaGame(Version v, HandSize h, std::array<ai::SearchSettings, 2> s, std::array<Brain, 2> b,
-              std::uint64_t seed)
-        : version(v), handSize(h), settings(s), brains(b), random(seed) {}
+    ArenaGame(Version v, HandSize h, const SimArena& a, std::array<Brain, 2> b, std::uint64_t seed)
+        : version(v), handSize(h), arena(a), brains(b), random(seed) {}
 
     Version version;
     HandSize handSize;
-    std::array<ai::SearchSettings, 2> settings;  // of each seat's Master
+    const SimArena& arena;
     std::array<Brain, 2> brains;
     SimRandom random;
     std::array<int, 2> total{};
@@ -95,6 +95,7 @@ struct ArenaGame {
     std::FILE* playLog = nullptr;
     long long decisions = 0;
     double decisionSeconds = 0;
+    std::array<DecisionTimes, SimArena::kBrains> times;
     // When set, the Master's knowledge at every third move is kept here (for measurements).
     std::vector<ai::SearchInput<Layout>>* record = nullptr;
     std::vector<std::vector<SeatView::Lack>>* recordLacks = nullptr;
@@ -122,12 +123,37 @@ struct ArenaGame {
         return in;
     }
 
-    std::size_t Search(const ai::SearchInput<Layout>& in) {
+    // The choice of a searching brain for `seat`: the Master's and the previous Master's on
+    // sampled deals, the seer's on the true one.
+    std::size_t Search(Brain brain, int seat, const ai::SearchInput<Layout>& in, const SimMatch<Layout>& m) {
         const double start = CpuSeconds();
-        const std::size_t choice = ai::MasterSearch<Layout>::Choose(in, settings[static_cast<std::size_t>(in.me)]);
+        const double startMs = DecisionTimes::Now();
+        const ai::SearchSettings& settings = arena.SettingsOf(brain);
+        std::size_t choice = 0;
+        if (brain == Brain::Seer) {
+            if (in.candidates.size() > 1) {
+                const ai::DealSampler::Deal deal = TrueDeal(seat, m);
+                choice = ai::MasterSearch<Layout>::Best(
+                    ai::MasterSearch<Layout>::WeighOn(in, settings, [&deal] { return deal; }));
+            }
+        } else {
+            choice = ai::MasterSearch<Layout>::Choose(in, settings);
+        }
         decisionSeconds += CpuSeconds() - start;
         ++decisions;
+        if (in.candidates.size() > 1) times[static_cast<std::size_t>(brain)].Add(DecisionTimes::Now() - startMs);
         return choice;
+    }
+
+    // What `seat` cannot see, as it really lies: the other hand and the bone yard still to be
+    // drawn, the next tile first.
+    static ai::DealSampler::Deal TrueDeal(int seat, const SimMatch<Layout>& m) {
+        ai::DealSampler::Deal deal;
+        deal.otherHand = m.hands[static_cast<std::size_t>(1 - seat)];
+        for (int i = m.yardNext; i < m.yardEnd; ++i) {
+            deal.yard[static_cast<std::size_t>(deal.yardCount++)] = m.yard[static_cast<std::size_t>(i)];
+        }
+        return deal;
     }
 
     // What the Master knows at its turn, with every play it may make (and the moves they are).
@@ -158,10 +184,12 @@ struct ArenaGame {
             case Brain::Greedy:
                 move = greedy.Choose(m.layout, playable, random);
                 break;
-            case Brain::Master: {
+            case Brain::Master:
+            case Brain::Previous:
+            case Brain::Seer: {
                 std::vector<Move> moves;
                 const ai::SearchInput<Layout> in = MasterInput(seat, m, playable, moves);
-                move = moves[Search(in)];
+                move = moves[Search(brains[static_cast<std::size_t>(seat)], seat, in, m)];
                 break;
             }
         }
@@ -227,7 +255,9 @@ struct ArenaGame {
                 }
                 return best;
             }
-            case Brain::Master: {
+            case Brain::Master:
+            case Brain::Previous:
+            case Brain::Seer: {
                 ai::SearchInput<Layout> in = Input(seat, m, false);
                 std::vector<int> opening;
                 for (TileSet rest = hand; rest != 0; rest &= rest - 1) {
@@ -236,7 +266,7 @@ struct ArenaGame {
                     in.candidates.push_back({after, t, OpeningPoints(after)});
                     opening.push_back(t);
                 }
-                return opening[Search(in)];
+                return opening[Search(brains[static_cast<std::size_t>(seat)], seat, in, m)];
             }
         }
         return -1;
@@ -280,20 +310,25 @@ std::string_view SimArena::Name(Brain brain) {
         case Brain::Master: return "master";
         case Brain::Expert: return "expert";
         case Brain::Greedy: return "greedy";
+        case Brain::Previous: return "previous";
+        case Brain::Seer: return "seer";
     }
     return "?";
 }
 
-SimArena::SimArena(Version version, HandSize handSize, ai::SearchSettings settings)
-    : SimArena(version, handSize, settings, settings) {}
+std::optional<SimArena::Brain> SimArena::Named(std::string_view name) {
+    for (const Brain brain : {Brain::Master, Brain::Expert, Brain::Greedy, Brain::Previous, Brain::Seer}) {
+        if (Name(brain) == name) return brain;
+    }
+    return std::nullopt;
+}
 
-SimArena::SimArena(Version version, HandSize handSize, ai::SearchSettings settings,
-                   ai::SearchSettings playerSettings)
-    : version_(version), handSize_(handSize), settings_(settings), playerSettings_(playerSettings) {}
+SimArena::SimArena(Version version, HandSize handSize, ai::SearchSettings settings)
+    : version_(version), handSize_(handSize), settings_(settings), previous_(PreviousMaster(settings)) {}
 
 template <class Layout>
 double SimArena::Game(Brain computer, Brain player, std::uint64_t seed) {
-    ArenaGame<Layout> g(version_, handSize_, {playerSettings_, settings_}, {player, computer}, seed);
+    ArenaGame<Layout> g(version_, handSize_, *this, {player, computer}, seed);
     g.playLog = playLog_;
     // Where the winner of a match opens the next (Big Six), with its own choice; -1 while the
     // highest double opens.
@@ -311,6 +346,7 @@ double SimArena::Game(Brain computer, Brain player, std::uint64_t seed) {
         if (result >= 0) {
             decisions_ += g.decisions;
             decisionSeconds_ += g.decisionSeconds;
+            for (std::size_t b = 0; b < kBrains; ++b) times_[b].Add(g.times[b]);
             for (double p : predicted) calibration_.push_back({p, result});
             return result;
         }
@@ -329,7 +365,7 @@ double SimArena::PlayGame(Brain computer, Brain player, std::uint64_t seed) {
 
 template <class Layout>
 void SimArena::Outcomes(int matches, std::uint64_t seed) {
-    ArenaGame<Layout> g(version_, handSize_, {playerSettings_, settings_}, {Brain::Greedy, Brain::Greedy}, seed);
+    ArenaGame<Layout> g(version_, handSize_, *this, {Brain::Greedy, Brain::Greedy}, seed);
     std::map<std::tuple<int, int, int>, int> seen;
     // Where the winner opens the next match (Big Six), a match is opened by the side that chose
     // its tile; elsewhere by the double.
@@ -351,7 +387,7 @@ void SimArena::Outcomes(int matches, std::uint64_t seed) {
 
 template <class Layout>
 SimArena::PositionSet<Layout> SimArena::Positions(int count, std::uint64_t seed, Brain brain) {
-    ArenaGame<Layout> g(version_, handSize_, {playerSettings_, settings_}, {brain, brain}, seed);
+    ArenaGame<Layout> g(version_, handSize_, *this, {brain, brain}, seed);
     PositionSet<Layout> set;
     g.record = &set.inputs;
     g.recordLacks = &set.lacks;

@@ -1,0 +1,30 @@
+#include "SeerPlayer.h"
+
+#include "LayoutOf.h"
+#include "MasterPlayer.h"
+
+namespace dominoes::bench {
+
+ai::DealSampler::Deal SeerPlayer::TrueDeal(const TableState& table, Seat seat) {
+    ai::DealSampler::Deal deal;
+    const Seat other = seat == Seat::Player ? Seat::Computer : Seat::Player;
+    for (std::size_t k = 1; k <= 28; ++k) {
+        if (const std::optional<Tile>& tile = table.Of(other).Hand[k]) deal.otherHand |= tile->Bit();
+        if (const std::optional<Tile>& tile = table.BoneYard[k]) {
+            deal.yard[static_cast<std::size_t>(deal.yardCount++)] = static_cast<std::uint8_t>(tile->Index());
+        }
+    }
+    return deal;
+}
+
+std::size_t SeerPlayer::Choose(const SeatView& view) {
+    if (view.plays.size() <= 1) return 0;
+    const ai::DealSampler::Deal deal = TrueDeal(table_, view.seat);
+    return ai::WithLayoutOf(view.version, [&]<class Layout>() {
+        const ai::SearchInput<Layout> in = ai::MasterPlayer::Read<Layout>(view);
+        return ai::MasterSearch<Layout>::Best(
+            ai::MasterSearch<Layout>::WeighOn(in, settings_, [&deal] { return deal; }));
+    });
+}
+
+}  // namespace dominoes::bench
