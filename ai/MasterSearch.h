@@ -29,8 +29,6 @@ struct SearchSettings {
     int randomPercent = 10;  // random plays in the playouts
     // Weigh the deals by how likely the other side's plays were under them.
     bool readPlays = true;
-    // How much the playouts' plays favour opening an end the hand can follow (0: not at all).
-    int control = 0;
     // Solve the match exactly, instead of playing it out, once little is hidden.
     bool solveEndgames = true;
     // The positions the endgame solver may visit in one decision (all candidates together);
@@ -169,7 +167,7 @@ public:
         }
         const int samples = SampleCount(static_cast<int>(n), settings);
         SimRandom seeds(Mix(in.seed, 2));
-        const PlayoutPolicy policy(settings.randomPercent, settings.control);
+        const PlayoutPolicy policy(settings.randomPercent);
         const int me = in.me;
         const int other = 1 - me;
         for (int s = 0; s < samples; ++s) {
@@ -254,8 +252,8 @@ public:
         struct Players {
             const PlayoutPolicy& policy;
             SimRandom& random;
-            Move Choose(int seat, const SimMatch<Layout>& match, TileSet playable) {
-                return policy.Choose(match.layout, playable, random, match.hands[static_cast<std::size_t>(seat)]);
+            Move Choose(int, const SimMatch<Layout>& match, TileSet playable) {
+                return policy.Choose(match.layout, playable, random);
             }
             void Drew(int, const SimMatch<Layout>&) {}
             void Passed(int, const SimMatch<Layout>&) {}

@@ -14,18 +14,14 @@ namespace dominoes::ai {
 // in Big Six and at a random end elsewhere; now and then a random play instead.
 class PlayoutPolicy {
 public:
-    // `control`: how much a play gains for each other tile of the hand that the end it opens
-    // takes (0: not at all, the plays as before).
-    explicit PlayoutPolicy(int randomPercent = 10, int control = 0)
-        : randomPercent_(randomPercent), control_(control) {}
+    explicit PlayoutPolicy(int randomPercent = 10) : randomPercent_(randomPercent) {}
 
     template <class Layout>
-    Move Choose(const Layout& layout, TileSet playable, SimRandom& random, TileSet hand = 0) const {
+    Move Choose(const Layout& layout, TileSet playable, SimRandom& random) const {
         if (randomPercent_ > 0 && random.Below(100) < static_cast<std::uint32_t>(randomPercent_)) {
             const int tile = NthTile(playable, random.Below(static_cast<std::uint32_t>(std::popcount(playable))));
             return {tile, RandomEnd(layout, tile, random)};
         }
-        if (control_ > 0) return WithControl(layout, playable, hand);
         Move best;
         int bestScore = -1;
         for (TileSet rest = playable; rest != 0; rest &= rest - 1) {
@@ -68,31 +64,6 @@ public:
         return n == 1 ? ends[0] : ends[random.Below(static_cast<std::uint32_t>(n))];
     }
 
-    // The most points, then the most tiles of the hand that the opened end takes, then the
-    // heaviest tile, over every end that takes a tile.
-    template <class Layout>
-    Move WithControl(const Layout& layout, TileSet playable, TileSet hand) const {
-        Move best;
-        int bestScore = -1;
-        for (TileSet rest = playable; rest != 0; rest &= rest - 1) {
-            const int tile = std::countr_zero(rest);
-            const int weight = 2 * tiles::PipTotal(tile) + (tiles::IsDouble(tile) ? 1 : 0);
-            const TileSet others = hand & ~tiles::Bit(tile);
-            for (int end = 0; end < layout.EndCount(); ++end) {
-                if (!Takes(layout, end, tile)) continue;
-                const int opened = tiles::OtherPip(tile, layout.EndPip(end));
-                const int follow = std::popcount(others & tiles::kWithPip[static_cast<std::size_t>(opened)]);
-                int score = weight + 32 * control_ * follow;
-                if constexpr (Layout::kCountsFives) score += 1024 * layout.PointsIf(tile, end);
-                if (score > bestScore) {
-                    bestScore = score;
-                    best = {tile, end};
-                }
-            }
-        }
-        return best;
-    }
-
     static int NthTile(TileSet set, std::uint32_t n) {
         for (; n > 0; --n) set &= set - 1;
         return std::countr_zero(set);
@@ -100,7 +71,6 @@ public:
 
 private:
     int randomPercent_;
-    int control_;
 };
 
 }  // namespace dominoes::ai

@@ -103,8 +103,6 @@ Args Parse(int argc, char** argv) {
             a.player = BrainOf(value);
         } else if (key == "--playouts") {
             a.settings.playouts = std::atoi(value.c_str());
-        } else if (key == "--control") {
-            a.settings.control = std::atoi(value.c_str());
         } else if (key == "--random") {
             a.settings.randomPercent = std::atoi(value.c_str());
         } else if (key == "--seed") {
