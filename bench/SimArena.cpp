@@ -226,9 +226,17 @@ struct ArenaGame {
     void LogPlay(int seat, const SimMatch<Layout>& m, TileSet playable, int tile) {
         if (std::popcount(playable) < 2) return;
         const ai::PlayClue clue = ai::ClueLog::ClueOf(m.layout, tile);
+        const TileSet hand = m.hands[static_cast<std::size_t>(seat)];
         const auto features = [&](int t) {
-            std::fprintf(playLog, " %d %d %d", clue.points[static_cast<std::size_t>(t)], tiles::PipTotal(t),
-                         tiles::IsDouble(t) ? 1 : 0);
+            // The most tiles of the rest of the hand that an end this tile opens would take.
+            int follow = 0;
+            for (int end = 0; end < m.layout.EndCount(); ++end) {
+                if (!ai::PlayoutPolicy::Takes(m.layout, end, t)) continue;
+                const int opened = tiles::OtherPip(t, m.layout.EndPip(end));
+                follow = std::max(follow, std::popcount(hand & ~tiles::Bit(t) & tiles::kWithPip[static_cast<std::size_t>(opened)]));
+            }
+            std::fprintf(playLog, " %d %d %d %d", clue.points[static_cast<std::size_t>(t)], tiles::PipTotal(t),
+                         tiles::IsDouble(t) ? 1 : 0, follow);
         };
         std::fprintf(playLog, "%d %s", static_cast<int>(version),
                      SimArena::Name(brains[static_cast<std::size_t>(seat)]).data());
