@@ -95,7 +95,8 @@ public:
     // to 1: the mean of its playouts' worths for the game.
     static std::vector<double> Weigh(const SearchInput<Layout>& in, const SearchSettings& settings) {
         DealSampler sampler(in.unseen, in.otherTiles, in.lacks, Mix(in.seed, 1));
-        if (!settings.readPlays || in.clues.empty() || in.candidates.size() == 0) {
+        // With the bone yard empty every deal is the same: the other hand is all the unseen tiles.
+        if (!settings.readPlays || in.clues.empty() || in.candidates.size() == 0 || BoneYardEmpty(in)) {
             return WeighOn(in, settings, [&sampler] { return sampler.Next(); });
         }
         const std::vector<DealSampler::Deal> deals = ReadDeals(in, settings, sampler);
