@@ -28,6 +28,7 @@ void StatusNarrator::BeginClick(const TableState* before) {
     playerPassed_ = false;
     redoing_ = false;
     boneYardBefore_.reset();
+    emptyBox_ = false;
     if (before != nullptr && !before->Picking) boneYardBefore_ = before->BoneYardCount();
     matchEnd_.reset();
     blockedBox_ = false;
@@ -55,6 +56,12 @@ void StatusNarrator::OnMessage(const Message& message) {
             break;
         case TextId::TitleBlockedMatchOver:
             blockedBox_ = true;
+            break;
+        case TextId::TitleDrawPileEmpty:
+            // The box tells that the bone yard is empty; the player's draw that emptied it
+            // comes before the box.
+            emptyBox_ = true;
+            if (message.text.id == TextId::AllDrawn) playerDrew_ = true;
             break;
         default:
             break;
@@ -200,7 +207,7 @@ QString StatusNarrator::YourTurn(const TableState& state) {
 
 QString StatusNarrator::BoneYardSentence(const TableState& state) const {
     // The count a seeing player reads beside the bone yard, when the click changed it.
-    if (!boneYardBefore_ || state.Picking || newDeal_) return QString();
+    if (!boneYardBefore_ || state.Picking || newDeal_ || emptyBox_) return QString();
     const int count = state.BoneYardCount();
     if (count == *boneYardBefore_) return QString();
     if (count == 0) return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "The bone yard is empty."));

@@ -74,6 +74,7 @@ private:
     bool redoing_ = false;
     // The bone yard's count before the click, once picking was over.
     std::optional<int> boneYardBefore_;
+    bool emptyBox_ = false;  // a box told that the bone yard is empty
     std::optional<MatchEnded> matchEnd_;
     bool blockedBox_ = false;  // a blocked match is told before it is scored
     std::optional<GameEnded> gameEnd_;
