@@ -515,6 +515,29 @@
         <source>You held %1 (1 pip).</source>
         <translation>Du hattest noch %1 (1 Auge).</translation>
     </message>
+    <message>
+        <source>The bone yard is empty.</source>
+        <translation>Der Talon ist leer.</translation>
+    </message>
+    <message>
+        <source>1 domino left in the bone yard.</source>
+        <translation>Noch 1 Stein im Talon.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dominoes left in the bone yard.</source>
+        <translation>
+            <numerusform>Noch %n Stein im Talon.</numerusform>
+            <numerusform>Noch %n Steine im Talon.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move made again.</source>
+        <translation>Zug wiederholt.</translation>
+    </message>
+    <message>
+        <source>You passed.</source>
+        <translation>Du hast gepasst.</translation>
+    </message>
 </context>
 <context>
     <name>Versions</name>

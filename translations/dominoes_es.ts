@@ -515,6 +515,29 @@
         <source>You held %1 (1 pip).</source>
         <translation>Te quedaste con %1 (1 punto).</translation>
     </message>
+    <message>
+        <source>The bone yard is empty.</source>
+        <translation>El pozo está vacío.</translation>
+    </message>
+    <message>
+        <source>1 domino left in the bone yard.</source>
+        <translation>Queda 1 ficha en el pozo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dominoes left in the bone yard.</source>
+        <translation>
+            <numerusform>Queda %n ficha en el pozo.</numerusform>
+            <numerusform>Quedan %n fichas en el pozo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move made again.</source>
+        <translation>Jugada rehecha.</translation>
+    </message>
+    <message>
+        <source>You passed.</source>
+        <translation>Has pasado.</translation>
+    </message>
 </context>
 <context>
     <name>Versions</name>

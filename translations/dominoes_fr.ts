@@ -515,6 +515,29 @@
         <source>You held %1 (1 pip).</source>
         <translation>Vous aviez encore %1 (1 point).</translation>
     </message>
+    <message>
+        <source>The bone yard is empty.</source>
+        <translation>La pioche est vide.</translation>
+    </message>
+    <message>
+        <source>1 domino left in the bone yard.</source>
+        <translation>Il reste 1 domino dans la pioche.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dominoes left in the bone yard.</source>
+        <translation>
+            <numerusform>Il reste %n domino dans la pioche.</numerusform>
+            <numerusform>Il reste %n dominos dans la pioche.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move made again.</source>
+        <translation>Coup rejoué.</translation>
+    </message>
+    <message>
+        <source>You passed.</source>
+        <translation>Vous avez passé votre tour.</translation>
+    </message>
 </context>
 <context>
     <name>Versions</name>

@@ -515,6 +515,29 @@
         <source>You held %1 (1 pip).</source>
         <translation>Você ainda tinha %1 (1 ponto).</translation>
     </message>
+    <message>
+        <source>The bone yard is empty.</source>
+        <translation>O monte está vazio.</translation>
+    </message>
+    <message>
+        <source>1 domino left in the bone yard.</source>
+        <translation>Resta 1 pedra no monte.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dominoes left in the bone yard.</source>
+        <translation>
+            <numerusform>Resta %n pedra no monte.</numerusform>
+            <numerusform>Restam %n pedras no monte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move made again.</source>
+        <translation>Jogada refeita.</translation>
+    </message>
+    <message>
+        <source>You passed.</source>
+        <translation>Você passou.</translation>
+    </message>
 </context>
 <context>
     <name>Versions</name>

@@ -79,6 +79,7 @@ void ClickController::Play(const Command& command) {
         command.kind != Command::Kind::Cell &&
         (command.kind != Command::Kind::HandSlot || command.slot == help_->RaisedSlot());
     if (!keepsHint) help_->ClearHint();
+    if (command.kind == Command::Kind::Redo) narrator_->Redoing();
     game_->Click(command);
     AfterClick();
 }
@@ -131,7 +132,12 @@ void ClickController::AfterClick(const std::optional<QString>& status) {
     // The keyboard focus stays where the player works, unless the table is a new one.
     const bool sameTable = windows_.TableWindowsCreated() == tablesBeforeClick_;
     if (sameTable) table->Surface()->Keys()->SettleFocus();
-    table->SetStatus(status ? *status : narrator_->Line(game_->State()));
+    if (status) {
+        table->SetStatus(*status);
+    } else {
+        // What the boxes of the click and the line before them told is not told again.
+        table->SetStatus(narrator_->Line(game_->State()), narrator_->Untold(game_->State(), true));
+    }
     // Every tile laid in the click is brought into view, the player's own too.
     if (sameTable && !laid_.empty()) table->Surface()->PlayField()->EnsureVisible(laid_);
     if (computerMove_ && sameTable) ShowComputerMove();

@@ -188,6 +188,28 @@ void KeyboardPlay::ClickHandSlot(int slot) {
     }
 }
 
+void KeyboardPlay::HandOver(const std::function<bool(const QWidget*)>& stays) {
+    const auto from = PlaceOf(FocusControl());
+    if (!from) return;
+    auto nearest = [&](Area area, int near) -> QWidget* {
+        const std::vector<QWidget*> members = Members(area);
+        const int count = static_cast<int>(members.size());
+        for (int distance = 0; distance < count; ++distance) {
+            for (const int i : {near + distance, near - distance}) {
+                if (i < 0 || i >= count) continue;
+                QWidget* member = members[static_cast<std::size_t>(i)];
+                if (Shown(member) && stays(member)) return member;
+            }
+        }
+        return nullptr;
+    };
+    QWidget* to = nearest(from->area, from->index);
+    for (const Area area : kFallback) {
+        if (to == nullptr) to = nearest(area, lastIndex_[Slot(area)]);
+    }
+    if (to != nullptr) to->setFocus(Qt::OtherFocusReason);
+}
+
 void KeyboardPlay::FocusHandSlot(int slot) {
     PictureBox* tile = controls_.PictureControl(ControlId::ImgP(slot));
     if (Shown(tile)) tile->setFocus(Qt::OtherFocusReason);

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -45,6 +46,10 @@ public:
     void FocusFirstArea();
     // The focus on the tile of a hand slot, when it is shown.
     void FocusHandSlot(int slot);
+    // The control with the focus is about to go out of sight: the focus goes before it does to
+    // the nearest control of its area that `stays` (else of the areas where a settled focus
+    // would go), so that it is not handed on from each hidden control to the next.
+    void HandOver(const std::function<bool(const QWidget*)>& stays);
 
 signals:
     // A tile of the hand got or lost the keyboard focus.

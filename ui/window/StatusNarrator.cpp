@@ -25,12 +25,18 @@ void StatusNarrator::BeginClick(const TableState* before) {
     computerDraws_ = 0;
     computerPassed_ = false;
     playerDrew_ = false;
+    playerPassed_ = false;
+    redoing_ = false;
+    boneYardBefore_.reset();
+    emptyBox_ = false;
+    if (before != nullptr && !before->Picking) boneYardBefore_ = before->BoneYardCount();
     matchEnd_.reset();
     blockedBox_ = false;
     gameEnd_.reset();
     newDeal_ = false;
     restored_ = false;
     refusal_.clear();
+    told_.clear();
 }
 
 void StatusNarrator::TakenUp(std::optional<TileLaid> computerLast) {
@@ -39,6 +45,8 @@ void StatusNarrator::TakenUp(std::optional<TileLaid> computerLast) {
 }
 
 void StatusNarrator::OnMessage(const Message& message) {
+    // A reader reads a box as it opens: its text is not told again.
+    told_ << EngineText::Of(message.text).trimmed();
     // The boxes that refuse a click of the player.
     switch (message.title) {
         case TextId::TitleIllegalMove:
@@ -48,6 +56,12 @@ void StatusNarrator::OnMessage(const Message& message) {
             break;
         case TextId::TitleBlockedMatchOver:
             blockedBox_ = true;
+            break;
+        case TextId::TitleDrawPileEmpty:
+            // The box tells that the bone yard is empty; the player's draw that emptied it
+            // comes before the box.
+            emptyBox_ = true;
+            if (message.text.id == TextId::AllDrawn) playerDrew_ = true;
             break;
         default:
             break;
@@ -71,7 +85,11 @@ void StatusNarrator::OnDraw(Seat seat, int count) {
 }
 
 void StatusNarrator::OnPass(Seat seat) {
-    if (seat == Seat::Computer) computerPassed_ = true;
+    if (seat == Seat::Computer) {
+        computerPassed_ = true;
+    } else {
+        playerPassed_ = true;
+    }
 }
 
 void StatusNarrator::OnMatchEnded(const MatchEnded& event) { matchEnd_ = event; }
@@ -187,22 +205,50 @@ QString StatusNarrator::YourTurn(const TableState& state) {
     return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Your turn."));
 }
 
-QString StatusNarrator::Line(const TableState& state) const {
+QString StatusNarrator::BoneYardSentence(const TableState& state) const {
+    // The count a seeing player reads beside the bone yard, when the click changed it.
+    if (!boneYardBefore_ || state.Picking || newDeal_ || emptyBox_) return QString();
+    const int count = state.BoneYardCount();
+    if (count == *boneYardBefore_) return QString();
+    if (count == 0) return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "The bone yard is empty."));
+    // One tile has words of its own: the sources are English, which has no plural forms file.
+    if (count == 1) return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "1 domino left in the bone yard."));
+    return Tr(QT_TRANSLATE_N_NOOP("StatusNarrator", "%n dominoes left in the bone yard."), count);
+}
+
+QStringList StatusNarrator::Sentences(const TableState& state, bool clickOver) const {
     QStringList parts;
     if (!refusal_.isEmpty()) parts << refusal_;
     if (restored_) parts << Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Move taken back."));
+    if (redoing_) parts << Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Move made again."));
     if (const QString mine = PlayerSentence(state); !mine.isEmpty()) parts << mine;
     if (playerDrew_ && state.DrawnTile && state.DrawnTile->form == DrawNote::Form::Drawn) {
         parts << Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You drew %1.")).arg(TileWords(state.DrawnTile->tile));
     }
+    if (playerPassed_) parts << Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You passed."));
     // While the table of a match's end is shown (its boxes are up), what each side held.
     const QString held = (matchEnd_ || blockedBox_) && !newDeal_ ? HeldSentences(state) : QString();
-    for (const QString& sentence : {ComputerSentence(), MatchSentence(), held, GameSentence()}) {
+    for (const QString& sentence :
+         {ComputerSentence(), BoneYardSentence(state), MatchSentence(), held, GameSentence()}) {
         if (!sentence.isEmpty()) parts << sentence;
     }
     // Between the end of a match and the next deal (its boxes are up) there is nothing to do.
-    if (!((matchEnd_ || gameEnd_ || blockedBox_) && !newDeal_)) parts << YourTurn(state);
-    return parts.join(QLatin1Char(' '));
+    if (clickOver && !((matchEnd_ || gameEnd_ || blockedBox_) && !newDeal_)) parts << YourTurn(state);
+    return parts;
+}
+
+QString StatusNarrator::Line(const TableState& state) const {
+    return Sentences(state, true).join(QLatin1Char(' '));
+}
+
+QString StatusNarrator::Untold(const TableState& state, bool clickOver) {
+    QStringList fresh;
+    for (const QString& sentence : Sentences(state, clickOver)) {
+        if (told_.contains(sentence)) continue;
+        told_ << sentence;
+        fresh << sentence;
+    }
+    return fresh.join(QLatin1Char(' '));
 }
 
 }  // namespace dominoes

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "GameEvents.h"
@@ -14,14 +15,21 @@ namespace dominoes {
 // and by how much. It hears the game's events during a click and puts them into words as far
 // as they have come: before each message box of the click, and once the click is over. It
 // never replaces a message box, but a refusal told in one ("Try another location!") leads the
-// line, so that a screen reader, which reads the line each time it is written, says it too.
+// line. A screen reader hears each sentence of a click once, in order: Untold() gives the
+// sentences not yet told in the click (a box's own text is read with the box, so it is not told
+// again), and what the player can do now only once the click is over.
 class StatusNarrator : public GameListener {
 public:
     // A click starts: what the last one told is forgotten. `before` is the table the click
-    // starts from (to name the tile a pick takes).
+    // starts from (to name the tile a pick takes, and to see the bone yard's count change).
     void BeginClick(const TableState* before = nullptr);
+    // The click running makes an undone move again (Redo).
+    void Redoing() { redoing_ = true; }
     // The line after the click, for the table as it stands now.
     QString Line(const TableState& state) const;
+    // The sentences of the line for `state` that were not told yet in this click, noted as told
+    // now; `clickOver` adds what the player can do now. Empty when there is nothing new.
+    QString Untold(const TableState& state, bool clickOver);
 
     // The name of a tile for the player: "6-4".
     static QString TileWords(Tile tile);
@@ -44,6 +52,9 @@ public:
     void OnRestored() override;
 
 private:
+    // The sentences of the line, in order.
+    QStringList Sentences(const TableState& state, bool clickOver) const;
+    QString BoneYardSentence(const TableState& state) const;
     QString ComputerSentence() const;
     QString PlayerSentence(const TableState& state) const;
     QString MatchSentence() const;
@@ -59,12 +70,19 @@ private:
     int computerDraws_ = 0;
     bool computerPassed_ = false;
     bool playerDrew_ = false;
+    bool playerPassed_ = false;
+    bool redoing_ = false;
+    // The bone yard's count before the click, once picking was over.
+    std::optional<int> boneYardBefore_;
+    bool emptyBox_ = false;  // a box told that the bone yard is empty
     std::optional<MatchEnded> matchEnd_;
     bool blockedBox_ = false;  // a blocked match is told before it is scored
     std::optional<GameEnded> gameEnd_;
     bool newDeal_ = false;
     bool restored_ = false;
     QString refusal_;
+    // The sentences told to the reader in this click, a box's text included.
+    QStringList told_;
 };
 
 }  // namespace dominoes

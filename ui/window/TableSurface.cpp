@@ -305,6 +305,14 @@ void TableSurface::FitLabelFont(QLabel* label) {
 }
 
 void TableSurface::Mirror(const TableState& state, const Controls& model) {
+    // A control with the focus that goes out of sight would hand it on to the next control, and
+    // that one to the next as it goes too (the face-down tiles as picking ends): a flood of focus
+    // changes that drowns what a screen reader was about to say. The focus moves once, first.
+    auto stays = [this, &model](const QWidget* widget) {
+        const auto at = std::find(controls_.begin(), controls_.end(), widget);
+        return at == controls_.end() || model.Visible(static_cast<int>(at - controls_.begin()));
+    };
+    if (QWidget* focus = window()->focusWidget(); focus != nullptr && !stays(focus)) keys_->HandOver(stays);
     for (int id = 0; id < ControlId::kCount; ++id) {
         QWidget* control = controls_[static_cast<std::size_t>(id)];
         const bool shown = model.Visible(id);

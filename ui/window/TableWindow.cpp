@@ -289,11 +289,13 @@ void TableWindow::SetWindowOptions(bool animate, bool showPlayable, bool showCha
     showChances_->setChecked(showChances);
 }
 
-void TableWindow::SetStatus(const QString& text) {
+void TableWindow::SetStatus(const QString& text) { SetStatus(text, text); }
+
+void TableWindow::SetStatus(const QString& text, const QString& told) {
     // A new line is told to screen readers by the label itself; the same line again is told
-    // here, so that a reader says it again when it comes again. Either way, once. Readers that
-    // do not follow a label hear it from the announcer.
-    announcer_->Announce(text);
+    // here, so that a reader says it again when it comes again. Readers that do not follow a
+    // label hear from the announcer what they have not heard yet.
+    announcer_->Announce(told);
     if (status_->text() != text) {
         status_->setText(text);
         return;

@@ -50,8 +50,10 @@ public:
     // Options, Language: the choice checked ("" for the system's language), and its entry.
     void SetLanguageChoice(const QString& choice);
     QAction* LanguageAction(const QString& choice) const;
-    // The status line under the table.
+    // The status line under the table, told to screen readers whole; or with only `told` told
+    // (the sentences a reader has not heard yet; nothing when empty).
     void SetStatus(const QString& text);
+    void SetStatus(const QString& text, const QString& told);
     QLabel* StatusLabel() const { return status_; }
     // What cannot be kept right now, beside the status line; hidden when empty. A new sentence
     // is told to screen readers.

@@ -133,9 +133,10 @@ void WindowView::ShowTakenUp(std::optional<Board::Cell> computerLast,
 void WindowView::ShowMessage(const Message& message) {
     narrator_.OnMessage(message);
     // The status line tells what the click did so far before the box shows, over the table as
-    // it stood then.
+    // it stood then. A reader hears what it has not heard yet, then the box.
     if (Table() != nullptr && game_ != nullptr) {
-        Table()->SetStatus(narrator_.Line(shown_ != nullptr ? *shown_ : game_->State()));
+        const TableState& table = shown_ != nullptr ? *shown_ : game_->State();
+        Table()->SetStatus(narrator_.Line(table), narrator_.Untold(table, false));
     }
     windows_.ShowBox(EngineText::Of(message.title), EngineText::Of(message.text));
 }

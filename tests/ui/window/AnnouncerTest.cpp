@@ -1,6 +1,8 @@
 // What a screen reader is told without the focus moving: each status line comes as a
 // notification that appears, the same line again included, and the announcer never takes the
-// focus. (That a reader hears each line once is checked through AT-SPI on the real program.)
+// focus. What a reader hears of a click, in order (each announcement as it appears, each box
+// as it opens): every event once, the text of a box never again beside it, and what the player
+// can do now last. (That Orca itself says so is checked on the real program.)
 #include "Announcer.h"
 
 #include <gtest/gtest.h>
@@ -8,8 +10,15 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QRegularExpression>
+#include <functional>
+#include <string>
+#include <vector>
 
+#include "Controls.h"
+#include "Game.h"
 #include "TableDriver.h"
+#include "TableState.h"
 #include "TableWindow.h"
 
 namespace dominoes {
@@ -37,6 +46,159 @@ TEST(AnnouncerTest, EachStatusLineIsANotificationThatAppearsOnce) {
     table->SetStatus(QString());
     EXPECT_EQ(announcer->Told(), before + 2) << "nothing is announced for an empty line";
     EXPECT_NE(QApplication::focusWidget(), announcer);
+}
+
+// What a reader hears while the table is played: each announcement of any table window as it
+// appears, and each message box as it opens ("alert Title. Text", as a reader reads it).
+class Hearing : public QObject {
+public:
+    explicit Hearing(TableDriver& d) {
+        qApp->installEventFilter(this);
+        d.WhileBoxUp([this](const ShownMessage& box) {
+            heard << QStringLiteral("alert %1. %2").arg(box.title, box.text.trimmed());
+        });
+    }
+    ~Hearing() override { qApp->removeEventFilter(this); }
+    QStringList heard;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            if (auto* announcer = qobject_cast<Announcer*>(watched)) {
+                heard << QStringLiteral("notification ") + announcer->Sentence();
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+std::string Listed(const QStringList& heard) { return "\n  " + heard.join(QStringLiteral("\n  ")).toStdString(); }
+
+// The sentences of what was heard, each once: no event is told twice in one click.
+void ExpectNoSentenceTwice(const QStringList& heard) {
+    QStringList sentences;
+    static const QRegularExpression end(QStringLiteral("(?<=[.!?])\\s+"));
+    for (QString utterance : heard) {
+        utterance.remove(QRegularExpression(QStringLiteral("^(notification|alert) ")));
+        for (const QString& sentence : utterance.split(end, Qt::SkipEmptyParts)) {
+            EXPECT_FALSE(sentences.contains(sentence)) << sentence.toStdString() << " twice in" << Listed(heard);
+            sentences << sentence;
+        }
+    }
+}
+
+// The player's turn after picking, the match opened.
+void Ready(TableDriver& d) {
+    d.PickHand();
+    if (d.State().board.LaidCells().empty()) d.MakeMove();
+}
+
+void DrawUntilLeft(TableDriver& d, int left) {
+    for (int guard = 0; guard < 28 && d.State().BoneYardCount() > left; ++guard) d.Click(Control::picDrawPile);
+}
+
+struct HeardCase {
+    const char* name;
+    // Brings the table to the click, then makes it.
+    std::function<void(TableDriver&)> before;
+    std::function<void(TableDriver&)> click;
+    // What is heard of the click, one pattern for each utterance in order.
+    std::vector<const char*> heard;
+};
+
+void PrintTo(const HeardCase& c, std::ostream* os) { *os << c.name; }
+
+class ClickHeardTest : public ::testing::TestWithParam<HeardCase> {};
+
+TEST_P(ClickHeardTest, EachEventOfTheClickIsHeardOnceInOrder) {
+    const HeardCase& c = GetParam();
+    TableDriver d(7);
+    c.before(d);
+    Hearing hearing(d);
+    c.click(d);
+    const QStringList& heard = hearing.heard;
+    ASSERT_EQ(heard.size(), static_cast<qsizetype>(c.heard.size())) << Listed(heard);
+    for (std::size_t i = 0; i < c.heard.size(); ++i) {
+        const QRegularExpression pattern(QStringLiteral("^%1$").arg(QString::fromUtf8(c.heard[i])));
+        EXPECT_TRUE(pattern.match(heard[static_cast<qsizetype>(i)]).hasMatch())
+            << "utterance " << i << " is not /" << c.heard[i] << "/:" << Listed(heard);
+    }
+    ExpectNoSentenceTwice(heard);
+    EXPECT_EQ(d.Table()->StatusLabel()->text().isEmpty(), false);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, ClickHeardTest,
+    ::testing::Values(
+        HeardCase{"PlayAndAnswer", Ready, [](TableDriver& d) { ASSERT_TRUE(d.PlayAnyTile()); },
+                  {R"(notification Choose a domino of your hand for this end\.)",
+                   R"(notification You laid \d-\d at column \d+, row \d+\. Computer (drew [^.]*)?laid \d-\d[^.]*\.( \d+ dominoes left in the bone yard\.)? Your turn\.)"}},
+        HeardCase{"Draw", Ready, [](TableDriver& d) { d.Click(Control::picDrawPile); },
+                  {R"(notification You drew \d-\d\. \d+ dominoes left in the bone yard\. Your turn\.)"}},
+        HeardCase{"LastDrawAndItsBox", [](TableDriver& d) { Ready(d); DrawUntilLeft(d, 1); },
+                  [](TableDriver& d) { d.Click(Control::picDrawPile); },
+                  {R"(notification You drew \d-\d\.)",
+                   R"(alert Draw Pile Is Empty\. All dominoes have been drawn!)",
+                   R"(notification Your turn\.)"}},
+        HeardCase{"Pass", [](TableDriver& d) { Ready(d); DrawUntilLeft(d, 0); },
+                  [](TableDriver& d) { d.Click(Control::cmdPass); },
+                  {R"(notification You passed\. Computer laid \d-\d[^.]*\.( [^.]*\.)* Your turn\.)"}},
+        HeardCase{"RefusalTellsOnlyItsBox", Ready,
+                  [](TableDriver& d) {
+                      int slot = 1;
+                      while (slot < 9 && !d.Shown(ControlId::ImgP(slot))) ++slot;
+                      d.Click(ControlId::ImgP(slot));
+                  },
+                  {R"(alert Reminder\. Click on the area first, then the domino\.)", R"(notification Your turn\.)"}},
+        HeardCase{"Undo", [](TableDriver& d) { Ready(d); d.Click(Control::picDrawPile); },
+                  [](TableDriver& d) { d.Choose(Menu::mnuUndo); },
+                  {R"(notification Move taken back\. \d+ dominoes left in the bone yard\. Your turn\.)"}},
+        HeardCase{"Redo",
+                  [](TableDriver& d) {
+                      Ready(d);
+                      ASSERT_TRUE(d.PlayAnyTile());
+                      d.Choose(Menu::mnuUndo);
+                  },
+                  [](TableDriver& d) { d.Table()->RedoAction()->trigger(); },
+                  {R"(notification Move made again\. You laid \d-\d at column \d+, row \d+\. Computer [^.]*\.( [^.]*\.)* Your turn\.)"}}),
+    [](const ::testing::TestParamInfo<HeardCase>& param) { return std::string(param.param.name); });
+
+// Whole matches to the end of a game: every click is heard with no sentence twice, a match's end
+// before its boxes and the next deal's prompt after them, each once.
+TEST(ClickHeardTest, MatchAndGameEndsAreHeardOnceBeforeTheNextDeal) {
+    TableDriver d(7);
+    Hearing hearing(d);
+    int matchEnds = 0;
+    bool gameEnded = false;
+    for (int i = 0; i < 3000 && !gameEnded; ++i) {
+        hearing.heard.clear();
+        // One click at a time.
+        if (d.Picking()) {
+            d.PickOne();
+        } else {
+            d.MakeMove();
+        }
+        ExpectNoSentenceTwice(hearing.heard);
+        if (::testing::Test::HasFailure()) return;
+        const QString all = hearing.heard.join(QLatin1Char('\n'));
+        const bool matchEnd = all.contains(QStringLiteral(" the match and score")) ||
+                              all.contains(QStringLiteral("The match is blocked"));
+        if (!matchEnd) continue;
+        ++matchEnds;
+        gameEnded = all.contains(QStringLiteral(" the game, ")) || all.contains(QStringLiteral("The game is a tie"));
+        // The end first, then its boxes, then what to do at the next deal.
+        qsizetype box = 0;
+        while (box < hearing.heard.size() && !hearing.heard[box].startsWith(QStringLiteral("alert "))) ++box;
+        ASSERT_TRUE(box >= 1 && box < hearing.heard.size()) << Listed(hearing.heard);
+        EXPECT_TRUE(hearing.heard[box - 1].contains(QStringLiteral(" match"))) << Listed(hearing.heard);
+        EXPECT_EQ(hearing.heard.back(), QStringLiteral("notification Pick your dominoes face down."))
+            << Listed(hearing.heard);
+        if (gameEnded) {
+            EXPECT_TRUE(all.contains(QStringLiteral("alert Game Is Over."))) << Listed(hearing.heard);
+        }
+    }
+    EXPECT_GE(matchEnds, 2);
+    EXPECT_TRUE(gameEnded);
 }
 
 }  // namespace

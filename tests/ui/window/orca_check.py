@@ -7,8 +7,8 @@ presses keys as a blind player would: picks a hand, answers the opening box, ask
 draws from the bone yard, and after each key checks what Orca spoke: the hint's status line once,
 as it came, and the tile drawn once. Then it starts the program again, which takes up the game it
 kept, and plays in the field: entering it tells the cursor's cell and the last tile laid, each
-arrow key speaks the one cell moved to and nothing more, Home goes to the last tile laid, and a
-play made by keys is told once with the computer's answer. Everything Orca said is kept as a
+arrow key speaks the one cell moved to and nothing more, Home goes to the last tile laid, a
+play made by keys is told once with the computer's answer, and so are Undo and Redo. Everything Orca said is kept as a
 transcript.
 
 Usage: orca_check.py PROGRAM TRANSCRIPT [SEED]
@@ -117,8 +117,11 @@ def play(session, orca, program, seed):
             keys(session, "Return")
             time.sleep(0.5)
         said = orca.wait("the opening box", lambda s: s.startswith("alert "))
-        check(any(s.startswith("notification You took ") for s in said),
-              "each pick is told: %r" % [s for s in said if s.startswith("notification")])
+        # The last pick too, before the box it brings: the face-down tiles going away all at
+        # once must not drown it.
+        picks = [s for s in said if s.startswith("notification You took ")]
+        check(len(picks) == 5 and said.index(picks[-1]) < [i for i, s in enumerate(said) if s.startswith("alert ")][0],
+              "each pick is told, the last before the box: %r" % [s for s in said if s.startswith(("notification", "alert"))])
         keys(session, "Return")
         said = orca.wait("the table after the opening",
                          lambda s: s.startswith("notification") and s.endswith("Your turn."))
@@ -131,8 +134,8 @@ def play(session, orca, program, seed):
         keys(session, "d")
         said = orca.wait("the draw", lambda s: s.startswith("notification You drew "))
         draws = [s for s in said if s.startswith("notification You drew ")]
-        check(len(draws) == 1 and re.search(r"You drew \d-\d\.", draws[0]),
-              "the tile drawn is spoken once, by name: %r" % draws)
+        check(len(draws) == 1 and re.search(r"You drew \d-\d\. \d+ dominoes left in the bone yard\.", draws[0]),
+              "the tile drawn is spoken once, by name, with the bone yard's count: %r" % draws)
     finally:
         _end(game)
 
@@ -161,7 +164,8 @@ def play_taken_up(session, orca, program):
     try:
         orca.wait("the splash or the table", lambda s: s.startswith("Dominoes"), timeout=30)
         keys(session, "space")  # a key skips the splash
-        orca.wait("the focus on the table taken up", lambda s: "push button" in s)
+        orca.wait("the focus on the table taken up",
+                  lambda s: "push button" in s or CELL.match(s) is not None)
         keys(session, "h")
         said = orca.wait("the hint", lambda s: s.startswith("notification Hint: "))
         check(len([s for s in said if s.startswith("notification Hint: ")]) == 1, "the hint once: %r" % said)
@@ -217,6 +221,18 @@ def play_taken_up(session, orca, program):
               "with the computer's answer: %r" % plays)
         check(len([s for s in said if s.startswith("notification") and not CELL.match(s)]) == 1,
               "nothing else is announced for the play: %r" % said)
+
+        # Undo and Redo: each told once, the move taken back and made again.
+        keys(session, "ctrl+z")
+        said = orca.wait("the undo", lambda s: s.startswith("notification Move taken back."))
+        told = [s for s in said if s.startswith("notification")]
+        check(len(told) == 1, "the undo is spoken once: %r" % said)
+        keys(session, "ctrl+shift+z")
+        said = orca.wait("the redo", lambda s: s.startswith("notification Move made again."))
+        told = [s for s in said if s.startswith("notification")]
+        check(len(told) == 1 and re.search(r"Move made again\. You laid \d-\d at column %d, row %d\." % target,
+                                           told[0]),
+              "the redo is spoken once, with the play made again: %r" % said)
     finally:
         _end(game)
 
