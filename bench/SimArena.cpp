@@ -9,6 +9,7 @@
 #include "ClueLog.h"
 #include "FivesCount.h"
 #include "LaidBoard.h"
+#include "OpenedLayout.h"
 #include "LayoutOf.h"
 #include "PlayoutPolicy.h"
 #include "MasterYardsticks.h"
@@ -26,19 +27,6 @@ using Brain = SimArena::Brain;
 
 double CpuSeconds() {
     return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
-}
-
-// The layout with one tile laid in the centre, as the openings lay it.
-template <class Layout>
-Layout Opened(Version version, int tile) {
-    const bool dbl = tiles::IsDouble(tile);
-    const Face face{static_cast<std::uint8_t>(tiles::High(tile)), static_cast<std::uint8_t>(tiles::Low(tile)),
-                    !(dbl && !Versions::Of(version).doublesInLine)};
-    ai::LaidBoard ledger(version);
-    ledger.Add(face, ai::LaidBoard::kCentre, ai::LaidBoard::kCentre);
-    Layout layout;
-    layout.Read(ledger);
-    return layout;
 }
 
 template <class Layout>
@@ -255,7 +243,7 @@ struct ArenaGame {
                 int bestScore = -1;
                 for (TileSet rest = hand; rest != 0; rest &= rest - 1) {
                     const int t = std::countr_zero(rest);
-                    const int score = 64 * OpeningPoints(Opened<Layout>(version, t)) + tiles::PipTotal(t);
+                    const int score = 64 * OpeningPoints(ai::OpenedLayout<Layout>(version, t)) + tiles::PipTotal(t);
                     if (score > bestScore) {
                         bestScore = score;
                         best = t;
@@ -270,7 +258,7 @@ struct ArenaGame {
                 std::vector<int> opening;
                 for (TileSet rest = hand; rest != 0; rest &= rest - 1) {
                     const int t = std::countr_zero(rest);
-                    const Layout after = Opened<Layout>(version, t);
+                    const Layout after = ai::OpenedLayout<Layout>(version, t);
                     in.candidates.push_back({after, t, OpeningPoints(after)});
                     opening.push_back(t);
                 }
@@ -304,7 +292,7 @@ struct ArenaGame {
             tile = ChooseOpening(opener, m.hands[static_cast<std::size_t>(opener)], m);
         }
         m.hands[static_cast<std::size_t>(opener)] &= ~tiles::Bit(tile);
-        m.layout = Opened<Layout>(version, tile);
+        m.layout = ai::OpenedLayout<Layout>(version, tile);
         m.count[static_cast<std::size_t>(opener)] += OpeningPoints(m.layout);
         laid = tiles::Bit(tile);
         m.toMove = 1 - opener;

@@ -10,6 +10,7 @@
 #include "ClassicLayout.h"
 #include "EndToEndLayout.h"
 #include "LaidBoard.h"
+#include "OpenedLayout.h"
 #include "MasterSearch.h"
 #include "PlayoutPolicy.h"
 #include "SimRandom.h"
@@ -33,19 +34,6 @@ TileSet Set(std::initializer_list<std::pair<int, int>> list) {
     TileSet s = 0;
     for (const auto& [a, b] : list) s |= tiles::Bit(Id(a, b));
     return s;
-}
-
-// The layout with one tile laid in the centre, as an opening lays it.
-template <class Layout>
-Layout Opened(Version version, int tile) {
-    const bool dbl = tiles::IsDouble(tile);
-    const Face face{static_cast<std::uint8_t>(tiles::High(tile)), static_cast<std::uint8_t>(tiles::Low(tile)),
-                    !(dbl && !Versions::Of(version).doublesInLine)};
-    ai::LaidBoard ledger(version);
-    ledger.Add(face, ai::LaidBoard::kCentre, ai::LaidBoard::kCentre);
-    Layout layout;
-    layout.Read(ledger);
-    return layout;
 }
 
 template <class Layout>
@@ -136,7 +124,7 @@ SimMatch<Layout> Position(Layout layout, TileSet player, TileSet computer, int t
 TEST(EndgameSolverTest, ForcedWinOnlyByTheRightPlay) {
     // End to End, ends 6 and 3. The computer holds 6-0 and 3-1, the player 0-5 alone: after the
     // 6-0 the player goes out with the 0-5; after the 3-1 it must pass and the 6-0 goes out.
-    const auto layout = Opened<EndToEndLayout>(Version::EndToEnd, Id(6, 3));
+    const auto layout = ai::OpenedLayout<EndToEndLayout>(Version::EndToEnd, Id(6, 3));
     const auto start = Position(layout, Set({{0, 5}}), Set({{6, 0}, {3, 1}}), kComputer);
     EXPECT_EQ(Solve(Version::EndToEnd, start, kComputer, kWon), 1.0);
     EXPECT_EQ(Brute(Version::EndToEnd, start, kComputer, kWon), 1.0);
@@ -155,13 +143,13 @@ TEST(EndgameSolverTest, BlockedMatchesFollowThePassFlag) {
     // End to End, ends 4 and 0 (the 4-0 opened). Nothing of either hand fits but the computer's
     // 0-3, after which nobody can lay: the computer passes, then the player, and the match is
     // blocked: the computer keeps the 1-1 (2 pips), the player the 2-2 and the 6-5 (15).
-    const auto layout = Opened<EndToEndLayout>(Version::EndToEnd, Id(4, 0));
+    const auto layout = ai::OpenedLayout<EndToEndLayout>(Version::EndToEnd, Id(4, 0));
     const auto start = Position(layout, Set({{2, 2}, {6, 5}}), Set({{0, 3}, {1, 1}}), kComputer);
     const auto blocked = [](const MatchResult& r) { return r.winner == kComputer && r.score[kComputer] == 13 ? 1.0 : 0.0; };
     EXPECT_EQ(Solve(Version::EndToEnd, start, kComputer, blocked), 1.0);
     EXPECT_EQ(Brute(Version::EndToEnd, start, kComputer, blocked), 1.0);
     // With the flag already set and the player to move with nothing to lay, the match is over.
-    const auto layout2 = Opened<EndToEndLayout>(Version::EndToEnd, Id(4, 4));
+    const auto layout2 = ai::OpenedLayout<EndToEndLayout>(Version::EndToEnd, Id(4, 4));
     const auto stuck = Position(layout2, Set({{2, 2}}), Set({{1, 1}}), kPlayer, true);
     const auto playerWins = [](const MatchResult& r) { return r.winner == kPlayer && r.score[kPlayer] == 2 ? 0.0 : 1.0; };
     EXPECT_EQ(Solve(Version::EndToEnd, stuck, kComputer, playerWins), 1.0);
@@ -173,7 +161,7 @@ TEST(EndgameSolverTest, BigSixPointsDecide) {
     // Big Six, the double five opened (10, 2 points). The computer holds 5-0 and 5-3 and the
     // player 3-3 and 1-1. Whatever the computer lays first it goes out at its next turn, so only
     // the fives count and the rounding of the player's pips tell the plays apart.
-    const auto layout = Opened<BigSixLayout>(Version::BigSix, Id(5, 5));
+    const auto layout = ai::OpenedLayout<BigSixLayout>(Version::BigSix, Id(5, 5));
     const auto start = Position(layout, Set({{3, 3}, {1, 1}}), Set({{5, 0}, {5, 3}}), kComputer, false, {2, 0});
     const auto solved = Solve(Version::BigSix, start, kComputer, kPoints);
     ASSERT_TRUE(solved.has_value());
@@ -203,7 +191,7 @@ void CompareOnRandomEndgames(Version version, int laidPlays, int positions) {
         std::array<int, 28> order{};
         for (int i = 0; i < 28; ++i) order[static_cast<std::size_t>(i)] = i;
         for (int i = 27; i > 0; --i) std::swap(order[static_cast<std::size_t>(i)], order[random.Below(static_cast<std::uint32_t>(i + 1))]);
-        Layout layout = Opened<Layout>(version, order[0]);
+        Layout layout = ai::OpenedLayout<Layout>(version, order[0]);
         std::array<int, 2> count{};
         std::size_t next = 1;
         std::vector<int> rest;
@@ -249,7 +237,7 @@ TEST(EndgameSolverTest, EqualsBruteForceOnRandomEndgames) {
 }
 
 TEST(EndgameSolverTest, GivesNothingPastItsBudget) {
-    const auto layout = Opened<EndToEndLayout>(Version::EndToEnd, Id(6, 3));
+    const auto layout = ai::OpenedLayout<EndToEndLayout>(Version::EndToEnd, Id(6, 3));
     const auto start = Position(layout, Set({{0, 5}, {3, 3}, {5, 2}}), Set({{6, 0}, {3, 1}, {1, 2}}), kComputer);
     ai::EndgameSolver<EndToEndLayout, decltype(kWon)> small(Version::EndToEnd, kComputer, kWon, 2);
     EXPECT_FALSE(small.Solve(start).has_value());
@@ -269,7 +257,7 @@ ai::SearchInput<ClassicLayout> ClassicEndgame(TileSet own, TileSet other) {
     in.otherTiles = std::popcount(other);
     in.total = {in.gameLimit - 20, in.gameLimit - 25};
     in.seed = 42;
-    ClassicLayout layout = Opened<ClassicLayout>(in.version, Id(6, 6));
+    ClassicLayout layout = ai::OpenedLayout<ClassicLayout>(in.version, Id(6, 6));
     layout.Play(Id(6, 2), 0);
     for (const Move& m : Plays(layout, own)) {
         ai::Candidate<ClassicLayout> c{layout, m.tile, 0};
