@@ -538,6 +538,14 @@
         <source>You passed.</source>
         <translation>Du hast gepasst.</translation>
     </message>
+    <message>
+        <source>You score %1.</source>
+        <translation>Du bekommst %1 Punkte.</translation>
+    </message>
+    <message>
+        <source>Computer scores %1.</source>
+        <translation>Der Computer bekommt %1 Punkte.</translation>
+    </message>
 </context>
 <context>
     <name>Versions</name>

@@ -538,6 +538,14 @@
         <source>You passed.</source>
         <translation>Has pasado.</translation>
     </message>
+    <message>
+        <source>You score %1.</source>
+        <translation>Te anotas %1.</translation>
+    </message>
+    <message>
+        <source>Computer scores %1.</source>
+        <translation>El ordenador se anota %1.</translation>
+    </message>
 </context>
 <context>
     <name>Versions</name>

@@ -538,6 +538,14 @@
         <source>You passed.</source>
         <translation>Vous avez passé votre tour.</translation>
     </message>
+    <message>
+        <source>You score %1.</source>
+        <translation>Vous marquez %1.</translation>
+    </message>
+    <message>
+        <source>Computer scores %1.</source>
+        <translation>L&apos;ordinateur marque %1.</translation>
+    </message>
 </context>
 <context>
     <name>Versions</name>

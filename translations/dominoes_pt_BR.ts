@@ -538,6 +538,14 @@
         <source>You passed.</source>
         <translation>Você passou.</translation>
     </message>
+    <message>
+        <source>You score %1.</source>
+        <translation>Você marca %1 pontos.</translation>
+    </message>
+    <message>
+        <source>Computer scores %1.</source>
+        <translation>O computador marca %1 pontos.</translation>
+    </message>
 </context>
 <context>
     <name>Versions</name>

@@ -1,6 +1,7 @@
 #include "StatusNarrator.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 #include "EngineText.h"
 #include "TableState.h"
@@ -24,6 +25,9 @@ void StatusNarrator::BeginClick(const TableState* before) {
     if (before != nullptr && before->Picking) handBefore_ = before->Player.Hand;
     computerDraws_ = 0;
     computerPassed_ = false;
+    computerDrewLast_ = false;
+    computerPassBox_ = false;
+    computerDrawsTold_ = 0;
     playerDrew_ = false;
     playerPassed_ = false;
     redoing_ = false;
@@ -32,6 +36,7 @@ void StatusNarrator::BeginClick(const TableState* before) {
     if (before != nullptr && !before->Picking) boneYardBefore_ = before->BoneYardCount();
     matchEnd_.reset();
     blockedBox_ = false;
+    winnerBox_ = false;
     gameEnd_.reset();
     newDeal_ = false;
     restored_ = false;
@@ -57,11 +62,18 @@ void StatusNarrator::OnMessage(const Message& message) {
         case TextId::TitleBlockedMatchOver:
             blockedBox_ = true;
             break;
+        case TextId::TitleMatchOver:
+            winnerBox_ = message.text.id == TextId::PlayerWins || message.text.id == TextId::ComputerWins;
+            break;
+        case TextId::TitleCannotPlay:
+            if (message.text.id == TextId::ComputerMustPass) computerPassBox_ = true;
+            break;
         case TextId::TitleDrawPileEmpty:
-            // The box tells that the bone yard is empty; the player's draw that emptied it
-            // comes before the box.
+            // The box tells that the bone yard is empty; the draw that emptied it comes before
+            // the box.
             emptyBox_ = true;
             if (message.text.id == TextId::AllDrawn) playerDrew_ = true;
+            if (message.text.id == TextId::ComputerDrewLast) computerDrewLast_ = true;
             break;
         default:
             break;
@@ -100,33 +112,39 @@ void StatusNarrator::OnNewDeal(DealReason /*reason*/) { newDeal_ = true; }
 
 void StatusNarrator::OnRestored() { restored_ = true; }
 
-QString StatusNarrator::ComputerSentence() const {
+int StatusNarrator::ComputerDraws(const TableState& state) const {
+    if (computerDraws_ > 0 || !computerDrewLast_ || !boneYardBefore_) return computerDraws_;
+    // The player never draws in a click that gives the computer its turn.
+    return std::max(0, *boneYardBefore_ - state.BoneYardCount());
+}
+
+QString StatusNarrator::ComputerSentence(int draws, bool passed) const {
     const QString tile = computerLaid_ ? TileWords(computerLaid_->tile) : QString();
     const int points = computerLaid_ ? computerLaid_->points : 0;
-    if (computerDraws_ == 1) {
+    if (draws == 1) {
         if (computerLaid_ && points > 0) {
             return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer drew a domino, laid %1 and scores %2.")).arg(tile).arg(points);
         }
         if (computerLaid_) return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer drew a domino and laid %1.")).arg(tile);
-        if (computerPassed_) return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer drew a domino and passed."));
+        if (passed) return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer drew a domino and passed."));
         return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer drew a domino."));
     }
-    if (computerDraws_ > 1) {
+    if (draws > 1) {
         if (computerLaid_ && points > 0) {
             return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer drew %1 dominoes, laid %2 and scores %3."))
-                .arg(computerDraws_)
+                .arg(draws)
                 .arg(tile)
                 .arg(points);
         }
         if (computerLaid_) {
-            return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer drew %1 dominoes and laid %2.")).arg(computerDraws_).arg(tile);
+            return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer drew %1 dominoes and laid %2.")).arg(draws).arg(tile);
         }
-        if (computerPassed_) return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer drew %1 dominoes and passed.")).arg(computerDraws_);
-        return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer drew %1 dominoes.")).arg(computerDraws_);
+        if (passed) return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer drew %1 dominoes and passed.")).arg(draws);
+        return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer drew %1 dominoes.")).arg(draws);
     }
     if (computerLaid_ && points > 0) return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer laid %1 and scores %2.")).arg(tile).arg(points);
     if (computerLaid_) return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer laid %1.")).arg(tile);
-    if (computerPassed_) return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer passed."));
+    if (passed) return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer passed."));
     return QString();
 }
 
@@ -174,6 +192,14 @@ QString StatusNarrator::MatchSentence() const {
     return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "The match is blocked and nobody scores."));
 }
 
+QString StatusNarrator::ScoreSentence() const {
+    if (!matchEnd_ || !matchEnd_->winner) return MatchSentence();
+    if (matchEnd_->winner == Seat::Player) {
+        return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You score %1.")).arg(matchEnd_->playerScore);
+    }
+    return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer scores %1.")).arg(matchEnd_->computerScore);
+}
+
 QString StatusNarrator::HeldSentences(const TableState& state) {
     QStringList sentences;
     for (const Seat seat : {Seat::Computer, Seat::Player}) {
@@ -216,38 +242,53 @@ QString StatusNarrator::BoneYardSentence(const TableState& state) const {
     return Tr(QT_TRANSLATE_N_NOOP("StatusNarrator", "%n dominoes left in the bone yard."), count);
 }
 
-QStringList StatusNarrator::Sentences(const TableState& state, bool clickOver) const {
-    QStringList parts;
-    if (!refusal_.isEmpty()) parts << refusal_;
-    if (restored_) parts << Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Move taken back."));
-    if (redoing_) parts << Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Move made again."));
-    if (const QString mine = PlayerSentence(state); !mine.isEmpty()) parts << mine;
+QList<StatusNarrator::Sentence> StatusNarrator::Sentences(const TableState& state, bool clickOver) const {
+    QList<Sentence> parts;
+    const auto add = [&parts](const QString& shown, const QString& spoken) {
+        if (!shown.isEmpty()) parts << Sentence{shown, spoken};
+    };
+    const auto same = [&add](const QString& sentence) { add(sentence, sentence); };
+    if (!refusal_.isEmpty()) same(refusal_);
+    if (restored_) same(Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Move taken back.")));
+    if (redoing_) same(Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Move made again.")));
+    same(PlayerSentence(state));
     if (playerDrew_ && state.DrawnTile && state.DrawnTile->form == DrawNote::Form::Drawn) {
-        parts << Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You drew %1.")).arg(TileWords(state.DrawnTile->tile));
+        same(Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You drew %1.")).arg(TileWords(state.DrawnTile->tile)));
     }
-    if (playerPassed_) parts << Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You passed."));
+    if (playerPassed_) same(Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You passed.")));
+    // The reader is told the draws it has not heard yet, and the pass unless a box tells it.
+    const int draws = ComputerDraws(state);
+    add(ComputerSentence(draws, computerPassed_),
+        ComputerSentence(draws - computerDrawsTold_, computerPassed_ && !computerPassBox_));
+    same(BoneYardSentence(state));
+    // A box that names the winner of the match tells the end: the reader hears the score.
+    add(MatchSentence(), winnerBox_ ? ScoreSentence() : MatchSentence());
     // While the table of a match's end is shown (its boxes are up), what each side held.
-    const QString held = (matchEnd_ || blockedBox_) && !newDeal_ ? HeldSentences(state) : QString();
-    for (const QString& sentence :
-         {ComputerSentence(), BoneYardSentence(state), MatchSentence(), held, GameSentence()}) {
-        if (!sentence.isEmpty()) parts << sentence;
-    }
+    if ((matchEnd_ || blockedBox_) && !newDeal_) same(HeldSentences(state));
+    same(GameSentence());
     // Between the end of a match and the next deal (its boxes are up) there is nothing to do.
-    if (clickOver && !((matchEnd_ || gameEnd_ || blockedBox_) && !newDeal_)) parts << YourTurn(state);
+    if (clickOver && !((matchEnd_ || gameEnd_ || blockedBox_) && !newDeal_)) same(YourTurn(state));
     return parts;
 }
 
 QString StatusNarrator::Line(const TableState& state) const {
-    return Sentences(state, true).join(QLatin1Char(' '));
+    QStringList shown;
+    for (const Sentence& sentence : Sentences(state, true)) shown << sentence.shown;
+    return shown.join(QLatin1Char(' '));
 }
 
 QString StatusNarrator::Untold(const TableState& state, bool clickOver) {
     QStringList fresh;
-    for (const QString& sentence : Sentences(state, clickOver)) {
-        if (told_.contains(sentence)) continue;
-        told_ << sentence;
-        fresh << sentence;
+    for (const Sentence& sentence : Sentences(state, clickOver)) {
+        if (told_.contains(sentence.shown)) continue;
+        const bool heard = sentence.spoken.isEmpty() || told_.contains(sentence.spoken);
+        told_ << sentence.shown;
+        if (heard) continue;
+        if (sentence.spoken != sentence.shown) told_ << sentence.spoken;
+        fresh << sentence.spoken;
     }
+    // The computer's sentence, whole or in part, has been told with the draws it counts.
+    computerDrawsTold_ = ComputerDraws(state);
     return fresh.join(QLatin1Char(' '));
 }
 

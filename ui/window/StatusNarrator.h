@@ -15,9 +15,12 @@ namespace dominoes {
 // and by how much. It hears the game's events during a click and puts them into words as far
 // as they have come: before each message box of the click, and once the click is over. It
 // never replaces a message box, but a refusal told in one ("Try another location!") leads the
-// line. A screen reader hears each sentence of a click once, in order: Untold() gives the
+// line. A screen reader hears each event of a click once, in order: Untold() gives the
 // sentences not yet told in the click (a box's own text is read with the box, so it is not told
-// again), and what the player can do now only once the click is over.
+// again), and what the player can do now only once the click is over. Where a box tells part of
+// a sentence of the line, the reader is told only the rest: the computer's draws before the box
+// that says it drew the last tile, not the pass that "Computer Must Pass!" tells, and only the
+// score of a match whose winner a box names. The line itself always says it all.
 class StatusNarrator : public GameListener {
 public:
     // A click starts: what the last one told is forgotten. `before` is the table the click
@@ -52,10 +55,21 @@ public:
     void OnRestored() override;
 
 private:
+    // A sentence of the line, and what of it a reader is told (empty: a box tells it all).
+    struct Sentence {
+        QString shown;
+        QString spoken;
+    };
     // The sentences of the line, in order.
-    QStringList Sentences(const TableState& state, bool clickOver) const;
+    QList<Sentence> Sentences(const TableState& state, bool clickOver) const;
     QString BoneYardSentence(const TableState& state) const;
-    QString ComputerSentence() const;
+    // The computer's draws in the click so far: those before the box that says it drew the last
+    // tile are known by the bone yard's count before the event that tells them comes.
+    int ComputerDraws(const TableState& state) const;
+    // What the computer did: `draws` tiles drawn, then the tile it laid, or the pass if `passed`.
+    QString ComputerSentence(int draws, bool passed) const;
+    // The score of the match's winner alone, for the reader once a box has named the winner.
+    QString ScoreSentence() const;
     QString PlayerSentence(const TableState& state) const;
     QString MatchSentence() const;
     QString GameSentence() const;
@@ -69,6 +83,10 @@ private:
     std::optional<HandTiles> handBefore_;
     int computerDraws_ = 0;
     bool computerPassed_ = false;
+    bool computerDrewLast_ = false;  // a box told that the computer drew the last tile
+    bool computerPassBox_ = false;   // a box told that the computer passes
+    // How many of the computer's draws the reader was told in this click.
+    int computerDrawsTold_ = 0;
     bool playerDrew_ = false;
     bool playerPassed_ = false;
     bool redoing_ = false;
@@ -77,6 +95,7 @@ private:
     bool emptyBox_ = false;  // a box told that the bone yard is empty
     std::optional<MatchEnded> matchEnd_;
     bool blockedBox_ = false;  // a blocked match is told before it is scored
+    bool winnerBox_ = false;   // a box named the winner of the match
     std::optional<GameEnded> gameEnd_;
     bool newDeal_ = false;
     bool restored_ = false;

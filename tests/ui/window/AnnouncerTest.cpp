@@ -54,12 +54,15 @@ class Hearing : public QObject {
 public:
     explicit Hearing(TableDriver& d) {
         qApp->installEventFilter(this);
-        d.WhileBoxUp([this](const ShownMessage& box) {
+        d.WhileBoxUp([this, &d](const ShownMessage& box) {
             heard << QStringLiteral("alert %1. %2").arg(box.title, box.text.trimmed());
+            lineAtBox = d.Table()->StatusLabel()->text();
         });
     }
     ~Hearing() override { qApp->removeEventFilter(this); }
     QStringList heard;
+    // What a seeing player reads on the status line while the last box is up.
+    QString lineAtBox;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -97,6 +100,20 @@ void DrawUntilLeft(TableDriver& d, int left) {
     for (int guard = 0; guard < 28 && d.State().BoneYardCount() > left; ++guard) d.Click(Control::picDrawPile);
 }
 
+// Two tiles left in the bone yard and two plays made: the computer, stuck, draws them both.
+void ComputerToDrawTheLastTwo(TableDriver& d) {
+    Ready(d);
+    DrawUntilLeft(d, 2);
+    d.MakeMove();
+    d.MakeMove();
+}
+
+// Plays on until `seat` holds one tile.
+void UntilOneHeldBy(TableDriver& d, Seat seat) {
+    Ready(d);
+    for (int guard = 0; guard < 40 && !d.Picking() && d.State().TilesHeld(seat) > 1; ++guard) d.MakeMove();
+}
+
 struct HeardCase {
     const char* name;
     // Brings the table to the click, then makes it.
@@ -104,7 +121,16 @@ struct HeardCase {
     std::function<void(TableDriver&)> click;
     // What is heard of the click, one pattern for each utterance in order.
     std::vector<const char*> heard;
+    std::uint32_t seed = 7;
+    // The status line a seeing player reads while the click's last box is up, and after the
+    // click: a reader is told less only where a box tells the rest.
+    const char* lineAtBox = nullptr;
+    const char* lineAfter = nullptr;
 };
+
+bool Matches(const char* pattern, const QString& text) {
+    return QRegularExpression(QStringLiteral("^%1$").arg(QString::fromUtf8(pattern))).match(text).hasMatch();
+}
 
 void PrintTo(const HeardCase& c, std::ostream* os) { *os << c.name; }
 
@@ -112,19 +138,25 @@ class ClickHeardTest : public ::testing::TestWithParam<HeardCase> {};
 
 TEST_P(ClickHeardTest, EachEventOfTheClickIsHeardOnceInOrder) {
     const HeardCase& c = GetParam();
-    TableDriver d(7);
+    TableDriver d(c.seed);
     c.before(d);
     Hearing hearing(d);
     c.click(d);
     const QStringList& heard = hearing.heard;
     ASSERT_EQ(heard.size(), static_cast<qsizetype>(c.heard.size())) << Listed(heard);
     for (std::size_t i = 0; i < c.heard.size(); ++i) {
-        const QRegularExpression pattern(QStringLiteral("^%1$").arg(QString::fromUtf8(c.heard[i])));
-        EXPECT_TRUE(pattern.match(heard[static_cast<qsizetype>(i)]).hasMatch())
+        EXPECT_TRUE(Matches(c.heard[i], heard[static_cast<qsizetype>(i)]))
             << "utterance " << i << " is not /" << c.heard[i] << "/:" << Listed(heard);
     }
     ExpectNoSentenceTwice(heard);
-    EXPECT_EQ(d.Table()->StatusLabel()->text().isEmpty(), false);
+    const QString line = d.Table()->StatusLabel()->text();
+    EXPECT_EQ(line.isEmpty(), false);
+    if (c.lineAtBox != nullptr) {
+        EXPECT_TRUE(Matches(c.lineAtBox, hearing.lineAtBox)) << hearing.lineAtBox.toStdString();
+    }
+    if (c.lineAfter != nullptr) {
+        EXPECT_TRUE(Matches(c.lineAfter, line)) << line.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -160,7 +192,44 @@ INSTANTIATE_TEST_SUITE_P(
                       d.Choose(Menu::mnuUndo);
                   },
                   [](TableDriver& d) { d.Table()->RedoAction()->trigger(); },
-                  {R"(notification Move made again\. You laid \d-\d at column \d+, row \d+\. Computer [^.]*\.( [^.]*\.)* Your turn\.)"}}),
+                  {R"(notification Move made again\. You laid \d-\d at column \d+, row \d+\. Computer [^.]*\.( [^.]*\.)* Your turn\.)"}},
+        // The draws are told before the box that says the last is drawn, the pass by its box.
+        HeardCase{"ComputerDrawsTheLastAndPasses", ComputerToDrawTheLastTwo,
+                  [](TableDriver& d) { ASSERT_TRUE(d.PlayAnyTile()); },
+                  {R"(notification Choose a domino of your hand for this end\.)",
+                   R"(notification You laid \d-\d at column \d+, row \d+\. Computer drew 2 dominoes\.)",
+                   R"(alert Draw Pile Is Empty\. Computer Drew Last Domino!)",
+                   R"(alert Can't Play\. Computer Must Pass!)",
+                   R"(notification Your turn\.)"},
+                  6,
+                  R"(You laid \d-\d at column \d+, row \d+\. Computer drew 2 dominoes and passed\.( Your turn\.)?)",
+                  R"(You laid \d-\d at column \d+, row \d+\. Computer drew 2 dominoes and passed\. Your turn\.)"},
+        HeardCase{"ComputerDrawsTheLastAndLays", ComputerToDrawTheLastTwo,
+                  [](TableDriver& d) { ASSERT_TRUE(d.PlayAnyTile()); },
+                  {R"(notification Choose a domino of your hand for this end\.)",
+                   R"(notification You laid \d-\d at column \d+, row \d+\. Computer drew 2 dominoes\.)",
+                   R"(alert Draw Pile Is Empty\. Computer Drew Last Domino!)",
+                   R"(notification Computer laid \d-\d\. Your turn\.)"},
+                  4,
+                  R"(You laid \d-\d at column \d+, row \d+\. Computer drew 2 dominoes\.( Your turn\.)?)",
+                  R"(You laid \d-\d at column \d+, row \d+\. Computer drew 2 dominoes and laid \d-\d\. Your turn\.)"},
+        // The box names the winner: the reader hears the score with it, the line says both.
+        HeardCase{"PlayerWinsTheMatch", [](TableDriver& d) { UntilOneHeldBy(d, Seat::Player); },
+                  [](TableDriver& d) { ASSERT_TRUE(d.PlayAnyTile()); },
+                  {R"(notification Choose a domino of your hand for this end\.)",
+                   R"(notification You laid \d-\d at column \d+, row \d+\. You score \d+\. Computer held [^.]* \(\d+ pips?\)\.)",
+                   R"(alert Match Is Over\. You Win!)",
+                   R"(notification Pick your dominoes face down\.)"},
+                  7,
+                  R"(You laid \d-\d at column \d+, row \d+\. You won the match and score \d+\. Computer held .*)"},
+        HeardCase{"ComputerWinsTheMatch", [](TableDriver& d) { UntilOneHeldBy(d, Seat::Computer); },
+                  [](TableDriver& d) { d.MakeMove(); },
+                  {R"(notification (Choose a domino of your hand for this end|You drew \d-\d)\.)",
+                   R"(notification .*Computer (drew [^.]*)?laid \d-\d\. Computer scores \d+\. You held [^.]* \(\d+ pips?\)\.)",
+                   R"(alert Match Is Over\. Computer Wins!)",
+                   R"(notification Pick your dominoes face down\.)"},
+                  1,
+                  R"(.*Computer (drew [^.]*)?laid \d-\d\. Computer won the match and scores \d+\. You held .*)"}),
     [](const ::testing::TestParamInfo<HeardCase>& param) { return std::string(param.param.name); });
 
 // Whole matches to the end of a game: every click is heard with no sentence twice, a match's end
@@ -181,7 +250,7 @@ TEST(ClickHeardTest, MatchAndGameEndsAreHeardOnceBeforeTheNextDeal) {
         ExpectNoSentenceTwice(hearing.heard);
         if (::testing::Test::HasFailure()) return;
         const QString all = hearing.heard.join(QLatin1Char('\n'));
-        const bool matchEnd = all.contains(QStringLiteral(" the match and score")) ||
+        const bool matchEnd = all.contains(QStringLiteral("alert Match Is Over.")) ||
                               all.contains(QStringLiteral("The match is blocked"));
         if (!matchEnd) continue;
         ++matchEnds;
@@ -190,7 +259,8 @@ TEST(ClickHeardTest, MatchAndGameEndsAreHeardOnceBeforeTheNextDeal) {
         qsizetype box = 0;
         while (box < hearing.heard.size() && !hearing.heard[box].startsWith(QStringLiteral("alert "))) ++box;
         ASSERT_TRUE(box >= 1 && box < hearing.heard.size()) << Listed(hearing.heard);
-        EXPECT_TRUE(hearing.heard[box - 1].contains(QStringLiteral(" match"))) << Listed(hearing.heard);
+        static const QRegularExpression told(QStringLiteral("(You score|Computer scores|held|The match is blocked) "));
+        EXPECT_TRUE(hearing.heard[box - 1].contains(told)) << Listed(hearing.heard);
         EXPECT_EQ(hearing.heard.back(), QStringLiteral("notification Pick your dominoes face down."))
             << Listed(hearing.heard);
         if (gameEnded) {

@@ -8,8 +8,11 @@ draws from the bone yard, and after each key checks what Orca spoke: the hint's 
 as it came, and the tile drawn once. Then it starts the program again, which takes up the game it
 kept, and plays in the field: entering it tells the cursor's cell and the last tile laid, each
 arrow key speaks the one cell moved to and nothing more, Home goes to the last tile laid, a
-play made by keys is told once with the computer's answer, and so are Undo and Redo. Everything Orca said is kept as a
-transcript.
+play made by keys is told once with the computer's answer, and so are Undo and Redo. Then it
+plays the match to its end by keys as a blind player may, asking for a hint at each turn and
+doing what it says (the hinted tile, a draw or a pass) and answering each box, and checks after
+every key that no sentence is spoken twice: each play, the computer's answers, each draw, and
+the match's end, its score once and its box once. Everything Orca said is kept as a transcript.
 
 Usage: orca_check.py PROGRAM TRANSCRIPT [SEED]
 Exit status: 0 passed, 1 failed, 77 skipped (no Orca, X server, D-Bus or xdotool here).
@@ -233,8 +236,88 @@ def play_taken_up(session, orca, program):
         check(len(told) == 1 and re.search(r"Move made again\. You laid \d-\d at column %d, row %d\." % target,
                                            told[0]),
               "the redo is spoken once, with the play made again: %r" % said)
+        to_the_end(session, orca)
     finally:
         _end(game)
+
+
+BOX_TEXT = re.compile(r"^alert ")
+SENTENCE_END = re.compile(r"(?<=[.!?])\s+")
+
+
+def told(said):
+    """What was told of the game among what Orca said: the announcements, and each box's title
+    with the text read after it; not the names of the controls the focus goes to."""
+    heard = []
+    for i, s in enumerate(said):
+        if s.startswith("notification ") and not CELL.match(s):
+            heard.append(s[len("notification "):])
+        elif BOX_TEXT.match(s):
+            heard.append(s[len("alert "):])
+            if i + 1 < len(said) and not said[i + 1].endswith("push button."):
+                heard.append(said[i + 1].strip())
+    return heard
+
+
+def once_each(said, what):
+    """No sentence is spoken twice for one key."""
+    sentences = [x for t in told(said) for x in SENTENCE_END.split(t.strip()) if x]
+    twice = sorted({x for x in sentences if sentences.count(x) > 1})
+    check(not twice, "%s: every sentence once, %r twice in %r" % (what, twice, told(said)))
+
+
+def answer_boxes(session, orca, said):
+    """Answers each box as it comes (Return on its button), and gives all that was spoken until
+    the table speaks again."""
+    answered = 0
+    while answered < len([s for s in said if BOX_TEXT.match(s)]):
+        if not any(s.endswith("push button.") for s in said[[i for i, s in enumerate(said) if BOX_TEXT.match(s)][answered]:]):
+            said += orca.wait("the box's button", lambda s: s.endswith("push button."), settle=0.3)
+        keys(session, "Return")
+        answered += 1
+        said += orca.wait("what follows the box",
+                          lambda s: s.startswith(("notification", "alert")) or "push button" in s, settle=0.8)
+    return said
+
+
+def to_the_end(session, orca):
+    """The match played on by keys to its end: at each turn the hint, then what it says."""
+    for turn in range(12):
+        keys(session, "h")
+        said = orca.wait("the hint", lambda s: s.startswith("notification Hint: "), settle=0.6)
+        hints = [s for s in said if s.startswith("notification Hint: ")]
+        check(len(hints) == 1, "turn %d: the hint is spoken once: %r" % (turn, said))
+        if "draw from the bone yard" in hints[0]:
+            key, event = "d", "notification You drew "
+        elif hints[0].endswith("pass."):
+            key, event = "p", "notification You passed."
+        else:
+            key, event = "Return", "notification You laid "  # the hinted tile has the focus
+        keys(session, key)
+        said = orca.wait("the move after " + key, lambda s: s.startswith(event))
+        said = answer_boxes(session, orca, said)
+        once_each(said, "turn %d, %s" % (turn, key))
+        moves = [s for s in said if s.startswith(event)]
+        check(len(moves) == 1, "turn %d: the move is spoken once: %r" % (turn, told(said)))
+        heard = " ".join(told(said))
+        if key != "d" and "Match Is Over" not in heard:
+            check("Computer" in heard, "turn %d: the computer's answer is told: %r" % (turn, told(said)))
+        if "Match Is Over" not in heard:
+            continue
+        # The end: the box names the winner, the line before it adds the score, each once.
+        boxes = [s for s in said if s.startswith("alert Match Is Over")]
+        winner = [s for s in said if s.strip() in ("You Win!", "Computer Wins!")]
+        scores = [t for t in told(said) if re.search(r"(You score|Computer scores) \d+\.", t)]
+        check(len(boxes) == 1 and len(winner) == 1, "the match's box is read once: %r" % said)
+        check(len(scores) == 1 and "won the match" not in heard,
+              "the score is told once, and the winner by the box alone: %r" % told(said))
+        check(said.index(boxes[0]) > said.index(
+            [s for s in said if s.startswith("notification") and scores[0] in s][0]),
+              "the score before the box: %r" % told(said))
+        check(any(s.startswith("Face-down domino") for s in said[said.index(boxes[0]):]),
+              "then the next deal, its first face-down tile: %r" % said)
+        return
+    raise Failure("the match did not end in 12 turns")
 
 
 def main():
