@@ -21,7 +21,6 @@ public:
         const TileSet bit = tiles::Bit(tile);
         for (PlayClue& clue : clues_) {
             if (clue.drawsSince == 0 && (clue.fitted & bit) != 0) clue.heldThen |= bit;
-            clue.laidLater |= bit;
         }
         clues_.push_back(ClueOf(before, tile));
     }
@@ -48,7 +47,6 @@ public:
             for (TileSet rest = tiles::kWithPip[static_cast<std::size_t>(pip)]; rest != 0; rest &= rest - 1) {
                 const int t = std::countr_zero(rest);
                 clue.fitted |= tiles::Bit(t);
-                clue.opens[static_cast<std::size_t>(t)] |= static_cast<std::uint8_t>(1u << tiles::OtherPip(t, pip));
                 if constexpr (Layout::kCountsFives) {
                     auto& best = clue.points[static_cast<std::size_t>(t)];
                     best = static_cast<std::uint8_t>(std::max<int>(best, before.PointsIf(t, end)));

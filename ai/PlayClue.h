@@ -20,12 +20,7 @@ struct PlayClue {
     // fitted then, with no draw between.
     TileSet heldThen = 0;
     std::uint8_t drawsSince = 0;
-    // Every tile the side laid after this play, whatever it fitted.
-    TileSet laidLater = 0;
     std::array<std::uint8_t, 28> points{};  // fives points of each fitting tile (Big Six)
-    // For each fitting tile, the pips it would have left open (bit p for pip p), one for each
-    // end that took it.
-    std::array<std::uint8_t, 28> opens{};
     bool operator==(const PlayClue&) const = default;
 };
 

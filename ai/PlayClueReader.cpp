@@ -22,7 +22,6 @@ void ReadFits(const LaidBoard& board, PlayClue& clue) {
     layout.Read(board);
     const PlayClue read = ClueLog::ClueOf(layout, clue.tile);
     clue.fitted = read.fitted & ~board.Laid();
-    clue.opens = read.opens;
     for (int tile = 0; tile < tiles::kCount; ++tile) {
         const bool counts = tile == clue.tile || (clue.fitted & tiles::Bit(tile)) != 0;
         clue.points[static_cast<std::size_t>(tile)] = counts ? read.points[static_cast<std::size_t>(tile)] : 0;
@@ -70,11 +69,9 @@ std::vector<PlayClue> PlayClueReader::Read(const SeatView& view) {
             if (later.kind == Kind::Drew) {
                 drawn = true;
                 if (clue.drawsSince < 255) ++clue.drawsSince;
-            } else if (later.kind == Kind::Laid) {
+            } else if (later.kind == Kind::Laid && !drawn) {
                 const int laid = TileAt(view.ledger, later.cell);
-                if (laid < 0) continue;
-                clue.laidLater |= tiles::Bit(laid);
-                if (!drawn && (clue.fitted & tiles::Bit(laid)) != 0) clue.heldThen |= tiles::Bit(laid);
+                if (laid >= 0 && (clue.fitted & tiles::Bit(laid)) != 0) clue.heldThen |= tiles::Bit(laid);
             }
         }
         clues.push_back(clue);

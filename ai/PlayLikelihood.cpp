@@ -18,14 +18,10 @@ PlayLikelihood::PlayLikelihood(std::span<const PlayClue> clues, int handTiles, M
         Step& step = steps_[static_cast<std::size_t>(stepCount_)];
         auto& worths = worths_[static_cast<std::size_t>(stepCount_)];
         step.fitted = clue.fitted & ~clue.heldThen;
-        for (TileSet rest = clue.fitted; rest != 0; rest &= rest - 1) {
+        for (TileSet rest = step.fitted; rest != 0; rest &= rest - 1) {
             const int t = std::countr_zero(rest);
             worths[static_cast<std::size_t>(t)] = Worth(clue, t);
         }
-        step.tile = clue.tile;
-        step.certain = clue.heldThen & clue.fitted;
-        step.laidLater = clue.laidLater;
-        step.opens = clue.opens;
         step.known = Worth(clue, clue.tile);
         step.laidLog = std::log(step.known);
         for (TileSet rest = clue.heldThen & clue.fitted; rest != 0; rest &= rest - 1) {
@@ -43,42 +39,8 @@ double PlayLikelihood::Worth(const PlayClue& clue, int tile) const {
                     (tiles::IsDouble(tile) ? model_.isDouble : 0.0));
 }
 
-int PlayLikelihood::Follow(const Step& step, int tile, TileSet held) {
-    const TileSet others = held & ~tiles::Bit(tile);
-    int best = 0;
-    for (unsigned pips = step.opens[static_cast<std::size_t>(tile)]; pips != 0; pips &= pips - 1) {
-        const auto pip = static_cast<std::size_t>(std::countr_zero(pips));
-        best = std::max(best, std::popcount(others & tiles::kWithPip[pip]));
-    }
-    return best;
-}
-
-// A step's log likelihood when the worths hang on the hand held then: the hand now and the
-// tiles laid since.
-double PlayLikelihood::FollowLog(const Step& step, TileSet hand) const {
-    const auto& worths = worths_[static_cast<std::size_t>(&step - steps_.data())];
-    const TileSet held = hand | step.laidLater | tiles::Bit(step.tile);
-    const auto worth = [&](int t, double base) { return base * std::exp(model_.follow * Follow(step, t, held)); };
-    const double laid = worth(step.tile, std::exp(step.laidLog));
-    double known = laid;
-    for (TileSet rest = step.certain; rest != 0; rest &= rest - 1) {
-        const int t = std::countr_zero(rest);
-        known += worth(t, worths[static_cast<std::size_t>(t)]);
-    }
-    double others = 0;
-    for (TileSet rest = hand & step.fitted; rest != 0; rest &= rest - 1) {
-        const int t = std::countr_zero(rest);
-        others += worth(t, worths[static_cast<std::size_t>(t)]);
-    }
-    return std::log(laid) - std::log(known + step.share * others);
-}
-
 double PlayLikelihood::LogWeight(TileSet hand) const {
     double log = 0;
-    if (model_.follow != 0.0) {
-        for (int s = 0; s < stepCount_; ++s) log += FollowLog(steps_[static_cast<std::size_t>(s)], hand);
-        return log;
-    }
     for (int s = 0; s < stepCount_; ++s) {
         const Step& step = steps_[static_cast<std::size_t>(s)];
         const auto& worths = worths_[static_cast<std::size_t>(s)];
@@ -96,9 +58,9 @@ double PlayLikelihood::LogWeight(TileSet hand) const {
 // alone, so the weights are mild, and a side that plays by them more strictly is still read in
 // the right direction.
 std::array<PlayLikelihood::Prior, 3> PlayLikelihood::ModelsOf(Version version) {
-    Model mild{0.0, 0.099, 0.995, 0.373};
-    if (version == Version::BigSix) mild = {0.237, 0.009, 0.575, 0.402};
-    if (version == Version::EndToEnd) mild = {0.0, 0.078, 0.990, 0.647};
+    Model mild{0.0, 0.096, 0.868};
+    if (version == Version::BigSix) mild = {0.235, 0.007, 0.543};
+    if (version == Version::EndToEnd) mild = {0.0, 0.057, 0.926};
     return {{{mild, 0.5}, {{0.0, 1.5, -0.8}, 0.25}, {{8.0, 4.0, 2.0}, 0.25}}};
 }
 

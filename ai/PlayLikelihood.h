@@ -21,9 +21,6 @@ public:
         double points = 0.35;
         double pips = 0.45;
         double isDouble = 0.6;
-        // For each tile of the hand then that the end it would open takes (the most over its
-        // ends): a side that keeps ends it can follow.
-        double follow = 0.0;
     };
 
     // `handTiles`: how many tiles the other side holds now.
@@ -48,17 +45,8 @@ private:
         double known;  // the laid tile's worth and the worths of the tiles held for certain
         double share;  // how much a fitting tile of the hand now counts
         double laidLog;  // the log of the laid tile's worth
-        // For reading how the side keeps ends it can follow: the tile laid, the tiles held for
-        // certain, the tiles laid since, and the pips each fitting tile would have left open.
-        int tile;
-        TileSet certain;
-        TileSet laidLater;
-        std::array<std::uint8_t, 28> opens;
     };
-    double FollowLog(const Step& step, TileSet hand) const;
     double Worth(const PlayClue& clue, int tile) const;
-    // The most tiles of `held` (the tile itself left out) that an end the tile opens takes.
-    static int Follow(const Step& step, int tile, TileSet held);
 
     Model model_;
     std::array<Step, 64> steps_{};

@@ -34,8 +34,6 @@ TEST(ClueLogTest, AClueListsTheOtherFittingTilesAndTheirPoints) {
     // The double five counts ten: a blank beside it keeps ten on the ends, a four makes 14.
     EXPECT_GT(clue.points[static_cast<std::size_t>(tiles::Id(5, 0))], 0);
     EXPECT_EQ(clue.points[static_cast<std::size_t>(tiles::Id(5, 4))], 0);
-    // Laid against the double five, a five-blank leaves the blank open.
-    EXPECT_EQ(clue.opens[static_cast<std::size_t>(tiles::Id(5, 0))], 1u << 0);
 }
 
 // What later plays and draws say of the hand held at a play.
@@ -50,7 +48,6 @@ TEST(ClueLogTest, LaterPlaysShowWhatWasHeldUntilTheSideDraws) {
     const ai::PlayClue& first = log.Clues()[0];
     EXPECT_EQ(first.heldThen, tiles::Bit(tiles::Id(5, 3)));
     EXPECT_EQ(first.drawsSince, 1);
-    EXPECT_EQ(first.laidLater, tiles::Bit(tiles::Id(5, 3)) | tiles::Bit(tiles::Id(5, 2))) << "draws or not";
     EXPECT_EQ(log.Clues()[1].heldThen, 0u);
     EXPECT_EQ(log.Clues()[2].drawsSince, 0);
     log.Clear();

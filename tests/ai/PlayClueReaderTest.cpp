@@ -162,8 +162,6 @@ TEST(PlayClueReaderTest, BigSixPlaysGiveTheFivesEachFittingTileWouldHaveScored) 
     EXPECT_EQ(clues[0].fitted, Set({"60.ico", "61.ico", "62.ico", "64.ico", "65.ico"}));
     EXPECT_EQ(clues[0].heldThen, Set({"61.ico"})) << "the 6-2 came after a draw";
     EXPECT_EQ(clues[0].drawsSince, 1);
-    EXPECT_EQ(clues[0].laidLater, Set({"61.ico", "62.ico"})) << "before the draw and after it";
-    EXPECT_EQ(clues[2].laidLater, 0u);
     std::array<std::uint8_t, 28> points{};
     points[static_cast<std::size_t>(T("63.ico").Index())] = static_cast<std::uint8_t>(fifteen);
     EXPECT_EQ(clues[0].points, points) << "only the 6-3 scored";

@@ -70,30 +70,5 @@ TEST(PlayLikelihoodTest, ALikelihoodIsAProbabilityAndNoCluesSayNothing) {
     EXPECT_EQ(ai::PlayLikelihood(bad, 3, kHeavyFirst).LogWeight(tiles::Bit(kHeavy)), 0.0);
 }
 
-// A side that keeps ends it can follow: the one-blank laid where it left a three open is more
-// likely from a hand holding threes to follow with than from one holding none, and a tile laid
-// since counts among the tiles held then.
-TEST(PlayLikelihoodTest, APlayThatLeavesAnEndTheHandFollowsIsLikelierFromSuchAHand) {
-    ai::PlayClue clue = LightOverHeavy();
-    clue.fitted = tiles::Bit(kHeavy);
-    clue.opens[static_cast<std::size_t>(kLight)] = 1u << 3;
-    clue.opens[static_cast<std::size_t>(kHeavy)] = 1u << 6;
-    const TileSet threes = tiles::Bit(tiles::Id(3, 2)) | tiles::Bit(tiles::Id(3, 1));
-    const TileSet fives = tiles::Bit(tiles::Id(5, 2)) | tiles::Bit(tiles::Id(5, 1));
-    const Model following{0.0, 0.1, 0.9, 0.6};
-    const ai::PlayClue clues[] = {clue};
-    const ai::PlayLikelihood likelihood(clues, 3, following);
-    EXPECT_GT(likelihood.LogWeight(tiles::Bit(kHeavy) | threes), likelihood.LogWeight(tiles::Bit(kHeavy) | fives) + 0.5);
-    // Without the weight the two hands are alike.
-    const ai::PlayLikelihood plain(clues, 3, kMild);
-    EXPECT_NEAR(plain.LogWeight(tiles::Bit(kHeavy) | threes), plain.LogWeight(tiles::Bit(kHeavy) | fives), 1e-12);
-    // The three-two laid since was held then.
-    ai::PlayClue later = clue;
-    later.laidLater = tiles::Bit(tiles::Id(3, 2)) | tiles::Bit(tiles::Id(3, 1));
-    const ai::PlayClue laterClues[] = {later};
-    const ai::PlayLikelihood sinceLaid(laterClues, 3, following);
-    EXPECT_NEAR(sinceLaid.LogWeight(tiles::Bit(kHeavy) | fives), likelihood.LogWeight(tiles::Bit(kHeavy) | threes), 1e-12);
-}
-
 }  // namespace
 }  // namespace dominoes
