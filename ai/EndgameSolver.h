@@ -154,18 +154,14 @@ private:
         Play plays[kMaxPlays];
         int count = 0;
         const bool lastTile = std::popcount(hand) == 1;
-        for (TileSet rest = playable; rest != 0; rest &= rest - 1) {
-            const int tile = std::countr_zero(rest);
-            const int weight = 2 * tiles::PipTotal(tile) + (tiles::IsDouble(tile) ? 1 : 0);
-            for (int end = 0; end < n.layout.EndCount() && count < kMaxPlays; ++end) {
-                if (!PlayoutPolicy::Takes(n.layout, end, tile)) continue;
-                int order = weight;
-                if constexpr (Layout::kCountsFives) order += 64 * n.layout.PointsIf(tile, end);
-                if (lastTile) order += 1 << 20;
-                if (tile == hintTile && end == hintEnd) order += 1 << 24;
-                plays[count++] = {tile, end, order};
-            }
-        }
+        PlayoutPolicy::ForEachPlay(n.layout, playable, [&](int tile, int end) {
+            if (count == kMaxPlays) return;
+            int order = 2 * tiles::PipTotal(tile) + (tiles::IsDouble(tile) ? 1 : 0);
+            if constexpr (Layout::kCountsFives) order += 64 * n.layout.PointsIf(tile, end);
+            if (lastTile) order += 1 << 20;
+            if (tile == hintTile && end == hintEnd) order += 1 << 24;
+            plays[count++] = {tile, end, order};
+        });
         std::stable_sort(plays, plays + count, [](const Play& a, const Play& b) { return a.order > b.order; });
 
         const bool maximise = seat == me_;

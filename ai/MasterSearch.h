@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "DealSampler.h"
@@ -91,6 +92,13 @@ public:
         return Best(Weigh(in, settings));
     }
 
+    // The same on deals taken from `deals()` (see WeighOn).
+    template <class Deals>
+    static std::size_t ChooseOn(const SearchInput<Layout>& in, const SearchSettings& settings, Deals&& deals) {
+        if (in.candidates.size() <= 1) return 0;
+        return Best(WeighOn(in, settings, std::forward<Deals>(deals)));
+    }
+
     // The chance to win the game after each candidate, in the candidates' order, each from 0
     // to 1: the mean of its playouts' worths for the game.
     static std::vector<double> Weigh(const SearchInput<Layout>& in, const SearchSettings& settings) {
@@ -115,6 +123,7 @@ public:
         std::vector<double> weights(pool.size());
         const auto priors = PlayLikelihood::ModelsOf(in.version);
         std::vector<PlayLikelihood> models;
+        models.reserve(priors.size());
         for (const PlayLikelihood::Prior& prior : priors) models.emplace_back(in.clues, in.otherTiles, prior.model);
         // Each model's log likelihood of every deal, then the mixture's: a model is weighed by
         // how well it explains the plays over the whole pool, not deal by deal alone.
@@ -127,16 +136,14 @@ public:
                 peak[k] = std::max(peak[k], logs[i][k]);
             }
         }
+        // The mixture's likelihood of each deal, all scaled alike (by the best model's best deal).
         const double top = std::max({peak[0], peak[1], peak[2]});
-        double most = -1e300;
+        double total = 0;
         for (std::size_t i = 0; i < pool.size(); ++i) {
             double mixture = 0;
             for (std::size_t k = 0; k < models.size(); ++k) mixture += priors[k].share * std::exp(logs[i][k] - top);
-            weights[i] = std::log(std::max(mixture, 1e-300));
-            most = std::max(most, weights[i]);
+            total += (weights[i] = mixture);
         }
-        double total = 0;
-        for (double& w : weights) total += (w = std::exp(w - most));
         std::vector<DealSampler::Deal> deals;
         deals.reserve(static_cast<std::size_t>(samples));
         SimRandom random(Mix(in.seed, 3));

@@ -1,12 +1,8 @@
 #include "PlayClueReader.h"
 
-#include <algorithm>
-#include <span>
-
 #include "ClueLog.h"
 #include "LaidBoard.h"
 #include "LayoutOf.h"
-#include "PlayoutPolicy.h"
 #include "Tiles.h"
 
 namespace dominoes::ai {
@@ -15,66 +11,52 @@ namespace {
 
 using Kind = PublicMove::Kind;
 
-// What fitted on a board: the tiles some end took, not laid yet, and each one's best points.
-template <class Layout>
-void ReadFits(const LaidBoard& board, PlayClue& clue) {
-    Layout layout;
-    layout.Read(board);
-    const PlayClue read = ClueLog::ClueOf(layout, clue.tile);
-    clue.fitted = read.fitted & ~board.Laid();
-    for (int tile = 0; tile < tiles::kCount; ++tile) {
-        const bool counts = tile == clue.tile || (clue.fitted & tiles::Bit(tile)) != 0;
-        clue.points[static_cast<std::size_t>(tile)] = counts ? read.points[static_cast<std::size_t>(tile)] : 0;
-    }
-}
-
-// The ledger's tile in a cell, or -1.
-int TileAt(const Ledger::Entries& ledger, Board::Cell cell) {
-    const int entry = Ledger::EntryAt(ledger, cell);
-    return entry == 0 ? -1 : ledger[static_cast<std::size_t>(entry)]->Of().Index();
+// The ledger entry of a recorded tile's cell, or 0.
+int EntryOf(const Ledger::Entries& ledger, const PublicMove& move) {
+    return move.kind == Kind::Laid ? Ledger::EntryAt(ledger, move.cell) : 0;
 }
 
 }  // namespace
 
 std::vector<PlayClue> PlayClueReader::Read(const SeatView& view) {
-    std::vector<PlayClue> clues;
     const Seat other = Other(view.seat);
-    const std::span<const PublicMove> moves(view.history);
+    // The board as the record began: the ledger less every tile the record lays. Each tile goes
+    // back on as the record lays it, so each play is read on the board just before it.
+    Ledger::Entries then = view.ledger;
+    for (const PublicMove& move : view.history) {
+        if (const int entry = EntryOf(view.ledger, move); entry != 0) then[static_cast<std::size_t>(entry)].reset();
+    }
+    ClueLog log;
+    std::vector<TileSet> onBoard;  // for each clue, the tiles on the board then
     bool opened = view.laidBeforeHistory > 0;
-    for (std::size_t i = 0; i < moves.size(); ++i) {
-        const PublicMove& play = moves[i];
-        if (play.kind != Kind::Laid) continue;
+    for (const PublicMove& move : view.history) {
+        if (move.kind == Kind::Drew && move.seat == other) log.Drew();
+        if (move.kind != Kind::Laid) continue;
         // The match's first tile is the opener's to lay, whatever it holds.
         const bool opening = !opened;
         opened = true;
-        const int tile = TileAt(view.ledger, play.cell);
-        if (opening || play.seat != other || tile < 0) continue;
-
-        PlayClue clue;
-        clue.tile = static_cast<std::int8_t>(tile);
-        // The board then: the ledger less the tiles laid from this play on.
-        Ledger::Entries then = view.ledger;
-        for (std::size_t j = i; j < moves.size(); ++j) {
-            if (moves[j].kind != Kind::Laid) continue;
-            const int entry = Ledger::EntryAt(then, moves[j].cell);
-            if (entry != 0) then[static_cast<std::size_t>(entry)].reset();
+        const int entry = EntryOf(view.ledger, move);
+        if (entry == 0) continue;
+        const auto e = static_cast<std::size_t>(entry);
+        if (!opening && move.seat == other) {
+            const LaidBoard board(then, move.version);
+            WithLayoutOf(move.version, [&]<class Layout>() {
+                Layout layout;
+                layout.Read(board);
+                log.Laid(layout, view.ledger[e]->Of().Index());
+            });
+            onBoard.push_back(board.Laid());
         }
-        const LaidBoard board(then, play.version);
-        WithLayoutOf(play.version, [&]<class Layout>() { ReadFits<Layout>(board, clue); });
-
-        bool drawn = false;
-        for (std::size_t j = i + 1; j < moves.size(); ++j) {
-            const PublicMove& later = moves[j];
-            if (later.seat != other) continue;
-            if (later.kind == Kind::Drew) {
-                drawn = true;
-                if (clue.drawsSince < 255) ++clue.drawsSince;
-            } else if (later.kind == Kind::Laid && !drawn) {
-                const int laid = TileAt(view.ledger, later.cell);
-                if (laid >= 0 && (clue.fitted & tiles::Bit(laid)) != 0) clue.heldThen |= tiles::Bit(laid);
-            }
+        then[e] = view.ledger[e];
+    }
+    // Tiles already on the board fitted nothing: they are left out, and so are their points.
+    std::vector<PlayClue> clues = log.Clues();
+    for (std::size_t i = 0; i < clues.size(); ++i) {
+        PlayClue& clue = clues[i];
+        clue.fitted &= ~onBoard[i];
+        for (int tile = 0; tile < tiles::kCount; ++tile) {
+            if (tile != clue.tile && (clue.fitted & tiles::Bit(tile)) == 0) clue.points[static_cast<std::size_t>(tile)] = 0;
         }
-        clues.push_back(clue);
     }
     return clues;
 }

@@ -54,6 +54,18 @@ public:
                layout.Leads(end);
     }
 
+    // Every play of `playable` on `layout`: visit(tile, end) for each end that takes each tile,
+    // the tiles in the set's order and the ends in the layout's.
+    template <class Layout, class Visit>
+    static void ForEachPlay(const Layout& layout, TileSet playable, Visit&& visit) {
+        for (TileSet rest = playable; rest != 0; rest &= rest - 1) {
+            const int tile = std::countr_zero(rest);
+            for (int end = 0; end < layout.EndCount(); ++end) {
+                if (Takes(layout, end, tile)) visit(tile, end);
+            }
+        }
+    }
+
     template <class Layout>
     static int RandomEnd(const Layout& layout, int tile, SimRandom& random) {
         int ends[LaidBoard::kMaxEnds];

@@ -15,8 +15,9 @@
 //       the former Monte Carlo choice against the exact solver, the solver's positions visited,
 //       and the decision times (processor time of the calling thread) with the solver on.
 //   --play-log FILE appends every choice among two tiles or more (for fitting the model of
-//       plays: version, brain, then the fives points, pips and double of the tile laid and of
-//       each other playable tile).
+//       plays: version, brain, then the fives points, pips, double and follow (the most tiles of
+//       the rest of the hand that an end it opens would take) of the tile laid and of each
+//       other playable tile).
 //
 // BRAIN is master, expert, greedy, previous (the Master before it read plays or solved endgames)
 // or seer (the Master's search on the true deal). --paired 1 plays every seed twice, the brains
@@ -277,11 +278,10 @@ int main(int argc, char** argv) {
     }
     // What was measured: the search of each brain that searches.
     std::printf("selfplay: %d playouts, %d%% random", a.settings.playouts, a.settings.randomPercent);
+    const SimArena settingsOf(a.versions.front(), a.hands.front(), a.settings);
     for (const SimArena::Brain b : {a.computer, a.player}) {
         if (!Searches(b) || (b == a.player && a.player == a.computer)) continue;
-        const dominoes::ai::SearchSettings s =
-            b == SimArena::Brain::Previous ? dominoes::bench::PreviousMaster(a.settings) : a.settings;
-        std::printf("; %s %s", SimArena::Name(b).data(), dominoes::bench::StepsOf(s).c_str());
+        std::printf("; %s %s", SimArena::Name(b).data(), dominoes::bench::StepsOf(settingsOf.SettingsOf(b)).c_str());
     }
     std::printf("%s\n", a.paired ? "; each seed played twice, the seats swapped" : "");
     for (Version v : a.versions) {

@@ -57,8 +57,6 @@ void ArenaTally::Add(const ArenaTally& other) {
     for (std::size_t k = 0; k < pairs_.size(); ++k) pairs_[k] += other.pairs_[k];
 }
 
-std::array<double, 2> ArenaTally::Wilson(double p, double n) { return WilsonInterval(p, n); }
-
 std::array<double, 2> ArenaTally::MeanInterval(double sum, double squares, double n) {
     if (n <= 1) return {0, 1};
     const double mean = sum / n;
@@ -71,7 +69,7 @@ void ArenaTally::Row(std::FILE* out, std::string_view name, const Side& side) co
     const int games = side.games[0] + side.games[1];
     const double points = side.points[0] + side.points[1];
     const double share = games > 0 ? points / games : 0;
-    const auto interval = Wilson(share, games);
+    const auto interval = WilsonInterval(share, games);
     auto shareOf = [&](std::size_t s) {
         return side.games[s] > 0 ? 100 * side.points[s] / side.games[s] : 0.0;
     };

@@ -29,8 +29,6 @@ public:
     // seats, so this interval is the narrower one when the deal weighs heavily).
     void Print(std::FILE* out, std::string_view nameA, std::string_view nameB) const;
 
-    // The Wilson score interval of a share `p` of `n` games, at 95%.
-    static std::array<double, 2> Wilson(double p, double n);
     // The 95% interval of a mean share from the sum and sum of squares of `n` shares (normal).
     static std::array<double, 2> MeanInterval(double sum, double squares, double n);
 

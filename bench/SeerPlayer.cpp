@@ -22,8 +22,7 @@ std::size_t SeerPlayer::Choose(const SeatView& view) {
     const ai::DealSampler::Deal deal = TrueDeal(table_, view.seat);
     return ai::WithLayoutOf(view.version, [&]<class Layout>() {
         const ai::SearchInput<Layout> in = ai::MasterPlayer::Read<Layout>(view);
-        return ai::MasterSearch<Layout>::Best(
-            ai::MasterSearch<Layout>::WeighOn(in, settings_, [&deal] { return deal; }));
+        return ai::MasterSearch<Layout>::ChooseOn(in, settings_, [&deal] { return deal; });
     });
 }
 

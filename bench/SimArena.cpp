@@ -119,11 +119,8 @@ struct ArenaGame {
         const ai::SearchSettings& settings = arena.SettingsOf(brain);
         std::size_t choice = 0;
         if (brain == Brain::Seer) {
-            if (in.candidates.size() > 1) {
-                const ai::DealSampler::Deal deal = TrueDeal(seat, m);
-                choice = ai::MasterSearch<Layout>::Best(
-                    ai::MasterSearch<Layout>::WeighOn(in, settings, [&deal] { return deal; }));
-            }
+            const ai::DealSampler::Deal deal = TrueDeal(seat, m);
+            choice = ai::MasterSearch<Layout>::ChooseOn(in, settings, [&deal] { return deal; });
         } else {
             choice = ai::MasterSearch<Layout>::Choose(in, settings);
         }
@@ -148,16 +145,12 @@ struct ArenaGame {
     ai::SearchInput<Layout> MasterInput(int seat, const SimMatch<Layout>& m, TileSet playable,
                                         std::vector<Move>& moves) {
         ai::SearchInput<Layout> in = Input(seat, m, seat == tiles::kPlayer && m.computerPassed);
-        for (TileSet rest = playable; rest != 0; rest &= rest - 1) {
-            const int t = std::countr_zero(rest);
-            for (int e = 0; e < m.layout.EndCount(); ++e) {
-                if (!ai::PlayoutPolicy::Takes(m.layout, e, t)) continue;
-                ai::Candidate<Layout> c{m.layout, t, 0};
-                c.points = c.after.Play(t, e);
-                in.candidates.push_back(c);
-                moves.push_back({t, e});
-            }
-        }
+        ai::PlayoutPolicy::ForEachPlay(m.layout, playable, [&](int t, int e) {
+            ai::Candidate<Layout> c{m.layout, t, 0};
+            c.points = c.after.Play(t, e);
+            in.candidates.push_back(c);
+            moves.push_back({t, e});
+        });
         return in;
     }
 
@@ -209,20 +202,19 @@ struct ArenaGame {
         Lacks(seat, m, true);
         clues[static_cast<std::size_t>(seat)].Drew();
     }
-    // One line: version, seat's brain, then "points pips double" of the tile laid and of each
-    // other playable tile.
+    // One line: version, seat's brain, then "points pips double follow" of the tile laid and of
+    // each other playable tile (follow: the most tiles of the rest of the hand that an end the
+    // tile opens would take).
     void LogPlay(int seat, const SimMatch<Layout>& m, TileSet playable, int tile) {
         if (std::popcount(playable) < 2) return;
         const ai::PlayClue clue = ai::ClueLog::ClueOf(m.layout, tile);
         const TileSet hand = m.hands[static_cast<std::size_t>(seat)];
         const auto features = [&](int t) {
-            // The most tiles of the rest of the hand that an end this tile opens would take.
             int follow = 0;
-            for (int end = 0; end < m.layout.EndCount(); ++end) {
-                if (!ai::PlayoutPolicy::Takes(m.layout, end, t)) continue;
+            ai::PlayoutPolicy::ForEachPlay(m.layout, tiles::Bit(t), [&](int, int end) {
                 const int opened = tiles::OtherPip(t, m.layout.EndPip(end));
                 follow = std::max(follow, std::popcount(hand & ~tiles::Bit(t) & tiles::kWithPip[static_cast<std::size_t>(opened)]));
-            }
+            });
             std::fprintf(playLog, " %d %d %d %d", clue.points[static_cast<std::size_t>(t)], tiles::PipTotal(t),
                          tiles::IsDouble(t) ? 1 : 0, follow);
         };

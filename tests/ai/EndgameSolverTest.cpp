@@ -39,12 +39,7 @@ TileSet Set(std::initializer_list<std::pair<int, int>> list) {
 template <class Layout>
 std::vector<Move> Plays(const Layout& layout, TileSet playable) {
     std::vector<Move> moves;
-    for (TileSet rest = playable; rest != 0; rest &= rest - 1) {
-        const int t = std::countr_zero(rest);
-        for (int e = 0; e < layout.EndCount(); ++e) {
-            if (ai::PlayoutPolicy::Takes(layout, e, t)) moves.push_back({t, e});
-        }
-    }
+    ai::PlayoutPolicy::ForEachPlay(layout, playable, [&moves](int t, int e) { moves.push_back({t, e}); });
     return moves;
 }
 
