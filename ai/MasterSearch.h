@@ -36,13 +36,17 @@ struct SearchSettings {
     // past them the decision falls back to the playouts. A count, not a clock: the same input
     // gives the same answer.
     long long endgameNodes = 250000;
+    // Play the playouts by the blocking policy (PlayoutPolicy): both sides prefer a play that
+    // leaves the other nothing to follow, and doubles weigh more.
+    bool blockInPlayouts = true;
 
-    // The Master as it played before it read plays or solved endgames: the yardstick that every
-    // change of the search is measured against.
+    // The Master as it played before it read plays, solved endgames or blocked in its playouts:
+    // the yardstick that every change of the search is measured against.
     static constexpr SearchSettings Previous() {
         SearchSettings s;
         s.readPlays = false;
         s.solveEndgames = false;
+        s.blockInPlayouts = false;
         return s;
     }
 };
@@ -175,7 +179,7 @@ public:
         }
         const int samples = SampleCount(static_cast<int>(n), settings);
         SimRandom seeds(Mix(in.seed, 2));
-        const PlayoutPolicy policy(settings.randomPercent);
+        const PlayoutPolicy policy(settings.randomPercent, settings.blockInPlayouts);
         const int me = in.me;
         const int other = 1 - me;
         for (int s = 0; s < samples; ++s) {
@@ -260,8 +264,8 @@ public:
         struct Players {
             const PlayoutPolicy& policy;
             SimRandom& random;
-            Move Choose(int, const SimMatch<Layout>& match, TileSet playable) {
-                return policy.Choose(match.layout, playable, random);
+            Move Choose(int seat, const SimMatch<Layout>& match, TileSet playable) {
+                return policy.Choose(match.layout, playable, random, match.hands[static_cast<std::size_t>(1 - seat)]);
             }
             void Drew(int, const SimMatch<Layout>&) {}
             void Passed(int, const SimMatch<Layout>&) {}

@@ -12,16 +12,29 @@ namespace dominoes::ai {
 // How both sides play in the simulator's playouts: the play that scores the most fives points
 // at once, then the heaviest tile (doubles first among equals), at the first end that takes it
 // in Big Six and at a random end elsewhere; now and then a random play instead.
+//
+// A blocking policy also looks at the other hand: after the fives points, it prefers a play
+// after which the other side can follow no end (so it must draw or pass), then a double, then
+// the heaviest tile, and it takes the first end of the best play everywhere.
 class PlayoutPolicy {
 public:
-    explicit PlayoutPolicy(int randomPercent = 10) : randomPercent_(randomPercent) {}
+    explicit PlayoutPolicy(int randomPercent = 10, bool blocks = false)
+        : randomPercent_(randomPercent), blocks_(blocks) {}
+
+    // The blocking policy's order, as one number: each fives point outweighs a block, a block
+    // outweighs a double, and a double outweighs any tile's pips.
+    static constexpr int kPointWeight = 64;
+    static constexpr int kBlockWeight = 32;
+    static constexpr int kDoubleWeight = 16;
+    static_assert(kDoubleWeight > 12 && kBlockWeight > kDoubleWeight + 12 && kPointWeight > kBlockWeight + kDoubleWeight + 12);
 
     template <class Layout>
-    Move Choose(const Layout& layout, TileSet playable, SimRandom& random) const {
+    Move Choose(const Layout& layout, TileSet playable, SimRandom& random, TileSet otherHand = 0) const {
         if (randomPercent_ > 0 && random.Below(100) < static_cast<std::uint32_t>(randomPercent_)) {
             const int tile = NthTile(playable, random.Below(static_cast<std::uint32_t>(std::popcount(playable))));
             return {tile, RandomEnd(layout, tile, random)};
         }
+        if (blocks_) return Blocking(layout, playable, otherHand);
         Move best;
         int bestScore = -1;
         for (TileSet rest = playable; rest != 0; rest &= rest - 1) {
@@ -43,6 +56,19 @@ public:
         }
         if constexpr (!Layout::kCountsFives) best.end = RandomEnd(layout, best.tile, random);
         return best;
+    }
+
+    // Whether laying `tile` at `end` leaves no end that `otherHand` can follow: the end's pip
+    // gives way to the tile's other pip (a double keeps it) and the other ends stay. Where two
+    // lines run into each other (Classic) an end may close that this keeps open, so it may
+    // miss a block but never sees one that is not there.
+    template <class Layout>
+    static bool Blocks(const Layout& layout, int tile, int end, TileSet otherHand) {
+        unsigned mask = 1u << tiles::OtherPip(tile, layout.EndPip(end));
+        for (int e = 0; e < layout.EndCount(); ++e) {
+            if (e != end && layout.EndPip(e) < 7) mask |= 1u << layout.EndPip(e);
+        }
+        return (otherHand & tiles::kTouching[mask]) == 0;
     }
 
     // Whether an end takes a tile: its pip matches and it is where the tile goes on that
@@ -82,7 +108,24 @@ public:
     }
 
 private:
+    template <class Layout>
+    static Move Blocking(const Layout& layout, TileSet playable, TileSet otherHand) {
+        Move best;
+        int bestScore = -1;
+        ForEachPlay(layout, playable, [&](int tile, int end) {
+            int score = tiles::PipTotal(tile) + (tiles::IsDouble(tile) ? kDoubleWeight : 0);
+            if constexpr (Layout::kCountsFives) score += kPointWeight * layout.PointsIf(tile, end);
+            if (Blocks(layout, tile, end, otherHand)) score += kBlockWeight;
+            if (score > bestScore) {
+                bestScore = score;
+                best = {tile, end};
+            }
+        });
+        return best;
+    }
+
     int randomPercent_;
+    bool blocks_;
 };
 
 }  // namespace dominoes::ai

@@ -4,7 +4,7 @@
 //
 //   dominoes_ai_selfplay [--version classic|bigsix|e2e|all] [--hand 5|7|9|all] [--games N]
 //                        [--computer BRAIN] [--player BRAIN] [--playouts P] [--random R]
-//                        [--seed S] [--calibrate 1] [--paired 1] [--no-read-plays] [--no-endgames]
+//                        [--seed S] [--calibrate 1] [--paired 1] [--no-read-plays] [--no-endgames] [--no-blocking]
 //   dominoes_ai_selfplay --outcomes N     (prints ai/MatchOutcomeTable.inc)
 //   dominoes_ai_selfplay --sampler N [--player BRAIN] [--hand H]
 //       how far the sampled deals move from uniform toward the other hand as it really is,
@@ -19,10 +19,10 @@
 //       the rest of the hand that an end it opens would take) of the tile laid and of each
 //       other playable tile).
 //
-// BRAIN is master, expert, greedy, previous (the Master before it read plays or solved endgames)
-// or seer (the Master's search on the true deal). --paired 1 plays every seed twice, the brains
-// on swapped seats, and gives the computer brain's share of both. --no-read-plays and
-// --no-endgames turn a step of the Master (and the seer) off.
+// BRAIN is master, expert, greedy, previous (the Master before it read plays, solved endgames or
+// blocked in its playouts) or seer (the Master's search on the true deal). --paired 1 plays
+// every seed twice, the brains on swapped seats, and gives the computer brain's share of both.
+// --no-read-plays, --no-endgames and --no-blocking turn a step of the Master (and the seer) off.
 
 #include <algorithm>
 #include <array>
@@ -85,6 +85,10 @@ Args Parse(int argc, char** argv) {
         }
         if (key == "--no-endgames") {
             a.settings.solveEndgames = false;
+            continue;
+        }
+        if (key == "--no-blocking") {
+            a.settings.blockInPlayouts = false;
             continue;
         }
         if (i + 1 >= argc) break;

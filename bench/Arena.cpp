@@ -3,14 +3,16 @@
 //
 //   dominoes_arena [--version classic|bigsix|e2e] [--hand 5|7|9] [--games G]
 //                  [--first-seed S] [--jobs J] [--playouts P] [--random R]
-//                  [--no-read-plays] [--no-endgames] [SIDE [SIDE]]
+//                  [--no-read-plays] [--no-endgames] [--no-blocking] [SIDE [SIDE]]
 //
-// SIDE is beginner, expert, master, greedy, previous (the Master before it read plays or solved
-// endgames) or seer (the Master's search on the true deal); default: master against expert. The
+// SIDE is beginner, expert, master, greedy, previous (the Master before it read plays, solved
+// endgames or blocked in its playouts), seer (the Master's search on the true deal) or handseer
+// (the same on the true other hand, the bone yard's order guessed); default: master against expert. The
 // games go in pairs: pair n is dealt from seed S + n twice, A on the player's seat first, then
 // on the computer's. --jobs J plays the pairs on J threads; the figures do not depend on it,
 // only the time it takes. --playouts and --random set the search of all three Masters (for
-// tuning); --no-read-plays and --no-endgames turn a step of the Master (and the seer) off.
+// tuning); --no-read-plays, --no-endgames and --no-blocking turn a step of the Master (and the
+// seers) off.
 
 #include <chrono>
 #include <cstdio>
@@ -93,6 +95,10 @@ std::optional<Args> Parse(int argc, char** argv) {
             a.setup.master.solveEndgames = false;
             continue;
         }
+        if (key == "--no-blocking") {
+            a.setup.master.blockInPlayouts = false;
+            continue;
+        }
         if (i + 1 >= argc) return std::nullopt;
         const std::string value = argv[++i];
         std::optional<long> n;
@@ -127,7 +133,7 @@ std::optional<Args> Parse(int argc, char** argv) {
 std::string SearchLine(const Args& args) {
     const dominoes::ai::SearchSettings& m = args.setup.master;
     std::string sides;
-    for (const ArenaSide side : {ArenaSide::Master, ArenaSide::Seer, ArenaSide::Previous}) {
+    for (const ArenaSide side : {ArenaSide::Master, ArenaSide::Seer, ArenaSide::HandSeer, ArenaSide::Previous}) {
         if (args.a != side && args.b != side) continue;
         sides += "; ";
         sides += dominoes::bench::NameOf(side);
@@ -172,7 +178,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: dominoes_arena [--version %s] [--hand 5|7|9] "
                      "[--games G] [--first-seed S] [--jobs J] [--playouts P] [--random R] "
-                     "[--no-read-plays] [--no-endgames] [SIDE [SIDE]]\n  SIDE: %s\n",
+                     "[--no-read-plays] [--no-endgames] [--no-blocking] [SIDE [SIDE]]\n  SIDE: %s\n",
                      VersionNames().c_str(), dominoes::bench::SideNames().data());
         return 2;
     }

@@ -30,7 +30,8 @@ Skill SkillOf(ArenaSide side) {
         case ArenaSide::Master:
         case ArenaSide::Greedy:
         case ArenaSide::Previous:
-        case ArenaSide::Seer: return Skill::Master;
+        case ArenaSide::Seer:
+        case ArenaSide::HandSeer: return Skill::Master;
     }
     return Skill::Beginner;
 }

@@ -11,13 +11,14 @@
 namespace dominoes::bench {
 
 namespace {
-constexpr std::array<std::pair<ArenaSide, std::string_view>, 6> kNames = {{
+constexpr std::array<std::pair<ArenaSide, std::string_view>, 7> kNames = {{
     {ArenaSide::Beginner, "beginner"},
     {ArenaSide::Expert, "expert"},
     {ArenaSide::Master, "master"},
     {ArenaSide::Greedy, "greedy"},
     {ArenaSide::Previous, "previous"},
     {ArenaSide::Seer, "seer"},
+    {ArenaSide::HandSeer, "handseer"},
 }};
 }  // namespace
 
@@ -35,7 +36,7 @@ std::optional<ArenaSide> SideNamed(std::string_view name) {
     return std::nullopt;
 }
 
-std::string_view SideNames() { return "beginner, expert, master, greedy, previous, seer"; }
+std::string_view SideNames() { return "beginner, expert, master, greedy, previous, seer, handseer"; }
 
 Menu SkillMenuOf(ArenaSide side) {
     switch (side) {
@@ -44,7 +45,8 @@ Menu SkillMenuOf(ArenaSide side) {
         case ArenaSide::Master:
         case ArenaSide::Greedy:
         case ArenaSide::Previous:
-        case ArenaSide::Seer: return Menu::mnuMaster;
+        case ArenaSide::Seer:
+        case ArenaSide::HandSeer: return Menu::mnuMaster;
     }
     return Menu::mnuBeginner;
 }
@@ -64,6 +66,7 @@ std::unique_ptr<SeatStrategy> StrategyFor(ArenaSide side, const ai::SearchSettin
         case ArenaSide::Master:
         case ArenaSide::Previous: return std::make_unique<ai::MasterPlayer>(settings);
         case ArenaSide::Seer: return std::make_unique<SeerPlayer>(table, settings);
+        case ArenaSide::HandSeer: return std::make_unique<SeerPlayer>(table, settings, SeerPlayer::Sees::HandOnly);
         case ArenaSide::Beginner:
         case ArenaSide::Expert:
         case ArenaSide::Greedy: break;

@@ -14,9 +14,10 @@ namespace dominoes::bench {
 
 // The ways a side of the arena chooses its plays: the engine's three skills, the greedy
 // scorer, and two yardsticks for the Master: Previous, the Master as it played before it read
-// plays or solved endgames, and Seer, the Master's search given the true deal. Names as the
-// arena's options spell them.
-enum class ArenaSide : unsigned char { Beginner, Expert, Master, Greedy, Previous, Seer };
+// plays or solved endgames, Seer, the Master's search given the true deal, and HandSeer, the
+// same given the other hand alone (the bone yard's order still hidden): the most that any
+// reading of the plays could give. Names as the arena's options spell them.
+enum class ArenaSide : unsigned char { Beginner, Expert, Master, Greedy, Previous, Seer, HandSeer };
 
 std::string_view NameOf(ArenaSide side);
 std::optional<ArenaSide> SideNamed(std::string_view name);

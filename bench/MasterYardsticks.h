@@ -17,12 +17,13 @@ inline ai::SearchSettings PreviousMaster(const ai::SearchSettings& master) {
     return previous;
 }
 
-// "reads plays, solves endgames": the steps a search takes, for the header of a measurement.
+// "reads plays, solves endgames, blocks in playouts": the steps a search takes, for the header
+// of a measurement; "no" before each step it leaves out.
 inline std::string StepsOf(const ai::SearchSettings& s) {
-    if (!s.readPlays && !s.solveEndgames) return "neither reads plays nor solves endgames";
-    if (!s.readPlays) return "solves endgames, does not read plays";
-    if (!s.solveEndgames) return "reads plays, does not solve endgames";
-    return "reads plays, solves endgames";
+    std::string steps = s.readPlays ? "reads plays" : "no reading of plays";
+    steps += s.solveEndgames ? ", solves endgames" : ", no endgame solving";
+    steps += s.blockInPlayouts ? ", blocks in playouts" : ", no blocking in playouts";
+    return steps;
 }
 
 }  // namespace dominoes::bench

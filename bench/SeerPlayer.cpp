@@ -1,5 +1,7 @@
 #include "SeerPlayer.h"
 
+#include <utility>
+
 #include "LayoutOf.h"
 #include "MasterPlayer.h"
 
@@ -17,12 +19,25 @@ ai::DealSampler::Deal SeerPlayer::TrueDeal(const TableState& table, Seat seat) {
     return deal;
 }
 
+ai::DealSampler::Deal SeerPlayer::Reshuffled(const ai::DealSampler::Deal& deal, ai::SimRandom& random) {
+    ai::DealSampler::Deal shuffled = deal;
+    for (int k = shuffled.yardCount - 1; k > 0; --k) {
+        const auto j = static_cast<std::size_t>(random.Below(static_cast<std::uint32_t>(k + 1)));
+        std::swap(shuffled.yard[static_cast<std::size_t>(k)], shuffled.yard[j]);
+    }
+    return shuffled;
+}
+
 std::size_t SeerPlayer::Choose(const SeatView& view) {
     if (view.plays.size() <= 1) return 0;
     const ai::DealSampler::Deal deal = TrueDeal(table_, view.seat);
     return ai::WithLayoutOf(view.version, [&]<class Layout>() {
         const ai::SearchInput<Layout> in = ai::MasterPlayer::Read<Layout>(view);
-        return ai::MasterSearch<Layout>::ChooseOn(in, settings_, [&deal] { return deal; });
+        if (sees_ == Sees::Everything) {
+            return ai::MasterSearch<Layout>::ChooseOn(in, settings_, [&deal] { return deal; });
+        }
+        ai::SimRandom random(view.seed ^ 0x5EE5u);
+        return ai::MasterSearch<Layout>::ChooseOn(in, settings_, [&deal, &random] { return Reshuffled(deal, random); });
     });
 }
 

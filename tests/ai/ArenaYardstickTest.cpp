@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <memory>
+#include <set>
 
 #include "ArenaSide.h"
 #include "DrawPile.h"
@@ -112,6 +113,26 @@ TEST(ArenaYardstickTest, TheSeersDealFitsTheViewThroughWholeGames) {
     }
 }
 
+// The hand-only seer keeps the other hand and the bone yard's tiles, and only their order is
+// new: it changes from one deal to the next, every order of a small bone yard coming up.
+TEST(ArenaYardstickTest, TheHandOnlySeerReshufflesTheBoneYardAlone) {
+    ai::DealSampler::Deal deal;
+    deal.otherHand = 0b1011'0000'0110;
+    for (const std::uint8_t tile : {std::uint8_t{20}, std::uint8_t{3}, std::uint8_t{17}}) {
+        deal.yard[static_cast<std::size_t>(deal.yardCount++)] = tile;
+    }
+    ai::SimRandom random(7);
+    std::set<std::array<std::uint8_t, 3>> orders;
+    for (int i = 0; i < 200; ++i) {
+        const ai::DealSampler::Deal shuffled = SeerPlayer::Reshuffled(deal, random);
+        EXPECT_EQ(shuffled.otherHand, deal.otherHand);
+        ASSERT_EQ(shuffled.yardCount, deal.yardCount);
+        EXPECT_EQ(YardTiles(shuffled), YardTiles(deal));
+        orders.insert({shuffled.yard[0], shuffled.yard[1], shuffled.yard[2]});
+    }
+    EXPECT_EQ(orders.size(), 6u);
+}
+
 // Each side builds a player of its own for its seat: Master with the arena's settings, its
 // switches included; Previous with SearchSettings::Previous() on the Master's budget and random
 // plays; the seer with the Master's settings; Greedy the greedy scorer.
@@ -120,6 +141,7 @@ TEST(ArenaYardstickTest, EachSideBuildsItsOwnPlayerWithItsSettings) {
     master.playouts = 1234;
     master.randomPercent = 7;
     master.solveEndgames = false;
+    master.blockInPlayouts = false;
     ai::SearchSettings previous = ai::SearchSettings::Previous();
     previous.playouts = 1234;
     previous.randomPercent = 7;
@@ -127,11 +149,13 @@ TEST(ArenaYardstickTest, EachSideBuildsItsOwnPlayerWithItsSettings) {
         ArenaSide side;
         bool master;  // a MasterPlayer, else a SeerPlayer
         ai::SearchSettings settings;
+        SeerPlayer::Sees sees = SeerPlayer::Sees::Everything;
     };
     const Case cases[] = {
         {ArenaSide::Master, true, master},
         {ArenaSide::Previous, true, previous},
         {ArenaSide::Seer, false, master},
+        {ArenaSide::HandSeer, false, master, SeerPlayer::Sees::HandOnly},
     };
     TestTable t;
     for (const Case& c : cases) {
@@ -151,6 +175,7 @@ TEST(ArenaYardstickTest, EachSideBuildsItsOwnPlayerWithItsSettings) {
             const auto* seer = dynamic_cast<const SeerPlayer*>(one.get());
             ASSERT_NE(seer, nullptr);
             got = &seer->Settings();
+            EXPECT_EQ(seer->Seeing(), c.sees);
         }
         EXPECT_EQ(got->playouts, c.settings.playouts);
         EXPECT_EQ(got->minSamples, c.settings.minSamples);
@@ -158,6 +183,7 @@ TEST(ArenaYardstickTest, EachSideBuildsItsOwnPlayerWithItsSettings) {
         EXPECT_EQ(got->randomPercent, c.settings.randomPercent);
         EXPECT_EQ(got->readPlays, c.settings.readPlays);
         EXPECT_EQ(got->solveEndgames, c.settings.solveEndgames);
+        EXPECT_EQ(got->blockInPlayouts, c.settings.blockInPlayouts);
     }
     EXPECT_NE(dynamic_cast<GreedyStrategy*>(bench::StrategyFor(ArenaSide::Greedy, master, t.game().State()).get()),
               nullptr);

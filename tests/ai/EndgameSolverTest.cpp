@@ -287,13 +287,15 @@ TEST(EndgameSolverTest, SearchWeighsEmptyBoneYardsExactlyAndFallsBackPastTheBudg
         EXPECT_DOUBLE_EQ(exact[c], Brute(in.version, m, kComputer, value));
     }
     EXPECT_EQ(Search::Choose(in, on), Search::Best(exact));
-    // The switch off, the search is the former Monte Carlo: Previous() and the playouts agree.
+    // The switch off, the search is the Monte Carlo: with the former playouts, Previous()'s.
     const std::vector<double> mc = Search::Weigh(in, off);
+    ai::SearchSettings former = off;
+    former.blockInPlayouts = false;
     ai::SearchSettings previous = ai::SearchSettings::Previous();
     previous.playouts = on.playouts;
     previous.minSamples = on.minSamples;
     previous.maxSamples = on.maxSamples;
-    EXPECT_EQ(mc, Search::Weigh(in, previous));
+    EXPECT_EQ(Search::Weigh(in, former), Search::Weigh(in, previous));
     EXPECT_NE(mc, exact);
     // A budget too small for the solver gives the playouts' chances.
     ai::SearchSettings starved = on;

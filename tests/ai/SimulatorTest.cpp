@@ -78,8 +78,36 @@ int EndFor(const Layout& layout, int tile, const LegalPlay& play, int target) {
     return -1;
 }
 
+// The playout policy's test of a play that leaves the other side nothing to follow, for every
+// play of the unlaid tiles against a random other hand of them: when it says so, no tile of
+// that hand fits the layout after the play; where lines cannot meet (every layout but
+// Classic's) it says so exactly then.
 template <class Layout>
-void RandomWalk(const VersionInfo& version, std::uint32_t seed) {
+void ExpectBlocksOnlyWhenNothingFollows(const Layout& layout, TileSet unlaid, std::mt19937& rng, int& blocks) {
+    for (TileSet rest = unlaid; rest != 0; rest &= rest - 1) {
+        const int t = std::countr_zero(rest);
+        TileSet other = 0;
+        for (TileSet o = unlaid & ~tiles::Bit(t); o != 0; o &= o - 1) {
+            if (rng() % 4 == 0) other |= o & -o;
+        }
+        for (int e = 0; e < layout.EndCount(); ++e) {
+            if (!ai::PlayoutPolicy::Takes(layout, e, t)) continue;
+            Layout after = layout;
+            after.Play(t, e);
+            const bool nothingFollows = (other & tiles::kTouching[after.OpenPips()]) == 0;
+            const bool blocked = ai::PlayoutPolicy::Blocks(layout, t, e, other);
+            if (blocked) {
+                ++blocks;
+                ASSERT_TRUE(nothingFollows) << "tile " << t << " at end " << e;
+            } else if constexpr (!std::is_same_v<Layout, ai::ClassicLayout>) {
+                ASSERT_FALSE(nothingFollows) << "tile " << t << " at end " << e;
+            }
+        }
+    }
+}
+
+template <class Layout>
+void RandomWalk(const VersionInfo& version, std::uint32_t seed, int& blocks) {
     std::mt19937 rng(seed);
     TestTable table(seed);
     table.ClearForPlay();
@@ -106,6 +134,8 @@ void RandomWalk(const VersionInfo& version, std::uint32_t seed) {
     kept.Read(ai::LaidBoard(s.OpenEnds, version.version));
     for (int step = 0; step < 27; ++step) {
         const TileSet unlaid = SeatViews::TilesOf(hand);
+        ExpectBlocksOnlyWhenNothingFollows(kept, unlaid, rng, blocks);
+        if (::testing::Test::HasFatalFailure()) return;
         const std::set<Spot> engine = EngineSpots(table, hand, cells);
         Layout read;
         read.Read(ai::LaidBoard(s.OpenEnds, version.version));
@@ -150,10 +180,12 @@ class VersionLayoutTest : public ::testing::TestWithParam<VersionInfo> {};
 
 TEST_P(VersionLayoutTest, FollowsTheEnginePlayByPlay) {
     const VersionInfo& version = GetParam();
+    int blocks = 0;
     for (std::uint32_t seed = 1; seed <= kWalks; ++seed) {
-        ai::WithLayoutOf(version.version, [&]<class Layout>() { RandomWalk<Layout>(version, seed); });
+        ai::WithLayoutOf(version.version, [&]<class Layout>() { RandomWalk<Layout>(version, seed, blocks); });
         if (HasFatalFailure()) return;
     }
+    EXPECT_GT(blocks, 0) << "no play blocked the other side";
 }
 
 INSTANTIATE_TEST_SUITE_P(SimulatorTest, VersionLayoutTest, ::testing::ValuesIn(Versions::All()),
