@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <bit>
+#include <cstdint>
 
 #include "LaidBoard.h"
 #include "SimMatch.h"
@@ -58,17 +60,35 @@ public:
         return best;
     }
 
-    // Whether laying `tile` at `end` leaves no end that `otherHand` can follow: the end's pip
-    // gives way to the tile's other pip (a double keeps it) and the other ends stay. Where two
+    // The pips the layout's ends show, and how many ends show each.
+    struct EndPips {
+        std::array<std::uint8_t, 7> count{};
+        unsigned mask = 0;
+    };
+    template <class Layout>
+    static EndPips PipsOf(const Layout& layout) {
+        EndPips pips;
+        for (int e = 0; e < layout.EndCount(); ++e) {
+            const int pip = layout.EndPip(e);
+            if (pip >= 7) continue;
+            ++pips.count[static_cast<std::size_t>(pip)];
+            pips.mask |= 1u << pip;
+        }
+        return pips;
+    }
+
+    // Whether laying `tile` at an end showing `pip` leaves no end that `otherHand` can follow:
+    // that end shows the tile's other pip (a double keeps it) and the other ends stay. Where two
     // lines run into each other (Classic) an end may close that this keeps open, so it may
     // miss a block but never sees one that is not there.
+    static bool Blocks(const EndPips& pips, int tile, int pip, TileSet otherHand) {
+        unsigned mask = pips.count[static_cast<std::size_t>(pip)] == 1 ? pips.mask & ~(1u << pip) : pips.mask;
+        mask |= 1u << tiles::OtherPip(tile, pip);
+        return (otherHand & tiles::kTouching[mask]) == 0;
+    }
     template <class Layout>
     static bool Blocks(const Layout& layout, int tile, int end, TileSet otherHand) {
-        unsigned mask = 1u << tiles::OtherPip(tile, layout.EndPip(end));
-        for (int e = 0; e < layout.EndCount(); ++e) {
-            if (e != end && layout.EndPip(e) < 7) mask |= 1u << layout.EndPip(e);
-        }
-        return (otherHand & tiles::kTouching[mask]) == 0;
+        return Blocks(PipsOf(layout), tile, layout.EndPip(end), otherHand);
     }
 
     // Whether an end takes a tile: its pip matches and it is where the tile goes on that
@@ -112,17 +132,53 @@ private:
     static Move Blocking(const Layout& layout, TileSet playable, TileSet otherHand) {
         Move best;
         int bestScore = -1;
-        ForEachPlay(layout, playable, [&](int tile, int end) {
-            int score = tiles::PipTotal(tile) + (tiles::IsDouble(tile) ? kDoubleWeight : 0);
-            if constexpr (Layout::kCountsFives) score += kPointWeight * layout.PointsIf(tile, end);
-            if (Blocks(layout, tile, end, otherHand)) score += kBlockWeight;
-            if (score > bestScore) {
-                bestScore = score;
-                best = {tile, end};
+        const EndPips pips = PipsOf(layout);
+        if constexpr (Layout::kCountsFives) {
+            ForEachPlay(layout, playable, [&](int tile, int end) {
+                int score = Weight(tile) + kPointWeight * layout.PointsIf(tile, end);
+                if (Blocks(pips, tile, layout.EndPip(end), otherHand)) score += kBlockWeight;
+                if (score > bestScore) {
+                    bestScore = score;
+                    best = {tile, end};
+                }
+            });
+            return best;
+        } else {
+            // Without points a play's worth depends on the pip it meets alone, so each tile is
+            // weighed once for each of its pips that some end shows; the play is then the first
+            // end that takes the best tile at a best pip.
+            unsigned bestPips = 0;
+            for (TileSet rest = playable; rest != 0; rest &= rest - 1) {
+                const int tile = std::countr_zero(rest);
+                int tileScore = -1;
+                unsigned tilePips = 0;
+                for (const int pip : {tiles::High(tile), tiles::Low(tile)}) {
+                    if ((pips.mask >> pip & 1u) == 0) continue;
+                    const int score = Weight(tile) + (Blocks(pips, tile, pip, otherHand) ? kBlockWeight : 0);
+                    if (score > tileScore) {
+                        tileScore = score;
+                        tilePips = 0;
+                    }
+                    if (score == tileScore) tilePips |= 1u << pip;
+                }
+                if (tileScore > bestScore) {
+                    bestScore = tileScore;
+                    best.tile = tile;
+                    bestPips = tilePips;
+                }
             }
-        });
-        return best;
+            for (int end = 0; end < layout.EndCount(); ++end) {
+                const int pip = layout.EndPip(end);
+                if (pip < 7 && (bestPips >> pip & 1u) != 0 && Takes(layout, end, best.tile)) {
+                    best.end = end;
+                    break;
+                }
+            }
+            return best;
+        }
     }
+
+    static int Weight(int tile) { return tiles::PipTotal(tile) + (tiles::IsDouble(tile) ? kDoubleWeight : 0); }
 
     int randomPercent_;
     bool blocks_;
