@@ -15,14 +15,15 @@ namespace dominoes::ai {
 // the hand it held then.
 class ClueLog {
 public:
-    // The side lays `tile` on `before`, the layout as it was before the play.
+    // The side lays `tile` on `before`, the layout as it was before the play, whose tiles are
+    // `onBoard`.
     template <class Layout>
-    void Laid(const Layout& before, int tile) {
+    void Laid(const Layout& before, int tile, TileSet onBoard = 0) {
         const TileSet bit = tiles::Bit(tile);
         for (PlayClue& clue : clues_) {
             if (clue.drawsSince == 0 && (clue.fitted & bit) != 0) clue.heldThen |= bit;
         }
-        clues_.push_back(ClueOf(before, tile));
+        clues_.push_back(ClueOf(before, tile, onBoard));
     }
 
     // The side draws a tile from the bone yard.
@@ -36,15 +37,16 @@ public:
     const std::vector<PlayClue>& Clues() const { return clues_; }
 
     // The clue of laying `tile` on `before`: every other tile that an end took then, and its
-    // best fives points.
+    // best fives points. The tiles `onBoard` fitted nothing: they are left out.
     template <class Layout>
-    static PlayClue ClueOf(const Layout& before, int tile) {
+    static PlayClue ClueOf(const Layout& before, int tile, TileSet onBoard = 0) {
         PlayClue clue;
         clue.tile = static_cast<std::int8_t>(tile);
         for (int end = 0; end < before.EndCount(); ++end) {
             const int pip = before.EndPip(end);
             if (pip >= 7 || !before.Leads(end)) continue;
-            for (TileSet rest = tiles::kWithPip[static_cast<std::size_t>(pip)]; rest != 0; rest &= rest - 1) {
+            const TileSet free = tiles::kWithPip[static_cast<std::size_t>(pip)] & ~onBoard;
+            for (TileSet rest = free; rest != 0; rest &= rest - 1) {
                 const int t = std::countr_zero(rest);
                 clue.fitted |= tiles::Bit(t);
                 if constexpr (Layout::kCountsFives) {

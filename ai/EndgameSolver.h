@@ -156,8 +156,7 @@ private:
         const bool lastTile = std::popcount(hand) == 1;
         PlayoutPolicy::ForEachPlay(n.layout, playable, [&](int tile, int end) {
             if (count == kMaxPlays) return;
-            int order = 2 * tiles::PipTotal(tile) + (tiles::IsDouble(tile) ? 1 : 0);
-            if constexpr (Layout::kCountsFives) order += 64 * n.layout.PointsIf(tile, end);
+            int order = PlayoutPolicy::GreedyScore(n.layout, tile, end);
             if (lastTile) order += 1 << 20;
             if (tile == hintTile && end == hintEnd) order += 1 << 24;
             plays[count++] = {tile, end, order};

@@ -3,7 +3,6 @@
 #include "ClueLog.h"
 #include "LaidBoard.h"
 #include "LayoutOf.h"
-#include "Tiles.h"
 
 namespace dominoes::ai {
 
@@ -27,7 +26,6 @@ std::vector<PlayClue> PlayClueReader::Read(const SeatView& view) {
         if (const int entry = EntryOf(view.ledger, move); entry != 0) then[static_cast<std::size_t>(entry)].reset();
     }
     ClueLog log;
-    std::vector<TileSet> onBoard;  // for each clue, the tiles on the board then
     bool opened = view.laidBeforeHistory > 0;
     for (const PublicMove& move : view.history) {
         if (move.kind == Kind::Drew && move.seat == other) log.Drew();
@@ -43,22 +41,12 @@ std::vector<PlayClue> PlayClueReader::Read(const SeatView& view) {
             WithLayoutOf(move.version, [&]<class Layout>() {
                 Layout layout;
                 layout.Read(board);
-                log.Laid(layout, view.ledger[e]->Of().Index());
+                log.Laid(layout, view.ledger[e]->Of().Index(), board.Laid());
             });
-            onBoard.push_back(board.Laid());
         }
         then[e] = view.ledger[e];
     }
-    // Tiles already on the board fitted nothing: they are left out, and so are their points.
-    std::vector<PlayClue> clues = log.Clues();
-    for (std::size_t i = 0; i < clues.size(); ++i) {
-        PlayClue& clue = clues[i];
-        clue.fitted &= ~onBoard[i];
-        for (int tile = 0; tile < tiles::kCount; ++tile) {
-            if (tile != clue.tile && (clue.fitted & tiles::Bit(tile)) == 0) clue.points[static_cast<std::size_t>(tile)] = 0;
-        }
-    }
-    return clues;
+    return log.Clues();
 }
 
 }  // namespace dominoes::ai

@@ -41,23 +41,31 @@ public:
         int bestScore = -1;
         for (TileSet rest = playable; rest != 0; rest &= rest - 1) {
             const int tile = std::countr_zero(rest);
-            const int weight = 2 * tiles::PipTotal(tile) + (tiles::IsDouble(tile) ? 1 : 0);
             if constexpr (Layout::kCountsFives) {
                 for (int end = 0; end < layout.EndCount(); ++end) {
                     if (!Takes(layout, end, tile)) continue;
-                    const int score = 64 * layout.PointsIf(tile, end) + weight;
+                    const int score = GreedyScore(layout, tile, end);
                     if (score > bestScore) {
                         bestScore = score;
                         best = {tile, end};
                     }
                 }
-            } else if (weight > bestScore) {
+            } else if (const int weight = GreedyWeight(tile); weight > bestScore) {
                 bestScore = weight;
                 best.tile = tile;
             }
         }
         if constexpr (!Layout::kCountsFives) best.end = RandomEnd(layout, best.tile, random);
         return best;
+    }
+
+    // The greedy order of a play, as one number: its fives points first, then the heaviest
+    // tile, a double before another tile of its pips.
+    static int GreedyWeight(int tile) { return 2 * tiles::PipTotal(tile) + (tiles::IsDouble(tile) ? 1 : 0); }
+    template <class Layout>
+    static int GreedyScore(const Layout& layout, int tile, int end) {
+        if constexpr (Layout::kCountsFives) return 64 * layout.PointsIf(tile, end) + GreedyWeight(tile);
+        return GreedyWeight(tile);
     }
 
     // The pips the layout's ends show, and how many ends show each.

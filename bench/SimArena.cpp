@@ -185,7 +185,7 @@ struct ArenaGame {
         }
         ++moves_;
         if (playLog != nullptr) LogPlay(seat, m, playable, move.tile);
-        clues[static_cast<std::size_t>(seat)].Laid(m.layout, move.tile);
+        clues[static_cast<std::size_t>(seat)].Laid(m.layout, move.tile, laid);
         laid |= tiles::Bit(move.tile);
         return move;
     }
@@ -207,7 +207,7 @@ struct ArenaGame {
     // tile opens would take).
     void LogPlay(int seat, const SimMatch<Layout>& m, TileSet playable, int tile) {
         if (std::popcount(playable) < 2) return;
-        const ai::PlayClue clue = ai::ClueLog::ClueOf(m.layout, tile);
+        const ai::PlayClue clue = ai::ClueLog::ClueOf(m.layout, tile, laid);
         const TileSet hand = m.hands[static_cast<std::size_t>(seat)];
         const auto features = [&](int t) {
             int follow = 0;

@@ -1,6 +1,7 @@
 #include "Placement.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <optional>
 
@@ -102,30 +103,33 @@ bool SideOpen(RuleTable rules, const BySide& bySide, const Board& board, std::si
     return false;
 }
 
+// The sides of `target` that could take a tile now, one bit for each entry of kSides.
+unsigned OpenSideBits(RuleTable rules, const Board& board, const std::optional<LaidTile>& spinner,
+                      const LaidTile& target) {
+    const std::size_t kind = KindOf(spinner, target);
+    const RowsOf rowsOf(rules);
+    unsigned open = 0;
+    for (std::size_t i = 0; i < std::size(kSides); ++i) {
+        if (SideOpen(rules, *rowsOf, board, kind, target, kSides[i])) open |= 1u << i;
+    }
+    return open;
+}
+
 }  // namespace
 
 unsigned Placement::OpenPips(RuleTable rules, const Board& board,
                              const std::optional<LaidTile>& spinner, const LaidTile& target) {
-    const std::size_t kind = KindOf(spinner, target);
-    const RowsOf rowsOf(rules);
-    const BySide& bySide = *rowsOf;
+    const unsigned open = OpenSideBits(rules, board, spinner, target);
     unsigned pips = 0;
-    for (const Side& side : kSides) {
-        const unsigned sidePip = 1u << (side.usesFirstPip ? target.face.first : target.face.second);
-        if ((pips & sidePip) != 0) continue;
-        if (SideOpen(rules, bySide, board, kind, target, side)) pips |= sidePip;
+    for (std::size_t i = 0; i < std::size(kSides); ++i) {
+        if ((open >> i & 1u) != 0) pips |= 1u << (kSides[i].usesFirstPip ? target.face.first : target.face.second);
     }
     return pips;
 }
 
 int Placement::OpenSides(RuleTable rules, const Board& board,
                          const std::optional<LaidTile>& spinner, const LaidTile& target) {
-    const std::size_t kind = KindOf(spinner, target);
-    const RowsOf rowsOf(rules);
-    const BySide& bySide = *rowsOf;
-    int open = 0;
-    for (const Side& side : kSides) open += SideOpen(rules, bySide, board, kind, target, side) ? 1 : 0;
-    return open;
+    return std::popcount(OpenSideBits(rules, board, spinner, target));
 }
 
 std::optional<Placement::Laying> Placement::Find(RuleTable rules, const Board& board,

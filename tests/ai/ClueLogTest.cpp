@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BigSixLayout.h"
-#include "LaidBoard.h"
+#include "OpenedLayout.h"
 #include "Tiles.h"
 
 namespace dominoes {
@@ -12,13 +12,7 @@ namespace {
 namespace tiles = ai::tiles;
 
 // A Big Six board with the double five alone in the centre: every tile with a five fits.
-ai::BigSixLayout DoubleFiveAlone() {
-    ai::LaidBoard board(Version::BigSix);
-    board.Add(Face::Upright(Tile::Of(5, 5)), ai::LaidBoard::kCentre, ai::LaidBoard::kCentre);
-    ai::BigSixLayout layout;
-    layout.Read(board);
-    return layout;
-}
+ai::BigSixLayout DoubleFiveAlone() { return ai::OpenedLayout<ai::BigSixLayout>(Version::BigSix, tiles::Id(5, 5)); }
 
 TEST(ClueLogTest, AClueListsTheOtherFittingTilesAndTheirPoints) {
     const ai::BigSixLayout layout = DoubleFiveAlone();

@@ -12,6 +12,7 @@
 #include "LaidBoard.h"
 #include "OpenedLayout.h"
 #include "MasterSearch.h"
+#include "MasterYardsticks.h"
 #include "PlayoutPolicy.h"
 #include "SimRandom.h"
 #include "Versions.h"
@@ -114,6 +115,16 @@ SimMatch<Layout> Position(Layout layout, TileSet player, TileSet computer, int t
     return m;
 }
 
+// The position after the computer lays `play` in `start`, the player to move.
+template <class Layout>
+SimMatch<Layout> After(const SimMatch<Layout>& start, const Move& play) {
+    SimMatch<Layout> after = start;
+    after.hands[kComputer] &= ~tiles::Bit(play.tile);
+    after.count[kComputer] += after.layout.Play(play.tile, play.end);
+    after.toMove = kPlayer;
+    return after;
+}
+
 // The hand-built cases: each a position with the computer to move, the worth the solver must
 // give under both worths (checked against the brute force as well) and what it shows.
 TEST(EndgameSolverTest, ForcedWinOnlyByTheRightPlay) {
@@ -124,10 +135,7 @@ TEST(EndgameSolverTest, ForcedWinOnlyByTheRightPlay) {
     EXPECT_EQ(Solve(Version::EndToEnd, start, kComputer, kWon), 1.0);
     EXPECT_EQ(Brute(Version::EndToEnd, start, kComputer, kWon), 1.0);
     for (const Move& play : Plays(layout, start.hands[kComputer])) {
-        auto after = start;
-        after.hands[kComputer] &= ~tiles::Bit(play.tile);
-        after.layout.Play(play.tile, play.end);
-        after.toMove = kPlayer;
+        const auto after = After(start, play);
         const double expected = play.tile == Id(3, 1) ? 1.0 : 0.0;
         EXPECT_EQ(Solve(Version::EndToEnd, after, kComputer, kWon), expected) << play.tile;
         EXPECT_EQ(Solve(Version::EndToEnd, after, kComputer, kPoints), Brute(Version::EndToEnd, after, kComputer, kPoints));
@@ -163,10 +171,7 @@ TEST(EndgameSolverTest, BigSixPointsDecide) {
     EXPECT_EQ(*solved, Brute(Version::BigSix, start, kComputer, kPoints));
     std::vector<double> values;
     for (const Move& play : Plays(layout, start.hands[kComputer])) {
-        auto after = start;
-        after.hands[kComputer] &= ~tiles::Bit(play.tile);
-        after.count[kComputer] += after.layout.Play(play.tile, play.end);
-        after.toMove = kPlayer;
+        const auto after = After(start, play);
         values.push_back(*Solve(Version::BigSix, after, kComputer, kPoints));
         EXPECT_EQ(values.back(), Brute(Version::BigSix, after, kComputer, kPoints));
     }
@@ -291,11 +296,7 @@ TEST(EndgameSolverTest, SearchWeighsEmptyBoneYardsExactlyAndFallsBackPastTheBudg
     const std::vector<double> mc = Search::Weigh(in, off);
     ai::SearchSettings former = off;
     former.blockInPlayouts = false;
-    ai::SearchSettings previous = ai::SearchSettings::Previous();
-    previous.playouts = on.playouts;
-    previous.minSamples = on.minSamples;
-    previous.maxSamples = on.maxSamples;
-    EXPECT_EQ(Search::Weigh(in, former), Search::Weigh(in, previous));
+    EXPECT_EQ(Search::Weigh(in, former), Search::Weigh(in, bench::PreviousMaster(on)));
     EXPECT_NE(mc, exact);
     // A budget too small for the solver gives the playouts' chances.
     ai::SearchSettings starved = on;

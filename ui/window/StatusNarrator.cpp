@@ -19,61 +19,45 @@ QString StatusNarrator::TileWords(Tile tile) { return QStringLiteral("%1-%2").ar
 QString StatusNarrator::TileWords(Face face) { return QStringLiteral("%1-%2").arg(face.first).arg(face.second); }
 
 void StatusNarrator::BeginClick(const TableState* before) {
-    computerLaid_.reset();
-    playerLaid_.reset();
-    handBefore_.reset();
-    if (before != nullptr && before->Picking) handBefore_ = before->Player.Hand;
-    computerDraws_ = 0;
-    computerPassed_ = false;
-    computerDrewLast_ = false;
-    computerPassBox_ = false;
-    computerDrawsTold_ = 0;
-    playerDrew_ = false;
-    playerPassed_ = false;
-    redoing_ = false;
-    boneYardBefore_.reset();
-    emptyBox_ = false;
-    if (before != nullptr && !before->Picking) boneYardBefore_ = before->BoneYardCount();
-    matchEnd_.reset();
-    blockedBox_ = false;
-    winnerBox_ = false;
-    gameEnd_.reset();
-    newDeal_ = false;
-    restored_ = false;
-    refusal_.clear();
-    told_.clear();
+    click_ = Click{};
+    if (before == nullptr) return;
+    if (before->Picking) {
+        click_.handBefore = before->Player.Hand;
+    } else {
+        click_.boneYardBefore = before->BoneYardCount();
+    }
 }
 
 void StatusNarrator::TakenUp(std::optional<TileLaid> computerLast) {
     BeginClick();
-    computerLaid_ = computerLast;
+    click_.computerLaid = computerLast;
 }
 
 void StatusNarrator::OnMessage(const Message& message) {
     // A reader reads a box as it opens: its text is not told again.
-    told_ << EngineText::Of(message.text).trimmed();
+    click_.told << EngineText::Of(message.text).trimmed();
     // The boxes that refuse a click of the player.
     switch (message.title) {
         case TextId::TitleIllegalMove:
         case TextId::TitleReminder:
         case TextId::TitleCannotBePlayed:
-            refusal_ = EngineText::Of(message.text).trimmed();
+            click_.refusal = EngineText::Of(message.text).trimmed();
             break;
         case TextId::TitleBlockedMatchOver:
-            blockedBox_ = true;
+            click_.blockedBox = true;
             break;
         case TextId::TitleMatchOver:
-            winnerBox_ = message.text.id == TextId::PlayerWins || message.text.id == TextId::ComputerWins;
+            click_.winnerBox = message.text.id == TextId::PlayerWins || message.text.id == TextId::ComputerWins;
             break;
         case TextId::TitleCannotPlay:
-            if (message.text.id == TextId::ComputerMustPass) computerPassBox_ = true;
+            if (message.text.id == TextId::ComputerMustPass) click_.computerPassBox = true;
             break;
         case TextId::TitleDrawPileEmpty:
             // The box tells that the bone yard is empty; the draw that emptied it comes before
             // the box.
-            emptyBox_ = true;
-            if (message.text.id == TextId::AllDrawn) playerDrew_ = true;
-            if (message.text.id == TextId::ComputerDrewLast) computerDrewLast_ = true;
+            click_.emptyBox = true;
+            if (message.text.id == TextId::AllDrawn) click_.playerDrew = true;
+            if (message.text.id == TextId::ComputerDrewLast) click_.computerDrewLast = true;
             break;
         default:
             break;
@@ -82,85 +66,85 @@ void StatusNarrator::OnMessage(const Message& message) {
 
 void StatusNarrator::OnTileLaid(const TileLaid& event) {
     if (event.seat == Seat::Computer) {
-        computerLaid_ = event;
+        click_.computerLaid = event;
     } else {
-        playerLaid_ = event;
+        click_.playerLaid = event;
     }
 }
 
 void StatusNarrator::OnDraw(Seat seat, int count) {
     if (seat == Seat::Computer) {
-        computerDraws_ += count;
+        click_.computerDraws += count;
     } else {
-        playerDrew_ = true;
+        click_.playerDrew = true;
     }
 }
 
 void StatusNarrator::OnPass(Seat seat) {
     if (seat == Seat::Computer) {
-        computerPassed_ = true;
+        click_.computerPassed = true;
     } else {
-        playerPassed_ = true;
+        click_.playerPassed = true;
     }
 }
 
-void StatusNarrator::OnMatchEnded(const MatchEnded& event) { matchEnd_ = event; }
+void StatusNarrator::OnMatchEnded(const MatchEnded& event) { click_.matchEnd = event; }
 
-void StatusNarrator::OnGameEnded(const GameEnded& event) { gameEnd_ = event; }
+void StatusNarrator::OnGameEnded(const GameEnded& event) { click_.gameEnd = event; }
 
-void StatusNarrator::OnNewDeal(DealReason /*reason*/) { newDeal_ = true; }
+void StatusNarrator::OnNewDeal(DealReason /*reason*/) { click_.newDeal = true; }
 
-void StatusNarrator::OnRestored() { restored_ = true; }
+void StatusNarrator::OnRestored() { click_.restored = true; }
 
 int StatusNarrator::ComputerDraws(const TableState& state) const {
-    if (computerDraws_ > 0 || !computerDrewLast_ || !boneYardBefore_) return computerDraws_;
+    if (click_.computerDraws > 0 || !click_.computerDrewLast || !click_.boneYardBefore) return click_.computerDraws;
     // The player never draws in a click that gives the computer its turn.
-    return std::max(0, *boneYardBefore_ - state.BoneYardCount());
+    return std::max(0, *click_.boneYardBefore - state.BoneYardCount());
 }
 
 QString StatusNarrator::ComputerSentence(int draws, bool passed) const {
-    const QString tile = computerLaid_ ? TileWords(computerLaid_->tile) : QString();
-    const int points = computerLaid_ ? computerLaid_->points : 0;
+    const QString tile = click_.computerLaid ? TileWords(click_.computerLaid->tile) : QString();
+    const int points = click_.computerLaid ? click_.computerLaid->points : 0;
     if (draws == 1) {
-        if (computerLaid_ && points > 0) {
+        if (click_.computerLaid && points > 0) {
             return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer drew a domino, laid %1 and scores %2.")).arg(tile).arg(points);
         }
-        if (computerLaid_) return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer drew a domino and laid %1.")).arg(tile);
+        if (click_.computerLaid) return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer drew a domino and laid %1.")).arg(tile);
         if (passed) return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer drew a domino and passed."));
         return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer drew a domino."));
     }
     if (draws > 1) {
-        if (computerLaid_ && points > 0) {
+        if (click_.computerLaid && points > 0) {
             return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer drew %1 dominoes, laid %2 and scores %3."))
                 .arg(draws)
                 .arg(tile)
                 .arg(points);
         }
-        if (computerLaid_) {
+        if (click_.computerLaid) {
             return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer drew %1 dominoes and laid %2.")).arg(draws).arg(tile);
         }
         if (passed) return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer drew %1 dominoes and passed.")).arg(draws);
         return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer drew %1 dominoes.")).arg(draws);
     }
-    if (computerLaid_ && points > 0) return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer laid %1 and scores %2.")).arg(tile).arg(points);
-    if (computerLaid_) return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer laid %1.")).arg(tile);
+    if (click_.computerLaid && points > 0) return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer laid %1 and scores %2.")).arg(tile).arg(points);
+    if (click_.computerLaid) return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer laid %1.")).arg(tile);
     if (passed) return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer passed."));
     return QString();
 }
 
 QString StatusNarrator::PlayerSentence(const TableState& state) const {
     // Where the player's own tile went, by the cell names the play field reads out.
-    if (playerLaid_ && !playerLaid_->opening) {
+    if (click_.playerLaid && !click_.playerLaid->opening) {
         return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You laid %1 at column %2, row %3."))
-            .arg(TileWords(playerLaid_->tile))
-            .arg(playerLaid_->cell.column)
-            .arg(playerLaid_->cell.row);
+            .arg(TileWords(click_.playerLaid->tile))
+            .arg(click_.playerLaid->cell.column)
+            .arg(click_.playerLaid->cell.row);
     }
     // The tile a pick took, now face up in the hand.
-    if (handBefore_) {
+    if (click_.handBefore) {
         for (int k = 1; k <= 28; ++k) {
             const auto slot = static_cast<std::size_t>(k);
-            if (!(*handBefore_)[slot] && state.Player.Hand[slot]) {
+            if (!(*click_.handBefore)[slot] && state.Player.Hand[slot]) {
                 return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You took %1.")).arg(TileWords(*state.Player.Hand[slot]));
             }
         }
@@ -169,35 +153,35 @@ QString StatusNarrator::PlayerSentence(const TableState& state) const {
 }
 
 QString StatusNarrator::GameSentence() const {
-    if (!gameEnd_) return QString();
-    if (gameEnd_->winner == Seat::Player) {
-        return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You won the game, %1 to %2.")).arg(gameEnd_->playerTotal).arg(gameEnd_->computerTotal);
+    if (!click_.gameEnd) return QString();
+    if (click_.gameEnd->winner == Seat::Player) {
+        return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You won the game, %1 to %2.")).arg(click_.gameEnd->playerTotal).arg(click_.gameEnd->computerTotal);
     }
-    if (gameEnd_->winner == Seat::Computer) {
+    if (click_.gameEnd->winner == Seat::Computer) {
         return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer won the game, %1 to %2."))
-            .arg(gameEnd_->computerTotal)
-            .arg(gameEnd_->playerTotal);
+            .arg(click_.gameEnd->computerTotal)
+            .arg(click_.gameEnd->playerTotal);
     }
-    return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "The game is a tie at %1 points.")).arg(gameEnd_->playerTotal);
+    return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "The game is a tie at %1 points.")).arg(click_.gameEnd->playerTotal);
 }
 
 QString StatusNarrator::MatchSentence() const {
-    if (!matchEnd_) return QString();
-    if (matchEnd_->winner == Seat::Player) {
-        return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You won the match and score %1.")).arg(matchEnd_->playerScore);
+    if (!click_.matchEnd) return QString();
+    if (click_.matchEnd->winner == Seat::Player) {
+        return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You won the match and score %1.")).arg(click_.matchEnd->playerScore);
     }
-    if (matchEnd_->winner == Seat::Computer) {
-        return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer won the match and scores %1.")).arg(matchEnd_->computerScore);
+    if (click_.matchEnd->winner == Seat::Computer) {
+        return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer won the match and scores %1.")).arg(click_.matchEnd->computerScore);
     }
     return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "The match is blocked and nobody scores."));
 }
 
 QString StatusNarrator::ScoreSentence() const {
-    if (!matchEnd_ || !matchEnd_->winner) return MatchSentence();
-    if (matchEnd_->winner == Seat::Player) {
-        return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You score %1.")).arg(matchEnd_->playerScore);
+    if (!click_.matchEnd || !click_.matchEnd->winner) return MatchSentence();
+    if (click_.matchEnd->winner == Seat::Player) {
+        return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You score %1.")).arg(click_.matchEnd->playerScore);
     }
-    return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer scores %1.")).arg(matchEnd_->computerScore);
+    return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Computer scores %1.")).arg(click_.matchEnd->computerScore);
 }
 
 QString StatusNarrator::HeldSentences(const TableState& state) {
@@ -233,9 +217,9 @@ QString StatusNarrator::YourTurn(const TableState& state) {
 
 QString StatusNarrator::BoneYardSentence(const TableState& state) const {
     // The count a seeing player reads beside the bone yard, when the click changed it.
-    if (!boneYardBefore_ || state.Picking || newDeal_ || emptyBox_) return QString();
+    if (!click_.boneYardBefore || state.Picking || click_.newDeal || click_.emptyBox) return QString();
     const int count = state.BoneYardCount();
-    if (count == *boneYardBefore_) return QString();
+    if (count == *click_.boneYardBefore) return QString();
     if (count == 0) return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "The bone yard is empty."));
     // One tile has words of its own: the sources are English, which has no plural forms file.
     if (count == 1) return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "1 domino left in the bone yard."));
@@ -248,26 +232,26 @@ QList<StatusNarrator::Sentence> StatusNarrator::Sentences(const TableState& stat
         if (!shown.isEmpty()) parts << Sentence{shown, spoken};
     };
     const auto same = [&add](const QString& sentence) { add(sentence, sentence); };
-    if (!refusal_.isEmpty()) same(refusal_);
-    if (restored_) same(Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Move taken back.")));
-    if (redoing_) same(Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Move made again.")));
+    if (!click_.refusal.isEmpty()) same(click_.refusal);
+    if (click_.restored) same(Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Move taken back.")));
+    if (click_.redoing) same(Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Move made again.")));
     same(PlayerSentence(state));
-    if (playerDrew_ && state.DrawnTile && state.DrawnTile->form == DrawNote::Form::Drawn) {
+    if (click_.playerDrew && state.DrawnTile && state.DrawnTile->form == DrawNote::Form::Drawn) {
         same(Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You drew %1.")).arg(TileWords(state.DrawnTile->tile)));
     }
-    if (playerPassed_) same(Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You passed.")));
+    if (click_.playerPassed) same(Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You passed.")));
     // The reader is told the draws it has not heard yet, and the pass unless a box tells it.
     const int draws = ComputerDraws(state);
-    add(ComputerSentence(draws, computerPassed_),
-        ComputerSentence(draws - computerDrawsTold_, computerPassed_ && !computerPassBox_));
+    add(ComputerSentence(draws, click_.computerPassed),
+        ComputerSentence(draws - click_.computerDrawsTold, click_.computerPassed && !click_.computerPassBox));
     same(BoneYardSentence(state));
     // A box that names the winner of the match tells the end: the reader hears the score.
-    add(MatchSentence(), winnerBox_ ? ScoreSentence() : MatchSentence());
+    add(MatchSentence(), click_.winnerBox ? ScoreSentence() : MatchSentence());
     // While the table of a match's end is shown (its boxes are up), what each side held.
-    if ((matchEnd_ || blockedBox_) && !newDeal_) same(HeldSentences(state));
+    if ((click_.matchEnd || click_.blockedBox) && !click_.newDeal) same(HeldSentences(state));
     same(GameSentence());
     // Between the end of a match and the next deal (its boxes are up) there is nothing to do.
-    if (clickOver && !((matchEnd_ || gameEnd_ || blockedBox_) && !newDeal_)) same(YourTurn(state));
+    if (clickOver && !((click_.matchEnd || click_.gameEnd || click_.blockedBox) && !click_.newDeal)) same(YourTurn(state));
     return parts;
 }
 
@@ -280,15 +264,15 @@ QString StatusNarrator::Line(const TableState& state) const {
 QString StatusNarrator::Untold(const TableState& state, bool clickOver) {
     QStringList fresh;
     for (const Sentence& sentence : Sentences(state, clickOver)) {
-        if (told_.contains(sentence.shown)) continue;
-        const bool heard = sentence.spoken.isEmpty() || told_.contains(sentence.spoken);
-        told_ << sentence.shown;
+        if (click_.told.contains(sentence.shown)) continue;
+        const bool heard = sentence.spoken.isEmpty() || click_.told.contains(sentence.spoken);
+        click_.told << sentence.shown;
         if (heard) continue;
-        if (sentence.spoken != sentence.shown) told_ << sentence.spoken;
+        if (sentence.spoken != sentence.shown) click_.told << sentence.spoken;
         fresh << sentence.spoken;
     }
     // The computer's sentence, whole or in part, has been told with the draws it counts.
-    computerDrawsTold_ = ComputerDraws(state);
+    click_.computerDrawsTold = ComputerDraws(state);
     return fresh.join(QLatin1Char(' '));
 }
 

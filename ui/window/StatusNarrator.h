@@ -27,7 +27,7 @@ public:
     // starts from (to name the tile a pick takes, and to see the bone yard's count change).
     void BeginClick(const TableState* before = nullptr);
     // The click running makes an undone move again (Redo).
-    void Redoing() { redoing_ = true; }
+    void Redoing() { click_.redoing = true; }
     // The line after the click, for the table as it stands now.
     QString Line(const TableState& state) const;
     // The sentences of the line for `state` that were not told yet in this click, noted as told
@@ -77,31 +77,35 @@ private:
     static QString HeldSentences(const TableState& state);
     static QString YourTurn(const TableState& state);
 
-    std::optional<TileLaid> computerLaid_;
-    std::optional<TileLaid> playerLaid_;
-    // The player's hand before the click, while picking.
-    std::optional<HandTiles> handBefore_;
-    int computerDraws_ = 0;
-    bool computerPassed_ = false;
-    bool computerDrewLast_ = false;  // a box told that the computer drew the last tile
-    bool computerPassBox_ = false;   // a box told that the computer passes
-    // How many of the computer's draws the reader was told in this click.
-    int computerDrawsTold_ = 0;
-    bool playerDrew_ = false;
-    bool playerPassed_ = false;
-    bool redoing_ = false;
-    // The bone yard's count before the click, once picking was over.
-    std::optional<int> boneYardBefore_;
-    bool emptyBox_ = false;  // a box told that the bone yard is empty
-    std::optional<MatchEnded> matchEnd_;
-    bool blockedBox_ = false;  // a blocked match is told before it is scored
-    bool winnerBox_ = false;   // a box named the winner of the match
-    std::optional<GameEnded> gameEnd_;
-    bool newDeal_ = false;
-    bool restored_ = false;
-    QString refusal_;
-    // The sentences told to the reader in this click, a box's text included.
-    QStringList told_;
+    // What the click so far has heard and told, all of it forgotten when the next click begins.
+    struct Click {
+        std::optional<TileLaid> computerLaid;
+        std::optional<TileLaid> playerLaid;
+        // The player's hand before the click, while picking.
+        std::optional<HandTiles> handBefore;
+        int computerDraws = 0;
+        bool computerPassed = false;
+        bool computerDrewLast = false;  // a box told that the computer drew the last tile
+        bool computerPassBox = false;   // a box told that the computer passes
+        // How many of the computer's draws the reader was told in this click.
+        int computerDrawsTold = 0;
+        bool playerDrew = false;
+        bool playerPassed = false;
+        bool redoing = false;
+        // The bone yard's count before the click, once picking was over.
+        std::optional<int> boneYardBefore;
+        bool emptyBox = false;  // a box told that the bone yard is empty
+        std::optional<MatchEnded> matchEnd;
+        bool blockedBox = false;  // a blocked match is told before it is scored
+        bool winnerBox = false;   // a box named the winner of the match
+        std::optional<GameEnded> gameEnd;
+        bool newDeal = false;
+        bool restored = false;
+        QString refusal;
+        // The sentences told to the reader in this click, a box's text included.
+        QStringList told;
+    };
+    Click click_;
 };
 
 }  // namespace dominoes

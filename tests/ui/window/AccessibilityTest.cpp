@@ -60,6 +60,13 @@ QString CellName(int column, int row, const ShortText& picture, int open = 0) {
            kEnds[static_cast<std::size_t>(std::clamp(open, 0, 4))];
 }
 
+// The name of a cell of the driver's play field, with its tile's open ends as the field counts
+// them.
+QString CellNameOn(const TableDriver& d, Board::Cell cell) {
+    return CellName(cell.column, cell.row, PictureAt(d.State().board, cell.column, cell.row),
+                    d.Grid()->OpenSidesAt(cell.column, cell.row));
+}
+
 bool Interactive(QAccessible::Role role) {
     switch (role) {
         case QAccessible::Button:
@@ -133,8 +140,7 @@ protected:
             ASSERT_NE(shown, nullptr);
             EXPECT_EQ(shown->role(), QAccessible::Cell);
             EXPECT_EQ(shown->text(QAccessible::Name),
-                      CellName(cell.column, cell.row, PictureAt(s.board, cell.column, cell.row),
-                               d.Grid()->OpenSidesAt(cell.column, cell.row)));
+                      CellNameOn(d, cell));
             // The same cell as a child of the field, by row and column.
             EXPECT_EQ(field->child(cell.row * 56 + cell.column), shown);
             EXPECT_EQ(field->indexOfChild(shown), cell.row * 56 + cell.column);
@@ -219,8 +225,7 @@ TEST_F(AccessibilityTest, TheFieldCursorTellsTheCellItIsOn) {
     keys.Press(Qt::Key_Home);
     keys.Press(Qt::Key_Right);
     const Board::Cell at = d.Grid()->KeyCursor();
-    const QString expected = CellName(at.column, at.row, PictureAt(d.State().board, at.column, at.row),
-                                      d.Grid()->OpenSidesAt(at.column, at.row));
+    const QString expected = CellNameOn(d, at);
     // The field keeps the focus: no cell is focused or selected, the field's description is the
     // cell.
     EXPECT_TRUE(field->focusChild() == nullptr || field->focusChild()->role() != QAccessible::Cell);
@@ -280,8 +285,7 @@ TEST_F(AccessibilityTest, EachMoveOfTheFieldCursorTellsItsOwnCellAlone) {
         const Board::Cell to{from.column + move.dc, from.row + move.dr};
         ASSERT_EQ(d.Grid()->KeyCursor(), to);
         ASSERT_EQ(told.count(), 1) << "key " << move.key;
-        const QString cell = CellName(to.column, to.row, PictureAt(d.State().board, to.column, to.row),
-                                      d.Grid()->OpenSidesAt(to.column, to.row));
+        const QString cell = CellNameOn(d, to);
         EXPECT_EQ(told.takeFirst().at(0).toString(), cell);
         EXPECT_EQ(field->text(QAccessible::Description), cell);
     }
@@ -289,8 +293,7 @@ TEST_F(AccessibilityTest, EachMoveOfTheFieldCursorTellsItsOwnCellAlone) {
     EXPECT_EQ(d.Grid()->KeyCursor(), last) << "Home goes to the last tile laid";
     ASSERT_EQ(told.count(), 1);
     EXPECT_EQ(told.takeFirst().at(0).toString(),
-              CellName(last.column, last.row, PictureAt(d.State().board, last.column, last.row),
-                       d.Grid()->OpenSidesAt(last.column, last.row)));
+              CellNameOn(d, last));
 }
 
 TEST_F(AccessibilityTest, AfterAMatchEndTheNewTableIsNamedToo) {

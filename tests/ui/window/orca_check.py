@@ -122,25 +122,30 @@ def play(session, orca, program, seed):
         said = orca.wait("the opening box", lambda s: s.startswith("alert "))
         # The last pick too, before the box it brings: the face-down tiles going away all at
         # once must not drown it.
-        picks = [s for s in said if s.startswith("notification You took ")]
+        picks = starting(said, "notification You took ")
         check(len(picks) == 5 and said.index(picks[-1]) < [i for i, s in enumerate(said) if s.startswith("alert ")][0],
-              "each pick is told, the last before the box: %r" % [s for s in said if s.startswith(("notification", "alert"))])
+              "each pick is told, the last before the box: %r" % starting(said, ("notification", "alert")))
         keys(session, "Return")
         said = orca.wait("the table after the opening",
                          lambda s: s.startswith("notification") and s.endswith("Your turn."))
 
         keys(session, "h")
         said = orca.wait("the hint", lambda s: s.startswith("notification Hint: "))
-        hints = [s for s in said if s.startswith("notification Hint: ")]
+        hints = starting(said, "notification Hint: ")
         check(len(hints) == 1, "the hint is spoken once: %r" % hints)
 
         keys(session, "d")
         said = orca.wait("the draw", lambda s: s.startswith("notification You drew "))
-        draws = [s for s in said if s.startswith("notification You drew ")]
+        draws = starting(said, "notification You drew ")
         check(len(draws) == 1 and re.search(r"You drew \d-\d\. \d+ dominoes left in the bone yard\.", draws[0]),
               "the tile drawn is spoken once, by name, with the bone yard's count: %r" % draws)
     finally:
         _end(game)
+
+
+def starting(said, prefix):
+    """What Orca said that begins with `prefix` (a string, or a tuple of them)."""
+    return [s for s in said if s.startswith(prefix)]
 
 
 def cells(said):
@@ -171,7 +176,7 @@ def play_taken_up(session, orca, program):
                   lambda s: "push button" in s or CELL.match(s) is not None)
         keys(session, "h")
         said = orca.wait("the hint", lambda s: s.startswith("notification Hint: "))
-        check(len([s for s in said if s.startswith("notification Hint: ")]) == 1, "the hint once: %r" % said)
+        check(len(starting(said, "notification Hint: ")) == 1, "the hint once: %r" % said)
         landing = [re.search(r"lands at column (\d+), row (\d+)", s) for s in said]
         landing = [(int(m.group(1)), int(m.group(2))) for m in landing if m]
         check(landing, "the hinted tile says where it lands: %r" % said)
@@ -216,23 +221,23 @@ def play_taken_up(session, orca, program):
         orca.new()
         keys(session, "Return")
         said = orca.wait("the play and the answer", lambda s: s.startswith("notification You laid "))
-        plays = [s for s in said if s.startswith("notification You laid ")]
+        plays = starting(said, "notification You laid ")
         check(len(plays) == 1, "the play is spoken once: %r" % said)
         check(re.search(r"You laid \d-\d at column %d, row %d\." % target, plays[0]),
               "the play says the tile and where: %r" % plays)
         check("Computer" in plays[0] or "won" in plays[0],
               "with the computer's answer: %r" % plays)
-        check(len([s for s in said if s.startswith("notification") and not CELL.match(s)]) == 1,
+        check(len([s for s in starting(said, "notification") if not CELL.match(s)]) == 1,
               "nothing else is announced for the play: %r" % said)
 
         # Undo and Redo: each told once, the move taken back and made again.
         keys(session, "ctrl+z")
         said = orca.wait("the undo", lambda s: s.startswith("notification Move taken back."))
-        told = [s for s in said if s.startswith("notification")]
+        told = starting(said, "notification")
         check(len(told) == 1, "the undo is spoken once: %r" % said)
         keys(session, "ctrl+shift+z")
         said = orca.wait("the redo", lambda s: s.startswith("notification Move made again."))
-        told = [s for s in said if s.startswith("notification")]
+        told = starting(said, "notification")
         check(len(told) == 1 and re.search(r"Move made again\. You laid \d-\d at column %d, row %d\." % target,
                                            told[0]),
               "the redo is spoken once, with the play made again: %r" % said)
@@ -285,7 +290,7 @@ def to_the_end(session, orca):
     for turn in range(12):
         keys(session, "h")
         said = orca.wait("the hint", lambda s: s.startswith("notification Hint: "), settle=0.6)
-        hints = [s for s in said if s.startswith("notification Hint: ")]
+        hints = starting(said, "notification Hint: ")
         check(len(hints) == 1, "turn %d: the hint is spoken once: %r" % (turn, said))
         if "draw from the bone yard" in hints[0]:
             key, event = "d", "notification You drew "
@@ -297,7 +302,7 @@ def to_the_end(session, orca):
         said = orca.wait("the move after " + key, lambda s: s.startswith(event))
         said = answer_boxes(session, orca, said)
         once_each(said, "turn %d, %s" % (turn, key))
-        moves = [s for s in said if s.startswith(event)]
+        moves = starting(said, event)
         check(len(moves) == 1, "turn %d: the move is spoken once: %r" % (turn, told(said)))
         heard = " ".join(told(said))
         if key != "d" and "Match Is Over" not in heard:
@@ -305,7 +310,7 @@ def to_the_end(session, orca):
         if "Match Is Over" not in heard:
             continue
         # The end: the box names the winner, the line before it adds the score, each once.
-        boxes = [s for s in said if s.startswith("alert Match Is Over")]
+        boxes = starting(said, "alert Match Is Over")
         winner = [s for s in said if s.strip() in ("You Win!", "Computer Wins!")]
         scores = [t for t in told(said) if re.search(r"(You score|Computer scores) \d+\.", t)]
         check(len(boxes) == 1 and len(winner) == 1, "the match's box is read once: %r" % said)
