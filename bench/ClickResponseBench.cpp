@@ -13,14 +13,14 @@
 
 #include "Game.h"
 #include "TablePresenter.h"
-#include "PictureBox.h"
-#include "PlayFieldView.h"
+#include "pieces/PictureBox.h"
+#include "pieces/PlayFieldView.h"
 #include "TableState.h"
-#include "TableSurface.h"
-#include "TableWindow.h"
+#include "table/TableSurface.h"
+#include "table/TableWindow.h"
 #include "GreedyStrategy.h"
 #include "SpotSelection.h"
-#include "WindowView.h"
+#include "play/WindowView.h"
 
 namespace {
 

@@ -17,17 +17,17 @@
 #include <vector>
 
 #include "GameOptions.h"
-#include "AppIcon.h"
+#include "shell/AppIcon.h"
 #include "Click.h"
 #include "Game.h"
 #include "GreedyStrategy.h"
 #include "MatchPlayer.h"
 #include "PaintWatch.h"
-#include "SplashWindow.h"
-#include "TableSurface.h"
-#include "TableWindow.h"
+#include "shell/SplashWindow.h"
+#include "table/TableSurface.h"
+#include "table/TableWindow.h"
 #include "Versions.h"
-#include "WindowView.h"
+#include "play/WindowView.h"
 
 namespace {
 

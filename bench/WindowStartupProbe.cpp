@@ -21,13 +21,13 @@
 #include <string>
 #include <vector>
 
-#include "AppIcon.h"
+#include "shell/AppIcon.h"
 #include "Game.h"
 #include "GreedyStrategy.h"
 #include "PaintWatch.h"
-#include "SplashWindow.h"
-#include "TableWindow.h"
-#include "WindowView.h"
+#include "shell/SplashWindow.h"
+#include "table/TableWindow.h"
+#include "play/WindowView.h"
 
 extern char** environ;
 

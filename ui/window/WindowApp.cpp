@@ -3,15 +3,15 @@
 #include <QApplication>
 #include <algorithm>
 
-#include "AppIcon.h"
-#include "DisplayGuard.h"
+#include "shell/AppIcon.h"
+#include "shell/DisplayGuard.h"
 #include "Game.h"
 #include "MasterPlayer.h"
 #include "RandomSource.h"
-#include "SessionKeeper.h"
-#include "SplashWindow.h"
+#include "keep/SessionKeeper.h"
+#include "shell/SplashWindow.h"
 #include "Version.h"
-#include "WindowView.h"
+#include "play/WindowView.h"
 
 namespace dominoes {
 

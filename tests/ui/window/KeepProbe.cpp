@@ -26,11 +26,11 @@
 #include "FileEnvelope.h"
 #include "Game.h"
 #include "SavedGame.h"
-#include "SessionKeeper.h"
-#include "SplashWindow.h"
+#include "keep/SessionKeeper.h"
+#include "shell/SplashWindow.h"
 #include "TableDriver.h"
 #include "WindowApp.h"
-#include "WindowView.h"
+#include "play/WindowView.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "GameKeeper.h"
-#include "SessionKeeper.h"
+#include "keep/GameKeeper.h"
+#include "keep/SessionKeeper.h"
 #include "TableDriver.h"
 
 namespace dominoes {

@@ -9,13 +9,13 @@
 #include <QWindow>
 
 #include "Game.h"
-#include "PlayFieldView.h"
+#include "pieces/PlayFieldView.h"
 #include "SpotSelection.h"
 #include "TableDriver.h"
 #include "TableState.h"
-#include "TableSurface.h"
-#include "TableWindow.h"
-#include "WindowView.h"
+#include "table/TableSurface.h"
+#include "table/TableWindow.h"
+#include "play/WindowView.h"
 
 namespace dominoes {
 

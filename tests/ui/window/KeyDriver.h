@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "Board.h"
-#include "KeyboardPlay.h"
+#include "access/KeyboardPlay.h"
 #include "LegalPlay.h"
 
 class QWidget;

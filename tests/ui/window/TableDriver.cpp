@@ -13,16 +13,16 @@
 #include <QWindow>
 #include <array>
 
-#include "EngineText.h"
+#include "words/EngineText.h"
 #include "Game.h"
 #include "GreedyStrategy.h"
-#include "PictureBox.h"
-#include "PlayFieldView.h"
+#include "pieces/PictureBox.h"
+#include "pieces/PlayFieldView.h"
 #include "TableState.h"
-#include "TableSurface.h"
-#include "TableWindow.h"
+#include "table/TableSurface.h"
+#include "table/TableWindow.h"
 #include "TextCatalogue.h"
-#include "WindowView.h"
+#include "play/WindowView.h"
 #include "SpotSelection.h"
 
 namespace dominoes {

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "Translations.h"
+#include "words/Translations.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Finds include cycles between the files of one source folder.
+"""Finds include cycles between the files of one source folder and its subfolders.
 
 A class lives in a pair of files, X.h and X.cpp; the pair is one unit. A unit depends on
 another when either of its files includes the other's header with #include "Y.h" (a header
@@ -21,19 +21,34 @@ SOURCES = (".h", ".cpp")
 
 
 def dependencies(folder):
-    """Each unit of the folder and the units it includes, in name order."""
-    names = sorted(f for f in os.listdir(folder) if f.endswith(SOURCES))
+    """Each unit of the folder (and of its subfolders) and the units it includes, in name order.
+
+    A unit is named by its path under the folder without the ending ("table/TableWindow"). An
+    include names a header beside the including file ("B.h") or under the folder ("table/B.h").
+    """
+    names = []
+    for top, dirs, files in os.walk(folder):
+        dirs.sort()
+        for f in files:
+            if f.endswith(SOURCES):
+                names.append(os.path.relpath(os.path.join(top, f), folder).replace(os.sep, "/"))
+    names.sort()
     units = {os.path.splitext(f)[0] for f in names}
     headers = {f for f in names if f.endswith(".h")}
     edges = {unit: set() for unit in units}
     for name in names:
         unit = os.path.splitext(name)[0]
+        here = os.path.dirname(name)
         with open(os.path.join(folder, name), encoding="utf-8") as f:
             for line in f:
                 match = INCLUDE.match(line)
-                if not match or match.group(1) not in headers:
+                if not match:
                     continue
-                included = os.path.splitext(match.group(1))[0]
+                beside = (here + "/" + match.group(1)) if here else match.group(1)
+                header = beside if beside in headers else match.group(1)
+                if header not in headers:
+                    continue
+                included = os.path.splitext(header)[0]
                 if included != unit:
                     edges[unit].add(included)
     return {unit: sorted(edges[unit]) for unit in sorted(units)}
@@ -103,11 +118,18 @@ def self_test():
         ("headers from elsewhere, system headers and comments",
          {"A.h": '#include <B.h>\n#include "Elsewhere.h"\n// #include "B.h"\n',
           "B.cpp": '#include "A.h"\n'}, []),
+        ("a pair across subfolders, one by a bare name beside it",
+         {"a/A.h": '#include "b/B.h"\n', "a/C.h": "", "b/B.h": "", "b/B.cpp": '#include "a/A.h"\n',
+          "a/A.cpp": '#include "C.h"\n'},
+         [["a/A", "b/B"]]),
+        ("the same name in two subfolders is two units",
+         {"a/X.h": '#include "b/X.h"\n', "b/X.h": '#include "Y.h"\n', "b/Y.h": ""}, []),
     ]
     failures = 0
     for what, files, expected in cases:
         with tempfile.TemporaryDirectory() as folder:
             for name, text in files.items():
+                os.makedirs(os.path.dirname(os.path.join(folder, name)), exist_ok=True)
                 with open(os.path.join(folder, name), "w", encoding="utf-8") as f:
                     f.write(text)
             found = [group for group, _ in cycles(folder)]

@@ -1,0 +1,33 @@
+#include "AccessibleFactory.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+#include "Announcer.h"
+
+#include "pieces/PictureBox.h"
+#include "PictureBoxAccessible.h"
+#include "PlayFieldAccessible.h"
+#include "pieces/PlayFieldView.h"
+
+namespace dominoes {
+
+void AccessibleFactory::Install() {
+    static const bool installed = [] {
+        QAccessible::installFactory(&AccessibleFactory::Create);
+        return true;
+    }();
+    (void)installed;
+}
+
+QAccessibleInterface* AccessibleFactory::Create(const QString& /*className*/, QObject* object) {
+    // Asked first with the object's own class, so a cast finds it at once.
+    if (auto* box = qobject_cast<PictureBox*>(object)) return new PictureBoxAccessible(box);
+    if (auto* field = qobject_cast<PlayFieldView*>(object)) return new PlayFieldAccessible(field);
+    if (auto* announcer = qobject_cast<Announcer*>(object)) {
+        return new QAccessibleWidget(announcer, QAccessible::Notification);
+    }
+    return nullptr;
+}
+
+}  // namespace dominoes

@@ -1,0 +1,383 @@
+#include "ReviewWindow.h"
+
+#include "pieces/FieldOpenEnds.h"
+
+#include <QAccessible>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "words/AccessibleNames.h"
+#include "words/NumberText.h"
+#include "pieces/PlayFieldView.h"
+#include "TileText.h"
+#include "pieces/TilePictures.h"
+
+namespace dominoes {
+
+namespace {
+
+// The progress bar shows only when the weighing takes longer than this.
+constexpr int kQuietMs = 500;
+// A tile of a hand, in pixels.
+const QSize kHandTile(24, 46);
+
+QString TileWords(Tile tile) {
+    return AccessibleNames::TileWords(QString::fromLatin1(text::PictureName(Face::Upright(tile)).view()));
+}
+
+QString Percent(double chance) { return NumberText::Percent(chance); }
+
+// Points of chance, whole.
+int Rounded(double points) { return static_cast<int>(std::lround(points)); }
+
+// The tiles of a hand, in slot order.
+std::vector<Tile> HandOf(const TableState& table, Seat seat) {
+    std::vector<Tile> tiles;
+    for (const auto& tile : table.Of(seat).Hand) {
+        if (tile) tiles.push_back(*tile);
+    }
+    return tiles;
+}
+
+}  // namespace
+
+ReviewWindow::ReviewWindow(MatchRecord record, TilePictures& pictures, ai::SearchSettings settings,
+                           QWidget* parent)
+    : QWidget(parent, Qt::Window), record_(std::move(record)), pictures_(pictures) {
+    setObjectName(QStringLiteral("frmReview"));
+    setWindowTitle(tr("Review Match"));
+    setAccessibleName(tr("Review Match"));
+    Build();
+    verdicts_.resize(record_.moves.size());
+    judged_.resize(record_.moves.size(), false);
+    for (std::size_t i = 0; i < record_.moves.size(); ++i) {
+        const RecordedMove& move = record_.moves[i];
+        const auto* laid = std::get_if<TileLaid>(&move.event);
+        if (laid == nullptr || laid->seat != Seat::Player || laid->opening || !move.before) {
+            judged_[i] = true;
+            continue;
+        }
+        jobs_.push_back(Job{static_cast<int>(i), *move.before, *laid});
+    }
+    for (int i = 0; i < Moves(); ++i) list_->addItem(ListLine(i));
+    if (Moves() > 0) Show(0);
+    summaryLabel_->setText(SummaryText());
+    StartWeighing(settings);
+}
+
+ReviewWindow::~ReviewWindow() {
+    // The thread stops after the play it is weighing; nothing it finds is taken any more.
+    stop_ = true;
+    if (worker_.joinable()) worker_.join();
+}
+
+void ReviewWindow::Build() {
+    auto* layout = new QVBoxLayout(this);
+    auto* note = new QLabel(
+        tr("The Master weighs each of your plays from what you could see then: your hand, the "
+           "board and the draws and passes, never the computer's hand."),
+        this);
+    note->setObjectName(QStringLiteral("lblReviewNote"));
+    note->setWordWrap(true);
+    layout->addWidget(note);
+
+    auto* middle = new QHBoxLayout;
+    auto* board = new QVBoxLayout;
+    // Each hand with a caption before it.
+    const auto hand = [this, board](const char* name, const QString& caption) {
+        auto* row = new QHBoxLayout;
+        auto* title = new QLabel(caption, this);
+        title->setMinimumWidth(120);
+        row->addWidget(title);
+        auto* tiles = new QLabel(this);
+        tiles->setObjectName(QString::fromLatin1(name));
+        row->addWidget(tiles, 1);
+        board->addLayout(row);
+        return tiles;
+    };
+    computerHand_ = hand("lblComputerHand", tr("Computer"));
+    field_ = new PlayFieldView(pictures_, this);
+    field_->setObjectName(QStringLiteral("picReviewField"));
+    field_->setAccessibleName(tr("Board"));
+    // Read only: the review's keys are the window's, and a click on a cell does nothing.
+    field_->setFocusPolicy(Qt::NoFocus);
+    board->addWidget(field_, 1);
+    playerHand_ = hand("lblPlayerHand", tr("You"));
+    boneYard_ = new QLabel(this);
+    boneYard_->setObjectName(QStringLiteral("lblBoneYard"));
+    board->addWidget(boneYard_);
+    middle->addLayout(board, 3);
+
+    list_ = new QListWidget(this);
+    list_->setObjectName(QStringLiteral("lstMoves"));
+    list_->setAccessibleName(tr("Moves"));
+    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && row != at_) Show(row);
+    });
+    middle->addWidget(list_, 2);
+    layout->addLayout(middle, 1);
+
+    move_ = new QLabel(this);
+    move_->setObjectName(QStringLiteral("lblMove"));
+    move_->setWordWrap(true);
+    layout->addWidget(move_);
+    opinion_ = new QLabel(this);
+    opinion_->setObjectName(QStringLiteral("lblOpinion"));
+    opinion_->setWordWrap(true);
+    layout->addWidget(opinion_);
+    summaryLabel_ = new QLabel(this);
+    summaryLabel_->setObjectName(QStringLiteral("lblSummary"));
+    summaryLabel_->setWordWrap(true);
+    layout->addWidget(summaryLabel_);
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName(QStringLiteral("barWeighing"));
+    progress_->setAccessibleName(tr("Plays weighed"));
+    progress_->hide();
+    layout->addWidget(progress_);
+
+    auto* buttons = new QHBoxLayout;
+    const auto button = [this, buttons](const char* name, const QString& caption,
+                                        const QString& description, Qt::Key key,
+                                        void (ReviewWindow::*go)()) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAccessibleDescription(description);
+        connect(b, &QPushButton::clicked, this, go);
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        connect(shortcut, &QShortcut::activated, this, go);
+        buttons->addWidget(b);
+        return b;
+    };
+    first_ = button("cmdFirst", tr("&First"), tr("The first move (Home)"), Qt::Key_Home,
+                    &ReviewWindow::First);
+    previous_ = button("cmdPrevious", tr("&Previous"), tr("The move before (Left)"), Qt::Key_Left,
+                       &ReviewWindow::Previous);
+    next_ = button("cmdNext", tr("&Next"), tr("The move after (Right)"), Qt::Key_Right,
+                   &ReviewWindow::Next);
+    last_ = button("cmdLast", tr("&Last"), tr("The last move (End)"), Qt::Key_End,
+                   &ReviewWindow::Last);
+    buttons->addStretch(1);
+    auto* close = new QPushButton(tr("&Close"), this);
+    close->setObjectName(QStringLiteral("cmdClose"));
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+    resize(1100, 700);
+}
+
+void ReviewWindow::StartWeighing(ai::SearchSettings settings) {
+    progress_->setRange(0, static_cast<int>(jobs_.size()));
+    progress_->setValue(0);
+    if (jobs_.empty()) return;
+    QTimer::singleShot(kQuietMs, this, [this] {
+        if (!Weighed()) progress_->show();
+    });
+    // The thread reads only its own copies of the tables; each verdict comes back queued.
+    worker_ = std::thread([this, settings] {
+        const ai::MasterPlayer master(settings);
+        for (const Job& job : jobs_) {
+            if (stop_) return;
+            std::optional<ai::PlayVerdict> verdict = ai::PlayVerdict::Judge(job.before, job.laid, master);
+            if (stop_) return;
+            const int move = job.move;
+            QMetaObject::invokeMethod(
+                this, [this, move, verdict] { Take(move, verdict); }, Qt::QueuedConnection);
+        }
+    });
+}
+
+void ReviewWindow::Take(int move, std::optional<ai::PlayVerdict> verdict) {
+    const auto i = static_cast<std::size_t>(move);
+    verdicts_[i] = verdict;
+    judged_[i] = true;
+    if (verdict) summary_.Add(*verdict);
+    ++weighed_;
+    progress_->setValue(weighed_);
+    if (QListWidgetItem* item = list_->item(move)) item->setText(ListLine(move));
+    summaryLabel_->setText(SummaryText());
+    if (move == at_) SetSpoken(opinion_, OpinionText());
+    if (Weighed()) {
+        progress_->hide();
+        emit weighed();
+    }
+}
+
+std::optional<ai::PlayVerdict> ReviewWindow::VerdictOf(int move) const {
+    if (move < 0 || move >= Moves()) return std::nullopt;
+    return verdicts_[static_cast<std::size_t>(move)];
+}
+
+void ReviewWindow::Show(int move) {
+    if (Moves() == 0) return;
+    move = std::clamp(move, 0, Moves() - 1);
+    at_ = move;
+    const RecordedMove& shown = record_.moves[static_cast<std::size_t>(move)];
+    const TableState& table = *shown.after;
+    field_->Mirror(table.board, std::nullopt, FieldOpenEnds::Of(table));
+    FieldMarks marks;
+    if (const auto* laid = std::get_if<TileLaid>(&shown.event)) {
+        (laid->seat == Seat::Player ? marks.playerLast : marks.computerLast) = laid->cell;
+        field_->EnsureVisible(laid->cell);
+    }
+    field_->SetMarks(marks);
+    ShowHands(table);
+    {
+        const QSignalBlocker quiet(list_);
+        list_->setCurrentRow(move);
+    }
+    first_->setEnabled(move > 0);
+    previous_->setEnabled(move > 0);
+    next_->setEnabled(move < Moves() - 1);
+    last_->setEnabled(move < Moves() - 1);
+    SetSpoken(move_, MoveText());
+    SetSpoken(opinion_, OpinionText());
+}
+
+void ReviewWindow::SetSpoken(QLabel* label, const QString& text) {
+    // A label with nothing to say (no opinion on the computer's moves) is not read at all.
+    label->setVisible(!text.isEmpty());
+    label->setText(text);
+    label->setAccessibleName(text);
+    // Told to screen readers each time, as the status line of the table is.
+    QAccessibleEvent changed(label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+void ReviewWindow::ShowHands(const TableState& table) {
+    const qreal ratio = devicePixelRatioF();
+    const auto draw = [&](QLabel* label, Seat seat, const QString& title) {
+        const std::vector<Tile> tiles = HandOf(table, seat);
+        const int gap = 4;
+        const int width = std::max(1, static_cast<int>(tiles.size()) * (kHandTile.width() + gap));
+        QPixmap strip(QSize(width, kHandTile.height()) * ratio);
+        strip.setDevicePixelRatio(ratio);
+        strip.fill(Qt::transparent);
+        QPainter painter(&strip);
+        QStringList words;
+        int x = 0;
+        for (const Tile tile : tiles) {
+            const QString name = QString::fromLatin1(text::PictureName(Face::Upright(tile)).view());
+            painter.drawPixmap(x, 0, pictures_.Picture(name, kHandTile, ratio));
+            x += kHandTile.width() + gap;
+            words << TileWords(tile);
+        }
+        painter.end();
+        label->setPixmap(strip);
+        const QString list = words.isEmpty() ? tr("no tiles") : QLocale().createSeparatedList(words);
+        label->setAccessibleName(title.arg(list));
+        label->setToolTip(label->accessibleName());
+    };
+    draw(computerHand_, Seat::Computer, tr("The computer's hand: %1"));
+    draw(playerHand_, Seat::Player, tr("Your hand: %1"));
+    boneYard_->setText(tr("Bone yard: %n left", nullptr, table.BoneYardCount()));
+    boneYard_->setAccessibleName(boneYard_->text());
+}
+
+QString ReviewWindow::Describe(int move) const {
+    if (move < 0 || move >= Moves()) return {};
+    const RecordedMove& m = record_.moves[static_cast<std::size_t>(move)];
+    if (const auto* laid = std::get_if<TileLaid>(&m.event)) {
+        const bool you = laid->seat == Seat::Player;
+        const QString tile = TileWords(laid->tile);
+        QString said;
+        if (laid->opening) {
+            said = you ? tr("You open with the %1.").arg(tile)
+                       : tr("The computer opens with the %1.").arg(tile);
+        } else {
+            said = (you ? tr("You play the %1 at column %2, row %3.")
+                        : tr("The computer plays the %1 at column %2, row %3."))
+                       .arg(tile)
+                       .arg(laid->cell.column)
+                       .arg(laid->cell.row);
+        }
+        if (laid->points > 0) said += QLatin1Char(' ') + tr("Count points: %n.", nullptr, laid->points);
+        return said;
+    }
+    if (const auto* drew = std::get_if<Outcome::Drew>(&m.event)) {
+        // The player draws one tile a click; the computer's draws of a turn come together.
+        return drew->seat == Seat::Player
+                   ? tr("You draw from the bone yard.")
+                   : tr("The computer draws from the bone yard: %n drawn.", nullptr, drew->count);
+    }
+    if (const auto* passed = std::get_if<Outcome::Passed>(&m.event)) {
+        return passed->seat == Seat::Player ? tr("You pass.") : tr("The computer passes.");
+    }
+    const auto& ended = std::get<MatchEnded>(m.event);
+    if (!ended.winner) return tr("The match ends blocked, with equal pips: nobody scores.");
+    return *ended.winner == Seat::Player
+               ? tr("The match ends: you win it and score %n.", nullptr, ended.playerScore)
+               : tr("The match ends: the computer wins it and scores %n.", nullptr,
+                    ended.computerScore);
+}
+
+QString ReviewWindow::MoveText() const {
+    return tr("Move %1 of %2: %3").arg(at_ + 1).arg(Moves()).arg(Describe(at_));
+}
+
+QString ReviewWindow::Opinion(int move) const {
+    const auto i = static_cast<std::size_t>(move);
+    const auto* laid = std::get_if<TileLaid>(&record_.moves[i].event);
+    if (laid == nullptr || laid->seat != Seat::Player || laid->opening) return {};
+    if (!judged_[i]) return tr("The Master is weighing this play...");
+    const std::optional<ai::PlayVerdict>& verdict = verdicts_[i];
+    if (!verdict) return tr("The Master has no opinion of this play.");
+    QString said = tr("Your chance to win the game: %1 with the best play, %2 with this one.")
+                       .arg(Percent(verdict->best), Percent(verdict->made));
+    if (verdict->Matched()) return said + QLatin1Char(' ') + tr("The Master would play the same.");
+    const LegalPlay& best = *verdict->preferred;
+    said += QLatin1Char(' ') + tr("The Master would play the %1 at column %2, row %3.")
+                                   .arg(TileWords(best.tile))
+                                   .arg(best.cell.column)
+                                   .arg(best.cell.row);
+    switch (verdict->Marked()) {
+        case ai::PlayVerdict::Mark::Blunder:
+            said += QLatin1Char(' ') + tr("A blunder: it cost %n points of chance.", nullptr, Rounded(verdict->Lost()));
+            break;
+        case ai::PlayVerdict::Mark::Mistake:
+            said += QLatin1Char(' ') + tr("A mistake: it cost %n points of chance.", nullptr, Rounded(verdict->Lost()));
+            break;
+        case ai::PlayVerdict::Mark::None: break;
+    }
+    return said;
+}
+
+QString ReviewWindow::OpinionText() const {
+    if (at_ < 0) return {};
+    return Opinion(at_);
+}
+
+QString ReviewWindow::SummaryText() const {
+    if (jobs_.empty()) return tr("You made no play for the Master to weigh in this match.");
+    if (!Weighed()) {
+        return tr("Plays weighed by the Master: %1 of %n.", nullptr, static_cast<int>(jobs_.size()))
+            .arg(weighed_);
+    }
+    return tr("Your plays that were the Master's choice: %1 of %n (%2).", nullptr, summary_.plays)
+               .arg(summary_.matched)
+               .arg(Percent(summary_.Share())) +
+           QLatin1Char(' ') + tr("Chance lost in all, in points: %n.", nullptr, Rounded(summary_.lost));
+}
+
+QString ReviewWindow::ListLine(int move) const {
+    QString line = NumberText::Locale().toString(move + 1) + QStringLiteral(". ") + Describe(move);
+    if (const std::optional<ai::PlayVerdict> verdict = VerdictOf(move)) {
+        switch (verdict->Marked()) {
+            case ai::PlayVerdict::Mark::Blunder: line += QStringLiteral(" ") + tr("(blunder)"); break;
+            case ai::PlayVerdict::Mark::Mistake: line += QStringLiteral(" ") + tr("(mistake)"); break;
+            case ai::PlayVerdict::Mark::None: break;
+        }
+    }
+    return line;
+}
+
+}  // namespace dominoes

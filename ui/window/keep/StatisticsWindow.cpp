@@ -1,0 +1,130 @@
+#include "StatisticsWindow.h"
+
+#include "words/NumberText.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <array>
+
+#include "Statistics.h"
+#include "words/VersionText.h"
+#include "Versions.h"
+
+namespace dominoes {
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("StatisticsWindow", text); }
+
+constexpr std::array<const char*, GameStatistics::kSkills> kSkills = {QT_TRANSLATE_NOOP("StatisticsWindow", "Beginner"),
+                                                QT_TRANSLATE_NOOP("StatisticsWindow", "Expert"),
+                                                QT_TRANSLATE_NOOP("StatisticsWindow", "Master")};
+
+QStringList Headings() {
+    return {Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "Version")),
+            Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "Skill")),
+            Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "Played")),
+            Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "Won")),
+            Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "Lost")),
+            Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "Won %")),
+            Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "Best margin")),
+            Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "Average margin")),
+            Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "Longest streak")),
+            Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "Matches won")),
+            Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "With hints")),
+            Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "With undo")),
+            Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "Master's plays %")),
+            Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "Master's plays %, last 20"))};
+}
+
+QString Number(std::uint32_t n) { return NumberText::Locale().toString(n); }
+QString Decimal(const std::optional<double>& value) {
+    return value ? NumberText::Locale().toString(*value, 'f', 1) : QStringLiteral("-");
+}
+
+bool AskByBox(QWidget* parent) {
+    return QMessageBox::question(parent, Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "Reset Statistics")),
+                                 Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "Set every count back to zero?"))) ==
+           QMessageBox::Yes;
+}
+
+}  // namespace
+
+StatisticsWindow::StatisticsWindow(Statistics& statistics, QWidget* parent)
+    : QDialog(parent), statistics_(statistics), confirm_(AskByBox) {
+    setObjectName(QStringLiteral("frmStatistics"));
+    setWindowTitle(tr("Statistics"));
+    auto* layout = new QVBoxLayout(this);
+    table_ = new QTableWidget(kRows, static_cast<int>(Headings().size()), this);
+    table_->setHorizontalHeaderLabels(Headings());
+    table_->verticalHeader()->hide();
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionMode(QAbstractItemView::NoSelection);
+    layout->addWidget(table_);
+    auto* note = new QLabel(
+        tr("A game counts when it ends, under the version and skill in force then. "
+           "Games left with New are not counted. A tie is played but neither won "
+           "nor lost, and ends a winning streak. Master's plays: the share of your plays, "
+           "where you had a choice, that were the play the Master would have made from your "
+           "seat; in all games, and in the last 20."),
+        this);
+    note->setWordWrap(true);
+    layout->addWidget(note);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    reset_ = buttons->addButton(tr("&Reset..."), QDialogButtonBox::ResetRole);
+    reset_->setObjectName(QStringLiteral("cmdReset"));
+    connect(reset_, &QPushButton::clicked, this, &StatisticsWindow::AskReset);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    Fill();
+    table_->resizeColumnsToContents();
+    resize(table_->horizontalHeader()->length() + 60, 420);
+}
+
+void StatisticsWindow::Fill() {
+    const GameStatistics& numbers = statistics_.Numbers();
+    for (const VersionInfo& v : Versions::All()) {
+        for (int s = 0; s < GameStatistics::kSkills; ++s) {
+            const GameStatistics::Tally& t = numbers.Of(v.version, static_cast<Skill>(s + 1));
+            const QStringList cells = {VersionText::Name(v),
+                                       Tr(kSkills[static_cast<std::size_t>(s)]),
+                                       Number(t.played),
+                                       Number(t.won),
+                                       Number(t.lost),
+                                       Decimal(t.WinPercent()),
+                                       t.won ? Number(t.bestMargin) : QStringLiteral("-"),
+                                       Decimal(t.AverageMargin()),
+                                       Number(t.longestStreak),
+                                       Number(t.matchesWon),
+                                       Number(t.withHints),
+                                       Number(t.withUndo),
+                                       Decimal(t.plays.MatchedPercent()),
+                                       Decimal(t.RecentPlays().MatchedPercent())};
+            for (int c = 0; c < cells.size(); ++c) {
+                table_->setItem(v.statisticsSlot * GameStatistics::kSkills + s, c,
+                                new QTableWidgetItem(cells[c]));
+            }
+        }
+    }
+}
+
+QString StatisticsWindow::Cell(int row, const QString& heading) const {
+    const int column = static_cast<int>(Headings().indexOf(heading));
+    const QTableWidgetItem* item = column < 0 ? nullptr : table_->item(row, column);
+    return item != nullptr ? item->text() : QString();
+}
+
+void StatisticsWindow::AskReset() {
+    if (!confirm_(this)) return;
+    statistics_.Reset();
+    Fill();
+    emit wasReset();
+}
+
+}  // namespace dominoes

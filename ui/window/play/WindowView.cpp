@@ -1,0 +1,196 @@
+#include "WindowView.h"
+
+#include <QString>
+
+#include "words/EngineText.h"
+#include "Game.h"
+#include "pieces/PlayFieldView.h"
+#include "coach/ReviewWindow.h"
+#include "shell/SplashWindow.h"
+#include "table/TableSurface.h"
+#include "table/TableWindow.h"
+
+namespace dominoes {
+
+namespace {
+QString FromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+}  // namespace
+
+WindowView::WindowView(QObject* parent)
+    : QObject(parent),
+      windows_(pictures_),
+      options_(pictures_, windows_),
+      clicks_(windows_, options_, pictures_) {
+    connect(&windows_, &WindowLifecycle::tableMade, this,
+            [this](TableWindow* table) { LoadTable(*table); });
+    connect(&options_, &WindowOptions::languageSpoken, this, &WindowView::Retranslate);
+    connect(&options_, &WindowOptions::changed, this, &WindowView::Refresh);
+    connect(&options_, &WindowOptions::chosen, this, &WindowView::windowOptionsChanged);
+    connect(&clicks_, &ClickController::answered, this, [this] {
+        Refresh();
+        if (clickHook_) clickHook_();
+    });
+    connect(&clicks_, &ClickController::hintShown, this, &WindowView::hintShown);
+}
+
+WindowView::~WindowView() { delete review_.data(); }
+
+ReviewWindow* WindowView::Review() const { return review_.data(); }
+
+void WindowView::Attach(Game& game) {
+    game_ = &game;
+    // Each outcome is told here once the game has answered the click; its message boxes come
+    // with the table as it stood then.
+    game.Attach(this);
+    game.KeepTables(true);
+    playHelp_ = std::make_unique<PlayHelp>(game);
+    coach_ = std::make_unique<Coach>(game);
+    options_.Attach(*playHelp_);
+    clicks_.Attach(game, *playHelp_, narrator_, *coach_);
+    listeners_.insert(listeners_.begin(), {&clicks_, playHelp_.get(), &narrator_});
+    recorder_ = std::make_unique<MatchRecorder>(game);
+}
+
+void WindowView::ShowReview() {
+    if (!recorder_ || !recorder_->LastFinished()) return;
+    // A review open shows the match it was opened on; a new one replaces it.
+    delete review_.data();
+    review_ = new ReviewWindow(*recorder_->LastFinished(), pictures_, reviewSettings_);
+    review_->setAttribute(Qt::WA_DeleteOnClose);
+    review_->show();
+    review_->raise();
+    review_->activateWindow();
+}
+
+void WindowView::OpenTable(SplashWindow* splash) {
+    ShowInterstitial();
+    if (splash != nullptr) splash->close();
+    if (game_ != nullptr) game_->Start();
+    HideInterstitial();
+    if (Table() != nullptr && game_ != nullptr) Table()->SetStatus(narrator_.Line(game_->State()));
+}
+
+void WindowView::Refresh() {
+    shown_ = nullptr;
+    TableWindow* table = Table();
+    if (table == nullptr || game_ == nullptr) return;
+    table->Mirror(game_->State());
+    table->SetTakeBack(game_->CanUndo(), game_->CanRedo());
+    table->ReviewAction()->setEnabled(recorder_ && recorder_->LastFinished().has_value());
+    options_.ShowOn(*table);
+    clicks_.RefreshMarks();
+}
+
+void WindowView::LoadTable(TableWindow& table) {
+    clicks_.Connect(table);
+    options_.Connect(table);
+    connect(&table, &TableWindow::statisticsChosen, this, &WindowView::statisticsChosen);
+    connect(&table, &TableWindow::reviewChosen, this, &WindowView::ShowReview);
+    table.SetKeepingNotice(keepingNotice_);
+    Refresh();
+}
+
+void WindowView::Retranslate() {
+    windows_.ForgetTranslatedWindows();
+    if (Table() == nullptr || game_ == nullptr) return;
+    // The table window is made again in place, with the same game: its menus, labels and names
+    // are built in the language in force. This is not one of the game's rebuilds.
+    const bool shown = Table()->isVisible();
+    windows_.MakeTableWindow(shown);
+    Table()->SetStatus(narrator_.Line(game_->State()));
+    // A review open is opened again in the new language.
+    if (!review_.isNull()) ShowReview();
+    if (shown) Table()->activateWindow();
+}
+
+void WindowView::ShowTable(const TableState& table) {
+    // The player sees the table as it was when the message came.
+    if (Table() == nullptr) return;
+    shown_ = &table;
+    Table()->Mirror(table);
+    if (Table()->isVisible()) Table()->repaint();
+}
+
+void WindowView::ShowTakenUp(std::optional<Board::Cell> computerLast,
+                             std::optional<Board::Cell> playerLast) {
+    if (playHelp_) playHelp_->SetLast(computerLast, playerLast);
+    std::optional<TileLaid> told;
+    if (game_ != nullptr && computerLast) {
+        if (const auto face = game_->State().board.FaceAt(computerLast->column, computerLast->row)) {
+            told = TileLaid{Seat::Computer, 0, face->Of(), *face, *computerLast, 0, false};
+        }
+    }
+    narrator_.TakenUp(told);
+    Refresh();
+    if (Table() != nullptr && game_ != nullptr) {
+        Table()->SetStatus(narrator_.Line(game_->State()));
+        Table()->Surface()->PlayField()->ShowLastMoves();
+    }
+}
+
+void WindowView::ShowMessage(const Message& message) {
+    narrator_.OnMessage(message);
+    // The status line tells what the click did so far before the box shows, over the table as
+    // it stood then. A reader hears what it has not heard yet, then the box.
+    if (Table() != nullptr && game_ != nullptr) {
+        const TableState& table = shown_ != nullptr ? *shown_ : game_->State();
+        Table()->SetStatus(narrator_.Line(table), narrator_.Untold(table, false));
+    }
+    windows_.ShowBox(EngineText::Of(message.title), EngineText::Of(message.text));
+}
+
+void WindowView::ShowNotice(const QString& title, const QString& text) {
+    windows_.ShowBox(title, text);
+}
+
+void WindowView::SetKeepingNotice(const QString& text) {
+    keepingNotice_ = text;
+    if (Table() != nullptr) Table()->SetKeepingNotice(text);
+}
+
+void WindowView::CloseTableWindow() { windows_.CloseTableWindow(); }
+
+void WindowView::ShowInterstitial() { windows_.ShowInterstitial(); }
+
+void WindowView::TableWindowLoaded() { windows_.TableWindowLoaded(); }
+
+void WindowView::HideInterstitial() {
+    Refresh();
+    windows_.HideInterstitial();
+}
+
+void WindowView::ShowHelp(std::string_view keyword) { windows_.ShowHelp(FromView(keyword)); }
+
+void WindowView::ExitProgram() { windows_.ExitProgram(); }
+
+void WindowView::OnTileLaid(const TileLaid& event) {
+    for (GameListener* l : listeners_) l->OnTileLaid(event);
+}
+
+void WindowView::OnDraw(Seat seat, int count) {
+    for (GameListener* l : listeners_) l->OnDraw(seat, count);
+}
+
+void WindowView::OnPass(Seat seat) {
+    for (GameListener* l : listeners_) l->OnPass(seat);
+}
+
+void WindowView::OnMatchEnded(const MatchEnded& event) {
+    for (GameListener* l : listeners_) l->OnMatchEnded(event);
+}
+
+void WindowView::OnGameEnded(const GameEnded& event) {
+    for (GameListener* l : listeners_) l->OnGameEnded(event);
+}
+
+void WindowView::OnNewDeal(DealReason reason) {
+    for (GameListener* l : listeners_) l->OnNewDeal(reason);
+}
+
+void WindowView::OnRestored() {
+    for (GameListener* l : listeners_) l->OnRestored();
+}
+
+}  // namespace dominoes

@@ -1,0 +1,337 @@
+#include "TableWindow.h"
+
+#include "TablePresenter.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTimer>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "access/Announcer.h"
+#include "pieces/PlayFieldView.h"
+#include "TableState.h"
+#include "TableSurface.h"
+#include "words/Translations.h"
+#include "words/VersionText.h"
+#include "Versions.h"
+#include "pieces/ZoomLevels.h"
+
+namespace dominoes {
+
+TableWindow::TableWindow(TilePictures& pictures, QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("frmDom"));
+    setWindowTitle(tr("Dominoes"));
+
+    surface_ = new TableSurface(pictures);
+    scroller_ = new QScrollArea(this);
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setWidgetResizable(true);
+    scroller_->setWidget(surface_);
+    QPalette white = scroller_->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    scroller_->setPalette(white);
+    // The keyboard goes to the table's controls, never to the scroll area around them.
+    scroller_->setFocusPolicy(Qt::NoFocus);
+    scroller_->horizontalScrollBar()->setAccessibleName(tr("Scroll the table across"));
+    scroller_->verticalScrollBar()->setAccessibleName(tr("Scroll the table up and down"));
+    scroller_->installEventFilter(this);
+    setCentralWidget(scroller_);
+    focusFollower_ = connect(qApp, &QApplication::focusChanged, this,
+                             [this](QWidget* /*old*/, QWidget* now) { KeepInSight(now); });
+    connect(surface_->PlayField(), &PlayFieldView::keyCursorMoved, this,
+            [this] { KeepInSight(surface_->PlayField()); });
+
+    BuildMenus();
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("lblStatus"));
+    status_->setTextFormat(Qt::PlainText);
+    // A long line in a narrow window takes a second line rather than being cut off.
+    status_->setWordWrap(true);
+    statusBar()->setAccessibleName(tr("Status"));
+    statusBar()->addWidget(status_, 1);
+    keeping_ = new QLabel(this);
+    keeping_->setObjectName(QStringLiteral("lblKeeping"));
+    keeping_->setTextFormat(Qt::PlainText);
+    keeping_->setWordWrap(true);
+    keeping_->setStyleSheet(QStringLiteral("QLabel { color: #7a1500; font-weight: bold; }"));
+    keeping_->hide();
+    statusBar()->addPermanentWidget(keeping_, 1);
+    announcer_ = new Announcer(this);
+    // Each move of the field's cursor is told as the cell moved to, alone.
+    connect(surface_->PlayField(), &PlayFieldView::cursorTold, announcer_, &Announcer::Announce);
+}
+
+void TableWindow::SetKeepingNotice(const QString& text) {
+    if (keeping_->text() == text) return;
+    keeping_->setText(text);
+    keeping_->setAccessibleName(text);
+    keeping_->setVisible(!text.isEmpty());
+    if (text.isEmpty()) return;
+    QAccessibleEvent changed(keeping_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+    announcer_->Announce(text);
+}
+
+QAction* TableWindow::AddCommand(QMenu* menu, const char* objectName, const QString& caption,
+                                 const QList<QKeySequence>& keys) {
+    auto* action = new QAction(caption, this);
+    action->setObjectName(QString::fromLatin1(objectName));
+    action->setShortcuts(keys);
+    menu->addAction(action);
+    return action;
+}
+
+QAction* TableWindow::AddOption(QMenu* menu, const char* objectName, const QString& caption,
+                                void (TableWindow::*chosen)(bool)) {
+    QAction* action = AddCommand(menu, objectName, caption, {});
+    action->setCheckable(true);
+    connect(action, &QAction::triggered, this, chosen);
+    return action;
+}
+
+QActionGroup* TableWindow::ExclusiveChoices(QMenu* menu) {
+    auto* group = new QActionGroup(menu);
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    return group;
+}
+
+QAction* TableWindow::ViewAction(const char* objectName) const {
+    return findChild<QAction*>(QString::fromLatin1(objectName));
+}
+
+bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == scroller_ && event->type() == QEvent::Resize) FitSurface();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TableWindow::FitSurface() {
+    surface_->SetFit(scroller_->maximumViewportSize(), zoomPercent_ / 100.0);
+}
+
+void TableWindow::KeepInSight(QWidget* focused) {
+    if (focused == nullptr || !surface_->isAncestorOf(focused)) return;
+    PlayFieldView* field = surface_->PlayField();
+    if (focused != field) {
+        scroller_->ensureWidgetVisible(focused);
+        return;
+    }
+    // The field may be larger than the window: its cursor is what must be seen.
+    const Board::Cell at = field->KeyCursor();
+    const QRect cell = field->CellRect(at.column, at.row);
+    const QPoint centre = field->viewport()->mapTo(surface_, cell.center());
+    scroller_->ensureVisible(centre.x(), centre.y(), cell.width(), cell.height());
+}
+
+QAction* TableWindow::AddEntry(QWidget* menu, Menu entry, const QString& caption, bool checkable) {
+    auto* action = new QAction(caption, this);
+    action->setObjectName(QString::fromLatin1(MenuName(entry)));
+    action->setCheckable(checkable);
+    menu->addAction(action);
+    // The game owns the check marks: a click is passed on and the marks are then shown again
+    // from the model.
+    connect(action, &QAction::triggered, this, [this, entry] { emit menuChosen(entry); });
+    actions_[static_cast<std::size_t>(entry)] = action;
+    return action;
+}
+
+void TableWindow::BuildMenus() {
+    QMenuBar* bar = menuBar();
+
+    QMenu* game = bar->addMenu(tr("&Game"));
+    game->setObjectName(QStringLiteral("mnuGame"));
+    AddEntry(game, Menu::mnuNew, tr("&New"), false)
+        ->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence::New});
+    hint_ = AddCommand(game, "mnuHint", tr("&Hint"), {QKeySequence(Qt::Key_H)});
+    connect(hint_, &QAction::triggered, this, &TableWindow::hintChosen);
+    // The bone yard and the pass button from the keyboard: the same clicks as the mouse's.
+    draw_ = AddCommand(game, "mnuDrawTile", tr("Draw from the &Bone Yard"), {QKeySequence(Qt::Key_D)});
+    connect(draw_, &QAction::triggered, this, &TableWindow::drawChosen);
+    pass_ = AddCommand(game, "mnuPass", tr("&Pass"), {QKeySequence(Qt::Key_P)});
+    connect(pass_, &QAction::triggered, this, &TableWindow::passChosen);
+    QAction* undo = AddEntry(game, Menu::mnuUndo, tr("&Undo"), false);
+    undo->setShortcut(QKeySequence::Undo);
+    // Ctrl+Shift+Z, and the desktop's own redo keys besides: a key set twice on one action is
+    // ambiguous, and Qt then runs neither.
+    QList<QKeySequence> redoKeys{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Redo)) {
+        if (!redoKeys.contains(key)) redoKeys << key;
+    }
+    redo_ = AddCommand(game, "mnuRedo", tr("&Redo"), redoKeys);
+    connect(redo_, &QAction::triggered, this, &TableWindow::redoChosen);
+    statistics_ = new QAction(tr("&Statistics..."), this);
+    statistics_->setObjectName(QStringLiteral("mnuStatistics"));
+    game->addAction(statistics_);
+    connect(statistics_, &QAction::triggered, this, &TableWindow::statisticsChosen);
+    review_ = new QAction(tr("Re&view Match..."), this);
+    review_->setObjectName(QStringLiteral("mnuReviewMatch"));
+    review_->setEnabled(false);
+    game->addAction(review_);
+    connect(review_, &QAction::triggered, this, &TableWindow::reviewChosen);
+    game->addSeparator();
+    AddEntry(game, Menu::mnuExit, tr("E&xit"), false);
+
+    QMenu* options = bar->addMenu(tr("&Options"));
+    options->setObjectName(QStringLiteral("mnuOptions"));
+    // Each of these menus offers one choice of several: its entries are radio items (the game
+    // still sets their marks from the model after every click).
+    QMenu* version = options->addMenu(tr("Version"));
+    version->setObjectName(QStringLiteral("mnuVersion"));
+    QActionGroup* versions = ExclusiveChoices(version);
+    for (const VersionInfo& v : Versions::All()) {
+        versions->addAction(AddEntry(version, v.menu, VersionText::MenuText(v), true));
+    }
+    QMenu* skill = options->addMenu(tr("Skill Level"));
+    skill->setObjectName(QStringLiteral("mnuSkill"));
+    QActionGroup* skills = ExclusiveChoices(skill);
+    skills->addAction(AddEntry(skill, Menu::mnuBeginner, tr("&Beginner"), true));
+    skills->addAction(AddEntry(skill, Menu::mnuExpert, tr("&Expert"), true));
+    skills->addAction(AddEntry(skill, Menu::mnuMaster, tr("&Master"), true));
+    QMenu* draw = options->addMenu(tr("&Draw"));
+    draw->setObjectName(QStringLiteral("mnuDraw"));
+    QActionGroup* sizes = ExclusiveChoices(draw);
+    sizes->addAction(AddEntry(draw, Menu::mnu5Doms, tr("&5 Dominoes"), true));
+    sizes->addAction(AddEntry(draw, Menu::mnu7Doms, tr("&7 Dominoes"), true));
+    sizes->addAction(AddEntry(draw, Menu::mnu9Doms, tr("&9 Dominoes"), true));
+    options->addSeparator();
+    animate_ = AddOption(options, "mnuAnimate", tr("&Animate Moves"), &TableWindow::animateChosen);
+    showPlayable_ = AddOption(options, "mnuShowPlayable", tr("Show &Playable Dominoes"),
+                              &TableWindow::showPlayableChosen);
+    showChances_ = AddOption(options, "mnuShowChances", tr("Show &Chances"), &TableWindow::showChancesChosen);
+    BuildLanguageMenu(options);
+
+    BuildViewMenu();
+
+    // Help is a command of the menu bar itself.
+    AddEntry(bar, Menu::mnuHelp, tr("&Help"), false)
+        ->setShortcut(QKeySequence::HelpContents);
+}
+
+void TableWindow::BuildViewMenu() {
+    QMenu* view = menuBar()->addMenu(tr("&View"));
+    view->setObjectName(QStringLiteral("mnuView"));
+    QAction* in = AddCommand(view, "mnuZoomIn", tr("Zoom &In"),
+                             {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    connect(in, &QAction::triggered, this, [this] { emit zoomChosen(ZoomLevels::In(zoomPercent_)); });
+    QAction* out = AddCommand(view, "mnuZoomOut", tr("Zoom &Out"), {QKeySequence::ZoomOut});
+    connect(out, &QAction::triggered, this,
+            [this] { emit zoomChosen(ZoomLevels::Out(zoomPercent_)); });
+    QAction* actual =
+        AddCommand(view, "mnuActualSize", tr("&Actual Size"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    connect(actual, &QAction::triggered, this, [this] { emit zoomChosen(ZoomLevels::kActual); });
+    view->addSeparator();
+    highContrast_ = AddOption(view, "mnuHighContrast", tr("&High Contrast Tiles"),
+                              &TableWindow::highContrastChosen);
+}
+
+void TableWindow::SetViewOptions(int zoomPercent, bool highContrast) {
+    highContrast_->setChecked(highContrast);
+    surface_->SetHighContrast(highContrast);
+    if (zoomPercent == zoomPercent_) return;
+    zoomPercent_ = zoomPercent;
+    FitSurface();
+    // Once the scroll area has taken the new size, the control the player is on is brought back
+    // into sight, and in the play field its cursor, or else the last tiles laid.
+    QTimer::singleShot(0, this, [this] {
+        PlayFieldView* field = surface_->PlayField();
+        if (focusWidget() == field) {
+            field->EnsureVisible(field->KeyCursor());
+        } else {
+            field->ShowLastMoves();
+        }
+        KeepInSight(focusWidget());
+    });
+}
+
+void TableWindow::BuildLanguageMenu(QMenu* options) {
+    options->addSeparator();
+    QMenu* language = options->addMenu(tr("&Language"));
+    language->setObjectName(QStringLiteral("mnuLanguage"));
+    QActionGroup* group = ExclusiveChoices(language);
+    // The system's language first, then each language by its own name.
+    QStringList choices{QString()};
+    choices << Translations::Languages();
+    for (const QString& choice : choices) {
+        QAction* action = language->addAction(
+            choice.isEmpty() ? tr("&System Language") : Translations::NativeName(choice));
+        action->setObjectName(QStringLiteral("mnuLanguage_") +
+                              (choice.isEmpty() ? QStringLiteral("system") : choice));
+        action->setCheckable(true);
+        action->setData(choice);
+        group->addAction(action);
+        languages_.push_back(action);
+        connect(action, &QAction::triggered, this, [this, choice] { emit languageChosen(choice); });
+    }
+}
+
+void TableWindow::SetLanguageChoice(const QString& choice) {
+    for (QAction* action : languages_) action->setChecked(action->data().toString() == choice);
+}
+
+QAction* TableWindow::LanguageAction(const QString& choice) const {
+    for (QAction* action : languages_) {
+        if (action->data().toString() == choice) return action;
+    }
+    return nullptr;
+}
+
+void TableWindow::SetWindowOptions(bool animate, bool showPlayable, bool showChances) {
+    animate_->setChecked(animate);
+    showPlayable_->setChecked(showPlayable);
+    showChances_->setChecked(showChances);
+}
+
+void TableWindow::SetStatus(const QString& text) { SetStatus(text, text); }
+
+void TableWindow::SetStatus(const QString& text, const QString& told) {
+    // A new line is told to screen readers by the label itself; the same line again is told
+    // here, so that a reader says it again when it comes again. Readers that do not follow a
+    // label hear from the announcer what they have not heard yet.
+    announcer_->Announce(told);
+    if (status_->text() != text) {
+        status_->setText(text);
+        return;
+    }
+    QAccessibleEvent changed(status_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+void TableWindow::SetTakeBack(bool canUndo, bool canRedo) {
+    MenuAction(Menu::mnuUndo)->setEnabled(canUndo);
+    redo_->setEnabled(canRedo);
+}
+
+TableWindow::~TableWindow() {
+    // A window going away moves the focus while its base part is being destroyed: by then this
+    // window must hear nothing.
+    disconnect(focusFollower_);
+    surface_->blockSignals(true);
+}
+
+void TableWindow::Mirror(const TableState& state) {
+    for (std::size_t i = 0; i < actions_.size(); ++i) {
+        QAction* action = actions_[i];
+        if (action == nullptr || !action->isCheckable()) continue;
+        const bool checked = state.Checked(static_cast<Menu>(i));
+        if (action->isChecked() != checked) action->setChecked(checked);
+    }
+    const Controls controls = TablePresenter::Present(state);
+    surface_->Mirror(state, controls);
+    draw_->setEnabled(controls.Visible(Control::picDrawPile));
+    pass_->setEnabled(controls.Visible(Control::cmdPass));
+}
+
+void TableWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    emit closedByUser();
+}
+
+}  // namespace dominoes
