@@ -37,7 +37,7 @@ public:
             if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->click();
         });
         view_.SetExitHook([] {});
-        view_.SetAnimateMoves(false);
+        view_.Options().Change(&WindowChoices::animateMoves, false);
         game_ = std::make_unique<Game>(view_, RandomSource(kSeed), master_);
         view_.Attach(*game_);
         view_.OpenTable();

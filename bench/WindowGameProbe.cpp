@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
         if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->click();
     });
     view.SetExitHook([] {});
-    view.SetAnimateMoves(false);
+    view.Options().Change(&WindowChoices::animateMoves, false);
     GameEnds ends;
     view.AddListener(ends);
     dominoes::GreedyStrategy master;

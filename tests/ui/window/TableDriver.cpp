@@ -93,7 +93,7 @@ void TableDriver::AnswerMessages() {
         }
     });
     // The computer's tile lands at once: the tests look at the table right after a click.
-    view_->SetAnimateMoves(false);
+    view_->Options().Change(&WindowChoices::animateMoves, false);
 }
 
 TableDriver::~TableDriver() {

@@ -54,7 +54,7 @@ SessionKeeper::SessionKeeper(WindowView& view, Game& game)
     : view_(view), game_(game), keeper_(files_), statistics_(files_, game) {
     view_.SetTablePlace(settings_.TablePlace());
     // The language comes first: the splash already speaks it.
-    view_.SetLanguage(settings_.Language());
+    view_.Options().Change(&WindowChoices::language, settings_.Choices().language);
     view_.SetClickHook([this] { AfterClick(); });
     // The statistics weigh each play on the table it was chosen on, which the answer keeps.
     game_.KeepFrames(true);
@@ -65,12 +65,7 @@ SessionKeeper::SessionKeeper(WindowView& view, Game& game)
         ShowTrouble();
     });
     connect(&view_, &WindowView::windowOptionsChanged, this, [this] {
-        settings_.SetAnimateMoves(view_.AnimateMoves());
-        settings_.SetShowPlayableDominoes(view_.ShowPlayable());
-        settings_.SetShowChances(view_.ShowChances());
-        settings_.SetZoom(view_.Zoom());
-        settings_.SetHighContrastTiles(view_.HighContrast());
-        settings_.SetLanguage(view_.LanguageChoice());
+        settings_.SetChoices(view_.Options().Choices());
         ShowTrouble();
     });
 }
@@ -81,11 +76,7 @@ SessionKeeper::~SessionKeeper() {
 
 GameKeeper::Start SessionKeeper::AtStart(bool resume) {
     game_.ChooseOptions(settings_.GameOptions());
-    view_.SetAnimateMoves(settings_.AnimateMoves());
-    view_.SetShowPlayable(settings_.ShowPlayableDominoes());
-    view_.SetShowChances(settings_.ShowChances());
-    view_.SetZoom(settings_.Zoom());
-    view_.SetHighContrast(settings_.HighContrastTiles());
+    view_.Options().Choose(settings_.Choices());
     // Another copy that keeps the files reads them, and writes over none of them.
     const bool anotherCopy = files_.Lock() == KeepingLock::State::Busy;
     keeper_.SetKeeping(!anotherCopy);

@@ -16,6 +16,8 @@ QString SettingsFile() {
 // Far more than the few lines we write; a longer file is read this far.
 constexpr std::size_t kMostRead = 64 * 1024;
 
+QString FlagText(bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); }
+
 QString RectText(const QRect& r) {
     return QStringLiteral("@Rect(%1 %2 %3 %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
@@ -98,10 +100,6 @@ void Settings::Write() {
                                     std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
 }
 
-void Settings::SetFlag(const char* key, bool on) {
-    SetValues({{key, on ? QStringLiteral("true") : QStringLiteral("false")}});
-}
-
 bool Settings::Flag(const char* key, bool fallback) const {
     const QString text = Value(key);
     if (text == QLatin1String("true")) return true;
@@ -131,31 +129,25 @@ void Settings::SetGameOptions(const Options& o) {
                {"options/handSize", QString::number(static_cast<int>(o.handSize))}});
 }
 
-bool Settings::AnimateMoves() const { return Flag("options/animateMoves", true); }
-void Settings::SetAnimateMoves(bool on) {
-    SetFlag("options/animateMoves", on);
-}
-bool Settings::ShowPlayableDominoes() const { return Flag("options/showPlayableDominoes", false); }
-void Settings::SetShowPlayableDominoes(bool on) {
-    SetFlag("options/showPlayableDominoes", on);
-}
-bool Settings::ShowChances() const { return Flag("options/showChances", false); }
-void Settings::SetShowChances(bool on) { SetFlag("options/showChances", on); }
-bool Settings::HighContrastTiles() const { return Flag("options/highContrastTiles", false); }
-void Settings::SetHighContrastTiles(bool on) {
-    SetFlag("options/highContrastTiles", on);
+WindowChoices Settings::Choices() const {
+    const WindowChoices defaults;
+    WindowChoices c;
+    c.animateMoves = Flag("options/animateMoves", defaults.animateMoves);
+    c.showPlayable = Flag("options/showPlayableDominoes", defaults.showPlayable);
+    c.showChances = Flag("options/showChances", defaults.showChances);
+    c.highContrast = Flag("options/highContrastTiles", defaults.highContrast);
+    c.zoom = Number("options/zoom", kMinZoom, kMaxZoom, defaults.zoom);
+    c.language = Value("options/language");
+    return c;
 }
 
-int Settings::Zoom() const { return Number("options/zoom", kMinZoom, kMaxZoom, kDefaultZoom); }
-void Settings::SetZoom(int percent) {
-    SetValues({{"options/zoom", QString::number(ZoomLevels::Clamp(percent))}});
-}
-
-QString Settings::Language() const {
-    return Value("options/language");
-}
-void Settings::SetLanguage(const QString& language) {
-    SetValues({{"options/language", language}});
+void Settings::SetChoices(const WindowChoices& c) {
+    SetValues({{"options/animateMoves", FlagText(c.animateMoves)},
+               {"options/showPlayableDominoes", FlagText(c.showPlayable)},
+               {"options/showChances", FlagText(c.showChances)},
+               {"options/highContrastTiles", FlagText(c.highContrast)},
+               {"options/zoom", QString::number(ZoomLevels::Clamp(c.zoom))},
+               {"options/language", c.language}});
 }
 
 std::optional<WindowPlace> Settings::TablePlace() const {
@@ -166,7 +158,7 @@ std::optional<WindowPlace> Settings::TablePlace() const {
 
 void Settings::SetTablePlace(const WindowPlace& place) {
     SetValues({{"window/geometry", RectText(place.normal)},
-               {"window/maximised", place.maximised ? QStringLiteral("true") : QStringLiteral("false")}});
+               {"window/maximised", FlagText(place.maximised)}});
 }
 
 }  // namespace dominoes

@@ -7,6 +7,7 @@
 #include "KeptFile.h"
 #include "Options.h"
 #include "shell/WindowPlace.h"
+#include "table/WindowChoices.h"
 #include "pieces/ZoomLevels.h"
 
 namespace dominoes {
@@ -35,20 +36,10 @@ public:
     Options GameOptions() const;
     void SetGameOptions(const Options& options);
 
-    bool AnimateMoves() const;  // default on
-    void SetAnimateMoves(bool on);
-    bool ShowPlayableDominoes() const;  // default off
-    void SetShowPlayableDominoes(bool on);
-    bool ShowChances() const;  // default off
-    void SetShowChances(bool on);
-    bool HighContrastTiles() const;  // default off
-    void SetHighContrastTiles(bool on);
-    // The zoom of the table in percent, 75 to 300.
-    int Zoom() const;
-    void SetZoom(int percent);
-    // A language name such as "fr"; empty for the system's language.
-    QString Language() const;
-    void SetLanguage(const QString& language);
+    // The window's own options; each one not stored, or stored out of range, at its default.
+    WindowChoices Choices() const;
+    // All of them written at once (only when one changed).
+    void SetChoices(const WindowChoices& choices);
 
     // The table window's place when the program last ran; none before the first run.
     std::optional<WindowPlace> TablePlace() const;
@@ -65,7 +56,6 @@ private:
     QString Value(const char* key) const;
     void SetValues(std::initializer_list<std::pair<const char*, QString>> values);
     bool Flag(const char* key, bool fallback) const;
-    void SetFlag(const char* key, bool on);
     int Number(const char* key, int low, int high, int fallback) const;
     void Write();
 

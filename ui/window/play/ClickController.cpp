@@ -99,7 +99,7 @@ void ClickController::RefreshMarks() {
 void ClickController::ShowChances() {
     TableSurface* surface = windows_.Table()->Surface();
     std::array<QString, 29> shown{};
-    if (help_->ShowChances() && coach_ != nullptr && game_ != nullptr) {
+    if (options_.Choices().showChances && coach_ != nullptr && game_ != nullptr) {
         if (const Coach::Advice* advice = coach_->Known()) {
             const auto chances = help_->HandChances(*advice);
             for (std::size_t k = 1; k < chances.size(); ++k) {
@@ -147,7 +147,7 @@ void ClickController::ShowComputerMove() {
     const TileLaid move = *computerMove_;
     computerMove_.reset();
     TableSurface* surface = windows_.Table()->Surface();
-    if (!options_.AnimateMoves() || move.slot < 1 || move.slot > 28) return;
+    if (!options_.Choices().animateMoves || move.slot < 1 || move.slot > 28) return;
     const ShortText name = text::PictureName(move.laid);
     const QString picture = QString::fromLatin1(name.view().data(), static_cast<qsizetype>(name.size()));
     const QRect to = TileDrawing::FitIn(picture, surface->CellRect(move.cell));

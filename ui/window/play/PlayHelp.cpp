@@ -184,7 +184,7 @@ std::array<PictureBox::Mark, 29> PlayHelp::HandMarks() const {
     for (const LegalPlay& play : PlaysForChosenCell()) {
         marks[static_cast<std::size_t>(play.slot)] = PictureBox::Mark::Playable;
     }
-    if (showPlayable_) {
+    if (choices_.showPlayable) {
         for (const LegalPlay& play : game_.LegalPlaysOf(Seat::Player)) {
             if (Clickable(play)) marks[static_cast<std::size_t>(play.slot)] = PictureBox::Mark::Playable;
         }

@@ -8,6 +8,7 @@
 #include "GameEvents.h"
 #include "LegalPlay.h"
 #include "pieces/PictureBox.h"
+#include "table/WindowChoices.h"
 #include "PlayAdvice.h"
 
 namespace dominoes {
@@ -20,13 +21,8 @@ class Game;
 // hints. It only reads the game; a hint's choice of a cell is a click the window makes.
 class PlayHelp : public GameListener {
 public:
-    explicit PlayHelp(const Game& game) : game_(game) {}
-
-    // Options of the window.
-    void SetShowPlayable(bool show) { showPlayable_ = show; }
-    bool ShowPlayable() const { return showPlayable_; }
-    void SetShowChances(bool show) { showChances_ = show; }
-    bool ShowChances() const { return showChances_; }
+    // `choices` are the window's options in force, read as they change.
+    PlayHelp(const Game& game, const WindowChoices& choices) : game_(game), choices_(choices) {}
 
     // The pointer (or the keyboard focus) is on a tile of the player's hand, or on none (0).
     void SetPointed(int slot) { pointed_ = slot; }
@@ -93,13 +89,12 @@ private:
     void NoteMove();
 
     const Game& game_;
+    const WindowChoices& choices_;
     std::optional<Board::Cell> computerLast_;
     std::optional<Board::Cell> playerLast_;
     std::vector<Last> beforeMoves_;
     bool Clickable(const LegalPlay& play) const;
 
-    bool showPlayable_ = false;
-    bool showChances_ = false;
     int pointed_ = 0;
     std::optional<LegalPlay> hint_;
     int hintIndex_ = -1;

@@ -1,13 +1,12 @@
 #include "WindowOptions.h"
 
 #include "pieces/MoveAnimation.h"
-#include "PlayHelp.h"
+#include "pieces/TilePictures.h"
+#include "pieces/ZoomLevels.h"
+#include "shell/WindowLifecycle.h"
 #include "table/TableSurface.h"
 #include "table/TableWindow.h"
-#include "pieces/TilePictures.h"
 #include "words/Translations.h"
-#include "shell/WindowLifecycle.h"
-#include "pieces/ZoomLevels.h"
 
 namespace dominoes {
 
@@ -15,81 +14,43 @@ WindowOptions::WindowOptions(TilePictures& pictures, const WindowLifecycle& wind
                              QObject* parent)
     : QObject(parent), pictures_(pictures), windows_(windows) {}
 
-void WindowOptions::SetAnimateMoves(bool on) {
-    animate_ = on;
-    if (!on && windows_.Table() != nullptr) windows_.Table()->Surface()->Animation()->Finish();
+void WindowOptions::Choose(const WindowChoices& choices) {
+    const WindowChoices before = choices_;
+    choices_ = choices;
+    choices_.zoom = ZoomLevels::Clamp(choices.zoom);
+    if (!Translations::Languages().contains(choices_.language)) choices_.language.clear();
+    TableWindow* table = windows_.Table();
+    if (!choices_.animateMoves && table != nullptr) table->Surface()->Animation()->Finish();
+    pictures_.SetHighContrast(choices_.highContrast);
+    if (!languageInstalled_ || choices_.language != before.language) {
+        languageInstalled_ = true;
+        const QString spoken = Translations::Spoken();
+        if (Translations::Install(Translations::Resolve(choices_.language)) != spoken) emit languageSpoken();
+    }
     emit changed();
-}
-
-bool WindowOptions::ShowPlayable() const { return help_ != nullptr && help_->ShowPlayable(); }
-
-void WindowOptions::SetShowPlayable(bool on) {
-    if (help_ != nullptr) help_->SetShowPlayable(on);
-    emit changed();
-}
-
-bool WindowOptions::ShowChances() const { return help_ != nullptr && help_->ShowChances(); }
-
-void WindowOptions::SetShowChances(bool on) {
-    if (help_ != nullptr) help_->SetShowChances(on);
-    emit changed();
-}
-
-void WindowOptions::SetZoom(int percent) {
-    zoom_ = ZoomLevels::Clamp(percent);
-    emit changed();
-}
-
-bool WindowOptions::HighContrast() const { return pictures_.HighContrast(); }
-
-void WindowOptions::SetHighContrast(bool on) {
-    pictures_.SetHighContrast(on);
-    emit changed();
-    if (windows_.Table() != nullptr) windows_.Table()->update();
-}
-
-void WindowOptions::SetLanguage(const QString& choice) {
-    languageChoice_ = Translations::Languages().contains(choice) ? choice : QString();
-    const QString before = Translations::Spoken();
-    const QString spoken = Translations::Install(Translations::Resolve(languageChoice_));
-    if (spoken != before) emit languageSpoken();
-    emit changed();
+    if (choices_.highContrast != before.highContrast && windows_.Table() != nullptr) {
+        windows_.Table()->update();
+    }
 }
 
 QString WindowOptions::Language() const { return Translations::Spoken(); }
 
-void WindowOptions::ShowOn(TableWindow& table) const {
-    table.SetWindowOptions(animate_, ShowPlayable(), ShowChances());
-    table.SetViewOptions(zoom_, pictures_.HighContrast());
-    table.SetLanguageChoice(languageChoice_);
-}
+void WindowOptions::ShowOn(TableWindow& table) const { table.ShowChoices(choices_); }
 
 void WindowOptions::Connect(TableWindow& table) {
-    connect(&table, &TableWindow::animateChosen, this, [this](bool on) {
-        SetAnimateMoves(on);
-        emit chosen();
-    });
-    connect(&table, &TableWindow::showPlayableChosen, this, [this](bool on) {
-        SetShowPlayable(on);
-        emit chosen();
-    });
-    connect(&table, &TableWindow::showChancesChosen, this, [this](bool on) {
-        SetShowChances(on);
-        emit chosen();
-    });
-    connect(&table, &TableWindow::zoomChosen, this, [this](int percent) {
-        SetZoom(percent);
-        emit chosen();
-    });
-    connect(&table, &TableWindow::languageChosen, this, [this](const QString& choice) {
-        // Made again, the table window that sent this goes at the next turn of the event loop.
-        SetLanguage(choice);
-        emit chosen();
-    });
-    connect(&table, &TableWindow::highContrastChosen, this, [this](bool on) {
-        SetHighContrast(on);
-        emit chosen();
-    });
+    connect(&table, &TableWindow::animateChosen, this,
+            [this](bool on) { ChooseFromMenu(&WindowChoices::animateMoves, on); });
+    connect(&table, &TableWindow::showPlayableChosen, this,
+            [this](bool on) { ChooseFromMenu(&WindowChoices::showPlayable, on); });
+    connect(&table, &TableWindow::showChancesChosen, this,
+            [this](bool on) { ChooseFromMenu(&WindowChoices::showChances, on); });
+    connect(&table, &TableWindow::zoomChosen, this,
+            [this](int percent) { ChooseFromMenu(&WindowChoices::zoom, percent); });
+    // Made again, the table window that sent this goes at the next turn of the event loop.
+    connect(&table, &TableWindow::languageChosen, this,
+            [this](const QString& choice) { ChooseFromMenu(&WindowChoices::language, choice); });
+    connect(&table, &TableWindow::highContrastChosen, this,
+            [this](bool on) { ChooseFromMenu(&WindowChoices::highContrast, on); });
 }
 
 }  // namespace dominoes

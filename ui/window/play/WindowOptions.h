@@ -3,20 +3,21 @@
 #include <QObject>
 #include <QString>
 
+#include "table/WindowChoices.h"
+
 namespace dominoes {
 
-class PlayHelp;
 class TableWindow;
 class TilePictures;
 class WindowLifecycle;
 
-// The window's own options, which the game knows nothing of: the computer's tile travels to its
-// cell (animate), the playable tiles of the hand stay marked, the tiles that fit show the
-// chance to win the game they give, the tile size in percent (75 to
-// 300) of the size that fits the screen, high-contrast tiles, and the language. They outlive
-// every table window: each new one shows them as check marks (ShowOn) and its menus set them
-// (Connect). Every option set emits changed(), after which the table is to be shown again; one
-// chosen by the player from a menu emits chosen() too, so that it can be kept.
+// The window's own options in force (WindowChoices), held here once. They outlive every table
+// window: each new one shows them as check marks (ShowOn) and its menus change them (Connect).
+// Putting options in force does what each needs beyond being shown: a tile still travelling
+// lands at once when moves are no longer animated, the tiles are drawn again for high
+// contrast, and a new language is spoken at once. Every change emits changed(), after which
+// the table is to be shown again; one chosen by the player from a menu emits chosen() too, so
+// that it can be kept.
 class WindowOptions : public QObject {
     Q_OBJECT
 
@@ -25,29 +26,22 @@ public:
     WindowOptions(TilePictures& pictures, const WindowLifecycle& windows,
                   QObject* parent = nullptr);
 
-    // Show playable and show chances are kept by the play help, once there is a game.
-    void Attach(PlayHelp& help) { help_ = &help; }
-
-    // Turned off, a tile still travelling lands at once.
-    void SetAnimateMoves(bool on);
-    bool AnimateMoves() const { return animate_; }
-    void SetShowPlayable(bool on);
-    bool ShowPlayable() const;
-    void SetShowChances(bool on);
-    bool ShowChances() const;
-    void SetZoom(int percent);
-    int Zoom() const { return zoom_; }
-    void SetHighContrast(bool on);
-    bool HighContrast() const;
-    // A language of ours, or "" (or anything else) for the system's. Language() is the language
-    // spoken.
-    void SetLanguage(const QString& choice);
-    const QString& LanguageChoice() const { return languageChoice_; }
+    const WindowChoices& Choices() const { return choices_; }
+    // Every option at once. A language that is not one of ours stands for the system's.
+    void Choose(const WindowChoices& choices);
+    // One option, the others as they are: Change(&WindowChoices::zoom, 150).
+    template <typename T, typename V>
+    void Change(T WindowChoices::*option, V value) {
+        WindowChoices changed = choices_;
+        changed.*option = T(std::move(value));
+        Choose(changed);
+    }
+    // The language spoken, which the system's language decides when none is chosen.
     QString Language() const;
 
-    // The options as a table window shows them: check marks, tile size, language checked.
+    // The options as a table window shows them.
     void ShowOn(TableWindow& table) const;
-    // The option menus of a table window set these options.
+    // The option menus of a table window change these options.
     void Connect(TableWindow& table);
 
 signals:
@@ -59,12 +53,17 @@ signals:
     void chosen();
 
 private:
+    template <typename T, typename V>
+    void ChooseFromMenu(T WindowChoices::*option, V value) {
+        Change(option, std::move(value));
+        emit chosen();
+    }
+
     TilePictures& pictures_;
     const WindowLifecycle& windows_;
-    PlayHelp* help_ = nullptr;
-    bool animate_ = true;
-    QString languageChoice_;
-    int zoom_ = 100;
+    WindowChoices choices_;
+    // The language of the choices has been put in force once.
+    bool languageInstalled_ = false;
 };
 
 }  // namespace dominoes

@@ -45,9 +45,8 @@ void WindowView::Attach(Game& game) {
     // with the table as it stood then.
     game.Attach(this);
     game.KeepTables(true);
-    playHelp_ = std::make_unique<PlayHelp>(game);
+    playHelp_ = std::make_unique<PlayHelp>(game, options_.Choices());
     coach_ = std::make_unique<Coach>(game);
-    options_.Attach(*playHelp_);
     clicks_.Attach(game, *playHelp_, narrator_, *coach_);
     listeners_.insert(listeners_.begin(), {&clicks_, playHelp_.get(), &narrator_});
     recorder_ = std::make_unique<MatchRecorder>(game);

@@ -71,25 +71,9 @@ public:
     // Another listener to the game's events (the parts of the window that follow the game).
     void AddListener(GameListener& listener) { listeners_.push_back(&listener); }
 
-    // The window's own options (WindowOptions): each set shows the table again.
-    void SetAnimateMoves(bool on) { options_.SetAnimateMoves(on); }
-    bool AnimateMoves() const { return options_.AnimateMoves(); }
-    void SetShowPlayable(bool on) { options_.SetShowPlayable(on); }
-    bool ShowPlayable() const { return options_.ShowPlayable(); }
-    // Options, Show Chances: each hand tile that fits shows the chance to win the game it gives.
-    void SetShowChances(bool on) { options_.SetShowChances(on); }
-    bool ShowChances() const { return options_.ShowChances(); }
-    // Options, Language: a language of ours, or "" for the system's; the windows are made again
-    // in it at once. Language() is the language spoken.
-    void SetLanguage(const QString& choice) { options_.SetLanguage(choice); }
-    const QString& LanguageChoice() const { return options_.LanguageChoice(); }
-    QString Language() const { return options_.Language(); }
-    // View options of the window: the tile size in percent (75 to 300) of the size that fits
-    // the screen, and high-contrast tiles. Both survive every new table window.
-    void SetZoom(int percent) { options_.SetZoom(percent); }
-    int Zoom() const { return options_.Zoom(); }
-    void SetHighContrast(bool on) { options_.SetHighContrast(on); }
-    bool HighContrast() const { return options_.HighContrast(); }
+    // The window's own options in force: each change shows the table again.
+    WindowOptions& Options() { return options_; }
+    const WindowOptions& Options() const { return options_; }
     // Game, Hint: chooses the laid tile of the next play in the coach's ranking and raises its
     // hand tile (once the plays are weighed).
     void ShowHint() { clicks_.ShowHint(); }

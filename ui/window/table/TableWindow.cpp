@@ -114,7 +114,7 @@ bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TableWindow::FitSurface() {
-    surface_->SetFit(scroller_->maximumViewportSize(), zoomPercent_ / 100.0);
+    surface_->SetFit(scroller_->maximumViewportSize(), shown_.zoom / 100.0);
 }
 
 void TableWindow::KeepInSight(QWidget* focused) {
@@ -220,10 +220,10 @@ void TableWindow::BuildViewMenu() {
     view->setObjectName(QStringLiteral("mnuView"));
     QAction* in = AddCommand(view, "mnuZoomIn", tr("Zoom &In"),
                              {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    connect(in, &QAction::triggered, this, [this] { emit zoomChosen(ZoomLevels::In(zoomPercent_)); });
+    connect(in, &QAction::triggered, this, [this] { emit zoomChosen(ZoomLevels::In(shown_.zoom)); });
     QAction* out = AddCommand(view, "mnuZoomOut", tr("Zoom &Out"), {QKeySequence::ZoomOut});
     connect(out, &QAction::triggered, this,
-            [this] { emit zoomChosen(ZoomLevels::Out(zoomPercent_)); });
+            [this] { emit zoomChosen(ZoomLevels::Out(shown_.zoom)); });
     QAction* actual =
         AddCommand(view, "mnuActualSize", tr("&Actual Size"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
     connect(actual, &QAction::triggered, this, [this] { emit zoomChosen(ZoomLevels::kActual); });
@@ -232,11 +232,16 @@ void TableWindow::BuildViewMenu() {
                               &TableWindow::highContrastChosen);
 }
 
-void TableWindow::SetViewOptions(int zoomPercent, bool highContrast) {
-    highContrast_->setChecked(highContrast);
-    surface_->SetHighContrast(highContrast);
-    if (zoomPercent == zoomPercent_) return;
-    zoomPercent_ = zoomPercent;
+void TableWindow::ShowChoices(const WindowChoices& choices) {
+    animate_->setChecked(choices.animateMoves);
+    showPlayable_->setChecked(choices.showPlayable);
+    showChances_->setChecked(choices.showChances);
+    for (QAction* action : languages_) action->setChecked(action->data().toString() == choices.language);
+    highContrast_->setChecked(choices.highContrast);
+    surface_->SetHighContrast(choices.highContrast);
+    const bool rezoom = choices.zoom != shown_.zoom;
+    shown_ = choices;
+    if (!rezoom) return;
     FitSurface();
     // Once the scroll area has taken the new size, the control the player is on is brought back
     // into sight, and in the play field its cursor, or else the last tiles laid.
@@ -272,21 +277,11 @@ void TableWindow::BuildLanguageMenu(QMenu* options) {
     }
 }
 
-void TableWindow::SetLanguageChoice(const QString& choice) {
-    for (QAction* action : languages_) action->setChecked(action->data().toString() == choice);
-}
-
 QAction* TableWindow::LanguageAction(const QString& choice) const {
     for (QAction* action : languages_) {
         if (action->data().toString() == choice) return action;
     }
     return nullptr;
-}
-
-void TableWindow::SetWindowOptions(bool animate, bool showPlayable, bool showChances) {
-    animate_->setChecked(animate);
-    showPlayable_->setChecked(showPlayable);
-    showChances_->setChecked(showChances);
 }
 
 void TableWindow::SetStatus(const QString& text) { SetStatus(text, text); }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Controls.h"
+#include "WindowChoices.h"
 
 class QAction;
 class QActionGroup;
@@ -41,14 +42,12 @@ public:
     QAction* AnimateAction() const { return animate_; }
     QAction* ShowPlayableAction() const { return showPlayable_; }
     QAction* ShowChancesAction() const { return showChances_; }
-    // The window's own options, shown as check marks.
-    void SetWindowOptions(bool animate, bool showPlayable, bool showChances);
-    // The tile size in percent of the size that fits the window, and high contrast.
-    void SetViewOptions(int zoomPercent, bool highContrast);
-    int ZoomPercent() const { return zoomPercent_; }
+    // The window's own options, shown as check marks, the tile size in percent of the size that
+    // fits the window, high-contrast tiles and the language checked.
+    void ShowChoices(const WindowChoices& choices);
+    int ZoomPercent() const { return shown_.zoom; }
     QAction* ViewAction(const char* objectName) const;
-    // Options, Language: the choice checked ("" for the system's language), and its entry.
-    void SetLanguageChoice(const QString& choice);
+    // Options, Language: the entry of a choice ("" for the system's language).
     QAction* LanguageAction(const QString& choice) const;
     // The status line under the table, told to screen readers whole; or with only `told` told
     // (the sentences a reader has not heard yet; nothing when empty).
@@ -125,7 +124,8 @@ private:
     QAction* review_ = nullptr;
     std::vector<QAction*> languages_;
     QMetaObject::Connection focusFollower_;
-    int zoomPercent_ = 100;
+    // The window's options as shown now.
+    WindowChoices shown_;
 };
 
 }  // namespace dominoes

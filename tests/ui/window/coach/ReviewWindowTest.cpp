@@ -336,7 +336,7 @@ TEST(ReviewWindowTest, ALongWeighingShowsItsProgress) {
 TEST(ReviewWindowTest, SpeaksTheLanguageChosenWhileItIsOpen) {
     auto d = AfterAMatch();
     ASSERT_NE(Open(*d), nullptr);
-    d->View().SetLanguage(QStringLiteral("de"));
+    d->View().Options().Change(&WindowChoices::language, QStringLiteral("de"));
     ReviewWindow* w = d->View().Review();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
@@ -346,7 +346,7 @@ TEST(ReviewWindowTest, SpeaksTheLanguageChosenWhileItIsOpen) {
     ASSERT_TRUE(WaitWeighed(w));
     // German writes a blank that does not break before the percent sign.
     EXPECT_TRUE(Label(w, "lblSummary")->text().contains(QStringLiteral("\u00a0%)"))) << Label(w, "lblSummary")->text().toStdString();
-    d->View().SetLanguage(QString());
+    d->View().Options().Change(&WindowChoices::language, QString());
 }
 
 TEST(ReviewWindowTest, ScreenshotAt1366By768) {

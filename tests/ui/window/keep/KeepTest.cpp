@@ -66,12 +66,12 @@ TEST(KeepTest, OptionsChosenComeBackAtTheNextStart) {
     EXPECT_NE(d.Surface()->Label(Control::lblPick5)->text(), QString::fromLatin1(kPrompt9.data()));
     EXPECT_EQ(d.PickHand(), 9) << "the hand size in force is the one remembered";
     const Settings& s = again.Keeper().Remembered();
-    EXPECT_FALSE(s.AnimateMoves());
-    EXPECT_TRUE(s.ShowPlayableDominoes());
-    EXPECT_TRUE(s.ShowChances());
-    EXPECT_TRUE(s.HighContrastTiles());
-    EXPECT_GT(s.Zoom(), Settings::kDefaultZoom);
-    EXPECT_EQ(s.Language(), QStringLiteral("fr"));
+    EXPECT_FALSE(s.Choices().animateMoves);
+    EXPECT_TRUE(s.Choices().showPlayable);
+    EXPECT_TRUE(s.Choices().showChances);
+    EXPECT_TRUE(s.Choices().highContrast);
+    EXPECT_GT(s.Choices().zoom, Settings::kDefaultZoom);
+    EXPECT_EQ(s.Choices().language, QStringLiteral("fr"));
     // ... and they are in force in the window.
     auto inForce = [&](const char* when) {
         SCOPED_TRACE(when);
@@ -79,7 +79,7 @@ TEST(KeepTest, OptionsChosenComeBackAtTheNextStart) {
         EXPECT_TRUE(d.Table()->ShowPlayableAction()->isChecked());
         EXPECT_TRUE(d.Table()->ShowChancesAction()->isChecked());
         EXPECT_TRUE(d.Table()->ViewAction("mnuHighContrast")->isChecked());
-        EXPECT_EQ(d.Table()->ZoomPercent(), s.Zoom());
+        EXPECT_EQ(d.Table()->ZoomPercent(), s.Choices().zoom);
         EXPECT_TRUE(d.Table()->LanguageAction(QStringLiteral("fr"))->isChecked());
     };
     inForce("at start");
@@ -104,14 +104,18 @@ TEST(KeepTest, StoredSettingsOutOfRangeGiveTheDefaults) {
     }
     const Settings s;
     EXPECT_EQ(s.GameOptions(), Options{});
-    EXPECT_EQ(s.Zoom(), Settings::kDefaultZoom);
-    EXPECT_TRUE(s.AnimateMoves());
-    EXPECT_FALSE(s.ShowPlayableDominoes());
-    EXPECT_FALSE(s.ShowChances());
+    EXPECT_EQ(s.Choices().zoom, Settings::kDefaultZoom);
+    EXPECT_TRUE(s.Choices().animateMoves);
+    EXPECT_FALSE(s.Choices().showPlayable);
+    EXPECT_FALSE(s.Choices().showChances);
     EXPECT_FALSE(s.TablePlace().has_value());
-    EXPECT_TRUE(s.Language().isEmpty());
-    Settings().SetZoom(400);
-    EXPECT_EQ(Settings().Zoom(), Settings::kMaxZoom);
+    EXPECT_TRUE(s.Choices().language.isEmpty());
+    {
+        WindowChoices tooLarge;
+        tooLarge.zoom = 400;
+        Settings().SetChoices(tooLarge);
+    }
+    EXPECT_EQ(Settings().Choices().zoom, Settings::kMaxZoom);
 }
 
 // The stored version is one of the table of versions: each comes back, and the numbers just

@@ -228,10 +228,12 @@ TEST(SessionKeeperTest, AnOptionsFileThatIsALinkStaysALink) {
     const QString link = Settings().FileName();
     QDir().mkpath(QFileInfo(link).path());
     ASSERT_TRUE(QFile::link(real, link));
-    EXPECT_EQ(Settings().Zoom(), 150);
-    Settings().SetZoom(200);
+    EXPECT_EQ(Settings().Choices().zoom, 150);
+    WindowChoices larger = Settings().Choices();
+    larger.zoom = 200;
+    Settings().SetChoices(larger);
     EXPECT_TRUE(QFileInfo(link).isSymLink());
-    EXPECT_EQ(Settings().Zoom(), 200);
+    EXPECT_EQ(Settings().Choices().zoom, 200);
     QFile file(real);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("zoom=200"));

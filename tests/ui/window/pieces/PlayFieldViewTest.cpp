@@ -20,7 +20,7 @@ TEST(PlayFieldViewTest, EveryTileLaidIsScrolledWhollyIntoViewWithAMargin) {
     for (const int zoom : {100, 300}) {
         SCOPED_TRACE(zoom);
         TableDriver d(29);
-        d.View().SetZoom(zoom);
+        d.View().Options().Change(&WindowChoices::zoom, zoom);
         d.Table()->showNormal();
         d.Table()->resize(1366, 768);
         QCoreApplication::processEvents();

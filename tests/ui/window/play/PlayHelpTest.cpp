@@ -180,14 +180,14 @@ TEST_F(PlayHelpTest, TheHintFollowsTheMastersRankingAndComesRoundToTheBest) {
 
 TEST_F(PlayHelpTest, ShowChancesWritesAndSaysTheChanceOfEachTileThatFits) {
     ASSERT_TRUE(PlayUntilChoice(d, 1));
-    EXPECT_FALSE(d.View().ShowChances()) << "off by default";
+    EXPECT_FALSE(d.View().Options().Choices().showChances) << "off by default";
     for (int k = 1; k <= 28; ++k) EXPECT_TRUE(d.Picture(ControlId::ImgP(k))->Caption().isEmpty()) << k;
     const TableState before = d.State();
     std::map<int, double> best;
     for (const ai::PlayAdvice::Entry& e : Ranking(d)) best.emplace(e.play.slot, e.win);  // the first is its best
 
     d.Table()->ShowChancesAction()->trigger();
-    ASSERT_TRUE(d.View().ShowChances());
+    ASSERT_TRUE(d.View().Options().Choices().showChances);
     ASSERT_TRUE(QTest::qWaitFor([&] { return d.View().Advisor()->Known() != nullptr; }));
     for (int k = 1; k <= 28; ++k) {
         SCOPED_TRACE(k);
@@ -245,7 +245,7 @@ TEST_F(PlayHelpTest, UndoPutsBackWhatTheWindowShowedAndRedoMakesTheMoveAgain) {
 
 TEST_F(PlayHelpTest, ShowPlayableMarksEveryTileThatCanBePlayed) {
     d.Table()->ShowPlayableAction()->trigger();
-    ASSERT_TRUE(d.View().ShowPlayable());
+    ASSERT_TRUE(d.View().Options().Choices().showPlayable);
     std::set<int> playable;
     for (const LegalPlay& p : d.Engine().LegalPlaysOf(Seat::Player)) playable.insert(p.slot);
     for (int k = 1; k <= 28; ++k) {
@@ -255,7 +255,7 @@ TEST_F(PlayHelpTest, ShowPlayableMarksEveryTileThatCanBePlayed) {
 }
 
 TEST_F(PlayHelpTest, TheComputersTileTravelsAndAClickLandsItAtOnce) {
-    d.View().SetAnimateMoves(true);
+    d.View().Options().Change(&WindowChoices::animateMoves, true);
     ASSERT_TRUE(d.Table()->AnimateAction()->isChecked());
     const int tables = d.View().TableWindowsCreated();
     const std::size_t laid = d.State().board.LaidCells().size();

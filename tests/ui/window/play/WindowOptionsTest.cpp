@@ -68,23 +68,23 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The table driver turns the animation off.
         OptionCase{"Animate", "mnuAnimate",
-                   [](const WindowView& view) { return view.AnimateMoves(); },
+                   [](const WindowView& view) { return view.Options().Choices().animateMoves; },
                    [](const TableWindow& window) { return Checked(window, "mnuAnimate"); }},
         OptionCase{"ShowPlayable", "mnuShowPlayable",
-                   [](const WindowView& view) { return view.ShowPlayable(); },
+                   [](const WindowView& view) { return view.Options().Choices().showPlayable; },
                    [](const TableWindow& window) { return Checked(window, "mnuShowPlayable"); }},
         OptionCase{"ShowChances", "mnuShowChances",
-                   [](const WindowView& view) { return view.ShowChances(); },
+                   [](const WindowView& view) { return view.Options().Choices().showChances; },
                    [](const TableWindow& window) { return Checked(window, "mnuShowChances"); }},
         OptionCase{"HighContrast", "mnuHighContrast",
-                   [](const WindowView& view) { return view.HighContrast(); },
+                   [](const WindowView& view) { return view.Options().Choices().highContrast; },
                    [](const TableWindow& window) { return Checked(window, "mnuHighContrast"); }},
-        OptionCase{"ZoomIn", "mnuZoomIn", [](const WindowView& view) { return view.Zoom() == 125; },
+        OptionCase{"ZoomIn", "mnuZoomIn", [](const WindowView& view) { return view.Options().Choices().zoom == 125; },
                    [](const TableWindow& window) { return window.ZoomPercent() == 125; }},
         OptionCase{"Language", "mnuLanguage_de",
                    [](const WindowView& view) {
-                       return view.LanguageChoice() == QLatin1String("de") &&
-                              view.Language() == QLatin1String("de");
+                       return view.Options().Choices().language == QLatin1String("de") &&
+                              view.Options().Language() == QLatin1String("de");
                    },
                    [](const TableWindow& window) { return Checked(window, "mnuLanguage_de"); }}),
     [](const ::testing::TestParamInfo<OptionCase>& param) {
@@ -93,12 +93,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(WindowOptionsTest, ANewTableWindowShowsEveryOptionAsItStands) {
     TableDriver d(kSeed);
-    d.View().SetAnimateMoves(true);
-    d.View().SetShowPlayable(true);
-    d.View().SetShowChances(true);
-    d.View().SetZoom(150);
-    d.View().SetHighContrast(true);
-    d.View().SetLanguage(QStringLiteral("es"));
+    d.View().Options().Change(&WindowChoices::animateMoves, true);
+    d.View().Options().Change(&WindowChoices::showPlayable, true);
+    d.View().Options().Change(&WindowChoices::showChances, true);
+    d.View().Options().Change(&WindowChoices::zoom, 150);
+    d.View().Options().Change(&WindowChoices::highContrast, true);
+    d.View().Options().Change(&WindowChoices::language, QStringLiteral("es"));
     d.Choose(Menu::mnuNew);
     ASSERT_EQ(d.View().TableWindowsCreated(), 2);
     const TableWindow& table = *d.Table();
@@ -135,36 +135,36 @@ TEST_P(BadChoiceTest, IsBroughtBackAndTheGameStaysAsItWas) {
 }
 
 bool ZoomIs(const WindowView& view, const TableWindow& window, int percent) {
-    return view.Zoom() == percent && window.ZoomPercent() == percent;
+    return view.Options().Choices().zoom == percent && window.ZoomPercent() == percent;
 }
 
 bool SystemLanguage(const WindowView& view, const TableWindow& window) {
-    return view.LanguageChoice().isEmpty() && window.LanguageAction(QString())->isChecked();
+    return view.Options().Choices().language.isEmpty() && window.LanguageAction(QString())->isChecked();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, BadChoiceTest,
     ::testing::Values(
-        BadChoice{"ZoomBelowTheSmallest", [](WindowView& view) { view.SetZoom(10); },
+        BadChoice{"ZoomBelowTheSmallest", [](WindowView& view) { view.Options().Change(&WindowChoices::zoom, 10); },
                   [](const WindowView& view, const TableWindow& window) {
                       return ZoomIs(view, window, 75);
                   }},
-        BadChoice{"ZoomNegative", [](WindowView& view) { view.SetZoom(INT_MIN); },
+        BadChoice{"ZoomNegative", [](WindowView& view) { view.Options().Change(&WindowChoices::zoom, INT_MIN); },
                   [](const WindowView& view, const TableWindow& window) {
                       return ZoomIs(view, window, 75);
                   }},
-        BadChoice{"ZoomAboveTheLargest", [](WindowView& view) { view.SetZoom(INT_MAX); },
+        BadChoice{"ZoomAboveTheLargest", [](WindowView& view) { view.Options().Change(&WindowChoices::zoom, INT_MAX); },
                   [](const WindowView& view, const TableWindow& window) {
                       return ZoomIs(view, window, 300);
                   }},
         BadChoice{"LanguageUnknown",
-                  [](WindowView& view) { view.SetLanguage(QStringLiteral("xx")); }, SystemLanguage},
+                  [](WindowView& view) { view.Options().Change(&WindowChoices::language, QStringLiteral("xx")); }, SystemLanguage},
         BadChoice{"LanguageInTheWrongCase",
-                  [](WindowView& view) { view.SetLanguage(QStringLiteral("DE")); }, SystemLanguage},
+                  [](WindowView& view) { view.Options().Change(&WindowChoices::language, QStringLiteral("DE")); }, SystemLanguage},
         BadChoice{"LanguageAfterAGoodOne",
                   [](WindowView& view) {
-                      view.SetLanguage(QStringLiteral("fr"));
-                      view.SetLanguage(QStringLiteral("fr_XX"));
+                      view.Options().Change(&WindowChoices::language, QStringLiteral("fr"));
+                      view.Options().Change(&WindowChoices::language, QStringLiteral("fr_XX"));
                   },
                   SystemLanguage}),
     [](const ::testing::TestParamInfo<BadChoice>& param) { return std::string(param.param.name); });

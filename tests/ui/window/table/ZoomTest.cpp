@@ -107,7 +107,7 @@ TEST_P(ZoomLayoutTest, NothingOverlapsAndOnlyThePlayFieldScrolls) {
     d.Table()->resize(window);
     QCoreApplication::processEvents();
     const double fitted = d.Surface()->Scale().PixelsPerTwip();
-    d.View().SetZoom(percent);
+    d.View().Options().Change(&WindowChoices::zoom, percent);
     QCoreApplication::processEvents();
     // A zoom out shrinks the whole table; a zoom in enlarges the play field's cells alone.
     EXPECT_NEAR(d.Surface()->Scale().PixelsPerTwip(), fitted * std::min(percent, 100) / 100.0, 1e-9);
@@ -182,20 +182,20 @@ TEST(ZoomOptionTest, TheZoomKeysStepThroughTheSizesAndTheSizeSurvivesANewDeal) {
     for (const Step& step : steps) {
         keys.Press(step.key, Qt::ControlModifier);
         ++presses;
-        EXPECT_EQ(d.View().Zoom(), step.percent) << "step " << presses;
+        EXPECT_EQ(d.View().Options().Choices().zoom, step.percent) << "step " << presses;
         ExpectZoomedCells(d.Grid(), fitted, step.percent);
         // The rest of the table shrinks with a zoom out and stays fitted with a zoom in.
         EXPECT_NEAR(d.Widget(ControlId::PicD(1))->width(), tile * std::min(step.percent, 100) / 100.0,
                     1.5);
     }
     for (int i = 0; i < 10; ++i) keys.Press(Qt::Key_Plus, Qt::ControlModifier);
-    EXPECT_EQ(d.View().Zoom(), 300);
+    EXPECT_EQ(d.View().Options().Choices().zoom, 300);
     EXPECT_EQ(changed.count(), presses + 10);
 
     keys.Press(Qt::Key_F2);
     ASSERT_EQ(d.View().TableWindowsCreated(), 2);
     OnFullHdScreen(d);
-    EXPECT_EQ(d.View().Zoom(), 300);
+    EXPECT_EQ(d.View().Options().Choices().zoom, 300);
     EXPECT_EQ(d.Table()->ZoomPercent(), 300);
     ExpectZoomedCells(d.Grid(), d.Surface()->Scale().PixelsPerTwip(), 300);
 }
@@ -210,7 +210,7 @@ TEST(ZoomOptionTest, TheControlWithTheFocusStaysInSightAfterAZoom) {
     QWidget* tile = keys.Focus();
     for (int i = 0; i < 6; ++i) keys.Press(Qt::Key_Plus, Qt::ControlModifier);
     QCoreApplication::processEvents();
-    ASSERT_EQ(d.View().Zoom(), 300);
+    ASSERT_EQ(d.View().Options().Choices().zoom, 300);
     QScrollArea* scroller = Scroller(d);
     const QRect seen(tile->mapTo(scroller->viewport(), QPoint(0, 0)), tile->size());
     EXPECT_TRUE(scroller->viewport()->rect().contains(seen))
@@ -226,10 +226,10 @@ TEST(ZoomOptionTest, ASmallWindowZoomsFromTheDesignSize) {
     QCoreApplication::processEvents();
     ASSERT_DOUBLE_EQ(d.Surface()->Scale().PixelsPerTwip(), 1.0 / 15.0);
     EXPECT_GT(Scroller(d)->verticalScrollBar()->maximum(), 0);
-    d.View().SetZoom(150);
+    d.View().Options().Change(&WindowChoices::zoom, 150);
     EXPECT_DOUBLE_EQ(d.Surface()->Scale().PixelsPerTwip(), 1.0 / 15.0);
     EXPECT_DOUBLE_EQ(d.Grid()->CellWidth(), 480 * 1.5 / 15.0);
-    d.View().SetZoom(75);
+    d.View().Options().Change(&WindowChoices::zoom, 75);
     EXPECT_DOUBLE_EQ(d.Surface()->Scale().PixelsPerTwip(), 1.0 / 15.0);
     EXPECT_DOUBLE_EQ(d.Grid()->CellWidth(), 480 / 15.0);
 }
@@ -249,7 +249,7 @@ TEST(ZoomOptionTest, TheLastMovesComeIntoSightAfterARestartAndAfterAZoom) {
     KeptTable again(8);
     TableDriver& d = again.Driver();
     ASSERT_EQ(again.Started(), GameKeeper::Start::Resumed);
-    ASSERT_EQ(d.View().Zoom(), 300);
+    ASSERT_EQ(d.View().Options().Choices().zoom, 300);
     d.Table()->resize(1366, 768);
     QCoreApplication::processEvents();
     PlayFieldView* field = d.Grid();
@@ -257,7 +257,7 @@ TEST(ZoomOptionTest, TheLastMovesComeIntoSightAfterARestartAndAfterAZoom) {
 
     field->ScrollTo(0, 0);
     ASSERT_FALSE(field->CellInView(*before.computerLast));
-    d.View().SetZoom(250);
+    d.View().Options().Change(&WindowChoices::zoom, 250);
     QCoreApplication::processEvents();
     EXPECT_TRUE(field->CellInView(*before.computerLast)) << "after a zoom";
 }
@@ -285,7 +285,7 @@ TEST(HighContrastTest, TilesTurnBlackOnWhiteAndStaySoInTheNextTable) {
     EXPECT_GT(Tinted(d.Widget(ControlId::ImgP(slot))), 0) << "the standard tiles are ivory";
     QSignalSpy changed(&d.View(), &WindowView::windowOptionsChanged);
     d.Table()->ViewAction("mnuHighContrast")->trigger();
-    EXPECT_TRUE(d.View().HighContrast());
+    EXPECT_TRUE(d.View().Options().Choices().highContrast);
     EXPECT_EQ(changed.count(), 1);
     EXPECT_TRUE(d.Table()->ViewAction("mnuHighContrast")->isChecked());
     EXPECT_EQ(Tinted(d.Widget(ControlId::ImgP(slot))), 0);
@@ -297,7 +297,7 @@ TEST(HighContrastTest, TilesTurnBlackOnWhiteAndStaySoInTheNextTable) {
     EXPECT_EQ(Tinted(d.Widget(ControlId::PicD(1))), 0) << "the face-down tiles too";
 
     d.Table()->ViewAction("mnuHighContrast")->trigger();
-    EXPECT_FALSE(d.View().HighContrast());
+    EXPECT_FALSE(d.View().Options().Choices().highContrast);
     EXPECT_GT(Tinted(d.Widget(ControlId::PicD(1))), 0);
 }
 
@@ -332,7 +332,7 @@ TEST(HighContrastTest, MarksAreDrawnHeavierInHighContrast) {
     // On the play field, at a size where a tile is seen well: the frame of the computer's last
     // tile.
     TableDriver d(kSeed);
-    d.View().SetZoom(300);
+    d.View().Options().Change(&WindowChoices::zoom, 300);
     d.PickHand();
     for (int moves = 0; moves < 20 && !d.Grid()->Marks().computerLast; ++moves) d.MakeMove();
     ASSERT_TRUE(d.Grid()->Marks().computerLast.has_value());
@@ -345,7 +345,7 @@ TEST(HighContrastTest, MarksAreDrawnHeavierInHighContrast) {
         return DarkAdded(without, with);
     };
     const int standard = frameInk();
-    d.View().SetHighContrast(true);
+    d.View().Options().Change(&WindowChoices::highContrast, true);
     EXPECT_GT(frameInk(), standard * 3 / 2);
 }
 

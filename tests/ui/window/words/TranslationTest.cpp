@@ -135,7 +135,7 @@ TEST_P(TranslationTest, NoEnglishIsLeftAndEveryTextFitsFromPickingToTheGameEnd) 
     TableDriver d(kSeed);
     GameEnds ends;
     d.View().AddListener(ends);
-    d.View().SetLanguage(look.language);
+    d.View().Options().Change(&WindowChoices::language, look.language);
     ASSERT_EQ(Translations::Spoken(), look.language);
     TableWindow* table = d.Table();
     ASSERT_NE(table, nullptr);
@@ -183,7 +183,7 @@ TEST_P(TranslationTest, NoEnglishIsLeftAndEveryTextFitsFromPickingToTheGameEnd) 
 // two score headings alike, the four score names alike (a longer one makes them all smaller).
 TEST_P(TranslationTest, CaptionsOfOneKindAreDrawnAtOneSize) {
     TableDriver d(kSeed);
-    d.View().SetLanguage(QString::fromLatin1(GetParam()));
+    d.View().Options().Change(&WindowChoices::language, QString::fromLatin1(GetParam()));
     d.PickHand();
     TableSurface* surface = d.Surface();
     for (const QSize size : {QSize(1366, 768), QSize(1920, 1080), QSize(1024, 700)}) {
@@ -200,13 +200,13 @@ TEST_P(TranslationTest, CaptionsOfOneKindAreDrawnAtOneSize) {
         }
         EverythingFits(d.Table(), "at this size");
     }
-    d.View().SetLanguage(QString());
+    d.View().Options().Change(&WindowChoices::language, QString());
 }
 
 TEST_P(TranslationTest, TheHelpOpensInTheLanguageInForce) {
     const QString language = QString::fromLatin1(GetParam());
     TableDriver d(kSeed);
-    d.View().SetLanguage(language);
+    d.View().Options().Change(&WindowChoices::language, language);
     d.Choose(Menu::mnuHelp);
     HelpWindow* help = d.View().Help();
     ASSERT_NE(help, nullptr);
@@ -223,7 +223,7 @@ TEST_P(TranslationTest, TheHelpOpensInTheLanguageInForce) {
 TEST_P(TranslationTest, ScreenshotAt1366By768) {
     const QString language = QString::fromLatin1(GetParam());
     TableDriver d(kSeed);
-    d.View().SetLanguage(language);
+    d.View().Options().Change(&WindowChoices::language, language);
     d.PickHand();
     for (int i = 0; i < 4; ++i) d.MakeMove();
     TableWindow* table = d.Table();
@@ -232,7 +232,7 @@ TEST_P(TranslationTest, ScreenshotAt1366By768) {
     QDir().mkpath(QStringLiteral("test-output"));
     for (const int zoom : {100, 75, 300}) {
         SCOPED_TRACE(zoom);
-        d.View().SetZoom(zoom);
+        d.View().Options().Change(&WindowChoices::zoom, zoom);
         QTest::qWait(50);
         EverythingFits(d.Table(), "at 1366 x 768");
         const QString file = zoom == 100
@@ -240,8 +240,8 @@ TEST_P(TranslationTest, ScreenshotAt1366By768) {
                                  : QStringLiteral("test-output/table_%1_1366x768_%2.png").arg(language).arg(zoom);
         EXPECT_TRUE(d.Table()->grab().save(file)) << file.toStdString();
     }
-    d.View().SetZoom(100);
-    d.View().SetLanguage(QString());
+    d.View().Options().Change(&WindowChoices::zoom, 100);
+    d.View().Options().Change(&WindowChoices::language, QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslationTest, testing::Values("es", "pt_BR", "fr", "de"),
