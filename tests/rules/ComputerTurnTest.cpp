@@ -42,7 +42,7 @@ TEST_F(ComputerTurnTest, SearchTriesEverySlotAgainstAllRecordsBeforeTheNextSlot)
     EXPECT_TRUE(table.Picture(29, 28).empty());
     EXPECT_EQ(s().Computer.Hand[1], kBlank);
     EXPECT_FALSE(TablePresenter::Present(s()).Visible(ControlId::PicC(1)));
-    EXPECT_TRUE(TablePresenter::Present(s()).ComputerPicture(1).empty());
+    EXPECT_TRUE(TablePresenter::Present(s()).ComputerPicture(1).Empty());
     EXPECT_EQ(s().Computer.Hand[2], ShortText("63.ico"));
     EXPECT_EQ(s().Computer.Passed, 0);
     EXPECT_TRUE(messages().empty());

@@ -35,7 +35,7 @@ void ExpectDisplayMatchesHand(const TableState& s) {
         SCOPED_TRACE(k);
         if (s.Computer.Hand[k] == kBlank) {
             EXPECT_FALSE(TablePresenter::Present(s).Visible(ControlId::PicC(k)));
-            EXPECT_TRUE(TablePresenter::Present(s).ComputerPicture(k).empty());
+            EXPECT_TRUE(TablePresenter::Present(s).ComputerPicture(k).Empty());
         } else {
             EXPECT_TRUE(TablePresenter::Present(s).Visible(ControlId::PicC(k)));
             EXPECT_EQ(TablePresenter::Present(s).ComputerPicture(k), ShortText("back.ico"));

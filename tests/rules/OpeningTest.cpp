@@ -251,7 +251,7 @@ TEST_F(OpeningTest, PlayerOpensWithADoubleFromSlotThreeAndTheComputerAnswers) {
     table.SetBoneYard({"65.ico", "10.ico"});
     EXPECT_TRUE(table.game().ClickPlayerTile(3));
     EXPECT_FALSE(TablePresenter::Present(s()).Visible(ControlId::ImgP(3)));
-    EXPECT_TRUE(TablePresenter::Present(s()).PlayerPicture(3).empty());
+    EXPECT_TRUE(TablePresenter::Present(s()).PlayerPicture(3).Empty());
     EXPECT_EQ(s().Player.Hand[3], kBlank);
     EXPECT_EQ(table.Picture(28, 28), "44.ico");
     EXPECT_EQ(s().OpenEnds[1], ShortText("4482828"));

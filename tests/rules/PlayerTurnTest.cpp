@@ -122,7 +122,7 @@ TEST_F(PlayerTurnTest, AcceptedPlayIsRecordedAndTheComputerAnswers) {
     EXPECT_EQ(table.Picture(27, 28), "56h.ico");
     EXPECT_EQ(s().Player.Hand[2], kBlank);
     EXPECT_FALSE(TablePresenter::Present(s()).Visible(ControlId::ImgP(2)));
-    EXPECT_TRUE(TablePresenter::Present(s()).PlayerPicture(2).empty());
+    EXPECT_TRUE(TablePresenter::Present(s()).PlayerPicture(2).Empty());
     EXPECT_EQ(s().Player.Passed, 0);
     EXPECT_EQ(s().SpotChosen, 0);
     // The computer's 6-4 went to the right of the double within the same click.

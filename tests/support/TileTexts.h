@@ -9,6 +9,7 @@
 #include <array>
 
 #include "LaidTile.h"
+#include "TilePicture.h"
 #include "TileText.h"
 #include "TurnNotes.h"
 
@@ -67,6 +68,15 @@ inline std::string Name(Face face) { return text::LaidPips(face).str(); }
 inline std::string Name(const TileNote& note) { return text::Of(note).str(); }
 inline std::string Name(const CellNote& note) { return text::Of(note).str(); }
 inline std::string Name(const DrawNote& note) { return text::Of(note).str(); }
+// A picture of the table by the name of its picture file: "65.ico", "56h.ico", "back.ico", or
+// an empty text for none.
+inline ShortText PictureName(const TilePicture& picture) {
+    if (picture.IsBack()) return ShortText("back.ico");
+    if (const auto face = picture.FaceShown()) return text::PictureName(*face);
+    return ShortText();
+}
+inline bool operator==(const TilePicture& picture, const ShortText& text) { return PictureName(picture) == text; }
+
 // The texts of a table's entries 1..28.
 template <typename T>
 std::vector<std::string> Names(const std::array<T, 29>& table) {
@@ -87,6 +97,9 @@ inline void PrintTo(const LaidTile& laid, std::ostream* out) { *out << text::Rec
 inline void PrintTo(const TileNote& note, std::ostream* out) { *out << text::Of(note).view(); }
 inline void PrintTo(const CellNote& note, std::ostream* out) { *out << text::Of(note).view(); }
 inline void PrintTo(const DrawNote& note, std::ostream* out) { *out << text::Of(note).view(); }
+inline void PrintTo(const TilePicture& picture, std::ostream* out) {
+    *out << '"' << PictureName(picture).view() << '"';
+}
 inline void PrintTo(const ShortText& text, std::ostream* out) { *out << '"' << text.view() << '"'; }
 
 }  // namespace dominoes

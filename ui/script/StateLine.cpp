@@ -8,6 +8,14 @@
 namespace dominoes {
 
 namespace {
+// The file name of the picture a hand slot shows: a tile by its name ("65.ico"), a back as
+// "back.ico".
+ShortText PictureName(const TilePicture& picture) {
+    if (picture.IsBack()) return ShortText("back.ico");
+    if (const auto face = picture.FaceShown()) return text::PictureName(*face);
+    return ShortText();
+}
+
 // The 28 entries of a table, index 1 first, each in the game's text form.
 template <typename T, typename Form>
 JsonLine Texts(const Table28<T>& table, Form form) {
@@ -109,13 +117,13 @@ std::string StateLine::Write(const TableState& s) {
 
     JsonLine pictures = JsonLine::object();
     for (int k = 1; k <= 28; ++k) {
-        if (!controls.PlayerPicture(k).empty()) {
-            pictures["imgP" + std::to_string(k)] = controls.PlayerPicture(k).view();
+        if (!controls.PlayerPicture(k).Empty()) {
+            pictures["imgP" + std::to_string(k)] = PictureName(controls.PlayerPicture(k)).view();
         }
     }
     for (int k = 1; k <= 28; ++k) {
-        if (!controls.ComputerPicture(k).empty()) {
-            pictures["picC" + std::to_string(k)] = controls.ComputerPicture(k).view();
+        if (!controls.ComputerPicture(k).Empty()) {
+            pictures["picC" + std::to_string(k)] = PictureName(controls.ComputerPicture(k)).view();
         }
     }
     line["Pictures"] = std::move(pictures);

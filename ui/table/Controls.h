@@ -12,6 +12,7 @@
 #include "Options.h"
 #include "ShortText.h"
 #include "Text.h"
+#include "TilePicture.h"
 
 namespace dominoes {
 
@@ -59,11 +60,11 @@ public:
     void Hide(int id) { Show(id, false); }
     void Hide(Control c) { Show(c, false); }
 
-    // Pictures of the hand slots; an empty text means no picture.
-    const ShortText& PlayerPicture(int k) const { return playerPictures_[Slot(k)]; }
-    const ShortText& ComputerPicture(int k) const { return computerPictures_[Slot(k)]; }
-    void SetPlayerPicture(int k, const ShortText& name) { playerPictures_[Slot(k)] = name; }
-    void SetComputerPicture(int k, const ShortText& name) { computerPictures_[Slot(k)] = name; }
+    // Pictures of the hand slots.
+    const TilePicture& PlayerPicture(int k) const { return playerPictures_[Slot(k)]; }
+    const TilePicture& ComputerPicture(int k) const { return computerPictures_[Slot(k)]; }
+    void SetPlayerPicture(int k, const TilePicture& picture) { playerPictures_[Slot(k)] = picture; }
+    void SetComputerPicture(int k, const TilePicture& picture) { computerPictures_[Slot(k)] = picture; }
 
     // A caption that was never written since the window was created is TextId::None.
     const Text& CaptionText(Caption c) const { return captions_[CaptionIndex(c)]; }
@@ -82,8 +83,8 @@ private:
     static std::size_t CaptionIndex(Caption c) { return static_cast<std::size_t>(c); }
 
     std::bitset<ControlId::kCount> visible_;
-    std::array<ShortText, 29> playerPictures_{};
-    std::array<ShortText, 29> computerPictures_{};
+    std::array<TilePicture, 29> playerPictures_{};
+    std::array<TilePicture, 29> computerPictures_{};
     std::array<Text, static_cast<std::size_t>(Caption::kCount)> captions_{};
     std::optional<Board::Cell> firstVisible_;
 };

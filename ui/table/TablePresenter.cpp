@@ -34,11 +34,11 @@ Controls TablePresenter::Present(const TableState& t) {
         const std::size_t slot = static_cast<std::size_t>(k);
         if (const std::optional<Tile>& tile = t.Player.Hand[slot]) {
             c.Show(ControlId::ImgP(k));
-            c.SetPlayerPicture(k, text::TileName(*tile));
+            c.SetPlayerPicture(k, TilePicture::Of(*tile));
         }
         if (const std::optional<Tile>& tile = t.Computer.Hand[slot]) {
             c.Show(ControlId::PicC(k));
-            c.SetComputerPicture(k, t.ComputerHandShown ? text::TileName(*tile) : ShortText("back.ico"));
+            c.SetComputerPicture(k, t.ComputerHandShown ? TilePicture::Of(*tile) : TilePicture::Back());
         }
     }
     if (!t.Picking) {

@@ -41,8 +41,8 @@ TEST(TablePresenterTest, WhilePickingOnlyTheTilesNotYetTakenLieFaceDown) {
     }
     EXPECT_EQ(Caption(look, Caption::lblPick5), "Select 5 Dominoes by Clicking the Mouse on a Domino");
     // The player's pick shows face up in the first slot, the computer's face down.
-    EXPECT_EQ(look.PlayerPicture(1), text::TileName(s.FaceDownTiles[3]));
-    EXPECT_EQ(look.ComputerPicture(1), ShortText("back.ico"));
+    EXPECT_EQ(look.PlayerPicture(1), TilePicture::Of(s.FaceDownTiles[3]));
+    EXPECT_EQ(look.ComputerPicture(1), TilePicture::Back());
     EXPECT_FALSE(look.FirstVisible());
 }
 

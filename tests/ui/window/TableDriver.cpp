@@ -2,6 +2,7 @@
 
 #include "TablePresenter.h"
 #include "TileText.h"
+#include "TileTexts.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -26,6 +27,13 @@
 #include "SpotSelection.h"
 
 namespace dominoes {
+
+QString Named(const TilePicture& picture) {
+    const ShortText name = PictureName(picture);
+    return QString::fromLatin1(name.view().data(), static_cast<qsizetype>(name.size()));
+}
+
+QString Named(const std::optional<Face>& face) { return face ? Named(TilePicture::Of(*face)) : QString(); }
 
 namespace {
 
@@ -191,17 +199,15 @@ QStringList TableDriver::Differences() const {
         }
     }
     for (int k = 1; k <= 28; ++k) {
-        const QString player = FromText(model.PlayerPicture(k).view());
-        const QString computer = FromText(model.ComputerPicture(k).view());
-        if (surface->PictureControl(ControlId::ImgP(k))->Picture() != player) {
-            out << QStringLiteral("imgP%1 shows '%2', not '%3'")
-                       .arg(k)
-                       .arg(surface->PictureControl(ControlId::ImgP(k))->Picture(), player);
+        const TilePicture& player = model.PlayerPicture(k);
+        const TilePicture& computer = model.ComputerPicture(k);
+        const TilePicture& playerShown = surface->PictureControl(ControlId::ImgP(k))->Picture();
+        const TilePicture& computerShown = surface->PictureControl(ControlId::PicC(k))->Picture();
+        if (playerShown != player) {
+            out << QStringLiteral("imgP%1 shows '%2', not '%3'").arg(k).arg(Named(playerShown), Named(player));
         }
-        if (surface->PictureControl(ControlId::PicC(k))->Picture() != computer) {
-            out << QStringLiteral("picC%1 shows '%2', not '%3'")
-                       .arg(k)
-                       .arg(surface->PictureControl(ControlId::PicC(k))->Picture(), computer);
+        if (computerShown != computer) {
+            out << QStringLiteral("picC%1 shows '%2', not '%3'").arg(k).arg(Named(computerShown), Named(computer));
         }
     }
     for (const auto& [caption, control] : kCaptions) {
@@ -226,12 +232,12 @@ QStringList TableDriver::Differences() const {
     for (int row = 0; row < Board::kSize; ++row) {
         for (int column = 0; column < Board::kSize; ++column) {
             const std::optional<Face> face = board.FaceAt(column, row);
-            const QString expected = face ? FromText(text::PictureName(*face).view()) : QString();
-            if (grid->PictureAt(column, row) != expected) {
+            const std::optional<Face> shown = grid->FaceAt(column, row);
+            if (shown != face) {
                 out << QStringLiteral("cell %1,%2 shows '%3', not '%4'")
                            .arg(column)
                            .arg(row)
-                           .arg(grid->PictureAt(column, row), expected);
+                           .arg(Named(shown), Named(face));
             }
         }
     }

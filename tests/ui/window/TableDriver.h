@@ -47,6 +47,11 @@ struct ShownMessage {
 // Plays the real window version through its widgets: the game with a fixed seed, the table
 // window opened as at start-up, mouse clicks on the controls, menu commands, and every message
 // box answered with OK the way a player would. It can compare the whole window with the model.
+// What a picture or a cell of the window shows, by the name of its picture file ("65.ico",
+// "56h.ico", "back.ico"); empty for nothing.
+QString Named(const TilePicture& picture);
+QString Named(const std::optional<Face>& face);
+
 class TableDriver {
 public:
     // Called with the view and the game before the table window is first opened.

@@ -17,7 +17,7 @@
 #include "words/AccessibleNames.h"
 #include "words/NumberText.h"
 #include "pieces/PlayFieldView.h"
-#include "TileText.h"
+#include "words/TileWords.h"
 #include "pieces/TilePictures.h"
 
 namespace dominoes {
@@ -28,10 +28,6 @@ namespace {
 constexpr int kQuietMs = 500;
 // A tile of a hand, in pixels.
 const QSize kHandTile(24, 46);
-
-QString TileWords(Tile tile) {
-    return AccessibleNames::TileWords(QString::fromLatin1(text::PictureName(Face::Upright(tile)).view()));
-}
 
 QString Percent(double chance) { return NumberText::Percent(chance); }
 
@@ -266,10 +262,9 @@ void ReviewWindow::ShowHands(const TableState& table) {
         QStringList words;
         int x = 0;
         for (const Tile tile : tiles) {
-            const QString name = QString::fromLatin1(text::PictureName(Face::Upright(tile)).view());
-            painter.drawPixmap(x, 0, pictures_.Picture(name, kHandTile, ratio));
+            painter.drawPixmap(x, 0, pictures_.Picture(TilePicture::Of(tile), kHandTile, ratio));
             x += kHandTile.width() + gap;
-            words << TileWords(tile);
+            words << TileWords::Spoken(tile);
         }
         painter.end();
         label->setPixmap(strip);
@@ -288,7 +283,7 @@ QString ReviewWindow::Describe(int move) const {
     const RecordedMove& m = record_.moves[static_cast<std::size_t>(move)];
     if (const auto* laid = std::get_if<TileLaid>(&m.event)) {
         const bool you = laid->seat == Seat::Player;
-        const QString tile = TileWords(laid->tile);
+        const QString tile = TileWords::Spoken(laid->tile);
         QString said;
         if (laid->opening) {
             said = you ? tr("You open with the %1.").arg(tile)
@@ -336,7 +331,7 @@ QString ReviewWindow::Opinion(int move) const {
     if (verdict->Matched()) return said + QLatin1Char(' ') + tr("The Master would play the same.");
     const LegalPlay& best = *verdict->preferred;
     said += QLatin1Char(' ') + tr("The Master would play the %1 at column %2, row %3.")
-                                   .arg(TileWords(best.tile))
+                                   .arg(TileWords::Spoken(best.tile))
                                    .arg(best.cell.column)
                                    .arg(best.cell.row);
     switch (verdict->Marked()) {

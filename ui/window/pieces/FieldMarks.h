@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QString>
 #include <optional>
 
 #include "Board.h"
+#include "Tile.h"
 
 namespace dominoes {
 
@@ -18,7 +18,7 @@ struct FieldMarks {
     // Where the tile pointed at would land, drawn as the outline of its picture there, with
     // the points it would score (shown when `showPoints`).
     std::optional<Board::Cell> landing;
-    QString landingPicture;
+    std::optional<Face> landingFace;
     int landingPoints = 0;
     bool showPoints = false;
     // A cell whose tile is not drawn yet: it is still travelling there.

@@ -15,9 +15,9 @@ PictureBox::PictureBox(TilePictures& pictures, Content content, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
-void PictureBox::SetPicture(const QString& name) {
-    if (name == picture_) return;
-    picture_ = name;
+void PictureBox::SetPicture(const TilePicture& picture) {
+    if (picture == picture_) return;
+    picture_ = picture;
     update();
 }
 
@@ -27,8 +27,8 @@ void PictureBox::paintEvent(QPaintEvent* /*event*/) {
                                : pictures_.Picture(picture_, size(), devicePixelRatioF());
     QPainter painter(this);
     if (!pixmap.isNull()) painter.drawPixmap(QPointF(0.0, 0.0), pixmap);
-    if (mark_ != Mark::None && !picture_.isEmpty()) PaintMark(painter);
-    if (!caption_.isEmpty() && !picture_.isEmpty()) PaintCaption(painter);
+    if (mark_ != Mark::None && !picture_.Empty()) PaintMark(painter);
+    if (!caption_.isEmpty() && !picture_.Empty()) PaintCaption(painter);
     if (hasFocus()) PaintFocus(painter);
 }
 

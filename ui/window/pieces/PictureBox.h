@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "TilePicture.h"
+
 class QPainter;
 
 namespace dominoes {
@@ -10,12 +12,11 @@ namespace dominoes {
 class TilePictures;
 
 // A picture control of the table window: a hand slot, a face-down tile or the bone yard. It shows
-// the picture named by a file name, or the face-down tile of the window's own resources, fitted
+// a tile face up or its back, or the face-down tile of the window's own resources, fitted
 // into its box, and reports a click of the left mouse button, or of the keyboard or a screen
 // reader (Click); a double-click is one click. While it has the keyboard focus it is framed.
 class PictureBox : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(QString picture READ Picture)
 
 public:
     enum class Content { Named, FaceDown };
@@ -25,9 +26,9 @@ public:
 
     PictureBox(TilePictures& pictures, Content content, QWidget* parent = nullptr);
 
-    // The picture file name shown; empty for none. Only named boxes show a file.
-    void SetPicture(const QString& name);
-    const QString& Picture() const { return picture_; }
+    // The picture shown; none by default. Only named boxes show one.
+    void SetPicture(const TilePicture& picture);
+    const TilePicture& Picture() const { return picture_; }
     Content Kind() const { return content_; }
 
     void SetMark(Mark mark);
@@ -65,7 +66,7 @@ private:
 
     TilePictures& pictures_;
     Content content_;
-    QString picture_;
+    TilePicture picture_;
     QString caption_;
     Mark mark_ = Mark::None;
     bool highContrast_ = false;

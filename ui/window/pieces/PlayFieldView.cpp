@@ -15,19 +15,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "TileDrawing.h"
-#include "TileText.h"
-#include "TilePictures.h"
 
 namespace dominoes {
 
-namespace {
-const QColor kGridLine(0xc8, 0xc8, 0xc8);
-const QColor kMarkInk(0x10, 0x10, 0x40);
-}  // namespace
-
 PlayFieldView::PlayFieldView(TilePictures& pictures, QWidget* parent)
-    : QAbstractScrollArea(parent), pictures_(pictures) {
+    : QAbstractScrollArea(parent), painter_(pictures) {
     setFrameShape(QFrame::Box);
     setLineWidth(1);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -111,43 +103,9 @@ void PlayFieldView::Mirror(const Board& board, std::optional<Board::Cell> firstV
         heightTwips_ = heightTwips;
         ApplyScale();
     }
-    // Cells are filled in laying order; any cell the model no longer lists is emptied.
-    std::array<bool, kCells * kCells> laid{};
-    std::vector<std::size_t> renamed;
-    for (const Board::Cell& cell : board.LaidCells()) {
-        if (!Board::OnBoard(cell.column, cell.row)) continue;
-        const std::size_t i = Index(cell.column, cell.row);
-        laid[i] = true;
-        const std::optional<Face> face = board.FaceAt(cell.column, cell.row);
-        const QString name = face ? QString::fromLatin1(text::PictureName(*face).view()) : QString();
-        if (cells_[i] != name) {
-            cells_[i] = name;
-            renamed.push_back(i);
-        }
-    }
-    for (std::size_t i = 0; i < cells_.size(); ++i) {
-        if (!laid[i] && !cells_[i].isEmpty()) {
-            cells_[i].clear();
-            renamed.push_back(i);
-        }
-    }
-    std::array<std::uint8_t, kCells * kCells> open{};
-    for (const auto& [cell, sides] : openEnds) {
-        if (Board::OnBoard(cell.column, cell.row) && laid[Index(cell.column, cell.row)]) {
-            open[Index(cell.column, cell.row)] = static_cast<std::uint8_t>(sides);
-        }
-    }
-    for (std::size_t i = 0; i < open.size(); ++i) {
-        if (open[i] == openSides_[i]) continue;
-        if (std::find(renamed.begin(), renamed.end(), i) == renamed.end()) renamed.push_back(i);
-    }
-    openSides_ = open;
+    const std::vector<Board::Cell> renamed = cells_.Mirror(board, openEnds);
     changed = !renamed.empty();
-    lastLaid_.reset();
-    if (!board.LaidCells().empty()) lastLaid_ = board.LaidCells().back();
-    for (const std::size_t i : renamed) {
-        AnnounceCell(static_cast<int>(i % kCells), static_cast<int>(i / kCells));
-    }
+    for (const Board::Cell& cell : renamed) AnnounceCell(cell.column, cell.row);
     if (board.Column() != currentColumn_ || board.Row() != currentRow_) {
         currentColumn_ = board.Column();
         currentRow_ = board.Row();
@@ -168,153 +126,25 @@ void PlayFieldView::Mirror(const Board& board, std::optional<Board::Cell> firstV
     if (changed) viewport()->update();
 }
 
-QString PlayFieldView::PictureAt(int column, int row) const {
-    if (!Board::OnBoard(column, row)) return QString();
-    return cells_[Index(column, row)];
-}
-
-int PlayFieldView::OpenSidesAt(int column, int row) const {
-    if (!Board::OnBoard(column, row)) return 0;
-    return openSides_[Index(column, row)];
-}
-
 QString PlayFieldView::CellWords(int column, int row) const {
-    return AccessibleNames::Cell(column, row, PictureAt(column, row), OpenSidesAt(column, row));
+    return AccessibleNames::Cell(column, row, FaceAt(column, row), OpenSidesAt(column, row));
 }
 
-QRect PlayFieldView::CellRect(int column, int row) const {
-    const double x0 = (column - FirstVisibleColumn()) * cellWidth_;
-    const double y0 = (row - FirstVisibleRow()) * cellHeight_;
-    const int left = static_cast<int>(std::lround(x0));
-    const int top = static_cast<int>(std::lround(y0));
-    const int right = static_cast<int>(std::lround(x0 + cellWidth_));
-    const int bottom = static_cast<int>(std::lround(y0 + cellHeight_));
-    return QRect(left, top, right - left, bottom - top);
+FieldGrid PlayFieldView::Grid() const {
+    return FieldGrid{FirstVisibleColumn(), FirstVisibleRow(), cellWidth_, cellHeight_};
+}
+
+FieldPainter::Scene PlayFieldView::Scene() const {
+    return FieldPainter::Scene{cells_, marks_, Grid(), viewport()->size(), highContrast_,
+                               hasFocus() ? std::optional<Board::Cell>(KeyCursor()) : std::nullopt};
 }
 
 void PlayFieldView::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(viewport());
-    const qreal ratio = viewport()->devicePixelRatioF();
-    const int firstColumn = FirstVisibleColumn();
-    const int firstRow = FirstVisibleRow();
-    const int lastColumn =
-        std::min(kCells - 1, firstColumn + static_cast<int>(viewport()->width() / cellWidth_) + 1);
-    const int lastRow =
-        std::min(kCells - 1, firstRow + static_cast<int>(viewport()->height() / cellHeight_) + 1);
-
-    painter.setPen(QPen(kGridLine, 0));
-    for (int column = firstColumn; column <= lastColumn + 1; ++column) {
-        const int x = CellRect(column, firstRow).left();
-        painter.drawLine(x, 0, x, viewport()->height());
-    }
-    for (int row = firstRow; row <= lastRow + 1; ++row) {
-        const int y = CellRect(firstColumn, row).top();
-        painter.drawLine(0, y, viewport()->width(), y);
-    }
-    for (int row = firstRow; row <= lastRow; ++row) {
-        for (int column = firstColumn; column <= lastColumn; ++column) {
-            const QString& name = cells_[Index(column, row)];
-            if (name.isEmpty() || marks_.travelling == Board::Cell{column, row}) continue;
-            const QRect cell = CellRect(column, row);
-            const QPixmap pixmap = pictures_.Picture(name, cell.size(), ratio);
-            if (!pixmap.isNull()) painter.drawPixmap(cell.topLeft(), pixmap);
-        }
-    }
-    PaintMarks(painter);
-    if (hasFocus()) PaintKeyCursor(painter);
+    painter_.Paint(painter, Scene(), viewport()->devicePixelRatioF(), font());
 }
 
-// The keyboard cursor: a square frame on the cell's edge, black over white, apart from the
-// rounded frames of the marks and the dotted frame of the chosen cell. On a framed tile (the
-// last moves, the hint) it goes round the outside of the frames, never over them.
-void PlayFieldView::PaintKeyCursor(QPainter& painter) {
-    const Board::Cell at = KeyCursor();
-    const int line = std::max(2, static_cast<int>(std::lround(cellWidth_ / 16.0))) *
-                     (highContrast_ ? 2 : 1);
-    QRect drawn;
-    if (const QRect frames = FramesAround(at); frames.isNull()) {
-        drawn = CellRect(at.column, at.row).adjusted(line / 2, line / 2, -(line + 1) / 2, -(line + 1) / 2);
-    } else {
-        // Round the outside of the frames (and of the cell), its halo clear of them.
-        const int out = (line + 2) / 2 + 1;
-        drawn = CellRect(at.column, at.row).united(frames).adjusted(-out, -out, out, out);
-    }
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Qt::white, line + 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawRect(drawn);
-    painter.setPen(QPen(Qt::black, line, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawRect(drawn);
-}
-
-int PlayFieldView::MarkUnit() const {
-    return std::max(1, static_cast<int>(std::lround(cellWidth_ / 48.0))) * (highContrast_ ? 2 : 1);
-}
-
-QRect PlayFieldView::FramesAround(Board::Cell cell) const {
-    if (!Board::OnBoard(cell.column, cell.row)) return QRect();
-    const QString& picture = cells_[Index(cell.column, cell.row)];
-    if (picture.isEmpty() || marks_.travelling == cell) return QRect();
-    const bool framed = marks_.computerLast == cell || marks_.playerLast == cell || marks_.target == cell;
-    if (!framed) return QRect();
-    // The outermost frame is drawn on the tile's edge, its halo reaching half its width out.
-    const int reach = (3 * MarkUnit() + 2 + 1) / 2;
-    return TileRect(cell, picture).adjusted(-reach, -reach, reach, reach);
-}
-
-QRect PlayFieldView::TileRect(Board::Cell cell, const QString& picture) const {
-    return TileDrawing::FitIn(picture, CellRect(cell.column, cell.row));
-}
-
-void PlayFieldView::PaintMarks(QPainter& painter) {
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setBrush(Qt::NoBrush);
-    // Line widths follow the cell size: one unit is a line of about 1 pixel on a small field;
-    // high contrast doubles them and draws them black.
-    const int unit = MarkUnit();
-    const QColor kMark = highContrast_ ? QColor(Qt::black) : kMarkInk;
-    // Frames on the same tile nest, the first outermost, rather than overlap into double lines.
-    std::vector<std::pair<Board::Cell, int>> insets;
-    auto frame = [&](const std::optional<Board::Cell>& cell, int width, Qt::PenStyle style) {
-        if (!cell || !Board::OnBoard(cell->column, cell->row)) return;
-        const QString& picture = cells_[Index(cell->column, cell->row)];
-        if (picture.isEmpty() || marks_.travelling == *cell) return;
-        int inset = 0;
-        for (const auto& [framed, used] : insets) {
-            if (framed == *cell) inset = std::max(inset, used);
-        }
-        insets.emplace_back(*cell, inset + width + 2);
-        const QRect tile = TileRect(*cell, picture).adjusted(inset, inset, -inset, -inset);
-        // A light halo under the line keeps it readable on the pips.
-        painter.setPen(QPen(Qt::white, width + 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawRoundedRect(tile, 2 * unit, 2 * unit);
-        painter.setPen(QPen(kMark, width, style, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawRoundedRect(tile, 2 * unit, 2 * unit);
-    };
-    // The computer's last tile: a thick frame; the laid tile a chosen cell stands for: a
-    // dash-dot frame; the player's last tile: a thin dashed one.
-    frame(marks_.computerLast, 3 * unit, Qt::SolidLine);
-    frame(marks_.target, 2 * unit, Qt::DashDotLine);
-    frame(marks_.playerLast, unit, Qt::DashLine);
-    if (marks_.chosen) {
-        const QRect cell = CellRect(marks_.chosen->column, marks_.chosen->row);
-        painter.setPen(QPen(kMark, 2 * unit, Qt::DotLine));
-        painter.drawRect(cell.adjusted(2 * unit, 2 * unit, -2 * unit, -2 * unit));
-    }
-    if (marks_.landing && !marks_.landingPicture.isEmpty()) {
-        const QRect tile = TileRect(*marks_.landing, marks_.landingPicture);
-        painter.setPen(QPen(kMark, 2 * unit, Qt::DashLine));
-        painter.drawRoundedRect(tile, 2 * unit, 2 * unit);
-        if (marks_.showPoints) {
-            QFont small = font();
-            small.setBold(true);
-            small.setPixelSize(std::max(8, tile.height() / 3));
-            painter.setFont(small);
-            painter.setPen(kMark);
-            painter.drawText(tile, Qt::AlignCenter, QStringLiteral("+%1").arg(marks_.landingPoints));
-        }
-    }
-}
+QRect PlayFieldView::FramesAround(Board::Cell cell) const { return FieldPainter::FramesAround(Scene(), cell); }
 
 void PlayFieldView::SetMarks(const FieldMarks& marks) {
     if (marks == marks_) return;
@@ -347,7 +177,7 @@ std::vector<Board::Cell> PlayFieldView::LastMoves() const {
     std::vector<Board::Cell> cells;
     if (marks_.playerLast) cells.push_back(*marks_.playerLast);
     if (marks_.computerLast) cells.push_back(*marks_.computerLast);
-    if (cells.empty() && lastLaid_) cells.push_back(*lastLaid_);
+    if (cells.empty() && cells_.LastLaid()) cells.push_back(*cells_.LastLaid());
     return cells;
 }
 
@@ -382,14 +212,6 @@ void PlayFieldView::EnsureVisible(const std::vector<Board::Cell>& cells) {
     viewport()->update();
 }
 
-std::optional<Board::Cell> PlayFieldView::CellAt(const QPoint& inViewport) const {
-    const int column =
-        FirstVisibleColumn() + static_cast<int>(std::floor(inViewport.x() / cellWidth_));
-    const int row = FirstVisibleRow() + static_cast<int>(std::floor(inViewport.y() / cellHeight_));
-    if (!Board::OnBoard(column, row)) return std::nullopt;
-    return Board::Cell{column, row};
-}
-
 void PlayFieldView::mousePressEvent(QMouseEvent* event) {
     followLastMoves_ = false;
     if (event->button() != Qt::LeftButton) {
@@ -416,7 +238,7 @@ void PlayFieldView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 Board::Cell PlayFieldView::KeyCursor() const {
-    return keyCursor_.value_or(lastLaid_.value_or(Board::Cell{kCells / 2, kCells / 2}));
+    return keyCursor_.value_or(cells_.LastLaid().value_or(Board::Cell{kCells / 2, kCells / 2}));
 }
 
 void PlayFieldView::SetKeyCursor(Board::Cell cell) {
@@ -446,7 +268,7 @@ void PlayFieldView::keyPressEvent(QKeyEvent* event) {
             SetKeyCursor({at.column, at.row + 1});
             break;
         case Qt::Key_Home:
-            SetKeyCursor(lastLaid_.value_or(Board::Cell{kCells / 2, kCells / 2}));
+            SetKeyCursor(cells_.LastLaid().value_or(Board::Cell{kCells / 2, kCells / 2}));
             break;
         case Qt::Key_PageUp:
         case Qt::Key_PageDown: {
@@ -478,7 +300,7 @@ void PlayFieldView::focusInEvent(QFocusEvent* event) {
     emit keyCursorMoved(CellRect(KeyCursor().column, KeyCursor().row));
     // The description a reader reads with the focus (told as the focus, not as a change).
     const Board::Cell at = KeyCursor();
-    cursorWords_ = AccessibleNames::FieldEntered(CellWords(at.column, at.row), at, lastLaid_);
+    cursorWords_ = AccessibleNames::FieldEntered(CellWords(at.column, at.row), at, cells_.LastLaid());
 }
 
 void PlayFieldView::focusOutEvent(QFocusEvent* event) {
@@ -492,13 +314,9 @@ void PlayFieldView::SetHighContrast(bool on) {
     viewport()->update();
 }
 
-int PlayFieldView::WholeColumns() const {
-    return std::max(1, static_cast<int>(viewport()->width() / cellWidth_));
-}
+int PlayFieldView::WholeColumns() const { return Grid().WholeColumns(viewport()->size()); }
 
-int PlayFieldView::WholeRows() const {
-    return std::max(1, static_cast<int>(viewport()->height() / cellHeight_));
-}
+int PlayFieldView::WholeRows() const { return Grid().WholeRows(viewport()->size()); }
 
 void PlayFieldView::ScrollToShow(Board::Cell cell) {
     const int columns = WholeColumns();

@@ -8,8 +8,11 @@
 #include <optional>
 #include <vector>
 
+#include "FieldCells.h"
+#include "FieldGrid.h"
 #include "FieldMarks.h"
 #include "FieldOpenEnds.h"
+#include "FieldPainter.h"
 
 namespace dominoes {
 
@@ -54,9 +57,10 @@ public:
     // Whether a cell, and `margin` cells around it (within the board), are wholly in view.
     bool CellInView(Board::Cell cell, int margin = 0) const;
 
-    QString PictureAt(int column, int row) const;
+    // The tile in a cell as it lies; none for an empty cell.
+    std::optional<Face> FaceAt(int column, int row) const { return cells_.FaceAt(column, row); }
     // How many sides of the tile in a cell could take a tile now (0 for an empty cell).
-    int OpenSidesAt(int column, int row) const;
+    int OpenSidesAt(int column, int row) const { return cells_.OpenSidesAt(column, row); }
     // What a screen reader hears of a cell: "Column 28, row 28: double five, upright, open on
     // both ends".
     QString CellWords(int column, int row) const;
@@ -69,21 +73,23 @@ public:
     int FirstVisibleColumn() const;
     int FirstVisibleRow() const;
     void ScrollTo(int firstRow, int firstColumn);
+    // Where the cells are drawn now.
+    FieldGrid Grid() const;
     // The rectangle of a cell in viewport coordinates, for clicks and tests.
-    QRect CellRect(int column, int row) const;
+    QRect CellRect(int column, int row) const { return Grid().CellRect(column, row); }
     // The area the frames of the marks on a cell's tile cover; null when it has none.
     QRect FramesAround(Board::Cell cell) const;
     double CellWidth() const { return cellWidth_; }
     double CellHeight() const { return cellHeight_; }
     // The cell a screen point falls on, if any.
-    std::optional<Board::Cell> CellAt(const QPoint& inViewport) const;
+    std::optional<Board::Cell> CellAt(const QPoint& inViewport) const { return Grid().CellAt(inViewport); }
 
     // A click on a cell, as the mouse makes it.
     void ClickCell(int column, int row);
     // The keyboard cursor; before the player first uses it, the last tile laid (or the centre).
     Board::Cell KeyCursor() const;
     void SetKeyCursor(Board::Cell cell);
-    std::optional<Board::Cell> LastLaid() const { return lastLaid_; }
+    std::optional<Board::Cell> LastLaid() const { return cells_.LastLaid(); }
     // Heavier, pure black marks for high contrast.
     void SetHighContrast(bool on);
 
@@ -110,10 +116,8 @@ private:
     void ApplyScale();
     std::vector<Board::Cell> LastMoves() const;
     void UpdateScrollRanges();
-    void PaintMarks(QPainter& painter);
-    void PaintKeyCursor(QPainter& painter);
-    // The width of the thinnest frame line, in pixels, for the cell size and contrast.
-    int MarkUnit() const;
+    // The field as it is to be drawn now.
+    FieldPainter::Scene Scene() const;
     // Scrolls as little as needed to show the cell whole.
     void ScrollToShow(Board::Cell cell);
     int WholeColumns() const;
@@ -122,15 +126,9 @@ private:
     void TellCursor(const QString& words);
     // Tells a screen reader that a cell's name changed.
     void AnnounceCell(int column, int row);
-    // The part of a cell a picture fills, in viewport coordinates.
-    QRect TileRect(Board::Cell cell, const QString& picture) const;
-    static std::size_t Index(int column, int row) {
-        return static_cast<std::size_t>(row) * kCells + static_cast<std::size_t>(column);
-    }
 
-    TilePictures& pictures_;
-    std::array<QString, kCells * kCells> cells_;
-    std::array<std::uint8_t, kCells * kCells> openSides_{};
+    FieldPainter painter_;
+    FieldCells cells_;
     QString cursorWords_;
     double tableScale_ = 1.0 / 15.0;
     double zoom_ = 1.0;
@@ -143,7 +141,6 @@ private:
     int currentRow_ = 1;
     FieldMarks marks_;
     std::optional<Board::Cell> keyCursor_;
-    std::optional<Board::Cell> lastLaid_;
     bool highContrast_ = false;
     // The scroll position the model asked for last; a new request scrolls the view again.
     int modelFirstRow_ = -1;

@@ -7,6 +7,8 @@
 
 #include "DataFolders.h"
 #include "TileDrawing.h"
+#include "TileText.h"
+#include "words/QtText.h"
 
 
 namespace dominoes {
@@ -28,6 +30,14 @@ QImage ReadLargest(const QString& path) {
         }
     }
     return best;
+}
+
+// The name of the picture file of a picture: "65.ico", "56h.ico", "back.ico".
+QString FileName(const TilePicture& picture) {
+    if (const auto face = picture.FaceShown()) {
+        return ToQString(text::PictureName(*face));
+    }
+    return picture.IsBack() ? QStringLiteral("back.ico") : QString();
 }
 
 QString Key(const QString& name, const QSize& size, qreal ratio, bool faceDown) {
@@ -55,10 +65,6 @@ QStringList TilePictures::DefaultSearchDirs() {
     return dirs;
 }
 
-bool TilePictures::IsPictureName(const QString& name) {
-    return TileDrawing::IsPictureName(name);
-}
-
 QString TilePictures::FindFile(const QString& name) const {
     for (const QString& dirPath : dirs_) {
         const QDir dir(dirPath);
@@ -83,8 +89,8 @@ const QImage& TilePictures::Source(const QString& name) {
     return found.value();
 }
 
-bool TilePictures::FromFile(const QString& name) {
-    return !highContrast_ && IsPictureName(name) && !Source(name).isNull();
+bool TilePictures::FromFile(const TilePicture& picture) {
+    return !highContrast_ && !picture.Empty() && !Source(FileName(picture)).isNull();
 }
 
 void TilePictures::SetHighContrast(bool on) {
@@ -93,19 +99,20 @@ void TilePictures::SetHighContrast(bool on) {
     rendered_.clear();
 }
 
-QPixmap TilePictures::Picture(const QString& name, const QSize& size, qreal pixelRatio) {
-    if (!IsPictureName(name) || size.isEmpty()) return QPixmap();
-    return Render(name, size, pixelRatio, false);
+QPixmap TilePictures::Picture(const TilePicture& picture, const QSize& size, qreal pixelRatio) {
+    if (picture.Empty() || size.isEmpty()) return QPixmap();
+    return Render(picture, size, pixelRatio, false);
 }
 
 QPixmap TilePictures::FaceDown(const QSize& size, qreal pixelRatio) {
     if (size.isEmpty()) return QPixmap();
-    return Render(QStringLiteral("back.ico"), size, pixelRatio, true);
+    return Render(TilePicture::Back(), size, pixelRatio, true);
 }
 
-QPixmap TilePictures::Render(const QString& name, const QSize& size, qreal pixelRatio,
+QPixmap TilePictures::Render(const TilePicture& picture, const QSize& size, qreal pixelRatio,
                              bool faceDown) {
-    const QString key = Key(name.toLower(), size, pixelRatio, faceDown);
+    const QString name = FileName(picture);
+    const QString key = Key(name, size, pixelRatio, faceDown);
     const auto cached = rendered_.constFind(key);
     if (cached != rendered_.constEnd()) return cached.value();
     if (rendered_.size() > kRenderCacheLimit) rendered_.clear();
@@ -126,9 +133,9 @@ QPixmap TilePictures::Render(const QString& name, const QSize& size, qreal pixel
             painter.drawImage(target, file);
         } else {
             // Drawn at its final size in device pixels, so it stays sharp.
-            const QRect target = TileDrawing::FitIn(name, QRect(QPoint(0, 0), device));
+            const QRect target = TileDrawing::FitIn(picture, QRect(QPoint(0, 0), device));
             painter.drawImage(target.topLeft(),
-                              TileDrawing::Draw(name, target.size(), highContrast_));
+                              TileDrawing::Draw(picture, target.size(), highContrast_));
         }
     }
     pixmap.setDevicePixelRatio(pixelRatio);

@@ -1,6 +1,5 @@
 #include "ClickController.h"
 #include "Versions.h"
-#include "TileText.h"
 
 #include "coach/Coach.h"
 #include "Game.h"
@@ -11,6 +10,7 @@
 #include "PlayHelp.h"
 #include "SpotSelection.h"
 #include "words/StatusNarrator.h"
+#include "words/TileWords.h"
 #include "table/TableSurface.h"
 #include "table/TableWindow.h"
 #include "pieces/TileDrawing.h"
@@ -148,8 +148,7 @@ void ClickController::ShowComputerMove() {
     computerMove_.reset();
     TableSurface* surface = windows_.Table()->Surface();
     if (!options_.Choices().animateMoves || move.slot < 1 || move.slot > 28) return;
-    const ShortText name = text::PictureName(move.laid);
-    const QString picture = QString::fromLatin1(name.view().data(), static_cast<qsizetype>(name.size()));
+    const TilePicture picture = TilePicture::Of(move.laid);
     const QRect to = TileDrawing::FitIn(picture, surface->CellRect(move.cell));
     const QRect slot = surface->ControlRect(ControlId::PicC(move.slot));
     const QRect from = TileDrawing::FitIn(picture, slot);
@@ -182,7 +181,7 @@ void ClickController::ShowHint() {
         const int slot = help_->OpeningHint();
         if (slot != 0) {
             help_->SetOpeningHint(slot);
-            status = tr("Hint: open the match with %1.").arg(StatusNarrator::TileWords(*s.Player.Hand[static_cast<std::size_t>(slot)]));
+            status = tr("Hint: open the match with %1.").arg(TileWords::Short(*s.Player.Hand[static_cast<std::size_t>(slot)]));
         }
     } else if (playing) {
         status = HintPlay(*coach_->Known());
@@ -208,8 +207,8 @@ QString ClickController::HintPlay(const std::vector<ai::PlayAdvice::Entry>& advi
     if (const auto cell = SpotSelection::CellChoosing(s.board, play.target)) {
         game_->Click(Command::At(cell->column, cell->row));
     }
-    const QString tile = StatusNarrator::TileWords(play.tile);
-    const QString target = StatusNarrator::TileWords(s.OpenEnds[static_cast<std::size_t>(play.entry)]->face);
+    const QString tile = TileWords::Short(play.tile);
+    const QString target = TileWords::Short(s.OpenEnds[static_cast<std::size_t>(play.entry)]->face);
     const QString chance = NumberText::Percent(hint->win);
     if (play.points > 0 && Versions::Of(s.options.version).countsFives) {
         const QString points = QString::number(play.points);

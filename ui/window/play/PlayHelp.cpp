@@ -3,20 +3,12 @@
 #include "FivesCount.h"
 #include "Game.h"
 #include "SpotSelection.h"
-#include "TileText.h"
 #include "Versions.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace dominoes {
-
-namespace {
-QString PictureOf(Face laid) {
-    const ShortText name = text::PictureName(laid);
-    return QString::fromLatin1(name.view().data(), static_cast<qsizetype>(name.size()));
-}
-}  // namespace
 
 void PlayHelp::NoteMove() {
     beforeMoves_.push_back(Last{computerLast_, playerLast_});
@@ -170,7 +162,7 @@ FieldMarks PlayHelp::Marks() const {
     if (!landing && hint_ && s.SpotChosen) landing = hint_;
     if (landing) {
         marks.landing = landing->cell;
-        marks.landingPicture = PictureOf(landing->laid);
+        marks.landingFace = landing->laid;
         marks.landingPoints = landing->points;
         marks.showPoints = Versions::Of(s.options.version).countsFives;
     }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "words/EngineText.h"
+#include "words/QtText.h"
 #include "Game.h"
 #include "pieces/PlayFieldView.h"
 #include "coach/ReviewWindow.h"
@@ -11,12 +12,6 @@
 #include "table/TableWindow.h"
 
 namespace dominoes {
-
-namespace {
-QString FromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-}  // namespace
 
 WindowView::WindowView(QObject* parent)
     : QObject(parent),
@@ -160,7 +155,7 @@ void WindowView::HideInterstitial() {
     windows_.HideInterstitial();
 }
 
-void WindowView::ShowHelp(std::string_view keyword) { windows_.ShowHelp(FromView(keyword)); }
+void WindowView::ShowHelp(std::string_view keyword) { windows_.ShowHelp(ToQString(keyword)); }
 
 void WindowView::ExitProgram() { windows_.ExitProgram(); }
 

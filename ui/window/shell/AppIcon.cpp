@@ -18,7 +18,7 @@ QIcon AppIcon::Icon() {
         painter.setBrush(QColor(0x1b, 0x6b, 0x48));
         const double corner = side * 0.18;
         painter.drawRoundedRect(QRectF(0, 0, side, side), corner, corner);
-        const QString name = TileDrawing::FaceName(6, 6, false);
+        const TilePicture name = TilePicture::Of(Face{6, 6, false});
         const QRect tile = TileDrawing::FitIn(
             name, QRect(0, 0, side, side).adjusted(side / 16, side / 16, -side / 16, -side / 16));
         painter.drawImage(tile.topLeft(), TileDrawing::Draw(name, tile.size()));

@@ -21,19 +21,17 @@ constexpr QSize kExtent(6960, 5760);
 
 struct Decoration {
     QRect twips;
-    int first;
-    int second;
-    bool lying;
+    Face face;
 };
 
 // Beside the title two double sixes; below the animation a double five with three tiles on it.
 constexpr std::array<Decoration, 6> kDecorations = {{
-    {QRect(3000, 1440, 480, 480), 6, 6, false},  // Image5
-    {QRect(6360, 1440, 480, 480), 6, 6, false},  // Image6
-    {QRect(3720, 4200, 975, 720), 3, 5, true},   // Image1
-    {QRect(4680, 4200, 855, 720), 5, 5, true},   // Image2
-    {QRect(5520, 4200, 975, 720), 5, 2, true},   // Image3
-    {QRect(4680, 4800, 735, 840), 5, 1, false},  // Image4
+    {QRect(3000, 1440, 480, 480), Face{6, 6, false}},  // Image5
+    {QRect(6360, 1440, 480, 480), Face{6, 6, false}},  // Image6
+    {QRect(3720, 4200, 975, 720), Face{3, 5, true}},   // Image1
+    {QRect(4680, 4200, 855, 720), Face{5, 5, true}},   // Image2
+    {QRect(5520, 4200, 975, 720), Face{5, 2, true}},   // Image3
+    {QRect(4680, 4800, 735, 840), Face{5, 1, false}},  // Image4
 }};
 
 // The four frames: one tile turning a quarter at a time, by eighths of a turn.
@@ -117,7 +115,7 @@ void SplashWindow::RenderFrames() {
     const QSize device(qRound(target.width() * ratio), qRound(target.height() * ratio));
     // Turned by up to half a right angle, the tile has to fit the box along its diagonal.
     const int length = static_cast<int>(std::min(device.width(), device.height()) * 0.85);
-    const QImage tile = TileDrawing::Draw(TileDrawing::FaceName(6, 4, false),
+    const QImage tile = TileDrawing::Draw(TilePicture::Of(Face{6, 4, false}),
                                           QSize(std::max(1, length / 2), std::max(1, length)));
     for (std::size_t i = 0; i < frames_.size(); ++i) {
         QPixmap frame(device);
@@ -135,7 +133,7 @@ void SplashWindow::RenderFrames() {
     const qreal r = ratio;
     for (std::size_t i = 0; i < kDecorations.size(); ++i) {
         const Decoration& picture = kDecorations[i];
-        const QString name = TileDrawing::FaceName(picture.first, picture.second, picture.lying);
+        const TilePicture name = TilePicture::Of(picture.face);
         const QRect box = scale_.Map(picture.twips);
         const QRect fitted = TileDrawing::FitIn(
             name, QRect(0, 0, qRound(box.width() * r), qRound(box.height() * r)));

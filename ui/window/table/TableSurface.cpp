@@ -12,6 +12,7 @@
 #include "access/AccessibleFactory.h"
 #include "access/ControlNames.h"
 #include "words/AccessibleNames.h"
+#include "words/QtText.h"
 #include "words/EngineText.h"
 #include "access/KeyboardPlay.h"
 #include "pieces/MoveAnimation.h"
@@ -35,7 +36,7 @@ QColor WindowBackground() {
 }
 
 QString Name(int id) {
-    return QString::fromStdString(ControlId::Name(id));
+    return ToQString(ControlId::Name(id));
 }
 
 void PaintWindowBackground(QWidget* widget) {
@@ -321,9 +322,9 @@ void TableSurface::Mirror(const TableState& state, const Controls& model) {
     }
     for (int k = 1; k <= 28; ++k) {
         PictureControl(ControlId::ImgP(k))
-            ->SetPicture(QString::fromLatin1(model.PlayerPicture(k).view()));
+            ->SetPicture(model.PlayerPicture(k));
         PictureControl(ControlId::PicC(k))
-            ->SetPicture(QString::fromLatin1(model.ComputerPicture(k).view()));
+            ->SetPicture(model.ComputerPicture(k));
     }
     static constexpr std::array<std::pair<Caption, Control>, 6> kCaptions = {{
         {Caption::lblLeft, Control::lblLeft},

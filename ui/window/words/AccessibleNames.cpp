@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "PictureName.h"
+#include "TileWords.h"
 
 namespace dominoes {
 
@@ -14,12 +14,6 @@ QString Tr(const char* text) {
     return QCoreApplication::translate(AccessibleNames::kContext, text);
 }
 
-std::optional<tilegen::PictureSpec> PictureFace(const QString& picture) {
-    const auto parsed = tilegen::PictureName::Parse(picture.toLatin1().toStdString());
-    if (!parsed || parsed->kind == tilegen::PictureKind::kBack) return std::nullopt;
-    return parsed;
-}
-
 QString Capitalised(QString words) {
     if (!words.isEmpty()) words[0] = words[0].toUpper();
     return words;
@@ -27,34 +21,16 @@ QString Capitalised(QString words) {
 
 }  // namespace
 
-QString AccessibleNames::Pips(int pips) {
-    static constexpr std::array<const char*, 7> kWords = {
-        QT_TRANSLATE_NOOP("AccessibleNames", "blank"), QT_TRANSLATE_NOOP("AccessibleNames", "one"),
-        QT_TRANSLATE_NOOP("AccessibleNames", "two"),   QT_TRANSLATE_NOOP("AccessibleNames", "three"),
-        QT_TRANSLATE_NOOP("AccessibleNames", "four"),  QT_TRANSLATE_NOOP("AccessibleNames", "five"),
-        QT_TRANSLATE_NOOP("AccessibleNames", "six")};
-    if (pips < 0 || pips > 6) return QString();
-    return Tr(kWords[static_cast<std::size_t>(pips)]);
+QString AccessibleNames::Tile(const TilePicture& picture) {
+    const auto face = picture.FaceShown();
+    return face ? Capitalised(TileWords::Spoken(*face)) : QString();
 }
 
-QString AccessibleNames::TileWords(const QString& picture) {
-    const auto face = PictureFace(picture);
-    if (!face) return QString();
-    if (face->first == face->second) return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "double %1")).arg(Pips(face->first));
-    return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "%1 %2")).arg(Pips(face->first), Pips(face->second));
-}
-
-QString AccessibleNames::Tile(const QString& picture) {
-    return Capitalised(TileWords(picture));
-}
-
-QString AccessibleNames::CellContents(const QString& picture, int openSides) {
-    const auto face = PictureFace(picture);
+QString AccessibleNames::CellContents(const std::optional<Face>& face, int openSides) {
     if (!face) return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "empty"));
-    const QString words = TileWords(picture);
-    const QString laid = face->kind == tilegen::PictureKind::kLying
-                             ? Tr(QT_TRANSLATE_NOOP("AccessibleNames", "%1, lying")).arg(words)
-                             : Tr(QT_TRANSLATE_NOOP("AccessibleNames", "%1, upright")).arg(words);
+    const QString words = TileWords::Spoken(*face);
+    const QString laid = face->lying ? Tr(QT_TRANSLATE_NOOP("AccessibleNames", "%1, lying")).arg(words)
+                                     : Tr(QT_TRANSLATE_NOOP("AccessibleNames", "%1, upright")).arg(words);
     // A tile that can take no more is said without ends: the open ones are the news.
     switch (openSides) {
         case 0:
@@ -68,11 +44,11 @@ QString AccessibleNames::CellContents(const QString& picture, int openSides) {
     }
 }
 
-QString AccessibleNames::Cell(int column, int row, const QString& picture, int openSides) {
+QString AccessibleNames::Cell(int column, int row, const std::optional<Face>& face, int openSides) {
     return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "Column %1, row %2: %3"))
         .arg(column)
         .arg(row)
-        .arg(CellContents(picture, openSides));
+        .arg(CellContents(face, openSides));
 }
 
 QString AccessibleNames::FieldEntered(const QString& cursorCell, std::optional<Board::Cell> cursor,
@@ -89,9 +65,10 @@ QString AccessibleNames::FaceDown(int k) {
     return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "Face-down domino %1")).arg(k);
 }
 
-QString AccessibleNames::ComputerTile(int k, const QString& picture) {
-    if (!PictureFace(picture)) return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "Computer's domino %1")).arg(k);
-    return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "Computer's domino %1: %2")).arg(k).arg(TileWords(picture));
+QString AccessibleNames::ComputerTile(int k, const TilePicture& picture) {
+    const auto face = picture.FaceShown();
+    if (!face) return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "Computer's domino %1")).arg(k);
+    return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "Computer's domino %1: %2")).arg(k).arg(TileWords::Spoken(*face));
 }
 
 QString AccessibleNames::BoneYard(int left) {

@@ -1,5 +1,7 @@
 #include "StatusNarrator.h"
 
+#include "TileWords.h"
+
 #include <QCoreApplication>
 #include <algorithm>
 
@@ -14,9 +16,7 @@ QString Tr(const char* text) { return QCoreApplication::translate("StatusNarrato
 QString Tr(const char* text, int n) { return QCoreApplication::translate("StatusNarrator", text, nullptr, n); }
 }  // namespace
 
-QString StatusNarrator::TileWords(Tile tile) { return QStringLiteral("%1-%2").arg(tile.High()).arg(tile.Low()); }
 
-QString StatusNarrator::TileWords(Face face) { return QStringLiteral("%1-%2").arg(face.first).arg(face.second); }
 
 void StatusNarrator::BeginClick(const TableState* before) {
     click_ = Click{};
@@ -103,7 +103,7 @@ int StatusNarrator::ComputerDraws(const TableState& state) const {
 }
 
 QString StatusNarrator::ComputerSentence(int draws, bool passed) const {
-    const QString tile = click_.computerLaid ? TileWords(click_.computerLaid->tile) : QString();
+    const QString tile = click_.computerLaid ? TileWords::Short(click_.computerLaid->tile) : QString();
     const int points = click_.computerLaid ? click_.computerLaid->points : 0;
     if (draws == 1) {
         if (click_.computerLaid && points > 0) {
@@ -136,7 +136,7 @@ QString StatusNarrator::PlayerSentence(const TableState& state) const {
     // Where the player's own tile went, by the cell names the play field reads out.
     if (click_.playerLaid && !click_.playerLaid->opening) {
         return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You laid %1 at column %2, row %3."))
-            .arg(TileWords(click_.playerLaid->tile))
+            .arg(TileWords::Short(click_.playerLaid->tile))
             .arg(click_.playerLaid->cell.column)
             .arg(click_.playerLaid->cell.row);
     }
@@ -145,7 +145,7 @@ QString StatusNarrator::PlayerSentence(const TableState& state) const {
         for (int k = 1; k <= 28; ++k) {
             const auto slot = static_cast<std::size_t>(k);
             if (!(*click_.handBefore)[slot] && state.Player.Hand[slot]) {
-                return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You took %1.")).arg(TileWords(*state.Player.Hand[slot]));
+                return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You took %1.")).arg(TileWords::Short(*state.Player.Hand[slot]));
             }
         }
     }
@@ -191,7 +191,7 @@ QString StatusNarrator::HeldSentences(const TableState& state) {
         int pips = 0;
         for (const auto& tile : state.Of(seat).Hand) {
             if (!tile) continue;
-            tiles << TileWords(*tile);
+            tiles << TileWords::Short(*tile);
             pips += tile->Pips();
         }
         if (tiles.isEmpty()) continue;  // the side that went out
@@ -237,7 +237,7 @@ QList<StatusNarrator::Sentence> StatusNarrator::Sentences(const TableState& stat
     if (click_.redoing) same(Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Move made again.")));
     same(PlayerSentence(state));
     if (click_.playerDrew && state.DrawnTile && state.DrawnTile->form == DrawNote::Form::Drawn) {
-        same(Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You drew %1.")).arg(TileWords(state.DrawnTile->tile)));
+        same(Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You drew %1.")).arg(TileWords::Short(state.DrawnTile->tile)));
     }
     if (click_.playerPassed) same(Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You passed.")));
     // The reader is told the draws it has not heard yet, and the pass unless a box tells it.

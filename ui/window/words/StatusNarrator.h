@@ -34,10 +34,6 @@ public:
     // now; `clickOver` adds what the player can do now. Empty when there is nothing new.
     QString Untold(const TableState& state, bool clickOver);
 
-    // The name of a tile for the player: "6-4".
-    static QString TileWords(Tile tile);
-    // A laid tile by its pips as laid: "5-6".
-    static QString TileWords(Face face);
 
     // A game taken up again: the computer's last tile (framed on the table) is told as if just
     // laid, so that the line describes the table as it stands.

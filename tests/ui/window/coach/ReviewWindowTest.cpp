@@ -133,13 +133,13 @@ void ExpectShowsMove(ReviewWindow* w, const MatchRecord& record, int i) {
     if (const auto* laid = std::get_if<TileLaid>(&move.event)) {
         const auto face = after.board.FaceAt(laid->cell.column, laid->cell.row);
         ASSERT_TRUE(face.has_value());
-        EXPECT_EQ(w->Field()->PictureAt(laid->cell.column, laid->cell.row),
+        EXPECT_EQ(Named(w->Field()->FaceAt(laid->cell.column, laid->cell.row)),
                   QString::fromLatin1(text::PictureName(*face).view()));
         EXPECT_TRUE(w->Describe(i).contains(Said(laid->tile))) << w->Describe(i).toStdString();
     }
     for (std::size_t next = static_cast<std::size_t>(i) + 1; next < record.moves.size(); ++next) {
         if (const auto* later = std::get_if<TileLaid>(&record.moves[next].event)) {
-            EXPECT_TRUE(w->Field()->PictureAt(later->cell.column, later->cell.row).isEmpty());
+            EXPECT_TRUE(Named(w->Field()->FaceAt(later->cell.column, later->cell.row)).isEmpty());
             break;
         }
     }

@@ -10,6 +10,7 @@
 
 #include "IcoWriter.h"
 #include "RgbaImage.h"
+#include "TileText.h"
 #include "pieces/TileDrawing.h"
 #include "pieces/TilePictures.h"
 
@@ -61,6 +62,15 @@ int Difference(const QImage& a, const QImage& b) {
     return worst;
 }
 
+// A picture by the name of its file: "65.ico", "25h.ico", "back.ico" in any case.
+TilePicture Pic(const char* name) {
+    if (QString::fromLatin1(name).compare(QStringLiteral("back.ico"), Qt::CaseInsensitive) == 0) {
+        return TilePicture::Back();
+    }
+    const std::optional<Face> face = text::ParsePictureName(name);
+    return face ? TilePicture::Of(*face) : TilePicture();
+}
+
 // Composition rounds the colours of the soft edges by a step or two.
 constexpr int kRounding = 4;
 
@@ -75,8 +85,8 @@ TEST_F(TilePicturesTest, TheLargestImageOfAnIconFileIsShown) {
     WriteIcon(Path("65.ico"), {Solid(16, 32, {255, 0, 0, 255}), Solid(64, 128, {0, 0, 255, 255}),
                                Solid(32, 64, {0, 255, 0, 255})});
     TilePictures pictures(QStringList{dir.path()});
-    EXPECT_TRUE(pictures.FromFile("65.ico"));
-    const QImage shown = pictures.Picture("65.ico", QSize(40, 80), 1.0).toImage();
+    EXPECT_TRUE(pictures.FromFile(Pic("65.ico")));
+    const QImage shown = pictures.Picture(Pic("65.ico"), QSize(40, 80), 1.0).toImage();
     EXPECT_EQ(shown.pixelColor(20, 40), QColor(0, 0, 255));
 }
 
@@ -84,8 +94,8 @@ TEST_F(TilePicturesTest, TheFaceDownPictureIsFoundWhateverTheCaseOfItsName) {
     WriteIcon(Path("BACK.ICO"), {Solid(32, 32, {255, 0, 0, 255})});
     TilePictures pictures(QStringList{dir.path()});
     for (const char* name : {"back.ico", "BACK.ico", "Back.Ico"}) {
-        EXPECT_TRUE(pictures.FromFile(name)) << name;
-        EXPECT_EQ(pictures.Picture(name, QSize(32, 32), 1.0).toImage().pixelColor(16, 16),
+        EXPECT_TRUE(pictures.FromFile(Pic(name))) << name;
+        EXPECT_EQ(pictures.Picture(Pic(name), QSize(32, 32), 1.0).toImage().pixelColor(16, 16),
                   QColor(255, 0, 0))
             << name;
     }
@@ -95,8 +105,8 @@ TEST_F(TilePicturesTest, LaterFoldersAreSearchedWhenTheFirstHasNoPicture) {
     QTemporaryDir second;
     WriteIcon(QDir(second.path()).filePath("33.ico"), {Solid(32, 64, {0, 255, 0, 255})});
     TilePictures pictures(QStringList{dir.path(), second.path()});
-    EXPECT_TRUE(pictures.FromFile("33.ico"));
-    EXPECT_FALSE(pictures.FromFile("44.ico"));
+    EXPECT_TRUE(pictures.FromFile(Pic("33.ico")));
+    EXPECT_FALSE(pictures.FromFile(Pic("44.ico")));
 }
 
 // A missing or unreadable file is drawn exactly as the picture files are drawn.
@@ -116,12 +126,12 @@ TEST_F(TilePicturesTest, MissingOrUnreadablePicturesAreDrawnWithTheSameLook) {
                           Case{"61h.ico", QSize(60, 60), QSize(60, 30)},
                           Case{"06h.ico", QSize(100, 40), QSize(80, 40)},
                           Case{"back.ico", QSize(50, 70), QSize(50, 50)}}) {
-        EXPECT_FALSE(pictures.FromFile(c.name)) << c.name;
+        EXPECT_FALSE(pictures.FromFile(Pic(c.name))) << c.name;
         const QImage shown =
-            pictures.Picture(c.name, c.box, 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+            pictures.Picture(Pic(c.name), c.box, 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
         const QRect where = Opaque(shown);
         ASSERT_FALSE(where.isEmpty()) << c.name << " is blank";
-        const QImage expected = TileDrawing::Draw(c.name, c.drawn);
+        const QImage expected = TileDrawing::Draw(Pic(c.name), c.drawn);
         const QPoint at((c.box.width() - c.drawn.width()) / 2,
                         (c.box.height() - c.drawn.height()) / 2);
         EXPECT_LE(Difference(shown.copy(QRect(at, c.drawn)), expected), kRounding) << c.name;
@@ -131,14 +141,14 @@ TEST_F(TilePicturesTest, MissingOrUnreadablePicturesAreDrawnWithTheSameLook) {
 
 TEST_F(TilePicturesTest, PicturesAreRenderedForTheDevicePixelRatio) {
     TilePictures pictures(QStringList{dir.path()});
-    const QPixmap sharp = pictures.Picture("52.ico", QSize(40, 40), 2.0);
+    const QPixmap sharp = pictures.Picture(Pic("52.ico"), QSize(40, 40), 2.0);
     EXPECT_EQ(sharp.devicePixelRatio(), 2.0);
     EXPECT_EQ(sharp.size(), QSize(80, 80));
     // Drawn at 40 x 80 device pixels, not enlarged from 20 x 40.
-    const QImage expected = TileDrawing::Draw("52.ico", QSize(40, 80));
+    const QImage expected = TileDrawing::Draw(Pic("52.ico"), QSize(40, 80));
     EXPECT_LE(Difference(sharp.toImage().copy(20, 0, 40, 80), expected), kRounding);
     // An enlarged drawing would differ far more.
-    const QImage enlarged = TileDrawing::Draw("52.ico", QSize(20, 40)).scaled(40, 80);
+    const QImage enlarged = TileDrawing::Draw(Pic("52.ico"), QSize(20, 40)).scaled(40, 80);
     EXPECT_GT(Difference(enlarged, expected), 64);
     const QPixmap faceDown = pictures.FaceDown(QSize(30, 30), 2.0);
     EXPECT_EQ(faceDown.size(), QSize(60, 60));
@@ -150,31 +160,31 @@ TEST_F(TilePicturesTest, PicturesAreRenderedForTheDevicePixelRatio) {
 TEST_F(TilePicturesTest, HighContrastDrawsEveryTileInsteadOfReadingItsFile) {
     WriteIcon(Path("52.ico"), {Solid(32, 64, {255, 0, 0, 255})});
     TilePictures pictures(QStringList{dir.path()});
-    const QImage fromFile = pictures.Picture("52.ico", QSize(32, 64), 1.0).toImage();
+    const QImage fromFile = pictures.Picture(Pic("52.ico"), QSize(32, 64), 1.0).toImage();
     EXPECT_EQ(fromFile.pixelColor(16, 32), QColor(255, 0, 0));
 
     pictures.SetHighContrast(true);
-    EXPECT_FALSE(pictures.FromFile("52.ico"));
+    EXPECT_FALSE(pictures.FromFile(Pic("52.ico")));
     for (const char* name : {"52.ico", "25h.ico"}) {
         const QSize size = QString::fromLatin1(name).contains('h') ? QSize(64, 32) : QSize(32, 64);
-        const QImage shown = pictures.Picture(name, size, 1.0).toImage();
-        EXPECT_LE(Difference(shown, TileDrawing::Draw(name, size, true)), kRounding) << name;
-        EXPECT_GT(Difference(shown, TileDrawing::Draw(name, size, false)), 16) << name;
+        const QImage shown = pictures.Picture(Pic(name), size, 1.0).toImage();
+        EXPECT_LE(Difference(shown, TileDrawing::Draw(Pic(name), size, true)), kRounding) << name;
+        EXPECT_GT(Difference(shown, TileDrawing::Draw(Pic(name), size, false)), 16) << name;
     }
     EXPECT_LE(Difference(pictures.FaceDown(QSize(40, 40), 1.0).toImage(),
-                         TileDrawing::Draw("back.ico", QSize(40, 40), true)),
+                         TileDrawing::Draw(Pic("back.ico"), QSize(40, 40), true)),
               kRounding);
 
     pictures.SetHighContrast(false);
-    EXPECT_EQ(pictures.Picture("52.ico", QSize(32, 64), 1.0).toImage().pixelColor(16, 32),
+    EXPECT_EQ(pictures.Picture(Pic("52.ico"), QSize(32, 64), 1.0).toImage().pixelColor(16, 32),
               QColor(255, 0, 0));
 }
 
-TEST_F(TilePicturesTest, NamesThatAreNoPictureShowNothing) {
+TEST_F(TilePicturesTest, NoPictureOrNoRoomShowsNothing) {
     TilePictures pictures(QStringList{dir.path()});
-    for (const char* name : {"", " ", "NA", "77.ico", "65.png", "6.ico", "65x.ico"}) {
-        EXPECT_TRUE(pictures.Picture(name, QSize(32, 32), 1.0).isNull()) << name;
-    }
+    EXPECT_TRUE(pictures.Picture(TilePicture(), QSize(32, 32), 1.0).isNull());
+    EXPECT_TRUE(pictures.Picture(Pic("65.ico"), QSize(0, 32), 1.0).isNull());
+    EXPECT_TRUE(TileDrawing::Draw(TilePicture(), QSize(32, 32)).isNull());
 }
 
 }  // namespace

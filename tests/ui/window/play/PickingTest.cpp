@@ -79,9 +79,9 @@ TEST(PickingTest, EachPickShowsThePlayersTileFaceUpAndTheComputersFaceDown) {
         EXPECT_TRUE(d.Widget(ControlId::PicD(k))->isHidden()) << pick;
         EXPECT_EQ(ShownWidgets(d, ControlId::kFirstPicD), faceDownBefore - 2) << pick;
         EXPECT_FALSE(d.Widget(ControlId::ImgP(pick))->isHidden()) << pick;
-        EXPECT_EQ(d.Picture(ControlId::ImgP(pick))->Picture(), tile) << pick;
+        EXPECT_EQ(Named(d.Picture(ControlId::ImgP(pick))->Picture()), tile) << pick;
         EXPECT_FALSE(d.Widget(ControlId::PicC(pick))->isHidden()) << pick;
-        EXPECT_EQ(d.Picture(ControlId::PicC(pick))->Picture().toLower(),
+        EXPECT_EQ(Named(d.Picture(ControlId::PicC(pick))->Picture()).toLower(),
                   QStringLiteral("back.ico"));
         EXPECT_TRUE(d.Differences().isEmpty()) << Joined(d.Differences()).toStdString();
     }
@@ -98,7 +98,7 @@ TEST(PickingTest, TheLastPickOpensTheMatchOnTheScrolledPlayField) {
     EXPECT_FALSE(grid->isHidden());
     EXPECT_EQ(grid->FirstVisibleRow(), 25);
     EXPECT_EQ(grid->FirstVisibleColumn(), 19);
-    EXPECT_FALSE(grid->PictureAt(28, 28).isEmpty());
+    EXPECT_FALSE(Named(grid->FaceAt(28, 28)).isEmpty());
     EXPECT_TRUE(grid->viewport()->rect().contains(grid->CellRect(28, 28)));
     // A cell is as wide as a face-down tile: both are 480 twips.
     EXPECT_NEAR(grid->CellWidth(), d.Widget(ControlId::PicD(1))->width(), 1.0);

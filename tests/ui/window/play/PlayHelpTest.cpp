@@ -15,6 +15,7 @@
 #include "PlayAdvice.h"
 #include "SeatViewBuilder.h"
 #include "words/StatusNarrator.h"
+#include "words/TileWords.h"
 #include "pieces/MoveAnimation.h"
 #include "pieces/PictureBox.h"
 #include "pieces/PlayFieldView.h"
@@ -39,10 +40,10 @@ QStringList Shown(const TableDriver& d) {
         const QWidget* w = d.Widget(id);
         shown << QStringLiteral("%1:%2").arg(id).arg(w->isHidden() ? 0 : 1);
         if (const auto* label = qobject_cast<const QLabel*>(w)) shown << label->text();
-        if (const auto* box = qobject_cast<const PictureBox*>(w)) shown << box->Picture();
+        if (const auto* box = qobject_cast<const PictureBox*>(w)) shown << Named(box->Picture());
     }
     for (const Board::Cell& cell : d.State().board.LaidCells()) {
-        shown << d.Grid()->PictureAt(cell.column, cell.row);
+        shown << Named(d.Grid()->FaceAt(cell.column, cell.row));
     }
     return shown;
 }
@@ -167,9 +168,9 @@ TEST_F(PlayHelpTest, TheHintFollowsTheMastersRankingAndComesRoundToTheBest) {
         EXPECT_EQ(*d.View().PlayHelper()->Hint(), expected.play);
         EXPECT_EQ(d.Picture(ControlId::ImgP(expected.play.slot))->CurrentMark(), PictureBox::Mark::Raised);
         // "Hint: lay 6-4 against 3-3, 62 % to win the game (best)." for the first only.
-        const QString target = StatusNarrator::TileWords(d.State().OpenEnds[static_cast<std::size_t>(expected.play.entry)]->face);
+        const QString target = TileWords::Short(d.State().OpenEnds[static_cast<std::size_t>(expected.play.entry)]->face);
         const QString said = QStringLiteral("Hint: lay %1 against %2, %3 to win the game")
-                                 .arg(StatusNarrator::TileWords(expected.play.tile), target, Percent(expected.win));
+                                 .arg(TileWords::Short(expected.play.tile), target, Percent(expected.win));
         EXPECT_TRUE(Status(d).startsWith(said)) << Status(d).toStdString() << " / " << said.toStdString();
         EXPECT_EQ(Status(d).contains(QStringLiteral("(best)")), ask % ranked.size() == 0) << Status(d).toStdString();
     }

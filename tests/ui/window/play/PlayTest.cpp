@@ -32,7 +32,7 @@ int ShownHand(const TableDriver& d) {
 
 QStringList HandPictures(const TableDriver& d) {
     QStringList pictures;
-    for (int k = 1; k <= 28; ++k) pictures << d.Picture(ControlId::ImgP(k))->Picture();
+    for (int k = 1; k <= 28; ++k) pictures << Named(d.Picture(ControlId::ImgP(k))->Picture());
     return pictures;
 }
 
@@ -54,7 +54,7 @@ TEST_F(PlayTest, ACellThenAHandTileLaysTheTileAndTheComputerAnswers) {
     EXPECT_GE(d.State().board.LaidCells().size(), laidBefore + 1);
     // Every laid tile is on the play field, the computer's answer included.
     for (const Board::Cell& cell : d.State().board.LaidCells()) {
-        EXPECT_FALSE(d.Grid()->PictureAt(cell.column, cell.row).isEmpty());
+        EXPECT_FALSE(Named(d.Grid()->FaceAt(cell.column, cell.row)).isEmpty());
     }
     EXPECT_TRUE(d.Differences().isEmpty()) << Joined(d.Differences());
 }

@@ -318,7 +318,7 @@ int MarkInk(bool highContrast, PictureBox::Mark mark) {
     pictures.SetHighContrast(highContrast);
     PictureBox box(pictures, PictureBox::Content::Named);
     box.SetHighContrast(highContrast);
-    box.SetPicture(QStringLiteral("64.ico"));
+    box.SetPicture(TilePicture::Of(Face{6, 4, false}));
     box.resize(60, 80);
     const QImage plain = box.grab().toImage();
     box.SetMark(mark);

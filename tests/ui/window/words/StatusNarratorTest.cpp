@@ -88,7 +88,7 @@ std::pair<QString, int> HeldBy(const TableDriver& d, int (*id)(int)) {
     for (int k = 1; k <= 28; ++k) {
         const auto* box = qobject_cast<const PictureBox*>(d.Widget(id(k)));
         if (box == nullptr || box->isHidden()) continue;
-        const QString name = box->Picture();
+        const QString name = Named(box->Picture());
         EXPECT_NE(name, QStringLiteral("back.ico")) << "slot " << k << " still face down";
         if (name.size() < 2) continue;
         tiles << QStringLiteral("%1-%2").arg(name[0]).arg(name[1]);
