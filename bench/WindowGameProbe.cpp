@@ -19,6 +19,7 @@
 #include "GameOptions.h"
 #include "shell/AppIcon.h"
 #include "Click.h"
+#include "WindowClick.h"
 #include "Game.h"
 #include "GreedyStrategy.h"
 #include "MatchPlayer.h"
@@ -34,6 +35,7 @@ namespace {
 using dominoes::ControlId;
 using dominoes::Menu;
 using dominoes::bench::Click;
+using dominoes::bench::ThroughWindow;
 
 // A line of /proc/self/status in kB, or -1.
 long StatusKb(const std::string& field) {
@@ -45,28 +47,6 @@ long StatusKb(const std::string& field) {
         }
     }
     return -1;
-}
-
-// The click sent through the table window as its control reports it; false when the control
-// is not shown.
-bool ThroughWindow(dominoes::WindowView& view, const dominoes::Game& game, const Click& click) {
-    dominoes::TableWindow* table = view.Table();
-    if (table == nullptr) return false;
-    if (!game.CanPlay(click)) return false;
-    dominoes::TableSurface* surface = table->Surface();
-    switch (click.kind) {
-        case Click::Kind::FaceDownTile: emit surface->faceDownTileClicked(click.slot); break;
-        case Click::Kind::HandSlot: emit surface->playerTileClicked(click.slot); break;
-        case Click::Kind::ComputerTile: emit surface->computerTileClicked(click.slot); break;
-        case Click::Kind::Cell: emit surface->cellClicked(click.cell.column, click.cell.row); break;
-        case Click::Kind::BoneYard: emit surface->drawPileClicked(); break;
-        case Click::Kind::Pass: emit surface->passClicked(); break;
-        case Click::Kind::MenuEntry: emit table->menuChosen(click.menu); break;
-        case Click::Kind::Redo: emit table->redoChosen(); break;
-    }
-    // The table window is painted before the next click.
-    QApplication::processEvents();
-    return true;
 }
 
 // "median X ms, worst Y ms" of a list of times.
@@ -114,7 +94,7 @@ int main(int argc, char** argv) {
         if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->click();
     });
     view.SetExitHook([] {});
-    view.Options().Change(&WindowChoices::animateMoves, false);
+    view.Options().Change(&dominoes::WindowChoices::animateMoves, false);
     GameEnds ends;
     view.AddListener(ends);
     dominoes::GreedyStrategy master;

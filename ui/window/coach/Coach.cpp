@@ -1,7 +1,6 @@
 #include "Coach.h"
 
 #include <QGuiApplication>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include "Game.h"
 #include "MasterPlayer.h"
@@ -13,14 +12,10 @@ Coach::Coach(const Game& game, QObject* parent) : QObject(parent), game_(game) {
     busy_.setSingleShot(true);
     busy_.setInterval(kBusyAfterMs);
     connect(&busy_, &QTimer::timeout, this, [this] { ShowBusy(true); });
-    connect(&watcher_, &QFutureWatcher<Advice>::finished, this, &Coach::Finished);
 }
 
-Coach::~Coach() {
-    // The weighing works on its own copy of the table; it is let finish before the window goes.
-    watcher_.waitForFinished();
-    ShowBusy(false);
-}
+// The weighing works on its own copy of the table; the runner lets it finish before it goes.
+Coach::~Coach() { ShowBusy(false); }
 
 SeatView Coach::ViewNow() const { return SeatViewBuilder::Build(game_.State(), Seat::Player); }
 
@@ -41,24 +36,26 @@ void Coach::Want() {
         advice_.clear();
         return;
     }
-    running_ = std::move(view);
+    running_ = view;
     again_ = false;
-    watcher_.setFuture(QtConcurrent::run([state = game_.State()] {
-        return ai::PlayAdvice::For(state, Seat::Player, ai::MasterPlayer());
-    }));
+    jobs_.Run([this, view = std::move(view), state = game_.State()](const JobRunner::Channel& channel) {
+        Advice advice = ai::PlayAdvice::For(state, Seat::Player, ai::MasterPlayer());
+        channel.Post([this, view, advice = std::move(advice)]() mutable {
+            Finished(std::move(view), std::move(advice));
+        });
+    });
     busy_.start();
 }
 
-void Coach::Finished() {
-    const SeatView weighed = std::move(*running_);
+void Coach::Finished(SeatView weighed, Advice advice) {
     running_.reset();
     busy_.stop();
     ShowBusy(false);
     const bool wantedAgain = again_;
     again_ = false;
     if (weighed == ViewNow()) {
-        known_ = weighed;
-        advice_ = watcher_.result();
+        known_ = std::move(weighed);
+        advice_ = std::move(advice);
         emit ready();
         return;
     }

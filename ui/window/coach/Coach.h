@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QFutureWatcher>
 #include <QObject>
 #include <QTimer>
 #include <optional>
 #include <vector>
 
+#include "JobRunner.h"
 #include "PlayAdvice.h"
 #include "SeatView.h"
 
@@ -36,7 +36,7 @@ public:
     // The advice for the position on the table, or none while it is not known.
     const Advice* Known() const;
     // A position is being weighed.
-    bool Working() const { return running_.has_value(); }
+    bool Working() const { return jobs_.Busy(); }
     // How many results came for a position no longer on the table.
     int Dropped() const { return dropped_; }
 
@@ -49,7 +49,8 @@ signals:
 
 private:
     SeatView ViewNow() const;
-    void Finished();
+    // The weighing of a position has come.
+    void Finished(SeatView weighed, Advice advice);
     void ShowBusy(bool on);
 
     const Game& game_;
@@ -58,7 +59,7 @@ private:
     // The position being weighed, and whether another was wanted meanwhile.
     std::optional<SeatView> running_;
     bool again_ = false;
-    QFutureWatcher<Advice> watcher_;
+    JobRunner jobs_;
     QTimer busy_;
     bool busyShown_ = false;
     int dropped_ = 0;

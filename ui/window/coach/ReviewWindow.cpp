@@ -69,11 +69,8 @@ ReviewWindow::ReviewWindow(MatchRecord record, TilePictures& pictures, ai::Searc
     StartWeighing(settings);
 }
 
-ReviewWindow::~ReviewWindow() {
-    // The thread stops after the play it is weighing; nothing it finds is taken any more.
-    stop_ = true;
-    if (worker_.joinable()) worker_.join();
-}
+// The weighing stops after the play it is weighing; nothing it finds is taken any more.
+ReviewWindow::~ReviewWindow() = default;
 
 void ReviewWindow::Build() {
     auto* layout = new QVBoxLayout(this);
@@ -178,16 +175,15 @@ void ReviewWindow::StartWeighing(ai::SearchSettings settings) {
     QTimer::singleShot(kQuietMs, this, [this] {
         if (!Weighed()) progress_->show();
     });
-    // The thread reads only its own copies of the tables; each verdict comes back queued.
-    worker_ = std::thread([this, settings] {
+    // The weighing reads only its own copies of the tables; each verdict comes back as it is
+    // found.
+    weighing_.Run([this, jobs = jobs_, settings](const JobRunner::Channel& channel) {
         const ai::MasterPlayer master(settings);
-        for (const Job& job : jobs_) {
-            if (stop_) return;
+        for (const Job& job : jobs) {
+            if (!channel.Wanted()) return;
             std::optional<ai::PlayVerdict> verdict = ai::PlayVerdict::Judge(job.before, job.laid, master);
-            if (stop_) return;
             const int move = job.move;
-            QMetaObject::invokeMethod(
-                this, [this, move, verdict] { Take(move, verdict); }, Qt::QueuedConnection);
+            if (!channel.Post([this, move, verdict] { Take(move, verdict); })) return;
         }
     });
 }

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <QWidget>
-#include <atomic>
 #include <optional>
-#include <thread>
 #include <vector>
 
+#include "JobRunner.h"
 #include "MasterSearch.h"
 #include "MatchRecorder.h"
 #include "PlayVerdict.h"
@@ -90,8 +89,7 @@ private:
     ai::VerdictSummary summary_;
     int weighed_ = 0;
     int at_ = -1;
-    std::atomic<bool> stop_{false};
-    std::thread worker_;
+    JobRunner weighing_;
 
     PlayFieldView* field_ = nullptr;
     QListWidget* list_ = nullptr;

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "Game.h"
+#include "KeptLoader.h"
 
 namespace dominoes {
 
@@ -25,22 +26,26 @@ void GameKeeper::NewMatch() {
 }
 
 GameKeeper::Start GameKeeper::Resume(Game& game) {
-    const KeptFile::Contents read = files_.Read(PlayerFiles::kGame);
-    if (read.trouble == FileTrouble::Missing) return Start::NewDeal;
-    if (read.trouble != FileTrouble::None) {
-        readTrouble_ = read.trouble;
-        return Start::Unreadable;
+    using Load = KeptLoad<SavedGame>;
+    Load load = KeptLoader::Load<SavedGame>(files_, PlayerFiles::kGame, keeping_,
+                                            [](std::span<const std::uint8_t> bytes) { return SavedGame::Decode(bytes).game; });
+    switch (load.found) {
+        case Load::Found::Fresh:
+            return Start::NewDeal;
+        case Load::Found::Unreadable:
+            readTrouble_ = load.trouble;
+            return Start::Unreadable;
+        case Load::Found::Damaged:
+            return Start::Damaged;
+        case Load::Found::Read:
+            break;
     }
-    const SavedGame::Loaded loaded = SavedGame::Decode(read.bytes);
-    if (!loaded.game) {
-        if (keeping_) files_.SetAside(PlayerFiles::kGame);
-        return Start::Damaged;
-    }
-    last_ = read.bytes;
-    if (!loaded.game->InProgress()) return Start::NewDeal;
-    loaded.game->RestoreInto(game);
-    if (loaded.game->matchKey != 0) matchKey_ = loaded.game->matchKey;
-    resumedMarks_ = Marks{loaded.game->computerLast, loaded.game->playerLast};
+    last_ = std::move(load.bytes);
+    const SavedGame& saved = *load.value;
+    if (!saved.InProgress()) return Start::NewDeal;
+    saved.RestoreInto(game);
+    if (saved.matchKey != 0) matchKey_ = saved.matchKey;
+    resumedMarks_ = Marks{saved.computerLast, saved.playerLast};
     return Start::Resumed;
 }
 

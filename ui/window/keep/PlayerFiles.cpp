@@ -12,12 +12,14 @@ const QString PlayerFiles::kLock = QStringLiteral("dominoes.lock");
 PlayerFiles::PlayerFiles()
     : folder_(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)) {}
 
+PlayerFiles::PlayerFiles(QString folder, std::size_t most) : folder_(std::move(folder)), most_(most) {}
+
 PlayerFiles::~PlayerFiles() = default;
 
 QString PlayerFiles::PathOf(const QString& name) const { return folder_ + QLatin1Char('/') + name; }
 
 KeptFile::Contents PlayerFiles::Read(const QString& name) const {
-    return KeptFile::Read(QFile::encodeName(PathOf(name)).toStdString(), kMaxRead);
+    return KeptFile::Read(QFile::encodeName(PathOf(name)).toStdString(), most_);
 }
 
 FileTrouble PlayerFiles::Write(const QString& name, const std::vector<std::uint8_t>& bytes) const {

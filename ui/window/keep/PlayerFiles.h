@@ -7,8 +7,9 @@
 
 namespace dominoes {
 
-// The files the window version keeps for the player (the game in progress, the statistics), in
-// the standard per-user data place (QStandardPaths::AppDataLocation). Only the names of our own
+// The files the window version keeps for the player in one of the player's folders: the game in
+// progress and the statistics in the standard per-user data place
+// (QStandardPaths::AppDataLocation), the options in the configuration place. Only the names of our own
 // files are used; nothing read from a file decides a path. They are read and written through
 // KeptFile: only regular files, and a write either lands whole or leaves the old file as it was.
 //
@@ -24,7 +25,10 @@ public:
     // refuses the file as too long.
     static constexpr qint64 kMaxRead = (4 << 20) + 64;
 
+    // The data folder.
     PlayerFiles();
+    // Another folder of the player's, whose files are read at most `most` bytes far.
+    PlayerFiles(QString folder, std::size_t most);
     ~PlayerFiles();
 
     QString Folder() const { return folder_; }
@@ -42,6 +46,7 @@ public:
 
 private:
     QString folder_;
+    std::size_t most_ = kMaxRead;
     KeptFile::Calls calls_ = KeptFile::Calls::System();
     std::unique_ptr<KeepingLock> lock_;
 };

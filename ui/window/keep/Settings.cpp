@@ -1,6 +1,7 @@
 #include "Settings.h"
 
-#include <QFile>
+#include "KeptLoader.h"
+
 #include <QRect>
 #include <QStandardPaths>
 #include <QStringList>
@@ -8,13 +9,43 @@
 namespace dominoes {
 
 namespace {
-QString SettingsFile() {
+const QString kFile = QStringLiteral("dominoes.conf");
+
+QString SettingsFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/dominoes/dominoes.conf");
+           QStringLiteral("/dominoes");
 }
 
 // Far more than the few lines we write; a longer file is read this far.
 constexpr std::size_t kMostRead = 64 * 1024;
+
+// The lines of an INI file: "group/key" to the text stored. Lines that are not ours are read
+// too, so that they are kept; anything else is passed over.
+std::map<QString, QString> ReadValues(std::span<const std::uint8_t> bytes) {
+    std::map<QString, QString> values;
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(bytes.data()),
+                                           static_cast<qsizetype>(bytes.size()));
+    QString group;
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#'))) {
+            continue;
+        }
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+            group = line.mid(1, line.size() - 2).trimmed();
+            continue;
+        }
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals <= 0) continue;
+        QString value = line.mid(equals + 1).trimmed();
+        if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"'))) {
+            value = value.mid(1, value.size() - 2);
+        }
+        const QString key = line.left(equals).trimmed();
+        values[group.isEmpty() || group == QLatin1String("General") ? key : group + QLatin1Char('/') + key] = value;
+    }
+    return values;
+}
 
 QString FlagText(bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); }
 
@@ -38,31 +69,15 @@ std::optional<QRect> RectOf(const QString& text) {
 }
 }  // namespace
 
-Settings::Settings() : file_(SettingsFile()) {
-    const KeptFile::Contents read = KeptFile::Read(QFile::encodeName(file_).toStdString(), kMostRead);
-    if (read.trouble != FileTrouble::Missing) readTrouble_ = read.trouble;
-    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(read.bytes.data()),
-                                           static_cast<qsizetype>(read.bytes.size()));
-    QString group;
-    for (QString line : text.split(QLatin1Char('\n'))) {
-        line = line.trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#'))) {
-            continue;
-        }
-        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
-            group = line.mid(1, line.size() - 2).trimmed();
-            continue;
-        }
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (equals <= 0) continue;
-        QString value = line.mid(equals + 1).trimmed();
-        if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"'))) {
-            value = value.mid(1, value.size() - 2);
-        }
-        const QString key = line.left(equals).trimmed();
-        values_[group.isEmpty() || group == QLatin1String("General") ? key : group + QLatin1Char('/') + key] = value;
-    }
+Settings::Settings() : files_(SettingsFolder(), kMostRead) {
+    // Every line of the file is taken up as it can be: nothing in it is set aside.
+    KeptLoad<std::map<QString, QString>> load = KeptLoader::Load<std::map<QString, QString>>(
+        files_, kFile, false, [](std::span<const std::uint8_t> bytes) { return std::optional(ReadValues(bytes)); });
+    readTrouble_ = load.trouble;
+    if (load.value) values_ = std::move(*load.value);
 }
+
+QString Settings::FileName() const { return files_.PathOf(kFile); }
 
 QString Settings::Value(const char* key) const {
     const auto found = values_.find(QLatin1String(key));
@@ -96,8 +111,7 @@ void Settings::Write() {
         text += QLatin1Char('[') + group + QStringLiteral("]\n") + lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
     }
     const QByteArray bytes = text.toUtf8();
-    writeTrouble_ = KeptFile::Write(QFile::encodeName(file_).toStdString(),
-                                    std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    writeTrouble_ = files_.Write(kFile, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
 }
 
 bool Settings::Flag(const char* key, bool fallback) const {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "KeptFile.h"
+#include "PlayerFiles.h"
 #include "Options.h"
 #include "shell/WindowPlace.h"
 #include "table/WindowChoices.h"
@@ -46,7 +47,7 @@ public:
     void SetTablePlace(const WindowPlace& place);
 
     // The file the settings live in.
-    QString FileName() const { return file_; }
+    QString FileName() const;
     // Why the file could not be read at start (None when it was, or was not there yet), and
     // why the last write failed (None once one succeeded).
     FileTrouble ReadTrouble() const { return readTrouble_; }
@@ -59,7 +60,7 @@ private:
     int Number(const char* key, int low, int high, int fallback) const;
     void Write();
 
-    QString file_;
+    PlayerFiles files_;
     // "group/key" to the text stored.
     std::map<QString, QString> values_;
     FileTrouble readTrouble_ = FileTrouble::None;

@@ -1,26 +1,34 @@
 #include "Statistics.h"
 
 #include "Game.h"
+#include "KeptLoader.h"
 #include "PlayVerdict.h"
+
+#include <algorithm>
 
 namespace dominoes {
 
 Statistics::Loaded Statistics::Load() {
-    const KeptFile::Contents read = files_.Read(PlayerFiles::kStatistics);
-    if (read.trouble == FileTrouble::Missing) return Loaded::Fresh;
-    if (read.trouble != FileTrouble::None) {
-        readTrouble_ = read.trouble;
-        return Loaded::Unreadable;
+    using Load = KeptLoad<GameStatistics>;
+    Load load = KeptLoader::Load<GameStatistics>(
+        files_, PlayerFiles::kStatistics, keeping_,
+        [](std::span<const std::uint8_t> bytes) { return GameStatistics::Decode(bytes).statistics; });
+    switch (load.found) {
+        case Load::Found::Fresh:
+            return Loaded::Fresh;
+        case Load::Found::Unreadable:
+            readTrouble_ = load.trouble;
+            return Loaded::Unreadable;
+        case Load::Found::Damaged:
+            numbers_ = GameStatistics();
+            return Loaded::Damaged;
+        case Load::Found::Read:
+            break;
     }
-    const GameStatistics::Loaded loaded = GameStatistics::Decode(read.bytes);
-    if (!loaded.statistics) {
-        if (keeping_) files_.SetAside(PlayerFiles::kStatistics);
-        numbers_ = GameStatistics();
-        return Loaded::Damaged;
-    }
-    numbers_ = *loaded.statistics;
+    numbers_ = std::move(*load.value);
     earlierPlays_ = numbers_.RunningGamePlays();
     matchPlays_.clear();
+    closedPending_.clear();
     return Loaded::Read;
 }
 
@@ -35,6 +43,7 @@ void Statistics::Reset() {
     numbers_ = GameStatistics();
     earlierPlays_ = {};
     matchPlays_.clear();
+    closedPending_.clear();
     changed_ = true;
     Save();
 }
@@ -47,6 +56,7 @@ void Statistics::ForgetRunningGame() {
 void Statistics::ClearRunningGame() {
     earlierPlays_ = {};
     matchPlays_.clear();
+    closedPending_.clear();
     if (!numbers_.RunningGameUsedHint() && !numbers_.RunningGameUsedUndo() &&
         numbers_.RunningGamePlays() == GameStatistics::Plays{}) {
         return;
@@ -57,7 +67,9 @@ void Statistics::ClearRunningGame() {
 
 void Statistics::CountRunningPlays() {
     GameStatistics::Plays plays = earlierPlays_;
-    for (const WeighedPlay& play : matchPlays_) plays += GameStatistics::Plays{1, play.matched ? 1u : 0u};
+    for (const WeighedPlay& play : matchPlays_) {
+        if (play.matched) plays += GameStatistics::Plays{1, *play.matched ? 1u : 0u};
+    }
     if (plays == numbers_.RunningGamePlays()) return;
     numbers_.SetRunningGamePlays(plays);
     changed_ = true;
@@ -66,16 +78,46 @@ void Statistics::CountRunningPlays() {
 void Statistics::CloseMatchPlays() {
     CountRunningPlays();
     earlierPlays_ = numbers_.RunningGamePlays();
+    // No move of the match can be taken back any more: a weighing still to come joins the game.
+    for (const WeighedPlay& play : matchPlays_) {
+        if (!play.matched) closedPending_.push_back(play.id);
+    }
     matchPlays_.clear();
 }
 
 void Statistics::OnPlayerPlay(const TableState& before, const TileLaid& laid) {
-    if (laid.seat != Seat::Player) return;
-    const std::optional<ai::PlayVerdict> verdict = ai::PlayVerdict::Judge(before, laid, master_);
-    // A play without a choice says nothing of the player's.
-    if (!verdict || verdict->choices < 2) return;
-    matchPlays_.push_back({before.board.LaidCells().size(), verdict->mastersChoice});
+    if (laid.seat != Seat::Player || laid.opening) return;
+    const std::uint64_t id = nextPlay_++;
+    matchPlays_.push_back({id, before.board.LaidCells().size(), std::nullopt});
+    weighing_.Run([this, id, before, laid](const JobRunner::Channel& channel) {
+        const std::optional<ai::PlayVerdict> verdict = ai::PlayVerdict::Judge(before, laid, ai::MasterPlayer());
+        // A play without a choice says nothing of the player's.
+        std::optional<bool> matched;
+        if (verdict && verdict->choices >= 2) matched = verdict->mastersChoice;
+        channel.Post([this, id, matched] { Weighed(id, matched); });
+    });
+}
+
+void Statistics::Weighed(std::uint64_t play, std::optional<bool> matched) {
+    const auto running = std::find_if(matchPlays_.begin(), matchPlays_.end(),
+                                      [play](const WeighedPlay& p) { return p.id == play; });
+    if (running != matchPlays_.end()) {
+        if (matched) {
+            running->matched = matched;
+        } else {
+            matchPlays_.erase(running);
+        }
+    } else if (const auto closed = std::find(closedPending_.begin(), closedPending_.end(), play);
+               closed != closedPending_.end()) {
+        closedPending_.erase(closed);
+        if (matched) earlierPlays_ += GameStatistics::Plays{1, *matched ? 1u : 0u};
+    } else {
+        // Taken back, or its game was left.
+        return;
+    }
     CountRunningPlays();
+    // Inside a click the click writes them once it is answered.
+    if (!waiting_) Save();
 }
 
 void Statistics::OnMatchEnded(const MatchEnded& event, std::uint64_t key) {
@@ -85,6 +127,10 @@ void Statistics::OnMatchEnded(const MatchEnded& event, std::uint64_t key) {
 }
 
 void Statistics::OnGameEnded(const GameEnded& event, std::uint64_t key) {
+    // The game counts every play of it: the weighings still to come are waited for.
+    waiting_ = true;
+    weighing_.Wait();
+    waiting_ = false;
     CloseMatchPlays();
     const Options& o = game_.State().options;
     if (numbers_.GameEnded(o.version, o.skill, event, key)) changed_ = true;

@@ -6,6 +6,7 @@
 #include "GameEvents.h"
 #include "GameStatistics.h"
 #include "MasterPlayer.h"
+#include "coach/JobRunner.h"
 #include "PlayerFiles.h"
 
 namespace dominoes {
@@ -23,7 +24,9 @@ class Game;
 // - The Hint command marks it as one that used a hint: NoteHintUsed() each time the player
 //   asks for a hint.
 // - Each play of the player where it had a choice is weighed against the play the Master would
-//   have made from the player's seat; a move taken back takes its play back too.
+//   have made from the player's seat, off the window's thread: it counts once its weighing has
+//   come, and is written then; a move taken back takes its play back too.
+//   A game's end waits for the weighings of its plays, so that the game counts all of them.
 // A file that cannot be trusted is set aside (".bad") and the statistics start again; a file
 // that cannot be read at all (no permission...) is left as it is, and nothing is written over
 // it while the program runs.
@@ -59,6 +62,9 @@ public:
     void OnRestored(const TableState& now);
     // The player laid a tile; `before` is the table before the click.
     void OnPlayerPlay(const TableState& before, const TileLaid& laid);
+    // Whether a play is still being weighed, and a wait until none is.
+    bool Weighing() const { return weighing_.Busy(); }
+    void WaitForWeighing() { weighing_.Wait(); }
     // Writes the statistics when they changed since the last write that succeeded.
     void Save();
 
@@ -70,14 +76,24 @@ private:
     // The plays of the match now ending join those of the running game.
     void CloseMatchPlays();
 
-    // A play of the match now running, with the tiles laid before it.
+    // The weighing of a play has come.
+    void Weighed(std::uint64_t play, std::optional<bool> matched);
+
+    // A play of the match now running, with the tiles laid before it; its verdict once weighed.
     struct WeighedPlay {
+        std::uint64_t id = 0;
         std::size_t laidBefore = 0;
-        bool matched = false;
+        std::optional<bool> matched;
     };
     std::vector<WeighedPlay> matchPlays_;
-    GameStatistics::Plays earlierPlays_;  // the running game's plays before this match
-    ai::MasterPlayer master_;
+    // The running game's plays before this match, and the plays of its matches that ended
+    // before their weighing came.
+    GameStatistics::Plays earlierPlays_;
+    // The plays of ended matches still being weighed.
+    std::vector<std::uint64_t> closedPending_;
+    std::uint64_t nextPlay_ = 1;
+    // A game's end is waiting for the weighings of its plays.
+    bool waiting_ = false;
 
     const PlayerFiles& files_;
     const Game& game_;
@@ -86,6 +102,8 @@ private:
     bool keeping_ = true;
     FileTrouble readTrouble_ = FileTrouble::None;
     FileTrouble writeTrouble_ = FileTrouble::None;
+    // Last, so that it goes first: no weighing comes back to statistics that are gone.
+    JobRunner weighing_;
 };
 
 }  // namespace dominoes

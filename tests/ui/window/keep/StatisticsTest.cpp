@@ -145,7 +145,11 @@ TEST(StatisticsTest, ThePlayersPlaysAreWeighedAgainstTheMastersChoice) {
         KeptTable run(31);
         TableDriver& d = run.Driver();
         const ai::MasterPlayer master;
-        const auto running = [&] { return run.Keeper().Stats().Numbers().RunningGamePlays(); };
+        // The plays are weighed off the window's thread: each counts once its weighing has come.
+        const auto running = [&] {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !run.Keeper().Stats().Weighing(); }));
+            return run.Keeper().Stats().Numbers().RunningGamePlays();
+        };
         int weighed = 0;
         bool lastCanBeTakenBack = false;
         bool lastMatched = false;
@@ -183,6 +187,35 @@ TEST(StatisticsTest, ThePlayersPlaysAreWeighedAgainstTheMastersChoice) {
     }
     KeptTable next(32);
     EXPECT_EQ(next.Keeper().Stats().Numbers().RunningGamePlays(), expected) << "kept for the next run";
+}
+
+// A play is weighed off the window's thread; taken back before its weighing comes, it never
+// counts.
+TEST(StatisticsTest, APlayTakenBackBeforeItsWeighingComesNeverCounts) {
+    PlayerFolders folders;
+    KeptTable run(31);
+    TableDriver& d = run.Driver();
+    Statistics& stats = run.Keeper().Stats();
+    d.PickHand();
+    for (int i = 0; i < 200; ++i) {
+        const std::vector<LegalPlay> plays = d.Engine().LegalPlaysOf(Seat::Player);
+        if (plays.size() >= 2 && !d.State().board.LaidCells().empty()) break;
+        d.MakeMove();
+    }
+    ASSERT_GE(d.Engine().LegalPlaysOf(Seat::Player).size(), 2u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !stats.Weighing(); }));
+    const GameStatistics::Plays before = stats.Numbers().RunningGamePlays();
+    const int tables = d.View().TableWindowsCreated();
+    const LegalPlay play = d.Engine().LegalPlaysOf(Seat::Player).front();
+    const auto cell = SpotSelection::CellChoosing(d.State().board, play.target);
+    ASSERT_TRUE(cell.has_value());
+    d.ClickCell(cell->column, cell->row);
+    d.Click(ControlId::ImgP(play.slot));
+    ASSERT_EQ(d.View().TableWindowsCreated(), tables) << "the play must stay in its match";
+    ASSERT_TRUE(stats.Weighing());
+    d.Choose(Menu::mnuUndo);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !stats.Weighing(); }));
+    EXPECT_EQ(stats.Numbers().RunningGamePlays(), before);
 }
 
 // The coach's hint, shown once the plays are weighed, marks the running game as one with hints;
