@@ -1,37 +1,33 @@
 #include "ClickController.h"
-#include "Versions.h"
 
-#include "coach/Coach.h"
 #include "Game.h"
-#include "access/KeyboardPlay.h"
-#include "pieces/MoveAnimation.h"
-#include "words/NumberText.h"
-#include "pieces/PlayFieldView.h"
 #include "PlayHelp.h"
-#include "SpotSelection.h"
-#include "words/StatusNarrator.h"
-#include "words/TileWords.h"
+#include "TableMarks.h"
+#include "access/KeyboardPlay.h"
+#include "coach/Coach.h"
+#include "pieces/MoveAnimation.h"
+#include "pieces/PlayFieldView.h"
+#include "shell/WindowLifecycle.h"
 #include "table/TableSurface.h"
 #include "table/TableWindow.h"
-#include "pieces/TileDrawing.h"
-#include "pieces/TilePictures.h"
-#include "shell/WindowLifecycle.h"
-#include "WindowOptions.h"
+#include "words/StatusNarrator.h"
 
 namespace dominoes {
 
 ClickController::ClickController(const WindowLifecycle& windows, const WindowOptions& options,
-                                 TilePictures& pictures, QObject* parent)
-    : QObject(parent), windows_(windows), options_(options), pictures_(pictures) {}
+                                 TilePictures& pictures, TableMarks& marks, QObject* parent)
+    : QObject(parent), windows_(windows), marks_(marks), computerMove_(windows, options, pictures, marks) {}
+
+ClickController::~ClickController() = default;
 
 void ClickController::Attach(Game& game, PlayHelp& help, StatusNarrator& narrator, Coach& coach) {
     game_ = &game;
     help_ = &help;
     narrator_ = &narrator;
-    coach_ = &coach;
-    connect(coach_, &Coach::ready, this, [this] {
+    hints_ = std::make_unique<HintGiver>(game, help, coach);
+    connect(&coach, &Coach::ready, this, [this] {
         if (hintWanted_) ShowHint();
-        RefreshMarks();
+        emit marksChanged();
     });
 }
 
@@ -58,7 +54,7 @@ void ClickController::Connect(TableWindow& table) {
     auto point = [this](int k, bool on) {
         if (help_ == nullptr) return;
         help_->SetPointed(on ? k : 0);
-        RefreshMarks();
+        emit marksChanged();
     };
     // A number key for a hand slot that holds no tile is told rather than ignored.
     connect(surface->Keys(), &KeyboardPlay::emptySlotKeyed, this, [this](int slot) {
@@ -84,41 +80,13 @@ void ClickController::Play(const Command& command) {
     AfterClick();
 }
 
-void ClickController::RefreshMarks() {
-    TableWindow* table = windows_.Table();
-    if (table == nullptr || help_ == nullptr) return;
-    TableSurface* surface = table->Surface();
-    surface->SetHandMarks(help_->HandMarks());
-    FieldMarks marks = help_->Marks();
-    surface->SetLanding(help_->Pointed(), help_->Pointed() != 0 ? marks.landing : std::nullopt);
-    marks.travelling = travelling_;
-    surface->PlayField()->SetMarks(marks);
-    ShowChances();
-}
-
-void ClickController::ShowChances() {
-    TableSurface* surface = windows_.Table()->Surface();
-    std::array<QString, 29> shown{};
-    if (options_.Choices().showChances && coach_ != nullptr && game_ != nullptr) {
-        if (const Coach::Advice* advice = coach_->Known()) {
-            const auto chances = help_->HandChances(*advice);
-            for (std::size_t k = 1; k < chances.size(); ++k) {
-                if (chances[k]) shown[k] = NumberText::Percent(*chances[k]);
-            }
-        } else {
-            coach_->Want();
-        }
-    }
-    surface->SetHandChances(shown);
-}
-
 void ClickController::BeginClick() {
     if (TableWindow* table = windows_.Table()) {
         table->Surface()->Animation()->Finish();
         table->Surface()->Keys()->NoteFocus();
     }
     narrator_->BeginClick(game_ != nullptr ? &game_->State() : nullptr);
-    computerMove_.reset();
+    computerMove_.Forget();
     laid_.clear();
     tablesBeforeClick_ = windows_.TableWindowsCreated();
 }
@@ -140,56 +108,19 @@ void ClickController::AfterClick(const std::optional<QString>& status) {
     }
     // Every tile laid in the click is brought into view, the player's own too.
     if (sameTable && !laid_.empty()) table->Surface()->PlayField()->EnsureVisible(laid_);
-    if (computerMove_ && sameTable) ShowComputerMove();
-}
-
-void ClickController::ShowComputerMove() {
-    const TileLaid move = *computerMove_;
-    computerMove_.reset();
-    TableSurface* surface = windows_.Table()->Surface();
-    if (!options_.Choices().animateMoves || move.slot < 1 || move.slot > 28) return;
-    const TilePicture picture = TilePicture::Of(move.laid);
-    const QRect to = TileDrawing::FitIn(picture, surface->CellRect(move.cell));
-    const QRect slot = surface->ControlRect(ControlId::PicC(move.slot));
-    const QRect from = TileDrawing::FitIn(picture, slot);
-    const QPixmap pixmap = pictures_.Picture(picture, to.size(), surface->devicePixelRatioF());
-    if (pixmap.isNull()) return;
-    travelling_ = move.cell;
-    RefreshMarks();
-    surface->Animation()->Start(pixmap, from, to, [this] {
-        travelling_.reset();
-        RefreshMarks();
-    });
+    if (computerMove_.Noted() && sameTable) computerMove_.Show();
 }
 
 void ClickController::ShowHint() {
     if (windows_.Table() == nullptr || game_ == nullptr) return;
     hintWanted_ = false;
-    const TableState& s = game_->State();
-    const bool playing = !game_->Picking() && s.GamePhase != Phase::PlayerOpensNext && help_->CanHint();
-    if (playing && coach_->Known() == nullptr) {
+    if (hints_->MustWait()) {
         // The plays are weighed off the window's thread; the hint comes once they are.
         hintWanted_ = true;
-        coach_->Want();
         return;
     }
     BeginClick();
-    std::optional<QString> status;
-    if (game_->Picking()) {
-        status = tr("Hint: pick any face-down domino; they are all alike from above.");
-    } else if (s.GamePhase == Phase::PlayerOpensNext) {
-        const int slot = help_->OpeningHint();
-        if (slot != 0) {
-            help_->SetOpeningHint(slot);
-            status = tr("Hint: open the match with %1.").arg(TileWords::Short(*s.Player.Hand[static_cast<std::size_t>(slot)]));
-        }
-    } else if (playing) {
-        status = HintPlay(*coach_->Known());
-    } else if (!s.Picking && s.BoneYardCount() > 0) {
-        status = tr("Hint: no domino of yours fits; draw from the bone yard.");
-    } else {
-        status = tr("Hint: no domino of yours fits; pass.");
-    }
+    const std::optional<QString> status = hints_->Give();
     AfterClick(status);
     // The keyboard goes to the tile the hint raised: Enter or Space then plays it.
     if (const int raised = help_->RaisedSlot(); raised != 0 && windows_.Table() != nullptr) {
@@ -198,34 +129,11 @@ void ClickController::ShowHint() {
     emit hintShown();
 }
 
-QString ClickController::HintPlay(const std::vector<ai::PlayAdvice::Entry>& advice) {
-    const std::optional<PlayHelp::Hinted> hint = help_->NextHint(advice);
-    if (!hint) return QString();
-    const LegalPlay& play = hint->play;
-    const TableState& s = game_->State();
-    // The laid tile is chosen exactly as a click on a free cell beside it would.
-    if (const auto cell = SpotSelection::CellChoosing(s.board, play.target)) {
-        game_->Click(Command::At(cell->column, cell->row));
-    }
-    const QString tile = TileWords::Short(play.tile);
-    const QString target = TileWords::Short(s.OpenEnds[static_cast<std::size_t>(play.entry)]->face);
-    const QString chance = NumberText::Percent(hint->win);
-    if (play.points > 0 && Versions::Of(s.options.version).countsFives) {
-        const QString points = QString::number(play.points);
-        return hint->best ? tr("Hint: lay %1 against %2, %3 to win the game (best); it scores %4.")
-                                .arg(tile, target, chance, points)
-                          : tr("Hint: lay %1 against %2, %3 to win the game; it scores %4.")
-                                .arg(tile, target, chance, points);
-    }
-    return hint->best ? tr("Hint: lay %1 against %2, %3 to win the game (best).").arg(tile, target, chance)
-                      : tr("Hint: lay %1 against %2, %3 to win the game.").arg(tile, target, chance);
-}
-
 void ClickController::OnTileLaid(const TileLaid& event) {
     laid_.push_back(event.cell);
-    if (event.seat == Seat::Computer) computerMove_ = event;
+    if (event.seat == Seat::Computer) computerMove_.Note(event);
 }
 
-void ClickController::OnRestored() { travelling_.reset(); }
+void ClickController::OnRestored() { marks_.SetTravelling(std::nullopt); }
 
 }  // namespace dominoes

@@ -2,13 +2,15 @@
 
 #include <QObject>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "Board.h"
 #include "Command.h"
+#include "ComputerMoveShow.h"
 #include "GameEvents.h"
-#include "PlayAdvice.h"
+#include "HintGiver.h"
 
 namespace dominoes {
 
@@ -16,6 +18,7 @@ class Coach;
 class Game;
 class PlayHelp;
 class StatusNarrator;
+class TableMarks;
 class TableWindow;
 class TilePictures;
 class WindowLifecycle;
@@ -26,19 +29,18 @@ class WindowOptions;
 // commands. Around every click, the tile still travelling lands first and the keyboard focus is
 // noted; once the game has answered it (its message boxes shown), the table is to be shown as
 // it stands (answered()), the focus goes back where the player works, the status line says what
-// happened, and the computer's tile travels from its hand to its cell. Game, Hint is a click of
-// its own: once the coach has weighed the plays, it chooses the laid tile of the next play in
-// the ranking, raises its hand tile, and says so on the status line with the chance to win the
-// game. The marks on the hand and the field (playable, hint, pointed tile, the cell a tile is
-// travelling to, the chances of the tiles that fit) are set here too.
+// happened, the tiles laid are brought into view, and the computer's tile travels from its hand
+// to its cell (ComputerMoveShow). Game, Hint is a click of its own (HintGiver), made once the
+// coach has weighed the plays.
 class ClickController : public QObject, public GameListener {
     Q_OBJECT
 
 public:
     // `windows` hold the table window up, `options` say whether moves are animated, `pictures`
-    // draw the travelling tile.
+    // draw the travelling tile, `marks` are told where it travels.
     ClickController(const WindowLifecycle& windows, const WindowOptions& options,
-                    TilePictures& pictures, QObject* parent = nullptr);
+                    TilePictures& pictures, TableMarks& marks, QObject* parent = nullptr);
+    ~ClickController() override;
 
     // The game the clicks go to, the help that marks the tiles, the narrator of the status line
     // and the coach that weighs the plays. Clicks before this reach nothing.
@@ -50,11 +52,9 @@ public:
     void Play(const Command& command);
     // Game, Hint: at once if the plays of the table have been weighed, else when they are.
     void ShowHint();
-    // The marks on the hand and the field, for the table as it stands.
-    void RefreshMarks();
 
-    // The computer's tile laid in the click running is noted to travel; a table put back has
-    // nothing travelling.
+    // The tiles laid in the click running are noted (the computer's to travel); a table put
+    // back has nothing travelling.
     void OnTileLaid(const TileLaid& event) override;
     void OnRestored() override;
 
@@ -63,31 +63,24 @@ signals:
     void answered();
     // A hint was shown to the player.
     void hintShown();
+    // The marks on the table are to be shown again (the pointed tile changed, the coach came).
+    void marksChanged();
 
 private:
     void BeginClick();
     void AfterClick(const std::optional<QString>& status = std::nullopt);
-    // The computer's tile of the last click travels from its hand to its cell.
-    void ShowComputerMove();
-    // The hint for a play, with the advice for the table as it stands.
-    QString HintPlay(const std::vector<ai::PlayAdvice::Entry>& advice);
-    // The chances on the hand tiles that fit, with the option on and the advice known.
-    void ShowChances();
 
     const WindowLifecycle& windows_;
-    const WindowOptions& options_;
-    TilePictures& pictures_;
+    TableMarks& marks_;
+    ComputerMoveShow computerMove_;
     Game* game_ = nullptr;
     PlayHelp* help_ = nullptr;
     StatusNarrator* narrator_ = nullptr;
-    Coach* coach_ = nullptr;
+    std::unique_ptr<HintGiver> hints_;
     // A hint was asked for and waits for the coach.
     bool hintWanted_ = false;
-    // The computer's tile laid in the click running, and where it is still travelling to.
-    std::optional<TileLaid> computerMove_;
     // The cells of the tiles laid in the click running, in order.
     std::vector<Board::Cell> laid_;
-    std::optional<Board::Cell> travelling_;
     int tablesBeforeClick_ = 0;
 };
 

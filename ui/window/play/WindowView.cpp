@@ -17,7 +17,8 @@ WindowView::WindowView(QObject* parent)
     : QObject(parent),
       windows_(pictures_),
       options_(pictures_, windows_),
-      clicks_(windows_, options_, pictures_) {
+      marks_(windows_, options_),
+      clicks_(windows_, options_, pictures_, marks_) {
     connect(&windows_, &WindowLifecycle::tableMade, this,
             [this](TableWindow* table) { LoadTable(*table); });
     connect(&options_, &WindowOptions::languageSpoken, this, &WindowView::Retranslate);
@@ -28,6 +29,7 @@ WindowView::WindowView(QObject* parent)
         if (clickHook_) clickHook_();
     });
     connect(&clicks_, &ClickController::hintShown, this, &WindowView::hintShown);
+    connect(&clicks_, &ClickController::marksChanged, this, [this] { marks_.Refresh(); });
 }
 
 WindowView::~WindowView() { delete review_.data(); }
@@ -43,6 +45,7 @@ void WindowView::Attach(Game& game) {
     playHelp_ = std::make_unique<PlayHelp>(game, options_.Choices());
     coach_ = std::make_unique<Coach>(game);
     clicks_.Attach(game, *playHelp_, narrator_, *coach_);
+    marks_.Attach(*playHelp_, *coach_);
     listeners_.insert(listeners_.begin(), {&clicks_, playHelp_.get(), &narrator_});
     recorder_ = std::make_unique<MatchRecorder>(game);
 }
@@ -74,7 +77,7 @@ void WindowView::Refresh() {
     table->SetTakeBack(game_->CanUndo(), game_->CanRedo());
     table->ReviewAction()->setEnabled(recorder_ && recorder_->LastFinished().has_value());
     options_.ShowOn(*table);
-    clicks_.RefreshMarks();
+    marks_.Refresh();
 }
 
 void WindowView::LoadTable(TableWindow& table) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ClickController.h"
+#include "TableMarks.h"
 #include "coach/Coach.h"
 #include "MasterSearch.h"
 #include "coach/MatchRecorder.h"
@@ -144,6 +145,7 @@ private:
     TilePictures pictures_;
     WindowLifecycle windows_;
     WindowOptions options_;
+    TableMarks marks_;
     ClickController clicks_;
     std::unique_ptr<PlayHelp> playHelp_;
     std::unique_ptr<Coach> coach_;
