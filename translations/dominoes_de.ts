@@ -1114,5 +1114,9 @@
         <source>Re&amp;view Match...</source>
         <translation>Runde &amp;analysieren...</translation>
     </message>
+    <message>
+        <source>&amp;Fit Layout</source>
+        <translation>&amp;Spiel einpassen</translation>
+    </message>
 </context>
 </TS>

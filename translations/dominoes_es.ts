@@ -1114,5 +1114,9 @@
         <source>Re&amp;view Match...</source>
         <translation>Re&amp;visar ronda...</translation>
     </message>
+    <message>
+        <source>&amp;Fit Layout</source>
+        <translation>A&amp;justar a la vista</translation>
+    </message>
 </context>
 </TS>

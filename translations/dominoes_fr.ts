@@ -1114,5 +1114,9 @@
         <source>Re&amp;view Match...</source>
         <translation>Re&amp;voir la manche...</translation>
     </message>
+    <message>
+        <source>&amp;Fit Layout</source>
+        <translation>A&amp;juster à la vue</translation>
+    </message>
 </context>
 </TS>

@@ -1114,5 +1114,9 @@
         <source>Re&amp;view Match...</source>
         <translation>Re&amp;ver rodada...</translation>
     </message>
+    <message>
+        <source>&amp;Fit Layout</source>
+        <translation>A&amp;justar à tela</translation>
+    </message>
 </context>
 </TS>

@@ -151,6 +151,7 @@ WindowChoices Settings::Choices() const {
     c.showChances = Flag("options/showChances", defaults.showChances);
     c.highContrast = Flag("options/highContrastTiles", defaults.highContrast);
     c.zoom = Number("options/zoom", kMinZoom, kMaxZoom, defaults.zoom);
+    c.fitLayout = Flag("options/fitLayout", defaults.fitLayout);
     c.language = Value("options/language");
     return c;
 }
@@ -161,6 +162,7 @@ void Settings::SetChoices(const WindowChoices& c) {
                {"options/showChances", FlagText(c.showChances)},
                {"options/highContrastTiles", FlagText(c.highContrast)},
                {"options/zoom", QString::number(ZoomLevels::Clamp(c.zoom))},
+               {"options/fitLayout", FlagText(c.fitLayout)},
                {"options/language", c.language}});
 }
 

@@ -5,9 +5,13 @@
 
 namespace dominoes {
 
+int FieldGrid::FirstColumn() const { return std::max(0, static_cast<int>(std::floor(originColumn + 1e-9))); }
+
+int FieldGrid::FirstRow() const { return std::max(0, static_cast<int>(std::floor(originRow + 1e-9))); }
+
 QRect FieldGrid::CellRect(int column, int row) const {
-    const double x0 = (column - firstColumn) * cellWidth;
-    const double y0 = (row - firstRow) * cellHeight;
+    const double x0 = (column - originColumn) * cellWidth;
+    const double y0 = (row - originRow) * cellHeight;
     const int left = static_cast<int>(std::lround(x0));
     const int top = static_cast<int>(std::lround(y0));
     const int right = static_cast<int>(std::lround(x0 + cellWidth));
@@ -16,8 +20,8 @@ QRect FieldGrid::CellRect(int column, int row) const {
 }
 
 std::optional<Board::Cell> FieldGrid::CellAt(const QPoint& point) const {
-    const int column = firstColumn + static_cast<int>(std::floor(point.x() / cellWidth));
-    const int row = firstRow + static_cast<int>(std::floor(point.y() / cellHeight));
+    const int column = static_cast<int>(std::floor(originColumn + point.x() / cellWidth + 1e-9));
+    const int row = static_cast<int>(std::floor(originRow + point.y() / cellHeight + 1e-9));
     if (!Board::OnBoard(column, row)) return std::nullopt;
     return Board::Cell{column, row};
 }
@@ -31,11 +35,11 @@ int FieldGrid::WholeRows(const QSize& view) const {
 }
 
 int FieldGrid::LastColumn(const QSize& view) const {
-    return std::min(Board::kSize - 1, firstColumn + static_cast<int>(view.width() / cellWidth) + 1);
+    return std::min(Board::kSize - 1, static_cast<int>(std::floor(originColumn + view.width() / cellWidth)));
 }
 
 int FieldGrid::LastRow(const QSize& view) const {
-    return std::min(Board::kSize - 1, firstRow + static_cast<int>(view.height() / cellHeight) + 1);
+    return std::min(Board::kSize - 1, static_cast<int>(std::floor(originRow + view.height() / cellHeight)));
 }
 
 }  // namespace dominoes

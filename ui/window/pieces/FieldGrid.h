@@ -9,14 +9,18 @@
 
 namespace dominoes {
 
-// Where the cells of the play field are drawn: the cell in the top left corner of the view and
-// the size of a cell in pixels. Cells are laid edge to edge, rounded to whole pixels so that
-// neighbours always meet.
+// Where the cells of the play field are drawn: the point of the board (in cells, fractions
+// too) at the top left corner of the view, and the size of a cell in pixels. Cells are laid
+// edge to edge, rounded to whole pixels so that neighbours always meet.
 struct FieldGrid {
-    int firstColumn = 0;
-    int firstRow = 0;
+    double originColumn = 0;
+    double originRow = 0;
     double cellWidth = 32.0;
     double cellHeight = 32.0;
+
+    // The cell in the top left corner, even in part.
+    int FirstColumn() const;
+    int FirstRow() const;
 
     // The rectangle of a cell in view coordinates.
     QRect CellRect(int column, int row) const;

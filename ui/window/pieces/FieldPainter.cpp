@@ -31,12 +31,12 @@ void FieldPainter::Paint(QPainter& painter, const Scene& scene, qreal pixelRatio
     const int lastColumn = grid.LastColumn(scene.view);
     const int lastRow = grid.LastRow(scene.view);
     painter.setPen(QPen(kGridLine, 0));
-    for (int column = grid.firstColumn; column <= lastColumn + 1; ++column) {
-        const int x = grid.CellRect(column, grid.firstRow).left();
+    for (int column = grid.FirstColumn(); column <= lastColumn + 1; ++column) {
+        const int x = grid.CellRect(column, grid.FirstRow()).left();
         painter.drawLine(x, 0, x, scene.view.height());
     }
-    for (int row = grid.firstRow; row <= lastRow + 1; ++row) {
-        const int y = grid.CellRect(grid.firstColumn, row).top();
+    for (int row = grid.FirstRow(); row <= lastRow + 1; ++row) {
+        const int y = grid.CellRect(grid.FirstColumn(), row).top();
         painter.drawLine(0, y, scene.view.width(), y);
     }
     PaintTiles(painter, scene, pixelRatio);
@@ -48,8 +48,8 @@ void FieldPainter::PaintTiles(QPainter& painter, const Scene& scene, qreal pixel
     const FieldGrid& grid = scene.grid;
     const int lastColumn = grid.LastColumn(scene.view);
     const int lastRow = grid.LastRow(scene.view);
-    for (int row = grid.firstRow; row <= lastRow; ++row) {
-        for (int column = grid.firstColumn; column <= lastColumn; ++column) {
+    for (int row = grid.FirstRow(); row <= lastRow; ++row) {
+        for (int column = grid.FirstColumn(); column <= lastColumn; ++column) {
             const std::optional<Face> face = Shown(scene, {column, row});
             if (!face) continue;
             const QRect cell = grid.CellRect(column, row);

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -34,16 +35,129 @@ PlayFieldView::PlayFieldView(TilePictures& pictures, QWidget* parent)
     verticalScrollBar()->setSingleStep(1);
     // Once the player scrolls, the view stays where the player put it.
     for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
-        connect(bar, &QScrollBar::actionTriggered, this, [this] { followLastMoves_ = false; });
+        connect(bar, &QScrollBar::actionTriggered, this, [this] {
+            followLastMoves_ = false;
+            follow_->stop();
+        });
+        // Moved to a whole cell by the bar (or by code that scrolls by cells): no part cell.
+        connect(bar, &QScrollBar::valueChanged, this, [this, bar] {
+            if (syncing_) return;
+            if (bar == horizontalScrollBar()) {
+                fraction_.setX(0);
+            } else {
+                fraction_.setY(0);
+            }
+        });
     }
+    follow_ = new QVariantAnimation(this);
+    follow_->setDuration(kFollowMs);
+    follow_->setStartValue(0.0);
+    follow_->setEndValue(1.0);
+    follow_->setEasingCurve(QEasingCurve::OutCubic);
+    connect(follow_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        if (follow_->state() != QAbstractAnimation::Running) return;
+        const double t = value.toDouble();
+        ShowView(FieldFit::View{followFrom_.origin + (followTo_.origin - followFrom_.origin) * t,
+                                followFrom_.scale + (followTo_.scale - followFrom_.scale) * t});
+    });
+    connect(follow_, &QVariantAnimation::finished, this, [this] { ShowView(followTo_); });
     setFocusPolicy(Qt::StrongFocus);
     SetScale(tableScale_);
+}
+
+void PlayFieldView::SetFitLayout(bool on, bool smoothly) {
+    smoothly_ = smoothly;
+    if (on == fitLayout_) return;
+    fitLayout_ = on;
+    follow_->stop();
+    if (!on) {
+        // The documented view: cells at their full size, scrolled by whole cells.
+        fit_ = 1.0;
+        fraction_ = QPointF();
+        ApplyScale();
+        return;
+    }
+    Refit(false);
+}
+
+QPointF PlayFieldView::Origin() const {
+    return QPointF(horizontalScrollBar()->value() + fraction_.x(), verticalScrollBar()->value() + fraction_.y());
+}
+
+void PlayFieldView::SetOrigin(QPointF origin) {
+    const double columns = viewport()->width() / cellWidth_;
+    const double rows = viewport()->height() / cellHeight_;
+    origin.setX(std::clamp(origin.x(), 0.0, std::max(0.0, kCells - columns)));
+    origin.setY(std::clamp(origin.y(), 0.0, std::max(0.0, kCells - rows)));
+    if (!fitLayout_) origin = QPointF(std::round(origin.x()), std::round(origin.y()));
+    const int column = static_cast<int>(std::floor(origin.x() + 1e-9));
+    const int row = static_cast<int>(std::floor(origin.y() + 1e-9));
+    syncing_ = true;
+    if (horizontalScrollBar()->maximum() < column) horizontalScrollBar()->setMaximum(column);
+    if (verticalScrollBar()->maximum() < row) verticalScrollBar()->setMaximum(row);
+    horizontalScrollBar()->setValue(column);
+    verticalScrollBar()->setValue(row);
+    syncing_ = false;
+    fraction_ = QPointF(origin.x() - column, origin.y() - row);
+    viewport()->update();
+}
+
+void PlayFieldView::ShowView(const FieldFit::View& view) {
+    if (view.scale != fit_) {
+        fit_ = view.scale;
+        ApplyScale();
+    }
+    SetOrigin(view.origin);
+}
+
+FieldFit::Layout PlayFieldView::LayoutInView() const {
+    FieldFit::Layout layout;
+    for (int row = 0; row < kCells; ++row) {
+        for (int column = 0; column < kCells; ++column) {
+            if (!cells_.FaceAt(column, row)) continue;
+            layout.cells.push_back({column, row});
+            if (cells_.OpenSidesAt(column, row) == 0) continue;
+            // The empty cells beside an open end are where the next tiles go.
+            for (const auto& [dc, dr] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+                if (Board::OnBoard(column + dc, row + dr) && !cells_.FaceAt(column + dc, row + dr)) {
+                    layout.cells.push_back({column + dc, row + dr});
+                }
+            }
+        }
+    }
+    layout.last = LastMoves();
+    return layout;
+}
+
+void PlayFieldView::Refit(bool smoothly) {
+    if (!fitLayout_ || viewport()->width() <= 0 || viewport()->height() <= 0) return;
+    const FieldFit::View now{Origin(), fit_};
+    std::optional<QPointF> home;
+    if (modelFirstColumn_ >= 0 && modelFirstRow_ >= 0) home = QPointF(modelFirstColumn_, modelFirstRow_);
+    const FieldFit::View target = FieldFit::Fitted(LayoutInView(), QSizeF(viewport()->size()),
+                                                   QSizeF(fullCellWidth_, fullCellHeight_), now, home);
+    follow_->stop();
+    if (target == now) return;
+    if (!smoothly || !smoothly_ || !isVisible()) {
+        ShowView(target);
+        return;
+    }
+    followFrom_ = now;
+    followTo_ = target;
+    follow_->start();
+}
+
+void PlayFieldView::FinishFollowing() {
+    if (follow_->state() != QAbstractAnimation::Running) return;
+    follow_->stop();
+    ShowView(followTo_);
 }
 
 void PlayFieldView::SetScale(double pixelsPerTwip, double zoom) {
     tableScale_ = pixelsPerTwip;
     zoom_ = zoom;
     ApplyScale();
+    Refit(false);
 }
 
 void PlayFieldView::ApplyScale() {
@@ -59,8 +173,10 @@ void PlayFieldView::ApplyScale() {
                                (1.0 - 1e-9);
         scale_ = std::max(tableScale_, std::min(scale_, largest));
     }
-    cellWidth_ = widthTwips_ * scale_;
-    cellHeight_ = heightTwips_ * scale_;
+    fullCellWidth_ = widthTwips_ * scale_;
+    fullCellHeight_ = heightTwips_ * scale_;
+    cellWidth_ = fullCellWidth_ * fit_;
+    cellHeight_ = fullCellHeight_ * fit_;
     UpdateScrollRanges();
     viewport()->update();
 }
@@ -90,6 +206,7 @@ void PlayFieldView::ScrollTo(int firstRow, int firstColumn) {
     if (verticalScrollBar()->maximum() < firstRow) verticalScrollBar()->setMaximum(firstRow);
     horizontalScrollBar()->setValue(firstColumn);
     verticalScrollBar()->setValue(firstRow);
+    fraction_ = QPointF();
     viewport()->update();
 }
 
@@ -105,6 +222,7 @@ void PlayFieldView::Mirror(const Board& board, std::optional<Board::Cell> firstV
     }
     const std::vector<Board::Cell> renamed = cells_.Mirror(board, openEnds);
     changed = !renamed.empty();
+    const bool relaid = changed;
     for (const Board::Cell& cell : renamed) AnnounceCell(cell.column, cell.row);
     if (board.Column() != currentColumn_ || board.Row() != currentRow_) {
         currentColumn_ = board.Column();
@@ -123,6 +241,8 @@ void PlayFieldView::Mirror(const Board& board, std::optional<Board::Cell> firstV
     }
     modelFirstRow_ = firstRow;
     modelFirstColumn_ = firstColumn;
+    // The layout grew or shrank, or the field came up: the view follows it.
+    if (relaid || appeared) Refit(!appeared);
     if (changed) viewport()->update();
 }
 
@@ -131,7 +251,8 @@ QString PlayFieldView::CellWords(int column, int row) const {
 }
 
 FieldGrid PlayFieldView::Grid() const {
-    return FieldGrid{FirstVisibleColumn(), FirstVisibleRow(), cellWidth_, cellHeight_};
+    const QPointF origin = Origin();
+    return FieldGrid{origin.x(), origin.y(), cellWidth_, cellHeight_};
 }
 
 FieldPainter::Scene PlayFieldView::Scene() const {
@@ -219,7 +340,41 @@ void PlayFieldView::mousePressEvent(QMouseEvent* event) {
         return;
     }
     event->accept();
-    if (const auto cell = CellAt(event->position().toPoint())) ClickCell(cell->column, cell->row);
+    // The cell is the one under the pointer as the field was drawn when it was pressed; the
+    // view then stops where it was going.
+    press_ = Press{event->position().toPoint(), CellAt(event->position().toPoint()), QPointF()};
+    FinishFollowing();
+    press_->origin = Origin();
+}
+
+void PlayFieldView::mouseMoveEvent(QMouseEvent* event) {
+    if (!press_ || (event->buttons() & Qt::LeftButton) == 0) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    const QPoint moved = event->position().toPoint() - press_->at;
+    if (!panning_ && moved.manhattanLength() < QApplication::startDragDistance()) return;
+    // Dragged far enough, the press pans the field rather than choosing a cell.
+    if (!panning_) {
+        panning_ = true;
+        viewport()->setCursor(Qt::ClosedHandCursor);
+    }
+    SetOrigin(press_->origin - QPointF(moved.x() / cellWidth_, moved.y() / cellHeight_));
+}
+
+void PlayFieldView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !press_) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    const Press press = *press_;
+    const bool panned = panning_;
+    press_.reset();
+    panning_ = false;
+    viewport()->unsetCursor();
+    if (!panned && press.cell) ClickCell(press.cell->column, press.cell->row);
 }
 
 void PlayFieldView::ClickCell(int column, int row) {
@@ -233,7 +388,8 @@ void PlayFieldView::ClickCell(int column, int row) {
 }
 
 void PlayFieldView::mouseDoubleClickEvent(QMouseEvent* event) {
-    // The second press of a double-click chooses nothing: the first press chose the cell.
+    // The second press of a double-click chooses nothing: the first click chose the cell.
+    press_.reset();
     event->accept();
 }
 
@@ -295,9 +451,13 @@ void PlayFieldView::keyPressEvent(QKeyEvent* event) {
 
 void PlayFieldView::focusInEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusInEvent(event);
-    ScrollToShow(KeyCursor());
+    // The focus that comes with a press of the mouse moves nothing: the press takes the cell
+    // under the pointer, and the view must not scroll under it first.
+    if (event->reason() != Qt::MouseFocusReason) {
+        ScrollToShow(KeyCursor());
+        emit keyCursorMoved(CellRect(KeyCursor().column, KeyCursor().row));
+    }
     viewport()->update();
-    emit keyCursorMoved(CellRect(KeyCursor().column, KeyCursor().row));
     // The description a reader reads with the focus (told as the focus, not as a change).
     const Board::Cell at = KeyCursor();
     cursorWords_ = AccessibleNames::FieldEntered(CellWords(at.column, at.row), at, cells_.LastLaid());
@@ -350,8 +510,9 @@ void PlayFieldView::AnnounceCell(int column, int row) {
 
 void PlayFieldView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
-    // The room decides how far a zoom may enlarge the cells.
+    // The room decides how far a zoom may enlarge the cells, and how far the layout's must shrink.
     ApplyScale();
+    Refit(false);
     if (followLastMoves_) EnsureVisible(LastMoves());
 }
 

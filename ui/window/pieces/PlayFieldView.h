@@ -2,6 +2,8 @@
 
 #include <QAbstractScrollArea>
 #include <QPainter>
+#include <QPointF>
+#include <QVariantAnimation>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "FieldCells.h"
+#include "FieldFit.h"
 #include "FieldGrid.h"
 #include "FieldMarks.h"
 #include "FieldOpenEnds.h"
@@ -19,8 +22,15 @@ namespace dominoes {
 class TilePictures;
 
 // The play field grid: 56 x 56 cells, one picture per cell, with a current cell. The cell size
-// and the first visible row and column follow the board model; a click on a cell makes it the
-// current cell and is reported with its column and row.
+// and the first visible row and column follow the board model; a click on a cell (a press and
+// its release, the pointer kept still) makes it the current cell and is reported with its column
+// and row. Dragging the field pans it.
+//
+// Fitted to the layout (SetFitLayout), the cells keep their full size while the whole layout
+// fits in view, and shrink only as far as needed to keep every laid tile, the open ends and a
+// margin of one cell in view (FieldFit); the view follows the layout as it grows, smoothly
+// where asked, and may rest between whole cells. Otherwise it shows whole cells at their full
+// size and scrolls by cells, as a grid does.
 //
 // It has a keyboard cursor of its own, apart from the board's current cell: the arrow keys move
 // it, Home brings it to the last tile laid, the page keys scroll a page with it, and Enter or
@@ -37,6 +47,18 @@ public:
     // Pixels per twip of the table window, and the player's zoom on the cells: above 1 it
     // enlarges them as far as the view still shows three whole columns and rows.
     void SetScale(double pixelsPerTwip, double zoom = 1.0);
+    // Whether the view keeps the whole layout in view, and moves there smoothly.
+    void SetFitLayout(bool on, bool smoothly);
+    bool FitsLayout() const { return fitLayout_; }
+    // The share of the full cell size the cells are drawn at (below 1 only when fitted).
+    double FitScale() const { return fit_; }
+    // The view goes at once where it was following the layout to.
+    void FinishFollowing();
+    bool Following() const { return follow_->state() == QAbstractAnimation::Running; }
+    // The point of the board (in cells) at the view's top left corner.
+    QPointF Origin() const;
+    // How long the view takes to follow the layout.
+    static constexpr int kFollowMs = 250;
     static constexpr int kLeastInView = 3;
     // Shows the cells, the current cell and, when the model has scrolled, the scroll position.
     // The board, and where the play field asks to be scrolled (its first visible cell).
@@ -105,6 +127,8 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -118,6 +142,12 @@ private:
     void UpdateScrollRanges();
     // The field as it is to be drawn now.
     FieldPainter::Scene Scene() const;
+    // The view at a point of the board and a share of the cells' full size.
+    void SetOrigin(QPointF origin);
+    void ShowView(const FieldFit::View& view);
+    // What is to stay in view, and the view moved there.
+    FieldFit::Layout LayoutInView() const;
+    void Refit(bool smoothly);
     // Scrolls as little as needed to show the cell whole.
     void ScrollToShow(Board::Cell cell);
     int WholeColumns() const;
@@ -147,6 +177,26 @@ private:
     int modelFirstColumn_ = -1;
     bool wasShown_ = false;
     bool followLastMoves_ = false;
+    // The view between whole cells: the part of a cell past the scroll bars' cell.
+    QPointF fraction_;
+    // The scroll bars are being set to the view, not moved by the player.
+    bool syncing_ = false;
+    bool fitLayout_ = false;
+    bool smoothly_ = true;
+    double fit_ = 1.0;
+    double fullCellWidth_ = 32.0;
+    double fullCellHeight_ = 31.7;
+    QVariantAnimation* follow_ = nullptr;
+    FieldFit::View followFrom_;
+    FieldFit::View followTo_;
+    // A press of the left button on the field: where, the cell under it then, and the view.
+    struct Press {
+        QPoint at;
+        std::optional<Board::Cell> cell;
+        QPointF origin;
+    };
+    std::optional<Press> press_;
+    bool panning_ = false;
 };
 
 }  // namespace dominoes

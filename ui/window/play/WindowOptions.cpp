@@ -51,6 +51,8 @@ void WindowOptions::Connect(TableWindow& table) {
             [this](const QString& choice) { ChooseFromMenu(&WindowChoices::language, choice); });
     connect(&table, &TableWindow::highContrastChosen, this,
             [this](bool on) { ChooseFromMenu(&WindowChoices::highContrast, on); });
+    connect(&table, &TableWindow::fitLayoutChosen, this,
+            [this](bool on) { ChooseFromMenu(&WindowChoices::fitLayout, on); });
 }
 
 }  // namespace dominoes

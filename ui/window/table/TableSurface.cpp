@@ -113,10 +113,23 @@ void TableSurface::SetFit(const QSize& area, double zoom) {
     if (area == fitArea_ && zoom == zoom_) return;
     fitArea_ = area;
     zoom_ = zoom;
+    FitInto();
+}
+
+void TableSurface::FitInto() {
     const QSize extent = TableGeometry::ExtentTwips();
-    setMinimumSize(TwipScale(extent, area, LayoutZoom(), area).Covered(extent)
-                       .expandedTo(TwipScale::DesignSize(extent)));
+    if (fitArea_.isValid()) {
+        setMinimumSize(TwipScale(extent, fitArea_, LayoutZoom(), fitArea_).Covered(extent)
+                           .expandedTo(TwipScale::DesignSize(extent)));
+    }
     Relayout();
+}
+
+void TableSurface::SetFitLayout(bool on, bool smoothly) {
+    const bool changed = on != fitLayout_;
+    fitLayout_ = on;
+    playField_->SetFitLayout(on, smoothly);
+    if (changed) FitInto();
 }
 
 void TableSurface::SetHighContrast(bool on) {
@@ -263,11 +276,12 @@ void TableSurface::Relayout() {
     playField_->SetScale(scale_.PixelsPerTwip(), zoom_ / LayoutZoom());
 }
 
-// A zoom out shrinks the whole table; a zoom in keeps it fitted to the window and enlarges the
-// play field's cells, which scroll inside the field: the hand, the scores and the bone yard stay
-// on screen together at every zoom.
+// A zoom in keeps the table fitted to the window and enlarges the play field's cells, which
+// scroll inside the field: the hand, the scores and the bone yard stay on screen together at
+// every zoom. A zoom out shrinks the whole table; fitted to the layout, it shrinks the cells
+// alone, so that the field shows more of the layout.
 double TableSurface::LayoutZoom() const {
-    return std::min(zoom_, 1.0);
+    return fitLayout_ ? 1.0 : std::min(zoom_, 1.0);
 }
 
 // Captions of one kind (the two score headings, the four score names) are drawn at one size:

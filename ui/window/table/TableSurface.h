@@ -48,6 +48,9 @@ public:
     double Zoom() const { return zoom_; }
     // Heavier marks in high contrast.
     void SetHighContrast(bool on);
+    // The play field keeps the whole layout in view (smoothly where asked); the zoom then sizes
+    // its cells alone, and never shrinks the rest of the table.
+    void SetFitLayout(bool on, bool smoothly);
 
     // The marks on the tiles of the player's hand; a raised tile is lifted a little.
     void SetHandMarks(const std::array<PictureBox::Mark, 29>& marks);
@@ -79,6 +82,8 @@ protected:
 private:
     QLabel* AddLabel(Control control, const QString& text, bool blue, Qt::Alignment alignment);
     void AddPictures(TilePictures& pictures);
+    // The size the layout needs in the room it has, and every control laid out again.
+    void FitInto();
     void Relayout();
     double LayoutZoom() const;
     void FitLabelFont(QLabel* label);
@@ -97,6 +102,7 @@ private:
     TwipScale scale_;
     QSize fitArea_;
     double zoom_ = 1.0;
+    bool fitLayout_ = false;
 };
 
 }  // namespace dominoes

@@ -227,6 +227,7 @@ void TableWindow::BuildViewMenu() {
     QAction* actual =
         AddCommand(view, "mnuActualSize", tr("&Actual Size"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
     connect(actual, &QAction::triggered, this, [this] { emit zoomChosen(ZoomLevels::kActual); });
+    fitLayout_ = AddOption(view, "mnuFitLayout", tr("&Fit Layout"), &TableWindow::fitLayoutChosen);
     view->addSeparator();
     highContrast_ = AddOption(view, "mnuHighContrast", tr("&High Contrast Tiles"),
                               &TableWindow::highContrastChosen);
@@ -239,6 +240,8 @@ void TableWindow::ShowChoices(const WindowChoices& choices) {
     for (QAction* action : languages_) action->setChecked(action->data().toString() == choices.language);
     highContrast_->setChecked(choices.highContrast);
     surface_->SetHighContrast(choices.highContrast);
+    fitLayout_->setChecked(choices.fitLayout);
+    surface_->SetFitLayout(choices.fitLayout, choices.animateMoves);
     const bool rezoom = choices.zoom != shown_.zoom;
     shown_ = choices;
     if (!rezoom) return;

@@ -82,6 +82,8 @@ signals:
     // View: a new tile size in percent, high contrast on or off.
     void zoomChosen(int percent);
     void highContrastChosen(bool on);
+    // View, Fit Layout: the play field keeps the whole layout in view, or not.
+    void fitLayoutChosen(bool on);
     // Options, Language: a language ("" for the system's).
     void languageChosen(const QString& choice);
     void closedByUser();
@@ -117,6 +119,7 @@ private:
     QAction* draw_ = nullptr;
     QAction* pass_ = nullptr;
     QAction* highContrast_ = nullptr;
+    QAction* fitLayout_ = nullptr;
     QLabel* status_ = nullptr;
     QLabel* keeping_ = nullptr;
     Announcer* announcer_ = nullptr;

@@ -9,7 +9,8 @@ namespace dominoes {
 // The window's own options, which the game knows nothing of, as one value: the computer's tile
 // travels to its cell, the playable tiles of the hand stay marked, the tiles that fit show the
 // chance to win the game they give, high-contrast tiles, the tile size in percent (75 to 300)
-// of the size that fits the screen, and the language ("" for the system's). One value is in
+// of the size that fits the screen, the play field kept fitted to the whole layout, and the
+// language ("" for the system's). One value is in
 // force (WindowOptions); the settings read and write it whole.
 struct WindowChoices {
     bool animateMoves = true;
@@ -17,6 +18,7 @@ struct WindowChoices {
     bool showChances = false;
     bool highContrast = false;
     int zoom = ZoomLevels::kActual;
+    bool fitLayout = true;
     QString language;
 
     bool operator==(const WindowChoices&) const = default;

@@ -104,6 +104,8 @@ bool InSight(QScrollArea* scroller, QWidget* widget) {
 TEST_P(ZoomLayoutTest, NothingOverlapsAndOnlyThePlayFieldScrolls) {
     const auto [window, percent] = GetParam();
     TableDriver d(kSeed);
+    // The documented zoom, with the field not fitted to the layout.
+    d.View().Options().Change(&WindowChoices::fitLayout, false);
     d.Table()->resize(window);
     QCoreApplication::processEvents();
     const double fitted = d.Surface()->Scale().PixelsPerTwip();
@@ -166,6 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ZoomOptionTest, TheZoomKeysStepThroughTheSizesAndTheSizeSurvivesANewDeal) {
     TableDriver d(kSeed);
+    // The documented zoom, with the field not fitted to the layout.
+    d.View().Options().Change(&WindowChoices::fitLayout, false);
     OnFullHdScreen(d);
     KeyDriver keys(d);
     QSignalSpy changed(&d.View(), &WindowView::windowOptionsChanged);
@@ -222,6 +226,8 @@ TEST(ZoomOptionTest, TheControlWithTheFocusStaysInSightAfterAZoom) {
 // zoom still enlarges the field's cells from there.
 TEST(ZoomOptionTest, ASmallWindowZoomsFromTheDesignSize) {
     TableDriver d(kSeed);
+    // The documented zoom, with the field not fitted to the layout.
+    d.View().Options().Change(&WindowChoices::fitLayout, false);
     d.Table()->resize(400, 300);
     QCoreApplication::processEvents();
     ASSERT_DOUBLE_EQ(d.Surface()->Scale().PixelsPerTwip(), 1.0 / 15.0);
