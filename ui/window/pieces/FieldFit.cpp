@@ -17,8 +17,8 @@ struct Block {
     int Rows() const { return bottom - top + 1; }
 };
 
-// The cells with a margin of one cell around them, within the board.
-Block Around(const std::vector<Board::Cell>& cells) {
+// The cells with a margin of `margin` cells around them, within the board.
+Block Around(const std::vector<Board::Cell>& cells, int margin) {
     Block block;
     for (const Board::Cell& c : cells) {
         if (block.Empty()) {
@@ -32,8 +32,8 @@ Block Around(const std::vector<Board::Cell>& cells) {
     }
     if (block.Empty()) return block;
     const int last = Board::kSize - 1;
-    return {std::max(0, block.left - 1), std::max(0, block.top - 1), std::min(last, block.right + 1),
-            std::min(last, block.bottom + 1)};
+    return {std::max(0, block.left - margin), std::max(0, block.top - margin),
+            std::min(last, block.right + margin), std::min(last, block.bottom + margin)};
 }
 
 // Where the view starts along one axis: as near `wanted` as it can while the block from `first`
@@ -59,14 +59,25 @@ double FieldFit::LeastScale(QSizeF cell) {
 
 FieldFit::View FieldFit::Fitted(const Layout& layout, QSizeF field, QSizeF cell, View now,
                                 std::optional<QPointF> home) {
-    const Block all = Around(layout.cells);
-    if (all.Empty() || field.isEmpty() || cell.isEmpty()) return now;
-    const double need = std::min({1.0, field.width() / (all.Columns() * cell.width()),
-                                  field.height() / (all.Rows() * cell.height())});
-    View fitted;
-    fitted.scale = std::max(need, LeastScale(cell));
-    // Too large even at the least size: the last tiles laid are what must be seen.
-    const Block kept = fitted.scale > need ? Around(layout.last.empty() ? layout.cells : layout.last) : all;
+    if (layout.cells.empty() || field.isEmpty() || cell.isEmpty()) return now;
+    // What is kept in view, from the most to the least: the layout with a margin, the layout,
+    // the laid tiles alone; past those, at the least size, the last tiles with a margin.
+    const double least = LeastScale(cell);
+    const auto need = [&](const Block& block) {
+        return std::min({1.0, field.width() / (block.Columns() * cell.width()),
+                         field.height() / (block.Rows() * cell.height())});
+    };
+    const std::vector<Board::Cell> laid = layout.laid.empty() ? layout.cells : layout.laid;
+    const Block choices[] = {Around(layout.cells, 1), Around(layout.cells, 0), Around(laid, 0)};
+    View fitted{now.origin, least};
+    Block kept = Around(layout.last.empty() ? laid : layout.last, 1);
+    for (const Block& block : choices) {
+        if (need(block) >= least) {
+            fitted.scale = need(block);
+            kept = block;
+            break;
+        }
+    }
     const double columns = field.width() / (cell.width() * fitted.scale);
     const double rows = field.height() / (cell.height() * fitted.scale);
     // The middle of what was in view stays the middle, as far as the layout lets it.

@@ -12,8 +12,9 @@ namespace dominoes {
 // Where the play field looks and how large its cells are drawn, so that the whole layout is in
 // view: every laid tile and the empty cells beside the open ends, with a margin of one cell.
 // The cells keep their full size (the documented one, or the zoom's) while that fits, and
-// shrink only as far as needed, down to a readable least; past it the view follows the last
-// tiles laid instead. The view moves as little as it can: what was in view stays where it was
+// shrink only as far as needed, down to a readable least; where that is not enough the margin
+// goes first, then the empty cells, and past the laid tiles themselves the view follows the
+// last tiles laid. The view moves as little as it can: what was in view stays where it was
 // unless it must go.
 class FieldFit {
 public:
@@ -25,6 +26,8 @@ public:
     struct Layout {
         // The cells to keep in view: the laid tiles and the empty cells beside the open ends.
         std::vector<Board::Cell> cells;
+        // The laid tiles alone, kept in view where the empty cells beside them cannot be too.
+        std::vector<Board::Cell> laid;
         // The last tiles laid, newest last: followed when the layout is too large.
         std::vector<Board::Cell> last;
     };

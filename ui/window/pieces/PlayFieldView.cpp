@@ -116,6 +116,7 @@ FieldFit::Layout PlayFieldView::LayoutInView() const {
         for (int column = 0; column < kCells; ++column) {
             if (!cells_.FaceAt(column, row)) continue;
             layout.cells.push_back({column, row});
+            layout.laid.push_back({column, row});
             if (cells_.OpenSidesAt(column, row) == 0) continue;
             // The empty cells beside an open end are where the next tiles go.
             for (const auto& [dc, dr] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
@@ -326,6 +327,11 @@ void PlayFieldView::EnsureVisible(const std::vector<Board::Cell>& cells) {
         std::tie(first, last) = Around(shown.back(), 1);
     }
     // The block comes into the middle of the view.
+    if (fitLayout_) {
+        const QPointF middle((first.column + last.column + 1) / 2.0, (first.row + last.row + 1) / 2.0);
+        SetOrigin(middle - QPointF(viewport()->width() / cellWidth_, viewport()->height() / cellHeight_) / 2);
+        return;
+    }
     const int column = (first.column + last.column + 1) / 2;
     const int row = (first.row + last.row + 1) / 2;
     horizontalScrollBar()->setValue(std::clamp(column - columns / 2, 0, kCells - columns));
@@ -479,6 +485,18 @@ int PlayFieldView::WholeColumns() const { return Grid().WholeColumns(viewport()-
 int PlayFieldView::WholeRows() const { return Grid().WholeRows(viewport()->size()); }
 
 void PlayFieldView::ScrollToShow(Board::Cell cell) {
+    if (fitLayout_) {
+        // Between whole cells the view moves by as much as the cell needs, no more.
+        QPointF origin = Origin();
+        const double columns = viewport()->width() / cellWidth_;
+        const double rows = viewport()->height() / cellHeight_;
+        origin.setX(std::min(origin.x(), static_cast<double>(cell.column)));
+        origin.setX(std::max(origin.x(), cell.column + 1 - columns));
+        origin.setY(std::min(origin.y(), static_cast<double>(cell.row)));
+        origin.setY(std::max(origin.y(), cell.row + 1 - rows));
+        if (origin != Origin()) SetOrigin(origin);
+        return;
+    }
     const int columns = WholeColumns();
     const int rows = WholeRows();
     const int firstColumn = FirstVisibleColumn();

@@ -65,6 +65,10 @@ TableWindow::TableWindow(TilePictures& pictures, QWidget* parent) : QMainWindow(
     keeping_->setStyleSheet(QStringLiteral("QLabel { color: #7a1500; font-weight: bold; }"));
     keeping_->hide();
     statusBar()->addPermanentWidget(keeping_, 1);
+    // Room for two lines always, so that a line that wraps never moves the table above it.
+    const int lines = 2 * status_->fontMetrics().lineSpacing();
+    status_->setFixedHeight(lines);
+    keeping_->setFixedHeight(lines);
     announcer_ = new Announcer(this);
     // Each move of the field's cursor is told as the cell moved to, alone.
     connect(surface_->PlayField(), &PlayFieldView::cursorTold, announcer_, &Announcer::Announce);
