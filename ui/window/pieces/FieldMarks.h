@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "Board.h"
 #include "Tile.h"
@@ -21,6 +22,8 @@ struct FieldMarks {
     std::optional<Face> landingFace;
     int landingPoints = 0;
     bool showPoints = false;
+    // While a tile of the hand is dragged: the cells where it would lie, lit up.
+    std::vector<Board::Cell> fits;
     // A cell whose tile is not drawn yet: it is still travelling there.
     std::optional<Board::Cell> travelling;
 

@@ -106,6 +106,15 @@ void FieldPainter::PaintMarks(QPainter& painter, const Scene& scene, const QFont
     frame(marks.computerLast, 3 * unit, Qt::SolidLine);
     frame(marks.target, 2 * unit, Qt::DashDotLine);
     frame(marks.playerLast, unit, Qt::DashLine);
+    // Where a dragged tile would lie: the cells lit up under a dotted outline.
+    for (const Board::Cell& fit : marks.fits) {
+        const QRect cell = scene.grid.CellRect(fit).adjusted(unit, unit, -unit, -unit);
+        QColor light = scene.highContrast ? QColor(Qt::black) : kMarkInk;
+        light.setAlpha(scene.highContrast ? 40 : 28);
+        painter.fillRect(cell, light);
+        painter.setPen(QPen(kMark, unit, Qt::DotLine));
+        painter.drawRect(cell);
+    }
     if (marks.chosen) {
         const QRect cell = scene.grid.CellRect(*marks.chosen);
         painter.setPen(QPen(kMark, 2 * unit, Qt::DotLine));

@@ -1,6 +1,9 @@
 #include "PictureBox.h"
 
+#include <QApplication>
+#include <QDrag>
 #include <QEnterEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <algorithm>
 #include <QPainter>
@@ -123,7 +126,26 @@ void PictureBox::leaveEvent(QEvent* event) {
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;
+    pressAt_ = event->position().toPoint();
     event->accept();
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    if (!pressed_ || dragSlot_ == 0 || picture_.Empty()) return;
+    if ((event->position().toPoint() - pressAt_).manhattanLength() < QApplication::startDragDistance()) return;
+    // Moved far enough with the button down, the press picks the tile up: no click comes of it.
+    pressed_ = false;
+    auto* payload = new QMimeData;
+    payload->setData(QLatin1String(kHandSlotMime), QByteArray::number(dragSlot_));
+    auto* drag = new QDrag(this);
+    drag->setMimeData(payload);
+    const QPixmap pixmap = pictures_.Picture(picture_, size(), devicePixelRatioF());
+    drag->setPixmap(pixmap);
+    drag->setHotSpot(pressAt_);
+    emit dragStarted();
+    drag->exec(Qt::MoveAction);
+    emit dragEnded();
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {

@@ -41,11 +41,18 @@ public:
 
     // A click that does not come from the mouse: the same as a click of the left button.
     void Click() { emit clicked(); }
+    // The kind of data a tile of the hand carries while it is dragged: its slot, as text.
+    static constexpr const char* kHandSlotMime = "application/x-dominoes-hand-slot";
+    // Its tile can be dragged away (to the play field), carrying this hand slot; 0: it cannot.
+    void SetDragSlot(int slot) { dragSlot_ = slot; }
 
     QSize sizeHint() const override { return QSize(32, 32); }
 
 signals:
     void clicked();
+    // Its tile was picked up to be dragged, and the drag is over (dropped or not).
+    void dragStarted();
+    void dragEnded();
     // The mouse came over the box or left it.
     void hovered(bool inside);
 
@@ -53,6 +60,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -71,6 +79,8 @@ private:
     Mark mark_ = Mark::None;
     bool highContrast_ = false;
     bool pressed_ = false;
+    QPoint pressAt_;
+    int dragSlot_ = 0;
 };
 
 }  // namespace dominoes

@@ -1,5 +1,7 @@
 #include "PlayFieldView.h"
 
+#include "PictureBox.h"
+
 #include "words/AccessibleNames.h"
 
 #include <QStyle>
@@ -9,6 +11,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -62,6 +66,9 @@ PlayFieldView::PlayFieldView(TilePictures& pictures, QWidget* parent)
     });
     connect(follow_, &QVariantAnimation::finished, this, [this] { ShowView(followTo_); });
     setFocusPolicy(Qt::StrongFocus);
+    // Tiles of the hand are dropped on it.
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
     SetScale(tableScale_);
 }
 
@@ -391,6 +398,57 @@ void PlayFieldView::ClickCell(int column, int row) {
     keyCursor_ = Board::Cell{column, row};
     viewport()->update();
     emit cellClicked(column, row);
+}
+
+int PlayFieldView::DraggedSlot(const QMimeData* data) {
+    if (data == nullptr || !data->hasFormat(QLatin1String(PictureBox::kHandSlotMime))) return 0;
+    bool ok = false;
+    const int slot = QString::fromLatin1(data->data(QLatin1String(PictureBox::kHandSlotMime))).toInt(&ok);
+    return ok && slot >= 1 && slot <= 28 ? slot : 0;
+}
+
+void PlayFieldView::dragEnterEvent(QDragEnterEvent* event) {
+    const int slot = DraggedSlot(event->mimeData());
+    if (slot == 0) {
+        event->ignore();
+        return;
+    }
+    // Taken over the whole field, so that moving over it is heard; only some cells take a drop.
+    event->acceptProposedAction();
+    FinishFollowing();
+    emit tileDraggedOver(slot, CellAt(event->position().toPoint()));
+}
+
+void PlayFieldView::dragMoveEvent(QDragMoveEvent* event) {
+    const int slot = DraggedSlot(event->mimeData());
+    const std::optional<Board::Cell> cell = CellAt(event->position().toPoint());
+    if (slot == 0) {
+        event->ignore();
+        return;
+    }
+    emit tileDraggedOver(slot, cell);
+    if (cell && dropCheck_ && dropCheck_(slot, *cell)) {
+        event->acceptProposedAction();
+    } else {
+        event->ignore();
+    }
+}
+
+void PlayFieldView::dragLeaveEvent(QDragLeaveEvent* event) {
+    event->accept();
+    emit tileDraggedOver(0, std::nullopt);
+}
+
+void PlayFieldView::dropEvent(QDropEvent* event) {
+    const int slot = DraggedSlot(event->mimeData());
+    const std::optional<Board::Cell> cell = CellAt(event->position().toPoint());
+    emit tileDraggedOver(0, std::nullopt);
+    if (slot == 0 || !cell || !dropCheck_ || !dropCheck_(slot, *cell)) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    emit tileDropped(slot, *cell);
 }
 
 void PlayFieldView::mouseDoubleClickEvent(QMouseEvent* event) {

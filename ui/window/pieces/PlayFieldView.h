@@ -6,6 +6,7 @@
 #include <QVariantAnimation>
 #include <QString>
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "FieldMarks.h"
 #include "FieldOpenEnds.h"
 #include "FieldPainter.h"
+
+class QMimeData;
 
 namespace dominoes {
 
@@ -115,8 +118,16 @@ public:
     // Heavier, pure black marks for high contrast.
     void SetHighContrast(bool on);
 
+    // Which drops the field takes: a tile of `slot` on `cell`.
+    using DropCheck = std::function<bool(int slot, Board::Cell cell)>;
+    void SetDropCheck(DropCheck check) { dropCheck_ = std::move(check); }
+
 signals:
     void cellClicked(int column, int row);
+    // A tile of the hand is dragged over a cell of the field (none: it left the field), and was
+    // dropped on one.
+    void tileDraggedOver(int slot, std::optional<dominoes::Board::Cell> cell);
+    void tileDropped(int slot, dominoes::Board::Cell cell);
     // The keyboard cursor moved to a cell (in viewport coordinates), for whoever must keep it in
     // sight.
     void keyCursorMoved(const QRect& cellInViewport);
@@ -129,6 +140,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -197,6 +212,9 @@ private:
     };
     std::optional<Press> press_;
     bool panning_ = false;
+    // The slot of the tile dragged over the field, read from the drag's data (0: none).
+    static int DraggedSlot(const QMimeData* data);
+    DropCheck dropCheck_;
 };
 
 }  // namespace dominoes

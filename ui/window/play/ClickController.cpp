@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "PlayHelp.h"
 #include "TableMarks.h"
+#include "TileDrop.h"
 #include "access/KeyboardPlay.h"
 #include "coach/Coach.h"
 #include "pieces/MoveAnimation.h"
@@ -62,6 +63,17 @@ void ClickController::Connect(TableWindow& table) {
             shown->SetStatus(tr("Your hand holds no domino at place %1.").arg(slot));
         }
     });
+    // A tile of the hand dragged to the field: where it fits lights up, and its drop is the two
+    // clicks it stands for, the cell first.
+    surface->PlayField()->SetDropCheck([this](int slot, Board::Cell cell) {
+        return game_ != nullptr && TileDrop::At(game_->State().board, game_->LegalPlaysOf(Seat::Player), slot, cell);
+    });
+    connect(surface, &TableSurface::tileDraggedOver, this, [this](int slot, std::optional<Board::Cell> cell) {
+        if (help_ == nullptr) return;
+        help_->SetDragged(slot, cell);
+        emit marksChanged();
+    });
+    connect(surface, &TableSurface::tileDropped, this, [this](int slot, Board::Cell cell) { Drop(slot, cell); });
     connect(surface, &TableSurface::playerTileHovered, this, point);
     connect(surface, &TableSurface::playerTileFocused, this, point);
 }
@@ -78,6 +90,15 @@ void ClickController::Play(const Command& command) {
     if (command.kind == Command::Kind::Redo) narrator_->Redoing();
     game_->Click(command);
     AfterClick();
+}
+
+void ClickController::Drop(int slot, Board::Cell cell) {
+    if (game_ == nullptr) return;
+    const auto aim = TileDrop::At(game_->State().board, game_->LegalPlaysOf(Seat::Player), slot, cell);
+    if (!aim) return;
+    Play(Command::At(aim->click.column, aim->click.row));
+    if (windows_.ExitRequested()) return;
+    Play(Command::Hand(slot));
 }
 
 void ClickController::BeginClick() {

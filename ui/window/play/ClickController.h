@@ -52,6 +52,8 @@ public:
     void Play(const Command& command);
     // Game, Hint: at once if the plays of the table have been weighed, else when they are.
     void ShowHint();
+    // A tile of the hand dropped on a cell of the field: the two clicks it stands for.
+    void Drop(int slot, Board::Cell cell);
 
     // The tiles laid in the click running are noted (the computer's to travel); a table put
     // back has nothing travelling.

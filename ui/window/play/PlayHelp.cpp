@@ -1,5 +1,7 @@
 #include "PlayHelp.h"
 
+#include "TileDrop.h"
+
 #include "FivesCount.h"
 #include "Game.h"
 #include "SpotSelection.h"
@@ -152,14 +154,24 @@ FieldMarks PlayHelp::Marks() const {
         const Board::Cell spot = SpotSelection::AdjustSpot(s.board, cell.column, cell.row);
         if (s.board.IsOccupied(spot.column, spot.row)) marks.target = spot;
     }
-    // Where the pointed tile, or the hint's, would land.
-    std::optional<LegalPlay> landing;
-    if (pointed_ != 0) {
-        for (const LegalPlay& play : PlaysForChosenCell()) {
-            if (play.slot == pointed_) landing = play;
+    // Where the pointed tile, or the hint's, would land; a tile being dragged shows instead
+    // where it fits, and where a drop under the pointer lays it.
+    const std::vector<LegalPlay> plays = game_.LegalPlaysOf(Seat::Player);
+    if (dragged_ != 0) marks.fits = TileDrop::Landings(s.board, plays, dragged_);
+    const std::optional<LegalPlay> landing = [&]() -> std::optional<LegalPlay> {
+        if (dragged_ != 0) {
+            if (!draggedOver_) return std::nullopt;
+            const auto aim = TileDrop::At(s.board, plays, dragged_, *draggedOver_);
+            return aim ? aim->play : std::nullopt;
         }
-    }
-    if (!landing && hint_ && s.SpotChosen) landing = hint_;
+        if (pointed_ != 0) {
+            for (const LegalPlay& play : PlaysForChosenCell()) {
+                if (play.slot == pointed_) return play;
+            }
+        }
+        if (hint_ && s.SpotChosen) return hint_;
+        return std::nullopt;
+    }();
     if (landing) {
         marks.landing = landing->cell;
         marks.landingFace = landing->laid;

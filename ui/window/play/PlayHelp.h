@@ -27,6 +27,13 @@ public:
     // The pointer (or the keyboard focus) is on a tile of the player's hand, or on none (0).
     void SetPointed(int slot) { pointed_ = slot; }
     int Pointed() const { return pointed_; }
+    // A tile of the hand is being dragged (0: none), over a cell of the field or none: the cells
+    // where it would lie light up, and where a drop there would lay it is shown.
+    void SetDragged(int slot, std::optional<Board::Cell> over) {
+        dragged_ = slot;
+        draggedOver_ = over;
+    }
+    int Dragged() const { return dragged_; }
 
     // A hint: the play to make, the chance to win the game after it, and whether it is the
     // best of them.
@@ -96,6 +103,8 @@ private:
     bool Clickable(const LegalPlay& play) const;
 
     int pointed_ = 0;
+    int dragged_ = 0;
+    std::optional<Board::Cell> draggedOver_;
     std::optional<LegalPlay> hint_;
     int hintIndex_ = -1;
     int raisedSlot_ = 0;

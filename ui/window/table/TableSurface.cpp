@@ -91,6 +91,8 @@ TableSurface::TableSurface(TilePictures& pictures, QWidget* parent) : QWidget(pa
     playField_ = new PlayFieldView(pictures, this);
     controls_[ControlId::Of(Control::grdPlayField)] = playField_;
     connect(playField_, &PlayFieldView::cellClicked, this, &TableSurface::cellClicked);
+    connect(playField_, &PlayFieldView::tileDraggedOver, this, &TableSurface::tileDraggedOver);
+    connect(playField_, &PlayFieldView::tileDropped, this, &TableSurface::tileDropped);
 
     for (int id = 0; id < ControlId::kCount; ++id) {
         controls_[static_cast<std::size_t>(id)]->setObjectName(Name(id));
@@ -162,6 +164,7 @@ void TableSurface::AddPictures(TilePictures& pictures) {
 
     for (int k = 1; k <= 28; ++k) {
         auto* player = new PictureBox(pictures, PictureBox::Content::Named, this);
+        player->SetDragSlot(k);
         controls_[ControlId::ImgP(k)] = player;
         connect(player, &PictureBox::clicked, this, [this, k] { emit playerTileClicked(k); });
         connect(player, &PictureBox::hovered, this,

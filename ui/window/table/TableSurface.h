@@ -74,6 +74,10 @@ signals:
     // The keyboard focus came to a tile of the player's hand, or left it.
     void playerTileFocused(int k, bool focused);
     void drawPileClicked();
+    // A tile of the hand dragged over a cell of the field (slot 0, none: the drag left it), and
+    // dropped on one.
+    void tileDraggedOver(int slot, std::optional<dominoes::Board::Cell> cell);
+    void tileDropped(int slot, dominoes::Board::Cell cell);
     void passClicked();
 
 protected:
