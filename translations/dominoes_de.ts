@@ -1118,5 +1118,9 @@
         <source>&amp;Fit Layout</source>
         <translation>&amp;Spiel einpassen</translation>
     </message>
+    <message>
+        <source>Tell Routine News in the &amp;Status Line</source>
+        <translation>Routinemeldungen in der &amp;Statuszeile</translation>
+    </message>
 </context>
 </TS>

@@ -1118,5 +1118,9 @@
         <source>&amp;Fit Layout</source>
         <translation>A&amp;justar a la vista</translation>
     </message>
+    <message>
+        <source>Tell Routine News in the &amp;Status Line</source>
+        <translation>Noticias de rutina en la línea de e&amp;stado</translation>
+    </message>
 </context>
 </TS>

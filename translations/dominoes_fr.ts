@@ -1118,5 +1118,9 @@
         <source>&amp;Fit Layout</source>
         <translation>A&amp;juster à la vue</translation>
     </message>
+    <message>
+        <source>Tell Routine News in the &amp;Status Line</source>
+        <translation>&amp;Nouvelles courantes dans la ligne d&apos;état</translation>
+    </message>
 </context>
 </TS>

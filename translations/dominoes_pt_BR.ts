@@ -1118,5 +1118,9 @@
         <source>&amp;Fit Layout</source>
         <translation>A&amp;justar à tela</translation>
     </message>
+    <message>
+        <source>Tell Routine News in the &amp;Status Line</source>
+        <translation>Notícias de rotina na linha de e&amp;stado</translation>
+    </message>
 </context>
 </TS>

@@ -152,6 +152,7 @@ WindowChoices Settings::Choices() const {
     c.highContrast = Flag("options/highContrastTiles", defaults.highContrast);
     c.zoom = Number("options/zoom", kMinZoom, kMaxZoom, defaults.zoom);
     c.fitLayout = Flag("options/fitLayout", defaults.fitLayout);
+    c.quietTable = Flag("options/quietTable", defaults.quietTable);
     c.language = Value("options/language");
     return c;
 }
@@ -163,6 +164,7 @@ void Settings::SetChoices(const WindowChoices& c) {
                {"options/highContrastTiles", FlagText(c.highContrast)},
                {"options/zoom", QString::number(ZoomLevels::Clamp(c.zoom))},
                {"options/fitLayout", FlagText(c.fitLayout)},
+               {"options/quietTable", FlagText(c.quietTable)},
                {"options/language", c.language}});
 }
 

@@ -53,6 +53,8 @@ void WindowOptions::Connect(TableWindow& table) {
             [this](bool on) { ChooseFromMenu(&WindowChoices::highContrast, on); });
     connect(&table, &TableWindow::fitLayoutChosen, this,
             [this](bool on) { ChooseFromMenu(&WindowChoices::fitLayout, on); });
+    connect(&table, &TableWindow::quietTableChosen, this,
+            [this](bool on) { ChooseFromMenu(&WindowChoices::quietTable, on); });
 }
 
 }  // namespace dominoes

@@ -128,6 +128,11 @@ void WindowView::ShowTakenUp(std::optional<Board::Cell> computerLast,
 }
 
 void WindowView::ShowMessage(const Message& message) {
+    // Routine news go to the status line, where the player asked for a quiet table.
+    if (options_.Choices().quietTable && StatusNarrator::Routine(message)) {
+        narrator_.OnQuietNews(message);
+        return;
+    }
     narrator_.OnMessage(message);
     // The status line tells what the click did so far before the box shows, over the table as
     // it stood then. A reader hears what it has not heard yet, then the box.

@@ -210,6 +210,8 @@ void TableWindow::BuildMenus() {
     showPlayable_ = AddOption(options, "mnuShowPlayable", tr("Show &Playable Dominoes"),
                               &TableWindow::showPlayableChosen);
     showChances_ = AddOption(options, "mnuShowChances", tr("Show &Chances"), &TableWindow::showChancesChosen);
+    quietTable_ = AddOption(options, "mnuQuietTable", tr("Tell Routine News in the &Status Line"),
+                            &TableWindow::quietTableChosen);
     BuildLanguageMenu(options);
 
     BuildViewMenu();
@@ -245,6 +247,7 @@ void TableWindow::ShowChoices(const WindowChoices& choices) {
     highContrast_->setChecked(choices.highContrast);
     surface_->SetHighContrast(choices.highContrast);
     fitLayout_->setChecked(choices.fitLayout);
+    quietTable_->setChecked(choices.quietTable);
     surface_->SetFitLayout(choices.fitLayout, choices.animateMoves);
     const bool rezoom = choices.zoom != shown_.zoom;
     shown_ = choices;

@@ -84,6 +84,8 @@ signals:
     void highContrastChosen(bool on);
     // View, Fit Layout: the play field keeps the whole layout in view, or not.
     void fitLayoutChosen(bool on);
+    // Options, Tell Routine News in the Status Line.
+    void quietTableChosen(bool on);
     // Options, Language: a language ("" for the system's).
     void languageChosen(const QString& choice);
     void closedByUser();
@@ -120,6 +122,7 @@ private:
     QAction* pass_ = nullptr;
     QAction* highContrast_ = nullptr;
     QAction* fitLayout_ = nullptr;
+    QAction* quietTable_ = nullptr;
     QLabel* status_ = nullptr;
     QLabel* keeping_ = nullptr;
     Announcer* announcer_ = nullptr;

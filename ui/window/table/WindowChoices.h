@@ -19,6 +19,9 @@ struct WindowChoices {
     bool highContrast = false;
     int zoom = ZoomLevels::kActual;
     bool fitLayout = true;
+    // Routine news (the computer's pass, the bone yard emptied, the rule of a blocked match)
+    // told on the status line instead of in message boxes.
+    bool quietTable = false;
     QString language;
 
     bool operator==(const WindowChoices&) const = default;

@@ -33,6 +33,23 @@ void StatusNarrator::TakenUp(std::optional<TileLaid> computerLast) {
     click_.computerLaid = computerLast;
 }
 
+bool StatusNarrator::Routine(const Message& message) {
+    switch (message.title) {
+        case TextId::TitleCannotPlay:
+            return message.text.id == TextId::ComputerMustPass;
+        case TextId::TitleDrawPileEmpty:
+            return true;
+        case TextId::TitleBlockedMatchOver:
+            return message.text.id == TextId::LeastPipsWin;
+        default:
+            return false;
+    }
+}
+
+void StatusNarrator::OnQuietNews(const Message& message) {
+    if (message.title == TextId::TitleBlockedMatchOver) click_.blockedRule = EngineText::Of(message.text).trimmed();
+}
+
 void StatusNarrator::OnMessage(const Message& message) {
     // A reader reads a box as it opens: its text is not told again.
     click_.told << EngineText::Of(message.text).trimmed();
@@ -245,6 +262,7 @@ QList<StatusNarrator::Sentence> StatusNarrator::Sentences(const TableState& stat
     add(ComputerSentence(draws, click_.computerPassed),
         ComputerSentence(draws - click_.computerDrawsTold, click_.computerPassed && !click_.computerPassBox));
     same(BoneYardSentence(state));
+    same(click_.blockedRule);
     // A box that names the winner of the match tells the end: the reader hears the score.
     add(MatchSentence(), click_.winnerBox ? ScoreSentence() : MatchSentence());
     // While the table of a match's end is shown (its boxes are up), what each side held.

@@ -41,6 +41,13 @@ public:
 
     // A message box the game showed during the click.
     void OnMessage(const Message& message);
+    // Routine news the game would have shown in a box, told on the line instead: the computer's
+    // pass and the bone yard emptied are told in the line's own words, the rule of a blocked
+    // match in the box's.
+    void OnQuietNews(const Message& message);
+    // Whether a box is routine news: the computer's pass, the bone yard emptied, the rule of a
+    // blocked match (whose end has a box of its own).
+    static bool Routine(const Message& message);
 
     void OnTileLaid(const TileLaid& event) override;
     void OnDraw(Seat seat, int count) override;
@@ -91,6 +98,8 @@ private:
         // The bone yard's count before the click, once picking was over.
         std::optional<int> boneYardBefore;
         bool emptyBox = false;  // a box told that the bone yard is empty
+        // The rule of a blocked match, told on the line instead of in its box.
+        QString blockedRule;
         std::optional<MatchEnded> matchEnd;
         bool blockedBox = false;  // a blocked match is told before it is scored
         bool winnerBox = false;   // a box named the winner of the match

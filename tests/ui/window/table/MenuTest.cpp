@@ -55,7 +55,8 @@ TEST(MenuTest, MenusCarryTheirCaptionsAndAccessKeys) {
               (QStringList{"Zoom &In", "Zoom &Out", "&Actual Size", "&Fit Layout", "&High Contrast Tiles"}));
     EXPECT_EQ(Captions(options->actions()), (QStringList{"Version", "Skill Level", "&Draw",
                                                          "&Animate Moves", "Show &Playable Dominoes",
-                                                         "Show &Chances", "&Language"}));
+                                                         "Show &Chances", "Tell Routine News in the &Status Line",
+                                                         "&Language"}));
     ASSERT_NE(SubMenu(options, "Version"), nullptr);
     ASSERT_NE(SubMenu(options, "Skill Level"), nullptr);
     ASSERT_NE(SubMenu(options, "&Draw"), nullptr);
