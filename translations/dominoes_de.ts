@@ -313,6 +313,25 @@
     </message>
 </context>
 <context>
+    <name>PlaceWords</name>
+    <message>
+        <source>to the right of %1</source>
+        <translation>rechts neben %1</translation>
+    </message>
+    <message>
+        <source>to the left of %1</source>
+        <translation>links neben %1</translation>
+    </message>
+    <message>
+        <source>above %1</source>
+        <translation>über %1</translation>
+    </message>
+    <message>
+        <source>below %1</source>
+        <translation>unter %1</translation>
+    </message>
+</context>
+<context>
     <name>StatisticsWindow</name>
     <message>
         <source>Beginner</source>
@@ -545,6 +564,10 @@
     <message>
         <source>Computer scores %1.</source>
         <translation>Der Computer bekommt %1 Punkte.</translation>
+    </message>
+    <message>
+        <source>You laid %1.</source>
+        <translation>Du hast %1 gelegt.</translation>
     </message>
 </context>
 <context>
@@ -846,6 +869,18 @@
     <message>
         <source>(mistake)</source>
         <translation>(Fehler)</translation>
+    </message>
+    <message>
+        <source>the %1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>You play the %1 %2 (column %3, row %4).</source>
+        <translation>Du legst %1 %2 (Spalte %3, Zeile %4).</translation>
+    </message>
+    <message>
+        <source>The computer plays the %1 %2 (column %3, row %4).</source>
+        <translation>Der Computer legt %1 %2 (Spalte %3, Zeile %4).</translation>
     </message>
 </context>
 <context>

@@ -313,6 +313,25 @@
     </message>
 </context>
 <context>
+    <name>PlaceWords</name>
+    <message>
+        <source>to the right of %1</source>
+        <translation>a la derecha de %1</translation>
+    </message>
+    <message>
+        <source>to the left of %1</source>
+        <translation>a la izquierda de %1</translation>
+    </message>
+    <message>
+        <source>above %1</source>
+        <translation>encima de %1</translation>
+    </message>
+    <message>
+        <source>below %1</source>
+        <translation>debajo de %1</translation>
+    </message>
+</context>
+<context>
     <name>StatisticsWindow</name>
     <message>
         <source>Beginner</source>
@@ -545,6 +564,10 @@
     <message>
         <source>Computer scores %1.</source>
         <translation>El ordenador se anota %1.</translation>
+    </message>
+    <message>
+        <source>You laid %1.</source>
+        <translation>Has colocado %1.</translation>
     </message>
 </context>
 <context>
@@ -846,6 +869,18 @@
     <message>
         <source>(mistake)</source>
         <translation>(error)</translation>
+    </message>
+    <message>
+        <source>the %1</source>
+        <translation>el %1</translation>
+    </message>
+    <message>
+        <source>You play the %1 %2 (column %3, row %4).</source>
+        <translation>Pones el %1 %2 (columna %3, fila %4).</translation>
+    </message>
+    <message>
+        <source>The computer plays the %1 %2 (column %3, row %4).</source>
+        <translation>El ordenador pone el %1 %2 (columna %3, fila %4).</translation>
     </message>
 </context>
 <context>

@@ -313,6 +313,25 @@
     </message>
 </context>
 <context>
+    <name>PlaceWords</name>
+    <message>
+        <source>to the right of %1</source>
+        <translation>à droite de %1</translation>
+    </message>
+    <message>
+        <source>to the left of %1</source>
+        <translation>à gauche de %1</translation>
+    </message>
+    <message>
+        <source>above %1</source>
+        <translation>au-dessus de %1</translation>
+    </message>
+    <message>
+        <source>below %1</source>
+        <translation>au-dessous de %1</translation>
+    </message>
+</context>
+<context>
     <name>StatisticsWindow</name>
     <message>
         <source>Beginner</source>
@@ -545,6 +564,10 @@
     <message>
         <source>Computer scores %1.</source>
         <translation>L&apos;ordinateur marque %1.</translation>
+    </message>
+    <message>
+        <source>You laid %1.</source>
+        <translation>Vous avez posé %1.</translation>
     </message>
 </context>
 <context>
@@ -846,6 +869,18 @@
     <message>
         <source>(mistake)</source>
         <translation>(erreur)</translation>
+    </message>
+    <message>
+        <source>the %1</source>
+        <translation>le %1</translation>
+    </message>
+    <message>
+        <source>You play the %1 %2 (column %3, row %4).</source>
+        <translation>Vous posez le %1 %2 (colonne %3, ligne %4).</translation>
+    </message>
+    <message>
+        <source>The computer plays the %1 %2 (column %3, row %4).</source>
+        <translation>L&apos;ordinateur pose le %1 %2 (colonne %3, ligne %4).</translation>
     </message>
 </context>
 <context>

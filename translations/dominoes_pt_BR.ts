@@ -313,6 +313,25 @@
     </message>
 </context>
 <context>
+    <name>PlaceWords</name>
+    <message>
+        <source>to the right of %1</source>
+        <translation>à direita de %1</translation>
+    </message>
+    <message>
+        <source>to the left of %1</source>
+        <translation>à esquerda de %1</translation>
+    </message>
+    <message>
+        <source>above %1</source>
+        <translation>acima de %1</translation>
+    </message>
+    <message>
+        <source>below %1</source>
+        <translation>abaixo de %1</translation>
+    </message>
+</context>
+<context>
     <name>StatisticsWindow</name>
     <message>
         <source>Beginner</source>
@@ -545,6 +564,10 @@
     <message>
         <source>Computer scores %1.</source>
         <translation>O computador marca %1 pontos.</translation>
+    </message>
+    <message>
+        <source>You laid %1.</source>
+        <translation>Você jogou %1.</translation>
     </message>
 </context>
 <context>
@@ -846,6 +869,18 @@
     <message>
         <source>(mistake)</source>
         <translation>(erro)</translation>
+    </message>
+    <message>
+        <source>the %1</source>
+        <translation>o %1</translation>
+    </message>
+    <message>
+        <source>You play the %1 %2 (column %3, row %4).</source>
+        <translation>Você joga %1 %2 (coluna %3, linha %4).</translation>
+    </message>
+    <message>
+        <source>The computer plays the %1 %2 (column %3, row %4).</source>
+        <translation>O computador joga %1 %2 (coluna %3, linha %4).</translation>
     </message>
 </context>
 <context>

@@ -464,9 +464,13 @@ def play(reader, game):
         reader.pump()
         told = [n for n in reader.names_heard if n == answered]
         check(len(told) == 1, "the status line was told once (%d times)" % len(told))
-        announced = [n for n in reader.announced if n == answered]
+        # The announcement says the same play by the cell it went to, as the field's cells are
+        # named: "You laid 4-0 at column 29, row 28."
+        announced = [n for n in reader.announced
+                     if re.match(r"You laid \d-\d at column \d+, row \d+\. Computer", n)]
         check(len(announced) == 1,
-              "the status line was announced once, as a notification (%d times)" % len(announced))
+              "the status line was announced once, as a notification, with the cell (%d times: %r)"
+              % (len(announced), reader.announced))
 
     # Game > Exit ends the program.
     exits = reader.find(window, name="Exit", role=Atspi.Role.MENU_ITEM)

@@ -17,6 +17,7 @@
 #include "words/AccessibleNames.h"
 #include "words/NumberText.h"
 #include "pieces/PlayFieldView.h"
+#include "words/PlaceWords.h"
 #include "words/TileWords.h"
 #include "pieces/TilePictures.h"
 
@@ -285,11 +286,25 @@ QString ReviewWindow::Describe(int move) const {
             said = you ? tr("You open with the %1.").arg(tile)
                        : tr("The computer opens with the %1.").arg(tile);
         } else {
-            said = (you ? tr("You play the %1 at column %2, row %3.")
-                        : tr("The computer plays the %1 at column %2, row %3."))
-                       .arg(tile)
-                       .arg(laid->cell.column)
-                       .arg(laid->cell.row);
+            // Beside the tile it went against, as a player sees it, and by its cell, as the
+            // field's cells are named to a screen reader.
+            const auto against = m.after ? PlaceWords::AgainstOf(*m.after, laid->cell) : std::nullopt;
+            const QString beside = against ? PlaceWords::Beside(laid->cell, against->cell,
+                                                                tr("the %1").arg(TileWords::Spoken(against->face)))
+                                           : QString();
+            if (beside.isEmpty()) {
+                said = (you ? tr("You play the %1 at column %2, row %3.")
+                            : tr("The computer plays the %1 at column %2, row %3."))
+                           .arg(tile)
+                           .arg(laid->cell.column)
+                           .arg(laid->cell.row);
+            } else {
+                said = (you ? tr("You play the %1 %2 (column %3, row %4).")
+                            : tr("The computer plays the %1 %2 (column %3, row %4)."))
+                           .arg(tile, beside)
+                           .arg(laid->cell.column)
+                           .arg(laid->cell.row);
+            }
         }
         if (laid->points > 0) said += QLatin1Char(' ') + tr("Count points: %n.", nullptr, laid->points);
         return said;

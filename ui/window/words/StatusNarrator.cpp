@@ -1,5 +1,6 @@
 #include "StatusNarrator.h"
 
+#include "PlaceWords.h"
 #include "TileWords.h"
 
 #include <QCoreApplication>
@@ -119,8 +120,15 @@ int StatusNarrator::ComputerDraws(const TableState& state) const {
     return std::max(0, *click_.boneYardBefore - state.BoneYardCount());
 }
 
-QString StatusNarrator::ComputerSentence(int draws, bool passed) const {
-    const QString tile = click_.computerLaid ? TileWords::Short(click_.computerLaid->tile) : QString();
+QString StatusNarrator::LaidWords(const TileLaid& laid, const TableState& state) {
+    const QString tile = TileWords::Short(laid.tile);
+    const auto against = PlaceWords::AgainstOf(state, laid.cell);
+    if (!against) return tile;
+    const QString beside = PlaceWords::Beside(laid.cell, against->cell, TileWords::Short(against->face));
+    return beside.isEmpty() ? tile : tile + QLatin1Char(' ') + beside;
+}
+
+QString StatusNarrator::ComputerSentence(int draws, bool passed, const QString& tile) const {
     const int points = click_.computerLaid ? click_.computerLaid->points : 0;
     if (draws == 1) {
         if (click_.computerLaid && points > 0) {
@@ -149,13 +157,17 @@ QString StatusNarrator::ComputerSentence(int draws, bool passed) const {
     return QString();
 }
 
-QString StatusNarrator::PlayerSentence(const TableState& state) const {
-    // Where the player's own tile went, by the cell names the play field reads out.
+QString StatusNarrator::PlayerSentence(const TableState& state, bool spoken) const {
+    // Where the player's own tile went, beside the tile it was laid against; a reader hears
+    // it by the cell names the play field reads out.
     if (click_.playerLaid && !click_.playerLaid->opening) {
-        return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You laid %1 at column %2, row %3."))
-            .arg(TileWords::Short(click_.playerLaid->tile))
-            .arg(click_.playerLaid->cell.column)
-            .arg(click_.playerLaid->cell.row);
+        if (spoken) {
+            return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You laid %1 at column %2, row %3."))
+                .arg(TileWords::Short(click_.playerLaid->tile))
+                .arg(click_.playerLaid->cell.column)
+                .arg(click_.playerLaid->cell.row);
+        }
+        return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You laid %1.")).arg(LaidWords(*click_.playerLaid, state));
     }
     // The tile a pick took, now face up in the hand.
     if (click_.handBefore) {
@@ -252,15 +264,17 @@ QList<StatusNarrator::Sentence> StatusNarrator::Sentences(const TableState& stat
     if (!click_.refusal.isEmpty()) same(click_.refusal);
     if (click_.restored) same(Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Move taken back.")));
     if (click_.redoing) same(Tr(QT_TRANSLATE_NOOP("StatusNarrator", "Move made again.")));
-    same(PlayerSentence(state));
+    add(PlayerSentence(state, false), PlayerSentence(state, true));
     if (click_.playerDrew && state.DrawnTile && state.DrawnTile->form == DrawNote::Form::Drawn) {
         same(Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You drew %1.")).arg(TileWords::Short(state.DrawnTile->tile)));
     }
     if (click_.playerPassed) same(Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You passed.")));
     // The reader is told the draws it has not heard yet, and the pass unless a box tells it.
     const int draws = ComputerDraws(state);
-    add(ComputerSentence(draws, click_.computerPassed),
-        ComputerSentence(draws - click_.computerDrawsTold, click_.computerPassed && !click_.computerPassBox));
+    const QString laid = click_.computerLaid ? LaidWords(*click_.computerLaid, state) : QString();
+    const QString tile = click_.computerLaid ? TileWords::Short(click_.computerLaid->tile) : QString();
+    add(ComputerSentence(draws, click_.computerPassed, laid),
+        ComputerSentence(draws - click_.computerDrawsTold, click_.computerPassed && !click_.computerPassBox, tile));
     same(BoneYardSentence(state));
     same(click_.blockedRule);
     // A box that names the winner of the match tells the end: the reader hears the score.

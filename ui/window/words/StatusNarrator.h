@@ -69,11 +69,15 @@ private:
     // The computer's draws in the click so far: those before the box that says it drew the last
     // tile are known by the bone yard's count before the event that tells them comes.
     int ComputerDraws(const TableState& state) const;
-    // What the computer did: `draws` tiles drawn, then the tile it laid, or the pass if `passed`.
-    QString ComputerSentence(int draws, bool passed) const;
+    // What the computer did: `draws` tiles drawn, then the tile it laid (as `tile` says it), or
+    // the pass if `passed`.
+    QString ComputerSentence(int draws, bool passed, const QString& tile) const;
+    // A tile laid, with where it went: "6-5 to the right of 4-1".
+    static QString LaidWords(const TileLaid& laid, const TableState& state);
     // The score of the match's winner alone, for the reader once a box has named the winner.
     QString ScoreSentence() const;
-    QString PlayerSentence(const TableState& state) const;
+    // What the player did, as the line shows it or as a reader is told it.
+    QString PlayerSentence(const TableState& state, bool spoken) const;
     QString MatchSentence() const;
     QString GameSentence() const;
     // What each side still held when its match ended, while the table of that end is shown.

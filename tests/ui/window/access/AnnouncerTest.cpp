@@ -202,8 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
                    R"(alert Can't Play\. Computer Must Pass!)",
                    R"(notification Your turn\.)"},
                   6,
-                  R"(You laid \d-\d at column \d+, row \d+\. Computer drew 2 dominoes and passed\.( Your turn\.)?)",
-                  R"(You laid \d-\d at column \d+, row \d+\. Computer drew 2 dominoes and passed\. Your turn\.)"},
+                  R"(You laid \d-\d (to the (right|left) of|above|below) \d-\d\. Computer drew 2 dominoes and passed\.( Your turn\.)?)",
+                  R"(You laid \d-\d (to the (right|left) of|above|below) \d-\d\. Computer drew 2 dominoes and passed\. Your turn\.)"},
         HeardCase{"ComputerDrawsTheLastAndLays", ComputerToDrawTheLastTwo,
                   [](TableDriver& d) { ASSERT_TRUE(d.PlayAnyTile()); },
                   {R"(notification Choose a domino of your hand for this end\.)",
@@ -211,8 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
                    R"(alert Draw Pile Is Empty\. Computer Drew Last Domino!)",
                    R"(notification Computer laid \d-\d\. Your turn\.)"},
                   4,
-                  R"(You laid \d-\d at column \d+, row \d+\. Computer drew 2 dominoes\.( Your turn\.)?)",
-                  R"(You laid \d-\d at column \d+, row \d+\. Computer drew 2 dominoes and laid \d-\d\. Your turn\.)"},
+                  R"(You laid \d-\d (to the (right|left) of|above|below) \d-\d\. Computer drew 2 dominoes\.( Your turn\.)?)",
+                  R"(You laid \d-\d (to the (right|left) of|above|below) \d-\d\. Computer drew 2 dominoes and laid \d-\d (to the (right|left) of|above|below) \d-\d\. Your turn\.)"},
         // The box names the winner: the reader hears the score with it, the line says both.
         HeardCase{"PlayerWinsTheMatch", [](TableDriver& d) { UntilOneHeldBy(d, Seat::Player); },
                   [](TableDriver& d) { ASSERT_TRUE(d.PlayAnyTile()); },
@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
                    R"(alert Match Is Over\. You Win!)",
                    R"(notification Pick your dominoes face down\.)"},
                   7,
-                  R"(You laid \d-\d at column \d+, row \d+\. You won the match and score \d+\. Computer held .*)"},
+                  R"(You laid \d-\d (to the (right|left) of|above|below) \d-\d\. You won the match and score \d+\. Computer held .*)"},
         HeardCase{"ComputerWinsTheMatch", [](TableDriver& d) { UntilOneHeldBy(d, Seat::Computer); },
                   [](TableDriver& d) { d.MakeMove(); },
                   {R"(notification (Choose a domino of your hand for this end|You drew \d-\d)\.)",
@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
                    R"(alert Match Is Over\. Computer Wins!)",
                    R"(notification Pick your dominoes face down\.)"},
                   1,
-                  R"(.*Computer (drew [^.]*)?laid \d-\d\. Computer won the match and scores \d+\. You held .*)"}),
+                  R"(.*Computer (drew [^.]*)?laid \d-\d( (to the (right|left) of|above|below) \d-\d)?\. Computer won the match and scores \d+\. You held .*)"}),
     [](const ::testing::TestParamInfo<HeardCase>& param) { return std::string(param.param.name); });
 
 // Whole matches to the end of a game: every click is heard with no sentence twice, a match's end

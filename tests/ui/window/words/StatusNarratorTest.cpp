@@ -146,6 +146,22 @@ TEST(StatusNarratorTest, AtAMatchEndTheLineSaysWhatEachSideHeldAndTheComputersTi
 
 // Taken up after a restart, the table is described as it stands (the computer's last tile and
 // "Your turn.", never the picking prompt of a new deal), the frames on the last moves are where
+// A tile laid, as the status line names it: its pips high first, and the side of the tile it
+// went against, that one by its pips as it lies ("6-4 to the right of 4-1").
+QString Placed(const TableState& state, Board::Cell cell) {
+    const Face face = *state.board.FaceAt(cell.column, cell.row);
+    const QString tile = QStringLiteral("%1-%2").arg(face.Of().High()).arg(face.Of().Low());
+    const LaidTile* laid = Ledger::At(state.OpenEnds, cell.column, cell.row);
+    if (laid == nullptr || !laid->against) return tile;
+    const Board::Cell at = *laid->against;
+    const Face under = *state.board.FaceAt(at.column, at.row);
+    const QString side = cell.column > at.column   ? QStringLiteral("to the right of")
+                         : cell.column < at.column ? QStringLiteral("to the left of")
+                         : cell.row < at.row       ? QStringLiteral("above")
+                                                   : QStringLiteral("below");
+    return QStringLiteral("%1 %2 %3-%4").arg(tile, side).arg(under.first).arg(under.second);
+}
+
 // they were, and the first language switch says nothing of a move taken back.
 TEST(StatusNarratorTest, AfterARestartTheTableIsDescribedAsItStandsWithItsFrames) {
     PlayerFolders folders;
@@ -159,9 +175,8 @@ TEST(StatusNarratorTest, AfterARestartTheTableIsDescribedAsItStandsWithItsFrames
     KeptTable again(8);
     TableDriver& d = again.Driver();
     ASSERT_EQ(again.Started(), GameKeeper::Start::Resumed);
-    const Face last = *d.State().board.FaceAt(before.computerLast->column, before.computerLast->row);
-    const QString tile = QStringLiteral("%1-%2").arg(last.Of().High()).arg(last.Of().Low());
-    EXPECT_EQ(Status(d), Words("Computer laid %1.").arg(tile) + QLatin1Char(' ') + Words("Your turn."));
+    EXPECT_EQ(Status(d), Words("Computer laid %1.").arg(Placed(d.State(), *before.computerLast)) + QLatin1Char(' ') +
+                             Words("Your turn."));
     EXPECT_EQ(d.Grid()->Marks().computerLast, before.computerLast);
     EXPECT_EQ(d.Grid()->Marks().playerLast, before.playerLast);
 
@@ -193,10 +208,9 @@ TEST(StatusNarratorTest, APickNamesItsTileAndAPlaySaysWhereItsTileWent) {
         if (d.View().TableWindowsCreated() != tables) continue;
         const Board::Cell mine = d.State().board.LaidCells()[before.size()];
         const Face laid = *d.State().board.FaceAt(mine.column, mine.row);
-        const QString expected = QStringLiteral("You laid %1 at column %2, row %3.")
-                                     .arg(words(laid.Of()))
-                                     .arg(mine.column)
-                                     .arg(mine.row);
+        // Told beside the tile it went against.
+        (void)laid;
+        const QString expected = QStringLiteral("You laid %1.").arg(Placed(d.State(), mine));
         EXPECT_TRUE(Status(d).startsWith(expected)) << Status(d).toStdString() << " / " << expected.toStdString();
         ++plays;
     }
