@@ -313,6 +313,42 @@
     </message>
 </context>
 <context>
+    <name>OptionWords</name>
+    <message numerus="yes">
+        <source>%1 · %2 · %n dominoes</source>
+        <translation>
+            <numerusform>%1 · %2 · %n Stein</numerusform>
+            <numerusform>%1 · %2 · %n Steine</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 from now on; the game&apos;s scores carry on.</source>
+        <translation>Ab jetzt %1; die Punkte des Spiels bleiben.</translation>
+    </message>
+    <message>
+        <source>%1 from now on.</source>
+        <translation>Ab jetzt %1.</translation>
+    </message>
+    <message>
+        <source>The computer plays as %1 from its next turn.</source>
+        <translation>Der Computer spielt ab seinem nächsten Zug als %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dominoes a hand, from this pick on.</source>
+        <translation>
+            <numerusform>%n Stein je Hand, ab diesem Ziehen.</numerusform>
+            <numerusform>%n Steine je Hand, ab diesem Ziehen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dominoes a hand from the next deal.</source>
+        <translation>
+            <numerusform>%n Stein je Hand ab dem nächsten Geben.</numerusform>
+            <numerusform>%n Steine je Hand ab dem nächsten Geben.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PlaceWords</name>
     <message>
         <source>to the right of %1</source>

@@ -313,6 +313,42 @@
     </message>
 </context>
 <context>
+    <name>OptionWords</name>
+    <message numerus="yes">
+        <source>%1 · %2 · %n dominoes</source>
+        <translation>
+            <numerusform>%1 · %2 · %n ficha</numerusform>
+            <numerusform>%1 · %2 · %n fichas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 from now on; the game&apos;s scores carry on.</source>
+        <translation>%1 a partir de ahora; los puntos de la partida se mantienen.</translation>
+    </message>
+    <message>
+        <source>%1 from now on.</source>
+        <translation>%1 a partir de ahora.</translation>
+    </message>
+    <message>
+        <source>The computer plays as %1 from its next turn.</source>
+        <translation>El ordenador juega como %1 desde su próximo turno.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dominoes a hand, from this pick on.</source>
+        <translation>
+            <numerusform>%n ficha por mano, desde esta elección.</numerusform>
+            <numerusform>%n fichas por mano, desde esta elección.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dominoes a hand from the next deal.</source>
+        <translation>
+            <numerusform>%n ficha por mano desde el próximo reparto.</numerusform>
+            <numerusform>%n fichas por mano desde el próximo reparto.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PlaceWords</name>
     <message>
         <source>to the right of %1</source>

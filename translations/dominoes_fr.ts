@@ -313,6 +313,42 @@
     </message>
 </context>
 <context>
+    <name>OptionWords</name>
+    <message numerus="yes">
+        <source>%1 · %2 · %n dominoes</source>
+        <translation>
+            <numerusform>%1 · %2 · %n domino</numerusform>
+            <numerusform>%1 · %2 · %n dominos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 from now on; the game&apos;s scores carry on.</source>
+        <translation>%1 à partir de maintenant ; les scores de la partie sont conservés.</translation>
+    </message>
+    <message>
+        <source>%1 from now on.</source>
+        <translation>%1 à partir de maintenant.</translation>
+    </message>
+    <message>
+        <source>The computer plays as %1 from its next turn.</source>
+        <translation>L&apos;ordinateur joue en %1 dès son prochain tour.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dominoes a hand, from this pick on.</source>
+        <translation>
+            <numerusform>%n domino par main, dès ce tirage.</numerusform>
+            <numerusform>%n dominos par main, dès ce tirage.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dominoes a hand from the next deal.</source>
+        <translation>
+            <numerusform>%n domino par main dès la prochaine donne.</numerusform>
+            <numerusform>%n dominos par main dès la prochaine donne.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PlaceWords</name>
     <message>
         <source>to the right of %1</source>

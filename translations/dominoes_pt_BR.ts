@@ -313,6 +313,42 @@
     </message>
 </context>
 <context>
+    <name>OptionWords</name>
+    <message numerus="yes">
+        <source>%1 · %2 · %n dominoes</source>
+        <translation>
+            <numerusform>%1 · %2 · %n pedra</numerusform>
+            <numerusform>%1 · %2 · %n pedras</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 from now on; the game&apos;s scores carry on.</source>
+        <translation>%1 a partir de agora; os pontos do jogo continuam.</translation>
+    </message>
+    <message>
+        <source>%1 from now on.</source>
+        <translation>%1 a partir de agora.</translation>
+    </message>
+    <message>
+        <source>The computer plays as %1 from its next turn.</source>
+        <translation>O computador joga como %1 a partir da próxima vez.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dominoes a hand, from this pick on.</source>
+        <translation>
+            <numerusform>%n pedra por mão, a partir desta escolha.</numerusform>
+            <numerusform>%n pedras por mão, a partir desta escolha.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dominoes a hand from the next deal.</source>
+        <translation>
+            <numerusform>%n pedra por mão a partir da próxima distribuição.</numerusform>
+            <numerusform>%n pedras por mão a partir da próxima distribuição.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PlaceWords</name>
     <message>
         <source>to the right of %1</source>

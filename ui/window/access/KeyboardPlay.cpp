@@ -241,6 +241,9 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
     // The play field moves its own cursor and clicks its own cells.
     if (!place || place->area == Area::Field || mods != Qt::NoModifier) return false;
     if (IsClickKey(key)) {
+        // A key held down clicks once: its repeats (a Space still down from the splash, say)
+        // click nothing.
+        if (keyEvent->isAutoRepeat()) return true;
         if (auto* box = qobject_cast<PictureBox*>(widget)) box->Click();
         if (auto* button = qobject_cast<QPushButton*>(widget)) button->click();
         return true;

@@ -13,6 +13,7 @@
 #include <array>
 
 #include "Statistics.h"
+#include "words/OptionWords.h"
 #include "words/VersionText.h"
 #include "Versions.h"
 
@@ -21,10 +22,6 @@ namespace dominoes {
 namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("StatisticsWindow", text); }
-
-constexpr std::array<const char*, GameStatistics::kSkills> kSkills = {QT_TRANSLATE_NOOP("StatisticsWindow", "Beginner"),
-                                                QT_TRANSLATE_NOOP("StatisticsWindow", "Expert"),
-                                                QT_TRANSLATE_NOOP("StatisticsWindow", "Master")};
 
 QStringList Headings() {
     return {Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "Version")),
@@ -93,7 +90,7 @@ void StatisticsWindow::Fill() {
         for (int s = 0; s < GameStatistics::kSkills; ++s) {
             const GameStatistics::Tally& t = numbers.Of(v.version, static_cast<Skill>(s + 1));
             const QStringList cells = {VersionText::Name(v),
-                                       Tr(kSkills[static_cast<std::size_t>(s)]),
+                                       OptionWords::SkillName(static_cast<Skill>(s + 1)),
                                        Number(t.played),
                                        Number(t.won),
                                        Number(t.lost),

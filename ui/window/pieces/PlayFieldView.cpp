@@ -504,7 +504,8 @@ void PlayFieldView::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Space:
-            ClickCell(at.column, at.row);
+            // A key held down clicks once.
+            if (!event->isAutoRepeat()) ClickCell(at.column, at.row);
             break;
         default:
             event->ignore();

@@ -11,6 +11,7 @@
 #include "shell/WindowLifecycle.h"
 #include "table/TableSurface.h"
 #include "table/TableWindow.h"
+#include "words/OptionWords.h"
 #include "words/StatusNarrator.h"
 
 namespace dominoes {
@@ -88,8 +89,16 @@ void ClickController::Play(const Command& command) {
         (command.kind != Command::Kind::HandSlot || command.slot == help_->RaisedSlot());
     if (!keepsHint) help_->ClearHint();
     if (command.kind == Command::Kind::Redo) narrator_->Redoing();
+    const Options before = game_->State().options;
     game_->Click(command);
-    AfterClick();
+    // An option chosen during a game: the line says what it changes and when.
+    std::optional<QString> status;
+    if (command.kind == Command::Kind::MenuEntry && game_->State().options != before) {
+        const TableState& s = game_->State();
+        status = OptionWords::ChangeNotice(before, s.options, game_->Picking(),
+                                           s.Player.TotalScore > 0 || s.Computer.TotalScore > 0);
+    }
+    AfterClick(status);
 }
 
 void ClickController::Drop(int slot, Board::Cell cell) {

@@ -21,6 +21,7 @@
 #include "TableState.h"
 #include "TableSurface.h"
 #include "words/Translations.h"
+#include "words/OptionWords.h"
 #include "words/VersionText.h"
 #include "Versions.h"
 #include "pieces/ZoomLevels.h"
@@ -65,10 +66,16 @@ TableWindow::TableWindow(TilePictures& pictures, QWidget* parent) : QMainWindow(
     keeping_->setStyleSheet(QStringLiteral("QLabel { color: #7a1500; font-weight: bold; }"));
     keeping_->hide();
     statusBar()->addPermanentWidget(keeping_, 1);
+    tableLine_ = new QLabel(this);
+    tableLine_->setObjectName(QStringLiteral("lblTable"));
+    tableLine_->setTextFormat(Qt::PlainText);
+    tableLine_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    statusBar()->addPermanentWidget(tableLine_);
     // Room for two lines always, so that a line that wraps never moves the table above it.
     const int lines = 2 * status_->fontMetrics().lineSpacing();
     status_->setFixedHeight(lines);
     keeping_->setFixedHeight(lines);
+    tableLine_->setFixedHeight(lines);
     announcer_ = new Announcer(this);
     // Each move of the field's cursor is told as the cell moved to, alone.
     connect(surface_->PlayField(), &PlayFieldView::cursorTold, announcer_, &Announcer::Announce);
@@ -181,7 +188,12 @@ void TableWindow::BuildMenus() {
     game->addAction(review_);
     connect(review_, &QAction::triggered, this, &TableWindow::reviewChosen);
     game->addSeparator();
-    AddEntry(game, Menu::mnuExit, tr("E&xit"), false);
+    // Ctrl+Q, the desktop's own quit keys besides.
+    QList<QKeySequence> quitKeys{QKeySequence(Qt::CTRL | Qt::Key_Q)};
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Quit)) {
+        if (!quitKeys.contains(key)) quitKeys << key;
+    }
+    AddEntry(game, Menu::mnuExit, tr("E&xit"), false)->setShortcuts(quitKeys);
 
     QMenu* options = bar->addMenu(tr("&Options"));
     options->setObjectName(QStringLiteral("mnuOptions"));
@@ -332,6 +344,11 @@ void TableWindow::Mirror(const TableState& state) {
     surface_->Mirror(state, controls);
     draw_->setEnabled(controls.Visible(Control::picDrawPile));
     pass_->setEnabled(controls.Visible(Control::cmdPass));
+    const QString line = OptionWords::TableLine(state.options);
+    if (tableLine_->text() != line) {
+        tableLine_->setText(line);
+        tableLine_->setAccessibleName(line);
+    }
 }
 
 void TableWindow::closeEvent(QCloseEvent* event) {

@@ -58,6 +58,8 @@ public:
     // is told to screen readers.
     void SetKeepingNotice(const QString& text);
     QLabel* KeepingLabel() const { return keeping_; }
+    // The version, skill and hand size in force, on the right of the status line.
+    QLabel* TableLabel() const { return tableLine_; }
     Announcer* StatusAnnouncer() const { return announcer_; }
     QAction* StatisticsAction() const { return statistics_; }
     // Game, Review Match...: enabled once a match has been finished in this run.
@@ -125,6 +127,7 @@ private:
     QAction* quietTable_ = nullptr;
     QLabel* status_ = nullptr;
     QLabel* keeping_ = nullptr;
+    QLabel* tableLine_ = nullptr;
     Announcer* announcer_ = nullptr;
     QAction* statistics_ = nullptr;
     QAction* review_ = nullptr;
