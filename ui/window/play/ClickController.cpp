@@ -1,6 +1,7 @@
 #include "ClickController.h"
 
 #include "Game.h"
+#include "SpotSelection.h"
 #include "PlayHelp.h"
 #include "TableMarks.h"
 #include "TileDrop.h"
@@ -136,8 +137,15 @@ void ClickController::AfterClick(const std::optional<QString>& status) {
         // What the boxes of the click and the line before them told is not told again.
         table->SetStatus(narrator_->Line(game_->State()), narrator_->Untold(game_->State(), true));
     }
-    // Every tile laid in the click is brought into view, the player's own too.
-    if (sameTable && !laid_.empty()) table->Surface()->PlayField()->EnsureVisible(laid_);
+    // Every tile laid in the click is brought into view, the player's own too; and the cell
+    // chosen for the next play (by the player or a hint), with the tile it stands for.
+    PlayFieldView* field = table->Surface()->PlayField();
+    if (sameTable && !laid_.empty()) field->EnsureVisible(laid_);
+    const TableState& s = game_->State();
+    if (sameTable && s.SpotChosen && Board::OnBoard(s.board.Column(), s.board.Row())) {
+        const Board::Cell chosen{s.board.Column(), s.board.Row()};
+        field->EnsureVisible(std::vector<Board::Cell>{SpotSelection::AdjustSpot(s.board, chosen.column, chosen.row), chosen});
+    }
     if (computerMove_.Noted() && sameTable) computerMove_.Show();
 }
 

@@ -10,6 +10,7 @@
 #include <array>
 
 #include "TableDriver.h"
+#include "play/WindowView.h"
 #include "TableState.h"
 #include "VersionParam.h"
 #include "Versions.h"
@@ -98,6 +99,29 @@ TEST_P(ClickAimTest, AClickAfterScrollingTakesTheCellUnderThePointer) {
         (void)keyCursor;
     }
     EXPECT_GT(clicked, 100);
+}
+
+// The hint chooses a cell for its play: the cell and the tile it stands for come into view,
+// however far the field was scrolled away, the documented field too.
+TEST(HintInViewTest, TheHintedCellIsNeverOutOfView) {
+    for (const bool fitted : {true, false}) {
+        SCOPED_TRACE(fitted ? "fitted to the layout" : "the documented field");
+        TableDriver d(5);
+        d.View().Options().Change(&WindowChoices::fitLayout, fitted);
+        d.PickHand();
+        int hints = 0;
+        for (int move = 0; move < 30 && hints < 4; ++move) {
+            if (d.Picking()) break;
+            d.Grid()->ScrollTo(0, 0);
+            if (d.AskHint() && d.State().SpotChosen) {
+                const Board::Cell chosen{d.State().board.Column(), d.State().board.Row()};
+                EXPECT_TRUE(d.Grid()->CellInView(chosen)) << chosen.column << "," << chosen.row;
+                ++hints;
+            }
+            d.MakeMove();
+        }
+        EXPECT_GT(hints, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, ClickAimTest, ::testing::ValuesIn(Versions::All()),
