@@ -91,6 +91,10 @@ Args Parse(int argc, char** argv) {
             a.settings.blockInPlayouts = false;
             continue;
         }
+        if (key == "--no-opening") {
+            a.settings.readOpening = false;
+            continue;
+        }
         if (i + 1 >= argc) break;
         const std::string value = argv[++i];
         if (key == "--version") {

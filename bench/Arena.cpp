@@ -3,7 +3,7 @@
 //
 //   dominoes_arena [--version classic|bigsix|e2e] [--hand 5|7|9] [--games G]
 //                  [--first-seed S] [--jobs J] [--playouts P] [--random R]
-//                  [--no-read-plays] [--no-endgames] [--no-blocking] [SIDE [SIDE]]
+//                  [--no-read-plays] [--no-endgames] [--no-blocking] [--no-opening] [SIDE [SIDE]]
 //
 // SIDE is beginner, expert, master, greedy, previous (the Master before it read plays, solved
 // endgames or blocked in its playouts), seer (the Master's search on the true deal) or handseer
@@ -99,6 +99,10 @@ std::optional<Args> Parse(int argc, char** argv) {
             a.setup.master.blockInPlayouts = false;
             continue;
         }
+        if (key == "--no-opening") {
+            a.setup.master.readOpening = false;
+            continue;
+        }
         if (i + 1 >= argc) return std::nullopt;
         const std::string value = argv[++i];
         std::optional<long> n;
@@ -118,6 +122,10 @@ std::optional<Args> Parse(int argc, char** argv) {
             a.jobs = static_cast<int>(*n);
         } else if (key == "--playouts" && (n = Count(value, 1))) {
             a.setup.master.playouts = static_cast<int>(*n);
+        } else if (key == "--min-samples" && (n = Count(value, 1))) {
+            a.setup.master.minSamples = static_cast<int>(*n);
+        } else if (key == "--max-samples" && (n = Count(value, 1))) {
+            a.setup.master.maxSamples = static_cast<int>(*n);
         } else if (key == "--random" && (n = Count(value, 0))) {
             a.setup.master.randomPercent = static_cast<int>(*n);
         } else {
@@ -133,7 +141,8 @@ std::optional<Args> Parse(int argc, char** argv) {
 std::string SearchLine(const Args& args) {
     const dominoes::ai::SearchSettings& m = args.setup.master;
     std::string sides;
-    for (const ArenaSide side : {ArenaSide::Master, ArenaSide::Seer, ArenaSide::HandSeer, ArenaSide::Previous}) {
+    for (const ArenaSide side : {ArenaSide::Master, ArenaSide::Seer, ArenaSide::HandSeer, ArenaSide::Previous,
+                                 ArenaSide::Adept, ArenaSide::Veteran, ArenaSide::Champion}) {
         if (args.a != side && args.b != side) continue;
         sides += "; ";
         sides += dominoes::bench::NameOf(side);
@@ -178,7 +187,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: dominoes_arena [--version %s] [--hand 5|7|9] "
                      "[--games G] [--first-seed S] [--jobs J] [--playouts P] [--random R] "
-                     "[--no-read-plays] [--no-endgames] [--no-blocking] [SIDE [SIDE]]\n  SIDE: %s\n",
+                     "[--no-read-plays] [--no-endgames] [--no-blocking] [--no-opening] [SIDE [SIDE]]\n  SIDE: %s\n",
                      VersionNames().c_str(), dominoes::bench::SideNames().data());
         return 2;
     }

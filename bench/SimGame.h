@@ -14,6 +14,7 @@
 #include "FivesCount.h"
 #include "MasterSearch.h"
 #include "OpenedLayout.h"
+#include "PlayClueReader.h"
 #include "PlayoutPolicy.h"
 #include "SimArena.h"
 
@@ -89,6 +90,11 @@ struct SimGame {
     std::vector<std::vector<SeatView::Lack>>* recordLacks = nullptr;
     std::vector<TileSet>* recordOtherHands = nullptr;
     long long moves_ = 0;
+    // What the match's opening tells: the doubles above a highest double that opened it (held by
+    // neither hand), the seat that chose its opening tile (-1 for none), and each seat's draws.
+    TileSet aboveOpening = 0;
+    int chooser = -1;
+    std::array<int, 2> draws{};
     const ai::PlayoutPolicy greedy{0};
 
     int Limit() const { return ai::Scoring::GameLimit(version, handSize); }
@@ -105,8 +111,15 @@ struct SimGame {
         in.count = m.count;
         in.total = total;
         in.computerPassed = afterPlayPassed;
-        in.lacks = lacks[static_cast<std::size_t>(1 - seat)];
-        in.clues = clues[static_cast<std::size_t>(1 - seat)].Clues();
+        const auto other = static_cast<std::size_t>(1 - seat);
+        const bool readOpening = arena.SettingsOf(brains[static_cast<std::size_t>(seat)]).readOpening;
+        const bool saysSomething = draws[other] < in.otherTiles && (aboveOpening & in.unseen) != 0;
+        if (readOpening && saysSomething && lacks[other].size() < SeatView::kMaxLacks) {
+            in.lacks.push_back({aboveOpening & in.unseen, draws[other]});
+        }
+        in.lacks.insert(in.lacks.end(), lacks[other].begin(), lacks[other].end());
+        in.clues = clues[other].Clues();
+        if (!readOpening && chooser == 1 - seat && !in.clues.empty()) in.clues.erase(in.clues.begin());
         in.seed = random.Next();
         return in;
     }
@@ -178,8 +191,8 @@ struct SimGame {
             std::vector<Move> moves;
             ai::SearchInput<Layout> in = MasterInput(seat, m, playable, moves);
             if (in.candidates.size() >= 2) {
+                recordLacks->push_back(in.lacks);
                 record->push_back(std::move(in));
-                recordLacks->push_back(lacks[static_cast<std::size_t>(1 - seat)]);
                 recordOtherHands->push_back(m.hands[static_cast<std::size_t>(1 - seat)]);
             }
         }
@@ -199,6 +212,7 @@ struct SimGame {
         }
     }
     void Drew(int seat, const SimMatch<Layout>& m) {
+        ++draws[static_cast<std::size_t>(seat)];
         Lacks(seat, m, true);
         clues[static_cast<std::size_t>(seat)].Drew();
     }
@@ -274,14 +288,19 @@ struct SimGame {
         for (int i = 2 * n; i < 28; ++i) m.yard[static_cast<std::size_t>(m.yardEnd++)] = order[static_cast<std::size_t>(i)];
         laid = 0;
         lacks = {};
+        draws = {};
+        aboveOpening = 0;
+        chooser = opener;
         for (ai::ClueLog& log : clues) log.Clear();
         int tile = -1;
         if (opener < 0) {
             tile = HighestDouble(m.hands[0] | m.hands[1]);
             if (tile < 0) return -1;
             opener = (m.hands[0] & tiles::Bit(tile)) != 0 ? 0 : 1;
+            aboveOpening = tiles::Bit(tile) - 1;
         } else {
             tile = ChooseOpening(opener, m.hands[static_cast<std::size_t>(opener)], m);
+            clues[static_cast<std::size_t>(opener)].Opened(tile, ai::PlayClueReader::OpeningPoints(version));
         }
         m.hands[static_cast<std::size_t>(opener)] &= ~tiles::Bit(tile);
         m.layout = ai::OpenedLayout<Layout>(version, tile);
