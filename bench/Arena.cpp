@@ -2,17 +2,20 @@
 // player's seat and half on the computer's, and how often each won.
 //
 //   dominoes_arena [--version classic|bigsix|e2e] [--hand 5|7|9] [--games G]
-//                  [--first-seed S] [--jobs J] [--playouts P] [--random R]
-//                  [--no-read-plays] [--no-endgames] [--no-blocking] [--no-opening] [SIDE [SIDE]]
+//                  [--first-seed S] [--jobs J] [--playouts P] [--min-samples N] [--max-samples N]
+//                  [--random R] [--no-read-plays] [--no-endgames] [--no-blocking] [--no-opening]
+//                  [SIDE [SIDE]]
 //
 // SIDE is beginner, expert, master, greedy, previous (the Master before it read plays, solved
 // endgames or blocked in its playouts), seer (the Master's search on the true deal) or handseer
-// (the same on the true other hand, the bone yard's order guessed); default: master against expert. The
+// (the same on the true other hand, the bone yard's order guessed), or a step of skill below the
+// Master (adept, veteran, champion: ai::SettingsForStep); default: master against expert. The
 // games go in pairs: pair n is dealt from seed S + n twice, A on the player's seat first, then
 // on the computer's. --jobs J plays the pairs on J threads; the figures do not depend on it,
-// only the time it takes. --playouts and --random set the search of all three Masters (for
-// tuning); --no-read-plays, --no-endgames and --no-blocking turn a step of the Master (and the
-// seers) off.
+// only the time it takes. --playouts, --min-samples, --max-samples and --random set the search of
+// the Master, the previous Master and the seers (for tuning; the steps of skill keep their own);
+// --no-read-plays, --no-endgames, --no-blocking and --no-opening turn a step of the Master (and
+// the seers) off.
 
 #include <chrono>
 #include <cstdio>
@@ -186,7 +189,7 @@ int main(int argc, char** argv) {
     if (!args) {
         std::fprintf(stderr,
                      "usage: dominoes_arena [--version %s] [--hand 5|7|9] "
-                     "[--games G] [--first-seed S] [--jobs J] [--playouts P] [--random R] "
+                     "[--games G] [--first-seed S] [--jobs J] [--playouts P] [--min-samples N] [--max-samples N] [--random R] "
                      "[--no-read-plays] [--no-endgames] [--no-blocking] [--no-opening] [SIDE [SIDE]]\n  SIDE: %s\n",
                      VersionNames().c_str(), dominoes::bench::SideNames().data());
         return 2;
