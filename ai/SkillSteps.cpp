@@ -43,10 +43,10 @@ std::optional<SkillStep> StepNamed(std::string_view name) {
 
 SearchSettings SettingsForStep(SkillStep step) {
     switch (step) {
-        // A glance: two deals or so a play.
-        case SkillStep::Adept: return Plain(12, 1, 4);
-        case SkillStep::Veteran: return Plain(60, 3, 15);
-        case SkillStep::Champion: return Plain(500, 8, 120);
+        // A glance: one deal a play.
+        case SkillStep::Adept: return Plain(4, 1, 1);
+        case SkillStep::Veteran: return Plain(40, 2, 10);
+        case SkillStep::Champion: return Plain(400, 7, 100);
         case SkillStep::Master: break;
     }
     return SearchSettings{};
