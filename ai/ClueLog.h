@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "PlayClue.h"
@@ -24,6 +26,16 @@ public:
             if (clue.drawsSince == 0 && (clue.fitted & bit) != 0) clue.heldThen |= bit;
         }
         clues_.push_back(ClueOf(before, tile, onBoard));
+    }
+
+    // The side opens the match with `tile` of its own choice: any tile of its hand would have
+    // done, each worth `points[t]` fives points alone on the board.
+    void Opened(int tile, const std::array<std::uint8_t, 28>& points) {
+        PlayClue clue;
+        clue.tile = static_cast<std::int8_t>(tile);
+        clue.fitted = tiles::kAll & ~tiles::Bit(tile);
+        clue.points = points;
+        clues_.push_back(clue);
     }
 
     // The side draws a tile from the bone yard.

@@ -26,9 +26,10 @@ public:
     const SearchSettings& Settings() const { return settings_; }
 
     // The search input for a view, the clues of the other side's plays included
-    // (PlayClueReader); exposed for tests and measurements.
+    // (PlayClueReader), and what the opening tells when `settings` read it; exposed for tests and
+    // measurements.
     template <class Layout>
-    static SearchInput<Layout> Read(const SeatView& view);
+    static SearchInput<Layout> Read(const SeatView& view, const SearchSettings& settings = {});
 
 private:
     SearchSettings settings_;

@@ -5,7 +5,6 @@
 #include <bit>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <utility>
 #include <vector>
 
@@ -39,14 +38,20 @@ struct SearchSettings {
     // Play the playouts by the blocking policy (PlayoutPolicy): both sides prefer a play that
     // leaves the other nothing to follow, and doubles weigh more.
     bool blockInPlayouts = true;
+    // Read the match's opening: a highest double shows the other side held no higher one, and a
+    // tile the other side chose to open with is read as one of its plays.
+    bool readOpening = true;
 
-    // The Master as it played before it read plays, solved endgames or blocked in its playouts:
-    // the yardstick that every change of the search is measured against.
+    bool operator==(const SearchSettings&) const = default;
+
+    // The Master as it played before it read plays, solved endgames, blocked in its playouts
+    // or read the opening: the yardstick that every change of the search is measured against.
     static constexpr SearchSettings Previous() {
         SearchSettings s;
         s.readPlays = false;
         s.solveEndgames = false;
         s.blockInPlayouts = false;
+        s.readOpening = false;
         return s;
     }
 };
@@ -73,7 +78,7 @@ struct SearchInput {
     std::array<int, 2> count{};   // Big Six count points by seat, before the play
     std::array<int, 2> total{};   // game totals by seat
     bool computerPassed = false;  // the computer's pass flag once the play is made
-    std::span<const SeatView::Lack> lacks;  // oldest first
+    std::vector<SeatView::Lack> lacks;      // oldest first
     std::vector<PlayClue> clues;            // the other side's plays, oldest first
     std::uint64_t seed = 0;
     std::vector<Candidate<Layout>> candidates;

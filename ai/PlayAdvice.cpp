@@ -1,6 +1,7 @@
 #include "PlayAdvice.h"
 
 #include "SeatViewBuilder.h"
+#include "SkillSteps.h"
 
 namespace dominoes::ai {
 
@@ -13,6 +14,10 @@ std::vector<PlayAdvice::Entry> PlayAdvice::For(const TableState& state, Seat sea
     advice.reserve(view.plays.size());
     for (std::size_t i = 0; i < view.plays.size(); ++i) advice.push_back({view.plays[i], chances[i]});
     return advice;
+}
+
+std::vector<PlayAdvice::Entry> PlayAdvice::For(const TableState& state, Seat seat) {
+    return For(state, seat, MasterPlayer(CoachSettings()));
 }
 
 }  // namespace dominoes::ai

@@ -23,6 +23,9 @@ public:
     // In the order the engine lists the plays (slot, then ledger entry); empty when the seat
     // has no play.
     static std::vector<Entry> For(const TableState& state, Seat seat, const MasterPlayer& master);
+    // The coach's advice: always the strongest Master's (CoachSettings), whatever step of
+    // skill the computer plays at.
+    static std::vector<Entry> For(const TableState& state, Seat seat);
 };
 
 }  // namespace dominoes::ai

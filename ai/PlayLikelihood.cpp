@@ -36,7 +36,7 @@ PlayLikelihood::PlayLikelihood(std::span<const PlayClue> clues, int handTiles, M
 double PlayLikelihood::Worth(const PlayClue& clue, int tile) const {
     const auto t = static_cast<std::size_t>(tile);
     return std::exp(model_.points * clue.points[t] + model_.pips * tiles::PipTotal(tile) +
-                    (tiles::IsDouble(tile) ? model_.isDouble : 0.0));
+                    (tiles::IsDouble(tile) ? model_.isDouble : 0.0) + model_.high * tiles::High(tile));
 }
 
 double PlayLikelihood::LogWeight(TileSet hand) const {
@@ -56,12 +56,19 @@ double PlayLikelihood::LogWeight(TileSet hand) const {
 // Fitted on the choices of the Master itself in whole games of its own simulator (hands of 7):
 // the softmax that made those choices most likely. Few of them follow from these features
 // alone, so the weights are mild, and a side that plays by them more strictly is still read in
-// the right direction.
+// the right direction. The third way of play takes the most points, then the most pips; in Big
+// Six, where it was measured against the greedy scorer, then the tile with the higher pip (the
+// higher tile number), as that scorer does: a double of as many pips as another tile comes after
+// it, so it weighs nothing of its own.
 std::array<PlayLikelihood::Prior, 3> PlayLikelihood::ModelsOf(Version version) {
     Model mild{0.0, 0.096, 0.868};
-    if (version == Version::BigSix) mild = {0.235, 0.007, 0.543};
+    Model most{8.0, 4.0, 2.0};
+    if (version == Version::BigSix) {
+        mild = {0.235, 0.007, 0.543};
+        most = {8.0, 4.0, 0.0, 1.0};
+    }
     if (version == Version::EndToEnd) mild = {0.0, 0.057, 0.926};
-    return {{{mild, 0.5}, {{0.0, 1.5, -0.8}, 0.25}, {{8.0, 4.0, 2.0}, 0.25}}};
+    return {{{mild, 0.5}, {{0.0, 1.5, -0.8}, 0.25}, {most, 0.25}}};
 }
 
 }  // namespace dominoes::ai

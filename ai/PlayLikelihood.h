@@ -21,6 +21,7 @@ public:
         double points = 0.35;
         double pips = 0.45;
         double isDouble = 0.6;
+        double high = 0.0;  // the tile's higher pip: the tile number's first digit
     };
 
     // `handTiles`: how many tiles the other side holds now.

@@ -2,17 +2,20 @@
 // player's seat and half on the computer's, and how often each won.
 //
 //   dominoes_arena [--version classic|bigsix|e2e] [--hand 5|7|9] [--games G]
-//                  [--first-seed S] [--jobs J] [--playouts P] [--random R]
-//                  [--no-read-plays] [--no-endgames] [--no-blocking] [SIDE [SIDE]]
+//                  [--first-seed S] [--jobs J] [--playouts P] [--min-samples N] [--max-samples N]
+//                  [--random R] [--no-read-plays] [--no-endgames] [--no-blocking] [--no-opening]
+//                  [SIDE [SIDE]]
 //
 // SIDE is beginner, expert, master, greedy, previous (the Master before it read plays, solved
 // endgames or blocked in its playouts), seer (the Master's search on the true deal) or handseer
-// (the same on the true other hand, the bone yard's order guessed); default: master against expert. The
+// (the same on the true other hand, the bone yard's order guessed), or a step of skill below the
+// Master (adept, veteran, champion: ai::SettingsForStep); default: master against expert. The
 // games go in pairs: pair n is dealt from seed S + n twice, A on the player's seat first, then
 // on the computer's. --jobs J plays the pairs on J threads; the figures do not depend on it,
-// only the time it takes. --playouts and --random set the search of all three Masters (for
-// tuning); --no-read-plays, --no-endgames and --no-blocking turn a step of the Master (and the
-// seers) off.
+// only the time it takes. --playouts, --min-samples, --max-samples and --random set the search of
+// the Master, the previous Master and the seers (for tuning; the steps of skill keep their own);
+// --no-read-plays, --no-endgames, --no-blocking and --no-opening turn a step of the Master (and
+// the seers) off.
 
 #include <chrono>
 #include <cstdio>
@@ -99,6 +102,10 @@ std::optional<Args> Parse(int argc, char** argv) {
             a.setup.master.blockInPlayouts = false;
             continue;
         }
+        if (key == "--no-opening") {
+            a.setup.master.readOpening = false;
+            continue;
+        }
         if (i + 1 >= argc) return std::nullopt;
         const std::string value = argv[++i];
         std::optional<long> n;
@@ -118,6 +125,10 @@ std::optional<Args> Parse(int argc, char** argv) {
             a.jobs = static_cast<int>(*n);
         } else if (key == "--playouts" && (n = Count(value, 1))) {
             a.setup.master.playouts = static_cast<int>(*n);
+        } else if (key == "--min-samples" && (n = Count(value, 1))) {
+            a.setup.master.minSamples = static_cast<int>(*n);
+        } else if (key == "--max-samples" && (n = Count(value, 1))) {
+            a.setup.master.maxSamples = static_cast<int>(*n);
         } else if (key == "--random" && (n = Count(value, 0))) {
             a.setup.master.randomPercent = static_cast<int>(*n);
         } else {
@@ -133,7 +144,8 @@ std::optional<Args> Parse(int argc, char** argv) {
 std::string SearchLine(const Args& args) {
     const dominoes::ai::SearchSettings& m = args.setup.master;
     std::string sides;
-    for (const ArenaSide side : {ArenaSide::Master, ArenaSide::Seer, ArenaSide::HandSeer, ArenaSide::Previous}) {
+    for (const ArenaSide side : {ArenaSide::Master, ArenaSide::Seer, ArenaSide::HandSeer, ArenaSide::Previous,
+                                 ArenaSide::Adept, ArenaSide::Veteran, ArenaSide::Champion}) {
         if (args.a != side && args.b != side) continue;
         sides += "; ";
         sides += dominoes::bench::NameOf(side);
@@ -177,8 +189,8 @@ int main(int argc, char** argv) {
     if (!args) {
         std::fprintf(stderr,
                      "usage: dominoes_arena [--version %s] [--hand 5|7|9] "
-                     "[--games G] [--first-seed S] [--jobs J] [--playouts P] [--random R] "
-                     "[--no-read-plays] [--no-endgames] [--no-blocking] [SIDE [SIDE]]\n  SIDE: %s\n",
+                     "[--games G] [--first-seed S] [--jobs J] [--playouts P] [--min-samples N] [--max-samples N] [--random R] "
+                     "[--no-read-plays] [--no-endgames] [--no-blocking] [--no-opening] [SIDE [SIDE]]\n  SIDE: %s\n",
                      VersionNames().c_str(), dominoes::bench::SideNames().data());
         return 2;
     }

@@ -31,7 +31,10 @@ Skill SkillOf(ArenaSide side) {
         case ArenaSide::Greedy:
         case ArenaSide::Previous:
         case ArenaSide::Seer:
-        case ArenaSide::HandSeer: return Skill::Master;
+        case ArenaSide::HandSeer:
+        case ArenaSide::Adept:
+        case ArenaSide::Veteran:
+        case ArenaSide::Champion: return Skill::Master;
     }
     return Skill::Beginner;
 }

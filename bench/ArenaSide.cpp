@@ -7,11 +7,12 @@
 #include "MasterPlayer.h"
 #include "MasterYardsticks.h"
 #include "SeerPlayer.h"
+#include "SkillSteps.h"
 
 namespace dominoes::bench {
 
 namespace {
-constexpr std::array<std::pair<ArenaSide, std::string_view>, 7> kNames = {{
+constexpr std::array<std::pair<ArenaSide, std::string_view>, 10> kNames = {{
     {ArenaSide::Beginner, "beginner"},
     {ArenaSide::Expert, "expert"},
     {ArenaSide::Master, "master"},
@@ -19,6 +20,9 @@ constexpr std::array<std::pair<ArenaSide, std::string_view>, 7> kNames = {{
     {ArenaSide::Previous, "previous"},
     {ArenaSide::Seer, "seer"},
     {ArenaSide::HandSeer, "handseer"},
+    {ArenaSide::Adept, "adept"},
+    {ArenaSide::Veteran, "veteran"},
+    {ArenaSide::Champion, "champion"},
 }};
 }  // namespace
 
@@ -36,7 +40,9 @@ std::optional<ArenaSide> SideNamed(std::string_view name) {
     return std::nullopt;
 }
 
-std::string_view SideNames() { return "beginner, expert, master, greedy, previous, seer, handseer"; }
+std::string_view SideNames() {
+    return "beginner, expert, master, greedy, previous, seer, handseer, adept, veteran, champion";
+}
 
 Menu SkillMenuOf(ArenaSide side) {
     switch (side) {
@@ -46,7 +52,10 @@ Menu SkillMenuOf(ArenaSide side) {
         case ArenaSide::Greedy:
         case ArenaSide::Previous:
         case ArenaSide::Seer:
-        case ArenaSide::HandSeer: return Menu::mnuMaster;
+        case ArenaSide::HandSeer:
+        case ArenaSide::Adept:
+        case ArenaSide::Veteran:
+        case ArenaSide::Champion: return Menu::mnuMaster;
     }
     return Menu::mnuBeginner;
 }
@@ -56,7 +65,13 @@ bool ChoosesThroughStrategy(ArenaSide side) {
 }
 
 ai::SearchSettings SearchSettingsOf(ArenaSide side, const ai::SearchSettings& master) {
-    return side == ArenaSide::Previous ? PreviousMaster(master) : master;
+    switch (side) {
+        case ArenaSide::Previous: return PreviousMaster(master);
+        case ArenaSide::Adept: return ai::SettingsForStep(ai::SkillStep::Adept);
+        case ArenaSide::Veteran: return ai::SettingsForStep(ai::SkillStep::Veteran);
+        case ArenaSide::Champion: return ai::SettingsForStep(ai::SkillStep::Champion);
+        default: return master;
+    }
 }
 
 std::unique_ptr<SeatStrategy> StrategyFor(ArenaSide side, const ai::SearchSettings& master,
@@ -64,7 +79,10 @@ std::unique_ptr<SeatStrategy> StrategyFor(ArenaSide side, const ai::SearchSettin
     const ai::SearchSettings settings = SearchSettingsOf(side, master);
     switch (side) {
         case ArenaSide::Master:
-        case ArenaSide::Previous: return std::make_unique<ai::MasterPlayer>(settings);
+        case ArenaSide::Previous:
+        case ArenaSide::Adept:
+        case ArenaSide::Veteran:
+        case ArenaSide::Champion: return std::make_unique<ai::MasterPlayer>(settings);
         case ArenaSide::Seer: return std::make_unique<SeerPlayer>(table, settings);
         case ArenaSide::HandSeer: return std::make_unique<SeerPlayer>(table, settings, SeerPlayer::Sees::HandOnly);
         case ArenaSide::Beginner:

@@ -17,7 +17,10 @@ namespace dominoes::bench {
 // plays or solved endgames, Seer, the Master's search given the true deal, and HandSeer, the
 // same given the other hand alone (the bone yard's order still hidden): the most that any
 // reading of the plays could give. Names as the arena's options spell them.
-enum class ArenaSide : unsigned char { Beginner, Expert, Master, Greedy, Previous, Seer, HandSeer };
+//
+// Adept, Veteran and Champion are the computer's steps of skill below the Master
+// (ai::SkillStep), each the Master's search as ai::SettingsForStep gives it.
+enum class ArenaSide : unsigned char { Beginner, Expert, Master, Greedy, Previous, Seer, HandSeer, Adept, Veteran, Champion };
 
 std::string_view NameOf(ArenaSide side);
 std::optional<ArenaSide> SideNamed(std::string_view name);
@@ -33,7 +36,7 @@ bool ChoosesThroughStrategy(ArenaSide side);
 
 // How a side that searches searches, given the arena's settings for the Master: Master and
 // Seer search with them, Previous with SearchSettings::Previous() on the same budget and
-// random plays.
+// random plays, the steps of skill with their own settings.
 ai::SearchSettings SearchSettingsOf(ArenaSide side, const ai::SearchSettings& master);
 // A new strategy for one seat of a game on `table`: a MasterPlayer for Master and Previous, a
 // SeerPlayer reading `table` for Seer, the greedy scorer for Greedy. Beginner and Expert play

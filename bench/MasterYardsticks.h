@@ -20,9 +20,11 @@ inline ai::SearchSettings PreviousMaster(const ai::SearchSettings& master) {
 // "reads plays, solves endgames, blocks in playouts": the steps a search takes, for the header
 // of a measurement; "no" before each step it leaves out.
 inline std::string StepsOf(const ai::SearchSettings& s) {
-    std::string steps = s.readPlays ? "reads plays" : "no reading of plays";
+    std::string steps = std::to_string(s.playouts) + " playouts, ";
+    steps += s.readPlays ? "reads plays" : "no reading of plays";
     steps += s.solveEndgames ? ", solves endgames" : ", no endgame solving";
     steps += s.blockInPlayouts ? ", blocks in playouts" : ", no blocking in playouts";
+    steps += s.readOpening ? ", reads the opening" : ", no reading of the opening";
     return steps;
 }
 

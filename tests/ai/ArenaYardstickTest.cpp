@@ -13,6 +13,7 @@
 #include "PlainPlayer.h"
 #include "SeatViewBuilder.h"
 #include "SeerPlayer.h"
+#include "SkillSteps.h"
 #include "TestTable.h"
 #include "Versions.h"
 
@@ -156,6 +157,10 @@ TEST(ArenaYardstickTest, EachSideBuildsItsOwnPlayerWithItsSettings) {
         {ArenaSide::Previous, true, previous},
         {ArenaSide::Seer, false, master},
         {ArenaSide::HandSeer, false, master, SeerPlayer::Sees::HandOnly},
+        // The steps of skill search as the game would have them, whatever the arena's Master.
+        {ArenaSide::Adept, true, ai::SettingsForStep(ai::SkillStep::Adept)},
+        {ArenaSide::Veteran, true, ai::SettingsForStep(ai::SkillStep::Veteran)},
+        {ArenaSide::Champion, true, ai::SettingsForStep(ai::SkillStep::Champion)},
     };
     TestTable t;
     for (const Case& c : cases) {
@@ -184,6 +189,7 @@ TEST(ArenaYardstickTest, EachSideBuildsItsOwnPlayerWithItsSettings) {
         EXPECT_EQ(got->readPlays, c.settings.readPlays);
         EXPECT_EQ(got->solveEndgames, c.settings.solveEndgames);
         EXPECT_EQ(got->blockInPlayouts, c.settings.blockInPlayouts);
+        EXPECT_EQ(*got, c.settings);
     }
     EXPECT_NE(dynamic_cast<GreedyStrategy*>(bench::StrategyFor(ArenaSide::Greedy, master, t.game().State()).get()),
               nullptr);

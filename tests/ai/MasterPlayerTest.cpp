@@ -6,6 +6,7 @@
 
 #include "ReviewPositions.h"
 #include "SeatViews.h"
+#include "SkillSteps.h"
 #include "SpotSelection.h"
 #include "TestTable.h"
 #include "Tiles.h"
@@ -21,6 +22,16 @@ namespace tiles = ai::tiles;
 const ai::SearchSettings kQuick{6000, 64, 600, 10};
 // Enough to weigh the plays for the tests of determinism and fairness.
 const ai::SearchSettings kTiny{1200, 16, 200, 10};
+
+// A step of skill's search on no more than the tiny budget: its own ways of reading, solving
+// and blocking, so the fairness tests hold for every step the computer can play at.
+ai::SearchSettings TinyStep(ai::SkillStep step) {
+    ai::SearchSettings s = ai::SettingsForStep(step);
+    s.playouts = std::min(s.playouts, kTiny.playouts);
+    s.minSamples = std::min(s.minSamples, kTiny.minSamples);
+    s.maxSamples = std::min(s.maxSamples, kTiny.maxSamples);
+    return s;
+}
 
 void ExpectSameView(const SeatView& a, const SeatView& b) {
     EXPECT_EQ(a.seat, b.seat);
@@ -70,7 +81,8 @@ void ArrangeBigSixAtNinety(TestTable& t) {
 }
 
 // Fairness: two tables that differ only in what the computer cannot see (which unseen tiles the
-// player holds and the order of the bone yard) give the same view and so the same choice.
+// player holds and the order of the bone yard) give the same view and so the same choice, at
+// every step of skill.
 TEST(MasterPlayerTest, HiddenTilesChangeNeitherTheViewNorTheChoice) {
     TestTable a;
     ArrangeClassic(a, {"62.ico", "33.ico", "30.ico", "54.ico", "21.ico"},
@@ -86,11 +98,18 @@ TEST(MasterPlayerTest, HiddenTilesChangeNeitherTheViewNorTheChoice) {
     ASSERT_GE(va.plays.size(), 3u);
     ai::MasterPlayer master(kTiny);
     EXPECT_EQ(master.Choose(va), master.Choose(vb));
+    for (const ai::SkillStepInfo& step : ai::SkillSteps()) {
+        SCOPED_TRACE(step.name);
+        ai::MasterPlayer stepped(TinyStep(step.step));
+        EXPECT_EQ(stepped.Choose(va), stepped.Choose(vb));
+        EXPECT_EQ(stepped.Weigh(va), stepped.Weigh(vb));
+    }
 }
 
 // The Master of a table that keeps every view it was given and the choice it made.
 class WatchedMaster : public SeatStrategy {
 public:
+    explicit WatchedMaster(ai::SearchSettings settings = kTiny) : master_(settings) {}
     std::size_t Choose(const SeatView& view) override {
         views.push_back(view);
         choices.push_back(master_.Choose(view));
@@ -100,7 +119,7 @@ public:
     std::vector<std::size_t> choices;
 
 private:
-    ai::MasterPlayer master_{kTiny};
+    ai::MasterPlayer master_;
 };
 
 // Lays the player's `tile` by its two clicks, against the first laid tile it fits.
@@ -119,8 +138,9 @@ void PlayerLays(Game& game, const char* tile) {
 // Fairness against the real engine: two games dealt from different seeds, then brought to the
 // same visible position with different hidden tiles (the player's hand, the bone yard). The
 // player draws, plays, draws the last tile and passes; at each of the computer's turns its view
-// (the lacks those draws and the pass showed, and the seed) and so its choice are the same.
-TEST(MasterPlayerTest, GamesOfOtherSeedsAtTheSameVisiblePositionGiveTheSameViewsAndChoices) {
+// (the lacks those draws and the pass showed, and the seed) and so its choice are the same, at
+// every step of skill.
+void PlayTheTwoGames(std::vector<WatchedMaster>& masters) {
     struct Hidden {
         std::uint32_t seed;
         std::initializer_list<const char*> player;
@@ -128,7 +148,6 @@ TEST(MasterPlayerTest, GamesOfOtherSeedsAtTheSameVisiblePositionGiveTheSameViews
     };
     const Hidden games[] = {{3, {"62.ico", "33.ico", "30.ico", "21.ico"}, {"20.ico", "31.ico"}},
                             {4, {"62.ico", "00.ico", "10.ico", "11.ico"}, {"32.ico", "44.ico"}}};
-    std::vector<WatchedMaster> masters(2);
     for (std::size_t g = 0; g < 2; ++g) {
         TestTable t(games[g].seed, masters[g]);
         ArrangeClassic(t, games[g].player, games[g].boneYard);
@@ -138,6 +157,23 @@ TEST(MasterPlayerTest, GamesOfOtherSeedsAtTheSameVisiblePositionGiveTheSameViews
         ASSERT_TRUE(t.game().ClickDrawPile());
         ASSERT_TRUE(t.game().ClickPass());
     }
+}
+
+TEST(MasterPlayerTest, GamesOfOtherSeedsAtTheSameVisiblePositionGiveTheSameViewsAndChoices) {
+    for (const ai::SkillStepInfo& step : ai::SkillSteps()) {
+        SCOPED_TRACE(step.name);
+        std::vector<WatchedMaster> stepped(2, WatchedMaster(TinyStep(step.step)));
+        PlayTheTwoGames(stepped);
+        ASSERT_EQ(stepped[0].views.size(), 2u);
+        ASSERT_EQ(stepped[1].views.size(), 2u);
+        for (std::size_t turn = 0; turn < 2; ++turn) {
+            SCOPED_TRACE(turn);
+            EXPECT_TRUE(stepped[0].views[turn] == stepped[1].views[turn]);
+            EXPECT_EQ(stepped[0].choices[turn], stepped[1].choices[turn]);
+        }
+    }
+    std::vector<WatchedMaster> masters(2);
+    PlayTheTwoGames(masters);
     ASSERT_EQ(masters[0].views.size(), 2u);
     ASSERT_EQ(masters[1].views.size(), 2u);
     for (std::size_t turn = 0; turn < 2; ++turn) {

@@ -11,6 +11,8 @@
 
 #include "BigSixLayout.h"
 #include "FivesCount.h"
+#include "LayoutOf.h"
+#include "MasterPlayer.h"
 #include "ReviewPositions.h"
 #include "SeatViewBuilder.h"
 #include "SeatViews.h"
@@ -206,6 +208,127 @@ TEST(PlayClueReaderTest, TheSearchInputHoldsTheCluesOfItsView) {
     const auto in = ai::MasterPlayer::Read<ai::BigSixLayout>(view);
     EXPECT_EQ(in.clues, ai::PlayClueReader::Read(view));
     EXPECT_EQ(in.clues.size(), 1u);
+}
+
+// What the opening tells, read from the computer's view after the match opened: a highest
+// double shows that the player held no higher one (a lack, first of all lacks in the search's
+// input), a Big Six tile the player chose after a won match is read as a play on an empty board
+// where every tile would have done; with the opening not read, neither.
+TEST(PlayClueReaderTest, TheOpeningGivesALackOrAChosenPlay) {
+    struct Case {
+        const char* name;
+        Menu version;
+        Phase phase;
+        std::int16_t playerTotal;
+        std::initializer_list<const char*> player;
+        std::initializer_list<const char*> computer;
+        std::initializer_list<const char*> boneYard;
+        const char* opening;
+        Seat opener;
+        bool chosen;
+        TileSet lack;  // the doubles the player held none of, 0 for no lack
+    };
+    const Case cases[] = {
+        {"Classic, the player's four-four", Menu::mnuClassic, Phase::Playing, 0, {"44.ico", "22.ico", "61.ico", "50.ico"},
+         {"33.ico", "41.ico", "10.ico"}, {"66.ico", "55.ico", "65.ico", "54.ico"}, "44.ico", Seat::Player, false,
+         Set({"66.ico", "55.ico"})},
+        {"Classic, the computer's three-three", Menu::mnuClassic, Phase::Playing, 0, {"22.ico", "61.ico", "50.ico"},
+         {"33.ico", "65.ico", "10.ico"}, {"44.ico", "55.ico", "66.ico"}, "33.ico", Seat::Computer, false,
+         Set({"44.ico", "55.ico", "66.ico"})},
+        {"End to End, the double blank", Menu::mnuE2E, Phase::Playing, 0, {"00.ico", "61.ico", "52.ico"},
+         {"43.ico", "21.ico", "10.ico"}, {"11.ico", "22.ico", "33.ico", "44.ico", "55.ico", "66.ico", "65.ico"}, "00.ico",
+         Seat::Player, false, Set({"11.ico", "22.ico", "33.ico", "44.ico", "55.ico", "66.ico"})},
+        {"Big Six, the first match's five-five", Menu::mnuBigSix, Phase::Playing, 0, {"55.ico", "61.ico", "52.ico"},
+         {"43.ico", "51.ico", "10.ico"}, {"66.ico", "65.ico", "64.ico"}, "55.ico", Seat::Player, false,
+         Set({"66.ico"})},
+        {"Big Six, the winner's five-blank", Menu::mnuBigSix, Phase::PlayerOpensNext, 20, {"61.ico", "50.ico", "44.ico"},
+         {"43.ico", "21.ico", "10.ico"}, {"66.ico", "65.ico", "64.ico"}, "50.ico", Seat::Player, true, 0},
+        {"Big Six, the winner's four-four", Menu::mnuBigSix, Phase::PlayerOpensNext, 20, {"61.ico", "50.ico", "44.ico"},
+         {"43.ico", "21.ico", "10.ico"}, {"66.ico", "65.ico", "64.ico"}, "44.ico", Seat::Player, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestTable t;
+        t.ClearForPlay();
+        t.SetVersion(c.version);
+        t.GivePlayer(c.player);
+        t.GiveComputer(c.computer);
+        t.SetBoneYard(c.boneYard);
+        t.state().Player.TotalScore = c.playerTotal;
+        if (c.phase == Phase::Playing) {
+            t.steps().OpenMatch();
+            t.game().Flush();
+        } else {
+            t.state().GamePhase = c.phase;
+            int slot = 1;
+            for (const char* tile : c.player) {
+                if (T(tile) == T(c.opening)) break;
+                ++slot;
+            }
+            ASSERT_TRUE(t.game().ClickPlayerTile(slot));
+        }
+        const SeatView view = SeatViewBuilder::Build(t.game().State(), Seat::Computer);
+        const auto opening = ai::PlayClueReader::OpeningOf(view);
+        ASSERT_TRUE(opening.has_value());
+        EXPECT_EQ(opening->tile, T(c.opening).Index());
+        EXPECT_EQ(opening->seat, c.opener);
+        EXPECT_EQ(opening->chosen, c.chosen);
+        const auto lack = ai::PlayClueReader::OpeningLack(view);
+        EXPECT_EQ(lack.has_value(), c.lack != 0);
+        const auto clues = ai::PlayClueReader::Read(view);
+        ai::SearchSettings unread;
+        unread.readOpening = false;
+        // The lacks and clues of the search's input, the opening read or not.
+        struct Input {
+            std::vector<SeatView::Lack> lacks;
+            std::vector<ai::PlayClue> clues;
+        };
+        const auto read = [&view](const ai::SearchSettings& settings) {
+            return ai::WithLayoutOf(view.version, [&]<class Layout>() {
+                const auto in = ai::MasterPlayer::Read<Layout>(view, settings);
+                return Input{in.lacks, in.clues};
+            });
+        };
+        const Input in = read({});
+        const Input without = read(unread);
+        EXPECT_EQ(without.lacks.size(), static_cast<std::size_t>(view.lackCount));
+        EXPECT_EQ(without.clues, ai::PlayClueReader::Read(view, false));
+        if (lack) {
+            EXPECT_EQ(*lack, (SeatView::Lack{c.lack, 0}));
+            ASSERT_FALSE(in.lacks.empty());
+            EXPECT_EQ(in.lacks.front(), *lack);
+            EXPECT_EQ(clues, ai::PlayClueReader::Read(view, false)) << "a highest double is no choice";
+        }
+        if (c.chosen) {
+            ASSERT_EQ(clues.size(), ai::PlayClueReader::Read(view, false).size() + 1);
+            EXPECT_EQ(clues.front().tile, T(c.opening).Index());
+            EXPECT_EQ(clues.front().fitted, ai::tiles::kAll & ~T(c.opening).Bit()) << "every tile would have done";
+            for (int k = 0; k < 28; ++k) {
+                EXPECT_EQ(clues.front().points[static_cast<std::size_t>(k)],
+                          FivesCount::FivesPoints(Tile::FromIndex(k).Pips()))
+                    << "tile " << k;
+            }
+            EXPECT_EQ(in.clues, clues);
+        }
+    }
+}
+
+// The lack of a highest double counts the player's draws since the opening: it allows that
+// many of the higher doubles.
+TEST(PlayClueReaderTest, TheOpeningLackAllowsTheTilesDrawnSince) {
+    TestTable t;
+    t.ClearForPlay();
+    t.SetVersion(Menu::mnuClassic);
+    t.GivePlayer({"33.ico", "61.ico", "50.ico"});
+    t.GiveComputer({"32.ico", "21.ico", "10.ico"});
+    t.SetBoneYard({"66.ico", "55.ico", "65.ico", "54.ico", "44.ico"});
+    t.steps().OpenMatch();
+    t.game().Flush();
+    ASSERT_TRUE(t.game().ClickDrawPile());
+    const SeatView view = SeatViewBuilder::Build(t.game().State(), Seat::Computer);
+    const auto lack = ai::PlayClueReader::OpeningLack(view);
+    ASSERT_TRUE(lack.has_value());
+    EXPECT_EQ(*lack, (SeatView::Lack{Set({"66.ico", "55.ico", "44.ico"}), 1}));
 }
 
 }  // namespace

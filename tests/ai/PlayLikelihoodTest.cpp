@@ -70,5 +70,25 @@ TEST(PlayLikelihoodTest, ALikelihoodIsAProbabilityAndNoCluesSayNothing) {
     EXPECT_EQ(ai::PlayLikelihood(bad, 3, kHeavyFirst).LogWeight(tiles::Bit(kHeavy)), 0.0);
 }
 
+// The most-points way of play among tiles of equal points and pips lays the one with the higher
+// pip first, as the greedy scorer does: a side that laid the five-five while the six-four fitted
+// is unlikely to hold the six-four, and laying the six-four says little of the five-five.
+TEST(PlayLikelihoodTest, TheGreedyWayLaysTheHigherTileOfEqualPipsFirst) {
+    const Model greedy = ai::PlayLikelihood::ModelsOf(Version::BigSix)[2].model;
+    const auto penalty = [&greedy](int laid, int other) {
+        ai::PlayClue clue;
+        clue.tile = static_cast<std::int8_t>(laid);
+        clue.fitted = tiles::Bit(other);
+        const ai::PlayClue clues[] = {clue};
+        const ai::PlayLikelihood likelihood(clues, 2, greedy);
+        const TileSet spare = tiles::Bit(tiles::Id(1, 0));
+        return likelihood.LogWeight(spare | tiles::Bit(tiles::Id(2, 2))) - likelihood.LogWeight(spare | tiles::Bit(other));
+    };
+    const int doubleFive = tiles::Id(5, 5);
+    const int sixFour = tiles::Id(6, 4);
+    EXPECT_GT(penalty(doubleFive, sixFour), 1.0);
+    EXPECT_LT(penalty(sixFour, doubleFive), 0.5);
+}
+
 }  // namespace
 }  // namespace dominoes
