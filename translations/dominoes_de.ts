@@ -783,14 +783,6 @@
         <source>The computer opens with the %1.</source>
         <translation>Der Computer eröffnet mit %1.</translation>
     </message>
-    <message>
-        <source>You play the %1 at column %2, row %3.</source>
-        <translation>Du legst %1 in Spalte %2, Zeile %3.</translation>
-    </message>
-    <message>
-        <source>The computer plays the %1 at column %2, row %3.</source>
-        <translation>Der Computer legt %1 in Spalte %2, Zeile %3.</translation>
-    </message>
     <message numerus="yes">
         <source>Count points: %n.</source>
         <translation>
@@ -855,10 +847,6 @@
         <source>The Master would play the same.</source>
         <translation>Der Meister würde genauso spielen.</translation>
     </message>
-    <message>
-        <source>The Master would play the %1 at column %2, row %3.</source>
-        <translation>Der Meister würde %1 in Spalte %2, Zeile %3 legen.</translation>
-    </message>
     <message numerus="yes">
         <source>A blunder: it cost %n points of chance.</source>
         <translation>
@@ -911,12 +899,24 @@
         <translation>%1</translation>
     </message>
     <message>
-        <source>You play the %1 %2 (column %3, row %4).</source>
-        <translation>Du legst %1 %2 (Spalte %3, Zeile %4).</translation>
+        <source>the %1 at column %2, row %3</source>
+        <translation>%1 in Spalte %2, Zeile %3</translation>
     </message>
     <message>
-        <source>The computer plays the %1 %2 (column %3, row %4).</source>
-        <translation>Der Computer legt %1 %2 (Spalte %3, Zeile %4).</translation>
+        <source>the %1 %2 (column %3, row %4)</source>
+        <translation>%1 %2 (Spalte %3, Zeile %4)</translation>
+    </message>
+    <message>
+        <source>You play %1.</source>
+        <translation>Du legst %1.</translation>
+    </message>
+    <message>
+        <source>The computer plays %1.</source>
+        <translation>Der Computer legt %1.</translation>
+    </message>
+    <message>
+        <source>The Master would play %1.</source>
+        <translation>Der Meister würde %1 legen.</translation>
     </message>
 </context>
 <context>

@@ -783,14 +783,6 @@
         <source>The computer opens with the %1.</source>
         <translation>El ordenador abre con el %1.</translation>
     </message>
-    <message>
-        <source>You play the %1 at column %2, row %3.</source>
-        <translation>Pones el %1 en la columna %2, fila %3.</translation>
-    </message>
-    <message>
-        <source>The computer plays the %1 at column %2, row %3.</source>
-        <translation>El ordenador pone el %1 en la columna %2, fila %3.</translation>
-    </message>
     <message numerus="yes">
         <source>Count points: %n.</source>
         <translation>
@@ -855,10 +847,6 @@
         <source>The Master would play the same.</source>
         <translation>El Maestro habría jugado lo mismo.</translation>
     </message>
-    <message>
-        <source>The Master would play the %1 at column %2, row %3.</source>
-        <translation>El Maestro pondría el %1 en la columna %2, fila %3.</translation>
-    </message>
     <message numerus="yes">
         <source>A blunder: it cost %n points of chance.</source>
         <translation>
@@ -908,15 +896,27 @@
     </message>
     <message>
         <source>the %1</source>
-        <translation>el %1</translation>
+        <translation>la ficha %1</translation>
     </message>
     <message>
-        <source>You play the %1 %2 (column %3, row %4).</source>
-        <translation>Pones el %1 %2 (columna %3, fila %4).</translation>
+        <source>the %1 at column %2, row %3</source>
+        <translation>la ficha %1 en la columna %2, fila %3</translation>
     </message>
     <message>
-        <source>The computer plays the %1 %2 (column %3, row %4).</source>
-        <translation>El ordenador pone el %1 %2 (columna %3, fila %4).</translation>
+        <source>the %1 %2 (column %3, row %4)</source>
+        <translation>la ficha %1 %2 (columna %3, fila %4)</translation>
+    </message>
+    <message>
+        <source>You play %1.</source>
+        <translation>Pones %1.</translation>
+    </message>
+    <message>
+        <source>The computer plays %1.</source>
+        <translation>El ordenador pone %1.</translation>
+    </message>
+    <message>
+        <source>The Master would play %1.</source>
+        <translation>El Maestro pondría %1.</translation>
     </message>
 </context>
 <context>

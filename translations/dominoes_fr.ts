@@ -783,14 +783,6 @@
         <source>The computer opens with the %1.</source>
         <translation>L&apos;ordinateur ouvre avec le %1.</translation>
     </message>
-    <message>
-        <source>You play the %1 at column %2, row %3.</source>
-        <translation>Vous posez le %1 en colonne %2, ligne %3.</translation>
-    </message>
-    <message>
-        <source>The computer plays the %1 at column %2, row %3.</source>
-        <translation>L&apos;ordinateur pose le %1 en colonne %2, ligne %3.</translation>
-    </message>
     <message numerus="yes">
         <source>Count points: %n.</source>
         <translation>
@@ -855,10 +847,6 @@
         <source>The Master would play the same.</source>
         <translation>Le Maître aurait joué la même chose.</translation>
     </message>
-    <message>
-        <source>The Master would play the %1 at column %2, row %3.</source>
-        <translation>Le Maître poserait le %1 en colonne %2, ligne %3.</translation>
-    </message>
     <message numerus="yes">
         <source>A blunder: it cost %n points of chance.</source>
         <translation>
@@ -908,15 +896,27 @@
     </message>
     <message>
         <source>the %1</source>
-        <translation>le %1</translation>
+        <translation>%1</translation>
     </message>
     <message>
-        <source>You play the %1 %2 (column %3, row %4).</source>
-        <translation>Vous posez le %1 %2 (colonne %3, ligne %4).</translation>
+        <source>the %1 at column %2, row %3</source>
+        <translation>le %1 en colonne %2, ligne %3</translation>
     </message>
     <message>
-        <source>The computer plays the %1 %2 (column %3, row %4).</source>
-        <translation>L&apos;ordinateur pose le %1 %2 (colonne %3, ligne %4).</translation>
+        <source>the %1 %2 (column %3, row %4)</source>
+        <translation>le %1 %2 (colonne %3, ligne %4)</translation>
+    </message>
+    <message>
+        <source>You play %1.</source>
+        <translation>Vous posez %1.</translation>
+    </message>
+    <message>
+        <source>The computer plays %1.</source>
+        <translation>L&apos;ordinateur pose %1.</translation>
+    </message>
+    <message>
+        <source>The Master would play %1.</source>
+        <translation>Le Maître poserait %1.</translation>
     </message>
 </context>
 <context>

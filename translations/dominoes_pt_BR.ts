@@ -783,14 +783,6 @@
         <source>The computer opens with the %1.</source>
         <translation>O computador abre com %1.</translation>
     </message>
-    <message>
-        <source>You play the %1 at column %2, row %3.</source>
-        <translation>Você joga %1 na coluna %2, linha %3.</translation>
-    </message>
-    <message>
-        <source>The computer plays the %1 at column %2, row %3.</source>
-        <translation>O computador joga %1 na coluna %2, linha %3.</translation>
-    </message>
     <message numerus="yes">
         <source>Count points: %n.</source>
         <translation>
@@ -855,10 +847,6 @@
         <source>The Master would play the same.</source>
         <translation>O Mestre jogaria o mesmo.</translation>
     </message>
-    <message>
-        <source>The Master would play the %1 at column %2, row %3.</source>
-        <translation>O Mestre jogaria %1 na coluna %2, linha %3.</translation>
-    </message>
     <message numerus="yes">
         <source>A blunder: it cost %n points of chance.</source>
         <translation>
@@ -908,15 +896,27 @@
     </message>
     <message>
         <source>the %1</source>
-        <translation>o %1</translation>
+        <translation>a pedra %1</translation>
     </message>
     <message>
-        <source>You play the %1 %2 (column %3, row %4).</source>
-        <translation>Você joga %1 %2 (coluna %3, linha %4).</translation>
+        <source>the %1 at column %2, row %3</source>
+        <translation>a pedra %1 na coluna %2, linha %3</translation>
     </message>
     <message>
-        <source>The computer plays the %1 %2 (column %3, row %4).</source>
-        <translation>O computador joga %1 %2 (coluna %3, linha %4).</translation>
+        <source>the %1 %2 (column %3, row %4)</source>
+        <translation>a pedra %1 %2 (coluna %3, linha %4)</translation>
+    </message>
+    <message>
+        <source>You play %1.</source>
+        <translation>Você joga %1.</translation>
+    </message>
+    <message>
+        <source>The computer plays %1.</source>
+        <translation>O computador joga %1.</translation>
+    </message>
+    <message>
+        <source>The Master would play %1.</source>
+        <translation>O Mestre jogaria %1.</translation>
     </message>
 </context>
 <context>

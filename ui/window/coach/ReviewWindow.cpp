@@ -17,7 +17,7 @@
 #include "words/AccessibleNames.h"
 #include "words/NumberText.h"
 #include "pieces/PlayFieldView.h"
-#include "words/PlaceWords.h"
+#include "ReviewWords.h"
 #include "words/TileWords.h"
 #include "pieces/TilePictures.h"
 
@@ -277,53 +277,7 @@ void ReviewWindow::ShowHands(const TableState& table) {
 
 QString ReviewWindow::Describe(int move) const {
     if (move < 0 || move >= Moves()) return {};
-    const RecordedMove& m = record_.moves[static_cast<std::size_t>(move)];
-    if (const auto* laid = std::get_if<TileLaid>(&m.event)) {
-        const bool you = laid->seat == Seat::Player;
-        const QString tile = TileWords::Spoken(laid->tile);
-        QString said;
-        if (laid->opening) {
-            said = you ? tr("You open with the %1.").arg(tile)
-                       : tr("The computer opens with the %1.").arg(tile);
-        } else {
-            // Beside the tile it went against, as a player sees it, and by its cell, as the
-            // field's cells are named to a screen reader.
-            const auto against = m.after ? PlaceWords::AgainstOf(*m.after, laid->cell) : std::nullopt;
-            const QString beside = against ? PlaceWords::Beside(laid->cell, against->cell,
-                                                                tr("the %1").arg(TileWords::Spoken(against->face)))
-                                           : QString();
-            if (beside.isEmpty()) {
-                said = (you ? tr("You play the %1 at column %2, row %3.")
-                            : tr("The computer plays the %1 at column %2, row %3."))
-                           .arg(tile)
-                           .arg(laid->cell.column)
-                           .arg(laid->cell.row);
-            } else {
-                said = (you ? tr("You play the %1 %2 (column %3, row %4).")
-                            : tr("The computer plays the %1 %2 (column %3, row %4)."))
-                           .arg(tile, beside)
-                           .arg(laid->cell.column)
-                           .arg(laid->cell.row);
-            }
-        }
-        if (laid->points > 0) said += QLatin1Char(' ') + tr("Count points: %n.", nullptr, laid->points);
-        return said;
-    }
-    if (const auto* drew = std::get_if<Outcome::Drew>(&m.event)) {
-        // The player draws one tile a click; the computer's draws of a turn come together.
-        return drew->seat == Seat::Player
-                   ? tr("You draw from the bone yard.")
-                   : tr("The computer draws from the bone yard: %n drawn.", nullptr, drew->count);
-    }
-    if (const auto* passed = std::get_if<Outcome::Passed>(&m.event)) {
-        return passed->seat == Seat::Player ? tr("You pass.") : tr("The computer passes.");
-    }
-    const auto& ended = std::get<MatchEnded>(m.event);
-    if (!ended.winner) return tr("The match ends blocked, with equal pips: nobody scores.");
-    return *ended.winner == Seat::Player
-               ? tr("The match ends: you win it and score %n.", nullptr, ended.playerScore)
-               : tr("The match ends: the computer wins it and scores %n.", nullptr,
-                    ended.computerScore);
+    return ReviewWords::Move(record_.moves[static_cast<std::size_t>(move)]);
 }
 
 QString ReviewWindow::MoveText() const {
@@ -332,29 +286,7 @@ QString ReviewWindow::MoveText() const {
 
 QString ReviewWindow::Opinion(int move) const {
     const auto i = static_cast<std::size_t>(move);
-    const auto* laid = std::get_if<TileLaid>(&record_.moves[i].event);
-    if (laid == nullptr || laid->seat != Seat::Player || laid->opening) return {};
-    if (!judged_[i]) return tr("The Master is weighing this play...");
-    const std::optional<ai::PlayVerdict>& verdict = verdicts_[i];
-    if (!verdict) return tr("The Master has no opinion of this play.");
-    QString said = tr("Your chance to win the game: %1 with the best play, %2 with this one.")
-                       .arg(Percent(verdict->best), Percent(verdict->made));
-    if (verdict->Matched()) return said + QLatin1Char(' ') + tr("The Master would play the same.");
-    const LegalPlay& best = *verdict->preferred;
-    said += QLatin1Char(' ') + tr("The Master would play the %1 at column %2, row %3.")
-                                   .arg(TileWords::Spoken(best.tile))
-                                   .arg(best.cell.column)
-                                   .arg(best.cell.row);
-    switch (verdict->Marked()) {
-        case ai::PlayVerdict::Mark::Blunder:
-            said += QLatin1Char(' ') + tr("A blunder: it cost %n points of chance.", nullptr, Rounded(verdict->Lost()));
-            break;
-        case ai::PlayVerdict::Mark::Mistake:
-            said += QLatin1Char(' ') + tr("A mistake: it cost %n points of chance.", nullptr, Rounded(verdict->Lost()));
-            break;
-        case ai::PlayVerdict::Mark::None: break;
-    }
-    return said;
+    return ReviewWords::Opinion(record_.moves[i], judged_[i], verdicts_[i]);
 }
 
 QString ReviewWindow::OpinionText() const {
