@@ -1114,5 +1114,21 @@
         <source>Re&amp;view Match...</source>
         <translation>Runde &amp;analysieren...</translation>
     </message>
+    <message>
+        <source>Table &amp;Style</source>
+        <translation>Tisch&amp;stil</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Klassisch</translation>
+    </message>
+    <message>
+        <source>&amp;Felt</source>
+        <translation>&amp;Filz</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Dunkel</translation>
+    </message>
 </context>
 </TS>

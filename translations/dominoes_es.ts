@@ -1114,5 +1114,21 @@
         <source>Re&amp;view Match...</source>
         <translation>Re&amp;visar ronda...</translation>
     </message>
+    <message>
+        <source>Table &amp;Style</source>
+        <translation>&amp;Estilo de la mesa</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Clásico</translation>
+    </message>
+    <message>
+        <source>&amp;Felt</source>
+        <translation>&amp;Fieltro</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Oscuro</translation>
+    </message>
 </context>
 </TS>

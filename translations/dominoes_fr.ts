@@ -1114,5 +1114,21 @@
         <source>Re&amp;view Match...</source>
         <translation>Re&amp;voir la manche...</translation>
     </message>
+    <message>
+        <source>Table &amp;Style</source>
+        <translation>&amp;Style de la table</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Classique</translation>
+    </message>
+    <message>
+        <source>&amp;Felt</source>
+        <translation>&amp;Feutre</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Sombre</translation>
+    </message>
 </context>
 </TS>

@@ -1114,5 +1114,21 @@
         <source>Re&amp;view Match...</source>
         <translation>Re&amp;ver rodada...</translation>
     </message>
+    <message>
+        <source>Table &amp;Style</source>
+        <translation>&amp;Estilo da mesa</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Clássico</translation>
+    </message>
+    <message>
+        <source>&amp;Felt</source>
+        <translation>&amp;Feltro</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Escuro</translation>
+    </message>
 </context>
 </TS>

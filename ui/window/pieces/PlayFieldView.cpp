@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -136,7 +137,8 @@ FieldGrid PlayFieldView::Grid() const {
 
 FieldPainter::Scene PlayFieldView::Scene() const {
     return FieldPainter::Scene{cells_, marks_, Grid(), viewport()->size(), highContrast_,
-                               hasFocus() ? std::optional<Board::Cell>(KeyCursor()) : std::nullopt};
+                               hasFocus() ? std::optional<Board::Cell>(KeyCursor()) : std::nullopt,
+                               style_};
 }
 
 void PlayFieldView::paintEvent(QPaintEvent* /*event*/) {
@@ -311,6 +313,23 @@ void PlayFieldView::focusOutEvent(QFocusEvent* event) {
 void PlayFieldView::SetHighContrast(bool on) {
     if (on == highContrast_) return;
     highContrast_ = on;
+    viewport()->update();
+}
+
+void PlayFieldView::SetStyle(TableStyle style) {
+    if (style == style_) return;
+    style_ = style;
+    const TableLook& look = TableLook::Of(style);
+    QPalette palette = viewport()->palette();
+    palette.setColor(QPalette::Base, look.field);
+    palette.setColor(QPalette::Window, look.field);
+    viewport()->setPalette(palette);
+    // The line round the field: the desktop's own in the classic style.
+    QPalette frame = this->palette();
+    frame.setColor(QPalette::WindowText, style == TableStyle::Classic
+                                             ? QApplication::palette().color(QPalette::WindowText)
+                                             : look.fieldFrame);
+    setPalette(frame);
     viewport()->update();
 }
 

@@ -3,6 +3,7 @@
 #include "pieces/FieldOpenEnds.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include <QApplication>
@@ -44,6 +45,15 @@ void PaintWindowBackground(QWidget* widget) {
     QPalette grey = widget->palette();
     grey.setColor(QPalette::Window, WindowBackground());
     widget->setPalette(grey);
+}
+
+// A control on a panel of its own colour, or (none) on the table itself.
+void PaintPanel(QWidget* widget, const std::optional<QColor>& panel) {
+    widget->setAutoFillBackground(panel.has_value());
+    if (!panel) return;
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, *panel);
+    widget->setPalette(palette);
 }
 
 }  // namespace
@@ -125,6 +135,32 @@ void TableSurface::SetHighContrast(bool on) {
     playField_->SetHighContrast(on);
 }
 
+void TableSurface::SetStyle(TableStyle style) {
+    if (style == style_) return;
+    style_ = style;
+    const TableLook& look = TableLook::Of(style);
+    QPalette page = palette();
+    page.setColor(QPalette::Window, look.page);
+    setPalette(page);
+    for (int id = 0; id < ControlId::kNamed; ++id) {
+        auto* label = qobject_cast<QLabel*>(controls_[static_cast<std::size_t>(id)]);
+        if (label == nullptr) continue;
+        QPalette text = label->palette();
+        text.setColor(QPalette::WindowText, label->property("accent").toBool() ? look.accent : look.text);
+        label->setPalette(text);
+    }
+    // The classic table shows the prompt and the face-down tiles on the desktop's button colour;
+    // the other styles on a panel of their own, or on the cloth.
+    const std::optional<QColor> panel = style == TableStyle::Classic ? WindowBackground() : look.panel;
+    PaintPanel(Label(Control::lblPick5), panel);
+    const std::optional<QColor> underBacks =
+        style == TableStyle::Classic ? std::optional<QColor>(WindowBackground()) : std::nullopt;
+    for (int k = 1; k <= 28; ++k) PaintPanel(ControlWidget(ControlId::PicD(k)), underBacks);
+    PaintPanel(ControlWidget(ControlId::Of(Control::picDrawPile)), underBacks);
+    playField_->SetStyle(style);
+    update();
+}
+
 QLabel* TableSurface::AddLabel(Control control, const QString& text, bool blue,
                                Qt::Alignment alignment) {
     auto* label = new QLabel(text, this);
@@ -134,6 +170,8 @@ QLabel* TableSurface::AddLabel(Control control, const QString& text, bool blue,
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, blue ? QColor(Qt::blue) : QColor(Qt::black));
     label->setPalette(palette);
+    // The style draws the blue captions in its accent colour.
+    label->setProperty("accent", blue);
     controls_[ControlId::Of(control)] = label;
     return label;
 }

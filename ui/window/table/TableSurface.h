@@ -6,6 +6,7 @@
 #include "Board.h"
 #include "Controls.h"
 #include "pieces/PictureBox.h"
+#include "pieces/TableStyle.h"
 #include "pieces/TableControls.h"
 #include "pieces/TwipScale.h"
 
@@ -48,6 +49,9 @@ public:
     double Zoom() const { return zoom_; }
     // Heavier marks in high contrast.
     void SetHighContrast(bool on);
+    // The colours of the table, its captions and its play field for a style.
+    void SetStyle(TableStyle style);
+    TableStyle Style() const { return style_; }
 
     // The marks on the tiles of the player's hand; a raised tile is lifted a little.
     void SetHandMarks(const std::array<PictureBox::Mark, 29>& marks);
@@ -97,6 +101,7 @@ private:
     TwipScale scale_;
     QSize fitArea_;
     double zoom_ = 1.0;
+    TableStyle style_ = TableStyle::Classic;
 };
 
 }  // namespace dominoes
