@@ -49,11 +49,9 @@ const Style& StyleOf(TileArt::Look look) {
     return look == TileArt::Look::kHighContrast ? kHighContrastStyle : kStandardStyle;
 }
 
-// Fewer pixels need more samples for smooth edges; large pictures need few. A tile of a 1x
-// screen (a short side under 64 pixels) takes the most, so that its pips come out round.
+// Fewer pixels need more samples for smooth edges; large pictures need few.
 int SamplesFor(int width, int height) {
-    const int shortSide = std::min(width, height);
-    return shortSide < kSmallSide ? 4 : std::clamp(96 / shortSide, 1, 4);
+    return std::clamp(96 / std::min(width, height), 1, 4);
 }
 
 // On a small picture each pip is centred on a pixel: an odd, symmetric patch of ink reads as a

@@ -74,12 +74,12 @@ QRect PictureBox::TileRect() const {
     const int room = MarkRoom();
     QRect inner = rect().adjusted(room, room, -room, -room);
     if (caption_.isEmpty()) return pictures_.FitIn(picture_, inner);
-    // The plate lies across the foot of the tile: over the end of the face that no pip reaches,
-    // and below it.
+    // The plate lies across the foot of the tile (and of its frame): over the end of the face
+    // that no pip reaches, and below it.
     const int plate = PlateHeight();
-    const QRect first = pictures_.FitIn(picture_, inner.adjusted(0, 0, 0, -plate));
+    const QRect first = pictures_.FitIn(picture_, rect().adjusted(room, room, -room, -std::max(room, plate)));
     const int overlap = std::min(plate, TileDrawing::PipFreeEnd(picture_, first.size(), Finish()));
-    inner.setBottom(std::max(inner.top(), inner.bottom() - plate + overlap));
+    inner.setBottom(std::max(inner.top(), rect().bottom() - std::max(room, plate - overlap)));
     return pictures_.FitIn(picture_, inner);
 }
 

@@ -324,11 +324,13 @@ void PlayFieldView::SetStyle(TableStyle style) {
     palette.setColor(QPalette::Base, look.field);
     palette.setColor(QPalette::Window, look.field);
     viewport()->setPalette(palette);
-    // The line round the field: the desktop's own in the classic style.
+    // The line round the field (its sunken box is drawn in the shades of the palette): the
+    // desktop's own in the classic style.
     QPalette frame = this->palette();
-    frame.setColor(QPalette::WindowText, style == TableStyle::Classic
-                                             ? QApplication::palette().color(QPalette::WindowText)
-                                             : look.fieldFrame);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Dark, QPalette::Light}) {
+        frame.setColor(role, style == TableStyle::Classic ? QApplication::palette().color(role)
+                                                          : look.fieldFrame);
+    }
     setPalette(frame);
     viewport()->update();
 }

@@ -14,6 +14,7 @@
 
 #include "TableDriver.h"
 #include "TableState.h"
+#include "pieces/PictureBox.h"
 #include "pieces/PlayFieldView.h"
 #include "pieces/TilePictures.h"
 #include "play/WindowView.h"
@@ -173,9 +174,9 @@ TEST(TableStyleTest, TheFeltFieldHasNoGridLines) {
     d.View().Options().Change(&WindowChoices::style, TableStyle::Classic);
 }
 
-// The table of each style in English and in German at 1366 x 768 and 1920 x 1080, a few moves
-// into a match, kept as test output for a look by eye; and once more in high contrast with the
-// playable tiles marked.
+// The table of each style in English and in German at 1366 x 768 and 1920 x 1080, while picking
+// and a few moves into a match, kept as test output for a look by eye; and once more in high contrast with the
+// playable tiles marked and their chances written on them.
 class TableStyleShots : public testing::TestWithParam<TableStyle> {};
 
 TEST_P(TableStyleShots, ScreenshotsOfTheTable) {
@@ -187,28 +188,45 @@ TEST_P(TableStyleShots, ScreenshotsOfTheTable) {
         d.View().Options().Change(&WindowChoices::language,
                                   QString::fromLatin1(language) == QStringLiteral("en") ? QString()
                                                                                         : QString::fromLatin1(language));
-        d.PickHand();
-        for (int i = 0; i < 6; ++i) d.MakeMove();
-        for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
-            d.Table()->showNormal();
-            d.Table()->resize(size);
-            QTest::qWait(50);
-            const QString file = QStringLiteral("test-output/table_%1_%2_%3x%4.png")
-                                     .arg(QString::fromLatin1(NameOf(style)), QString::fromLatin1(language))
-                                     .arg(size.width())
-                                     .arg(size.height());
-            EXPECT_TRUE(d.Table()->grab().save(file)) << file.toStdString();
+        // What the player sees first, the face-down tiles to pick from, then the table a few
+        // moves into the match.
+        for (const char* moment : {"picking", "playing"}) {
+            if (QString::fromLatin1(moment) == QStringLiteral("playing")) {
+                d.PickHand();
+                for (int i = 0; i < 6; ++i) d.MakeMove();
+            }
+            for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
+                d.Table()->showNormal();
+                d.Table()->resize(size);
+                QTest::qWait(50);
+                const QString file = QStringLiteral("test-output/table_%1_%2_%3_%4x%5.png")
+                                         .arg(QString::fromLatin1(NameOf(style)), QString::fromLatin1(language),
+                                              QString::fromLatin1(moment))
+                                         .arg(size.width())
+                                         .arg(size.height());
+                EXPECT_TRUE(d.Table()->grab().save(file)) << file.toStdString();
+            }
         }
         if (QString::fromLatin1(language) == QStringLiteral("en")) {
             d.View().Options().Change(&WindowChoices::highContrast, true);
             d.View().Options().Change(&WindowChoices::showPlayable, true);
+            d.View().Options().Change(&WindowChoices::showChances, true);
             d.Table()->resize(1366, 768);
+            // The chances come from the coach, off the window's thread.
+            const bool written = QTest::qWaitFor([&] {
+                for (int k = 1; k <= 28; ++k) {
+                    if (!d.Picture(ControlId::ImgP(k))->Caption().isEmpty()) return true;
+                }
+                return false;
+            }, 30000);
+            EXPECT_TRUE(written) << "no chance is written on a tile";
             QTest::qWait(50);
             const QString file =
                 QStringLiteral("test-output/table_%1_high_contrast_1366x768.png").arg(QString::fromLatin1(NameOf(style)));
             EXPECT_TRUE(d.Table()->grab().save(file)) << file.toStdString();
             d.View().Options().Change(&WindowChoices::highContrast, false);
             d.View().Options().Change(&WindowChoices::showPlayable, false);
+            d.View().Options().Change(&WindowChoices::showChances, false);
         }
         d.View().Options().Change(&WindowChoices::language, QString());
         d.View().Options().Change(&WindowChoices::style, TableStyle::Classic);
