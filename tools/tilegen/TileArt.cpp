@@ -99,7 +99,7 @@ Plan PlanOf(int width, int height, const Style& style, TileArt::Edge edge) {
     Plan plan{};
     plan.shortSide = std::min(width, height);
     // Whole pixels keep the edges crisp at small sizes.
-    plan.margin = edge == TileArt::Edge::kFlush ? 0.0 : std::round(plan.shortSide * kMargin);
+    plan.margin = std::round(plan.shortSide * TileArt::MarginShare(edge));
     plan.outline = std::max(1.0, std::round(plan.shortSide * style.outlineWidth));
     plan.radius = plan.shortSide * kCornerRadius;
     plan.body = {plan.margin, plan.margin, width - plan.margin, height - plan.margin};
@@ -262,8 +262,8 @@ RgbaImage TileArt::Draw(const PictureSpec& picture, int width, int height, Look 
     return canvas.ToImage();
 }
 
-double TileArt::EdgeShare(Look look, Edge edge) {
-    return (edge == Edge::kFlush ? 0.0 : kMargin) + StyleOf(look).outlineWidth;
+double TileArt::MarginShare(Edge edge) {
+    return edge == Edge::kFlush ? 0.0 : kMargin;
 }
 
 TileArt::Room TileArt::PipFreeRoom(PictureKind kind, int width, int height, Look look, Edge edge) {

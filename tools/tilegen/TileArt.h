@@ -26,8 +26,9 @@ class TileArt {
     static RgbaImage Draw(const PictureSpec& picture, int width, int height,
                           Look look = Look::kStandard, Edge edge = Edge::kMargin);
 
-    // The margin and outline around a tile's face, as a part of its short side.
-    static double EdgeShare(Look look, Edge edge = Edge::kMargin);
+    // The clear margin around a tile's body, as a part of its short side (rounded to whole
+    // pixels when drawn).
+    static double MarginShare(Edge edge);
 
     // The room that no pip of any number reaches on a face-up tile of that size: in pixels along
     // the tile, in from each end of the picture.

@@ -20,10 +20,7 @@ QRect TileRect(const FieldGrid& grid, Board::Cell cell, Face face) {
 
 // The body of a tile, inside the clear margin that tiles set apart keep round it.
 QRectF BodyRect(const FieldPainter::Scene& scene, Board::Cell cell, Face face) {
-    const QRect tile = TileRect(scene.grid, cell, face);
-    if (TableLook::Of(scene.style).flushTiles) return QRectF(tile);
-    const double margin = std::round(std::min(tile.width(), tile.height()) * 0.03);
-    return QRectF(tile).adjusted(margin, margin, -margin, -margin);
+    return QRectF(TileDrawing::Body(TileRect(scene.grid, cell, face), TableLook::Of(scene.style).flushTiles));
 }
 
 // The tile shown in a cell: none while it is still travelling there.

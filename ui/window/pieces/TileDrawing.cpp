@@ -44,10 +44,10 @@ QImage TileDrawing::Draw(const TilePicture& picture, const QSize& pixels, const 
     return view.copy();
 }
 
-QRect TileDrawing::InsideOutline(const QRect& tile, bool highContrast) {
-    const double share = tilegen::TileArt::EdgeShare(LookOf(highContrast));
-    const int edge = static_cast<int>(std::lround(std::min(tile.width(), tile.height()) * share));
-    return tile.adjusted(edge, edge, -edge, -edge);
+QRect TileDrawing::Body(const QRect& tile, bool flush) {
+    const double share = tilegen::TileArt::MarginShare(EdgeOf(flush));
+    const int margin = static_cast<int>(std::lround(std::min(tile.width(), tile.height()) * share));
+    return tile.adjusted(margin, margin, -margin, -margin);
 }
 
 int TileDrawing::PipFreeEnd(const TilePicture& picture, const QSize& tile, const Finish& finish) {

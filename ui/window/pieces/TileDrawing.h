@@ -28,8 +28,9 @@ public:
     // wide, a lying tile twice as wide as tall, the face-down side square or, when
     // `dominoBack`, shaped like an upright tile), as large as fits, centred.
     static QRect FitIn(const TilePicture& picture, const QRect& box, bool dominoBack = false);
-    // The part of a tile's box inside its outline, where a mark drawn on it is seen.
-    static QRect InsideOutline(const QRect& tile, bool highContrast);
+    // The body of a tile drawn into `tile` (its outline and face): inside the clear margin that
+    // tiles set apart keep round them, the whole of it for flush tiles.
+    static QRect Body(const QRect& tile, bool flush);
     // How far in from each end of a face-up tile of that size no pip reaches, in whole pixels.
     static int PipFreeEnd(const TilePicture& picture, const QSize& tile, const Finish& finish);
 };
