@@ -3,7 +3,6 @@
 #include "pieces/FieldOpenEnds.h"
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 #include <QApplication>
@@ -20,6 +19,7 @@
 #include "pieces/PictureBox.h"
 #include "pieces/PlayFieldView.h"
 #include "pieces/SingleClickFilter.h"
+#include "SurfaceStyle.h"
 #include "TableGeometry.h"
 #include "TableState.h"
 
@@ -47,14 +47,6 @@ void PaintWindowBackground(QWidget* widget) {
     widget->setPalette(grey);
 }
 
-// A control on a panel of its own colour, or (none) on the table itself.
-void PaintPanel(QWidget* widget, const std::optional<QColor>& panel) {
-    widget->setAutoFillBackground(panel.has_value());
-    if (!panel) return;
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, *panel);
-    widget->setPalette(palette);
-}
 
 }  // namespace
 
@@ -138,27 +130,7 @@ void TableSurface::SetHighContrast(bool on) {
 void TableSurface::SetStyle(TableStyle style) {
     if (style == style_) return;
     style_ = style;
-    const TableLook& look = TableLook::Of(style);
-    QPalette page = palette();
-    page.setColor(QPalette::Window, look.page);
-    setPalette(page);
-    for (int id = 0; id < ControlId::kNamed; ++id) {
-        auto* label = qobject_cast<QLabel*>(controls_[static_cast<std::size_t>(id)]);
-        if (label == nullptr) continue;
-        QPalette text = label->palette();
-        text.setColor(QPalette::WindowText, label->property("accent").toBool() ? look.accent : look.text);
-        label->setPalette(text);
-    }
-    // The classic table shows the prompt and the face-down tiles on the desktop's button colour;
-    // the other styles on a panel of their own, or on the cloth.
-    const std::optional<QColor> panel = style == TableStyle::Classic ? WindowBackground() : look.panel;
-    PaintPanel(Label(Control::lblPick5), panel);
-    const std::optional<QColor> underBacks =
-        style == TableStyle::Classic ? std::optional<QColor>(WindowBackground()) : std::nullopt;
-    for (int k = 1; k <= 28; ++k) PaintPanel(ControlWidget(ControlId::PicD(k)), underBacks);
-    PaintPanel(ControlWidget(ControlId::Of(Control::picDrawPile)), underBacks);
-    playField_->SetStyle(style);
-    update();
+    SurfaceStyle::Apply(*this, *this, style);
 }
 
 QLabel* TableSurface::AddLabel(Control control, const QString& text, bool blue,
