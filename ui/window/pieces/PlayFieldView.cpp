@@ -324,12 +324,10 @@ void PlayFieldView::SetStyle(TableStyle style) {
     palette.setColor(QPalette::Base, look.field);
     palette.setColor(QPalette::Window, look.field);
     viewport()->setPalette(palette);
-    // The line round the field (its sunken box is drawn in the shades of the palette): the
-    // desktop's own in the classic style.
+    // The line round the field (its sunken box is drawn in the shades of the palette).
     QPalette frame = this->palette();
     for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Dark, QPalette::Light}) {
-        frame.setColor(role, style == TableStyle::Classic ? QApplication::palette().color(role)
-                                                          : look.fieldFrame);
+        frame.setColor(role, look.fieldFrame.value_or(QApplication::palette().color(role)));
     }
     setPalette(frame);
     viewport()->update();

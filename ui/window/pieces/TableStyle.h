@@ -17,12 +17,13 @@ struct TableLook {
     QColor page;   // the table around the controls
     QColor field;  // the play field under the tiles
     // The lines between the cells of the play field; none for a field without lines.
-    std::optional<QColor> gridLine;
-    QColor fieldFrame;  // the line round the play field
+    std::optional<QColor> gridLine = std::nullopt;
+    // The line round the play field; none for the desktop's own.
+    std::optional<QColor> fieldFrame = std::nullopt;
     QColor text;        // the captions
     QColor accent;      // the headings, the scores and the prompt
     // Behind the prompt and the face-down tiles; none for the desktop's own button colour.
-    std::optional<QColor> panel;
+    std::optional<QColor> panel = std::nullopt;
     // The marks on the tiles: the line, and the halo that keeps it clear of what lies under it.
     QColor markInk;
     QColor markHalo;
