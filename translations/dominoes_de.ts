@@ -1187,11 +1187,27 @@
     </message>
     <message>
         <source>&amp;Fit Layout</source>
-        <translation>&amp;Spiel einpassen</translation>
+        <translation>Spiel &amp;einpassen</translation>
     </message>
     <message>
         <source>Tell Routine News in the &amp;Status Line</source>
         <translation>Routinemeldungen in der &amp;Statuszeile</translation>
+    </message>
+    <message>
+        <source>Table &amp;Style</source>
+        <translation>Tisch&amp;stil</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Klassisch</translation>
+    </message>
+    <message>
+        <source>&amp;Felt</source>
+        <translation>&amp;Filz</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Dunkel</translation>
     </message>
 </context>
 </TS>

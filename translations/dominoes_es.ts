@@ -1193,5 +1193,21 @@
         <source>Tell Routine News in the &amp;Status Line</source>
         <translation>Noticias de rutina en la línea de e&amp;stado</translation>
     </message>
+    <message>
+        <source>Table &amp;Style</source>
+        <translation>&amp;Estilo de la mesa</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Clásico</translation>
+    </message>
+    <message>
+        <source>&amp;Felt</source>
+        <translation>&amp;Fieltro</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Oscuro</translation>
+    </message>
 </context>
 </TS>

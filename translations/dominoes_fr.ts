@@ -1193,5 +1193,21 @@
         <source>Tell Routine News in the &amp;Status Line</source>
         <translation>&amp;Nouvelles courantes dans la ligne d&apos;état</translation>
     </message>
+    <message>
+        <source>Table &amp;Style</source>
+        <translation>&amp;Style de la table</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Classique</translation>
+    </message>
+    <message>
+        <source>&amp;Felt</source>
+        <translation>&amp;Feutre</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Sombre</translation>
+    </message>
 </context>
 </TS>

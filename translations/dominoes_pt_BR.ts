@@ -1193,5 +1193,21 @@
         <source>Tell Routine News in the &amp;Status Line</source>
         <translation>Notícias de rotina na linha de e&amp;stado</translation>
     </message>
+    <message>
+        <source>Table &amp;Style</source>
+        <translation>&amp;Estilo da mesa</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Clássico</translation>
+    </message>
+    <message>
+        <source>&amp;Felt</source>
+        <translation>&amp;Feltro</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Escuro</translation>
+    </message>
 </context>
 </TS>

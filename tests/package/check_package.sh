@@ -1,7 +1,7 @@
 #!/bin/sh
 # check_package.sh CPACK BUILD_DIR VERSION DESKTOP_ID
 # Makes the Debian package from BUILD_DIR in a folder of its own, then checks that it holds the
-# program, the tile pictures, the help, the desktop entry, the icon, the AppStream file, the
+# program, the help, the desktop entry, the icon, the AppStream file, the
 # manual page and Debian's documents; that its fields are right; that the packaged program
 # runs; and that lintian finds no error in it. Every fault is listed, and any fails the check.
 set -eu
@@ -32,9 +32,6 @@ for file in \
   /usr/share/dominoes/help_pt_BR.html \
   /usr/share/dominoes/help_fr.html \
   /usr/share/dominoes/help_de.html \
-  /usr/share/dominoes/pictures/back.ico \
-  /usr/share/dominoes/pictures/00.ico \
-  /usr/share/dominoes/pictures/66h.ico \
   "/usr/share/applications/$id.desktop" \
   "/usr/share/icons/hicolor/scalable/apps/$id.svg" \
   "/usr/share/metainfo/$id.metainfo.xml" \
@@ -43,8 +40,9 @@ for file in \
   /usr/share/doc/dominoes/changelog.gz; do
   grep -qxF "$file" "$work/files" || fault "the package lacks $file"
 done
-pictures=$(grep -c '^/usr/share/dominoes/pictures/.*\.ico$' "$work/files" || true)
-[ "$pictures" -eq 99 ] || fault "the package holds $pictures tile pictures, not 99"
+# The program draws every tile itself: no tile picture is installed.
+pictures=$(grep -c '\.ico$' "$work/files" || true)
+[ "$pictures" -eq 0 ] || fault "the package holds $pictures tile pictures, not none"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = dominoes ] || fault "Package is '$(field Package)'"

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "PictureName.h"
 #include "PipFinder.h"
@@ -9,59 +12,38 @@
 
 namespace dominoes::tilegen {
 
-void PrintTo(const TileArt::Size& size, std::ostream* out) {
+namespace {
+
+struct Size {
+    int width;
+    int height;
+};
+
+void PrintTo(const Size& size, std::ostream* out) {
     *out << size.width << "x" << size.height;
 }
 
-namespace {
-
 using testing::PipFinder;
 
-// ---- Sizes kept in a picture file ----
+// The sizes the table draws its tiles at, by short side, from a small 1x screen to a 4K one at
+// scale 2.
+constexpr int kShortSides[] = {128, 64, 48, 32, 24, 16};
 
-struct KindCase {
-    PictureKind kind;
-    int widthParts;  // the shape of every size, as width : height
-    int heightParts;
-};
-
-std::ostream& operator<<(std::ostream& out, const KindCase& c) {
-    return out << "kind " << static_cast<int>(c.kind);
-}
-
-class TileArtIconSizes : public ::testing::TestWithParam<KindCase> {};
-
-TEST_P(TileArtIconSizes, KeepTheShapeFitTheFormatAndGoFromLargestDown) {
-    const std::vector<TileArt::Size> sizes = TileArt::IconSizes(GetParam().kind);
-    ASSERT_GE(sizes.size(), 4u);
-    for (std::size_t i = 0; i < sizes.size(); ++i) {
-        const TileArt::Size s = sizes[i];
-        EXPECT_EQ(s.width * GetParam().heightParts, s.height * GetParam().widthParts);
-        EXPECT_GE(std::min(s.width, s.height), 16);
-        EXPECT_LE(std::max(s.width, s.height), 256);
-        if (i > 0) {
-            EXPECT_LT(s.width, sizes[i - 1].width);
+std::vector<Size> SizesOf(PictureKind kind) {
+    std::vector<Size> sizes;
+    for (int side : kShortSides) {
+        if (kind == PictureKind::kBack) {
+            sizes.push_back({side, side});
+            sizes.push_back({side, 2 * side});
+        } else {
+            sizes.push_back(kind == PictureKind::kLying ? Size{2 * side, side}
+                                                        : Size{side, 2 * side});
         }
     }
+    return sizes;
 }
 
-// A board cell is about 32 pixels at 1x and 64 at 2x: a picture of each must be there.
-TEST_P(TileArtIconSizes, IncludeTheCellSizeAtOneAndTwoTimesScale) {
-    for (int cell : {32, 64}) {
-        bool found = false;
-        for (const TileArt::Size& s : TileArt::IconSizes(GetParam().kind)) {
-            found = found || std::max(s.width, s.height) == cell;
-        }
-        EXPECT_TRUE(found) << cell;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Kinds, TileArtIconSizes,
-                         ::testing::Values(KindCase{PictureKind::kUpright, 1, 2},
-                                           KindCase{PictureKind::kLying, 2, 1},
-                                           KindCase{PictureKind::kBack, 1, 1}));
-
-// ---- Pips, read back from the drawn picture at every size of its file ----
+// ---- Pips, read back from the drawn picture at every size the table draws ----
 
 struct PipCase {
     const char* name;
@@ -77,7 +59,7 @@ class TileArtPips : public ::testing::TestWithParam<PipCase> {};
 TEST_P(TileArtPips, EachHalfShowsItsNumberFirstPipTopOrLeft) {
     const PictureSpec picture = *PictureName::Parse(GetParam().name);
     const bool lying = picture.kind == PictureKind::kLying;
-    for (const TileArt::Size& size : TileArt::IconSizes(picture.kind)) {
+    for (const Size& size : SizesOf(picture.kind)) {
         const RgbaImage image = TileArt::Draw(picture, size.width, size.height);
         EXPECT_EQ(PipFinder::CountHalves(image, lying), GetParam().expected)
             << GetParam().name << " at " << size.width << "x" << size.height;
@@ -134,7 +116,7 @@ TEST(TileArtOrientation, LyingPictureIsTheUprightOneTransposed) {
 
 // ---- The body of a tile ----
 
-class TileArtBody : public ::testing::TestWithParam<TileArt::Size> {};
+class TileArtBody : public ::testing::TestWithParam<Size> {};
 
 TEST_P(TileArtBody, RoundedOpaqueFaceDarkOutlineAndDividerAcrossTheMiddle) {
     const int w = GetParam().width;
@@ -170,10 +152,10 @@ TEST_P(TileArtBody, RoundedOpaqueFaceDarkOutlineAndDividerAcrossTheMiddle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TileArtBody,
-                         ::testing::Values(TileArt::Size{16, 32}, TileArt::Size{24, 48},
-                                           TileArt::Size{64, 128}, TileArt::Size{128, 256},
-                                           TileArt::Size{32, 16}, TileArt::Size{256, 128},
-                                           TileArt::Size{40, 75}));
+                         ::testing::Values(Size{16, 32}, Size{24, 48},
+                                           Size{64, 128}, Size{128, 256},
+                                           Size{32, 16}, Size{256, 128},
+                                           Size{40, 75}));
 
 // ---- The face-down picture ----
 
@@ -194,7 +176,7 @@ double MeanLuminanceOfOpaquePixels(const RgbaImage& image) {
 // Face down, a tile must not pass for the double blank: the back is a dark picture, the face a
 // light one, at every size.
 TEST(TileArtBack, IsOpaqueInTheMiddleClearInTheCornersAndFarDarkerThanAFace) {
-    for (const TileArt::Size& size : TileArt::IconSizes(PictureKind::kBack)) {
+    for (const Size& size : SizesOf(PictureKind::kBack)) {
         const RgbaImage back = TileArt::Draw({PictureKind::kBack, 0, 0}, size.width, size.height);
         const RgbaImage blank =
             TileArt::Draw({PictureKind::kUpright, 0, 0}, size.width, size.height);
@@ -220,7 +202,7 @@ int OutlineRun(const RgbaImage& image, int y) {
 }
 
 TEST(TileArtHighContrast, PureBlackOnPureWhiteWithAnOutlineTwiceAsHeavy) {
-    for (const TileArt::Size size : {TileArt::Size{32, 64}, TileArt::Size{64, 128}}) {
+    for (const Size size : {Size{32, 64}, Size{64, 128}}) {
         const PictureSpec picture{PictureKind::kUpright, 6, 3};
         const RgbaImage standard = TileArt::Draw(picture, size.width, size.height);
         const RgbaImage high =
@@ -283,6 +265,143 @@ TEST(TileArtInput, EmptyAndOddSizesNeverFail) {
 TEST(TileArtInput, PipNumbersOutsideTheSetDrawABlankHalf) {
     const RgbaImage image = TileArt::Draw({PictureKind::kUpright, 9, -3}, 32, 64);
     EXPECT_EQ(PipFinder::CountHalves(image, false), (PipFinder::Halves{0, 0}));
+}
+
+}  // namespace
+}  // namespace dominoes::tilegen
+
+namespace dominoes::tilegen {
+namespace {
+
+using testing::PipFinder;
+
+// ---- Flush tiles, which butt against each other ----
+
+TEST(TileArtEdge, AFlushTileMeetsThePictureEdgesAndKeepsItsPips) {
+    for (const int side : {16, 32, 64}) {
+        for (const bool lying : {false, true}) {
+            const PictureSpec picture{lying ? PictureKind::kLying : PictureKind::kUpright, 5, 2};
+            const int w = lying ? 2 * side : side;
+            const int h = lying ? side : 2 * side;
+            const RgbaImage flush =
+                TileArt::Draw(picture, w, h, TileArt::Look::kStandard, TileArt::Edge::kFlush);
+            const RgbaImage apart = TileArt::Draw(picture, w, h);
+            // The middle of every side is the outline itself, at the very edge of the picture.
+            for (auto [x, y] : {std::pair{0, h / 2}, {w - 1, h / 2}, {w / 2, 0}, {w / 2, h - 1}}) {
+                EXPECT_EQ(flush.At(x, y).a, 255) << side << " at " << x << "," << y;
+                EXPECT_TRUE(PipFinder::IsDark(flush.At(x, y))) << side << " at " << x << "," << y;
+                if (side >= 32) {
+                    EXPECT_LT(apart.At(x, y).a, 128) << side << " at " << x << "," << y;
+                }
+            }
+            EXPECT_EQ(PipFinder::CountHalves(flush, lying), (PipFinder::Halves{5, 2})) << side;
+        }
+    }
+}
+
+// ---- Round pips on a 1x screen ----
+
+// How much darker a pixel is than the blank face under it.
+int InkOver(const RgbaImage& image, const RgbaImage& blank, int x, int y) {
+    const Rgba p = image.At(x, y);
+    const Rgba q = blank.At(x, y);
+    return std::max(0, (q.r + q.g + q.b) / 3 - (p.r + p.g + p.b) / 3);
+}
+
+// A small pip reads as a round dot when it is centred on a pixel and round: its ink is centred
+// on one pixel, alike under a quarter turn, and the last pixel of its row that is more than half
+// inked holds clearly more ink than the pixel as far out on the diagonal. Centred on a pixel
+// corner, or square, it reads as a little square.
+TEST(TileArtSmallPips, TheCentrePipIsCentredOnAPixelAndRound) {
+    for (int side = 14; side < 64; side += 3) {
+        for (const bool lying : {false, true}) {
+            const int w = lying ? 2 * side : side;
+            const int h = lying ? side : 2 * side;
+            const PictureKind kind = lying ? PictureKind::kLying : PictureKind::kUpright;
+            const RgbaImage image = TileArt::Draw({kind, 1, 0}, w, h);
+            const RgbaImage blank = TileArt::Draw({kind, 0, 0}, w, h);
+            const auto Ink = [&](int x, int y) { return InkOver(image, blank, x, y); };
+            // The ink around the middle of the first half, weighed for its centre.
+            const int mx = lying ? w / 4 : w / 2;
+            const int my = lying ? h / 2 : h / 4;
+            const int reach = side / 5;
+            double sum = 0;
+            double sx = 0;
+            double sy = 0;
+            int most = 0;
+            for (int y = my - reach; y <= my + reach; ++y) {
+                for (int x = mx - reach; x <= mx + reach; ++x) {
+                    const int ink = Ink(x, y);
+                    sum += ink;
+                    sx += ink * (x + 0.5);
+                    sy += ink * (y + 0.5);
+                    most = std::max(most, ink);
+                }
+            }
+            ASSERT_GT(sum, 0);
+            const double fx = sx / sum;
+            const double fy = sy / sum;
+            SCOPED_TRACE(::testing::Message() << w << "x" << h << " pip at " << fx << "," << fy);
+            EXPECT_NEAR(fx - std::floor(fx), 0.5, 0.05);
+            EXPECT_NEAR(fy - std::floor(fy), 0.5, 0.05);
+            const int cx = static_cast<int>(std::floor(fx));
+            const int cy = static_cast<int>(std::floor(fy));
+            for (int dy = -reach; dy <= reach; ++dy) {
+                for (int dx = -reach; dx <= reach; ++dx) {
+                    EXPECT_NEAR(Ink(cx + dx, cy + dy), Ink(cx - dy, cy + dx), 4)
+                        << dx << "," << dy;
+                }
+            }
+            int k = 0;
+            while (k < reach && 2 * Ink(cx + k + 1, cy) > most) ++k;
+            if (k >= 1) {
+                EXPECT_LT(10 * Ink(cx + k, cy + k), 9 * Ink(cx + k, cy)) << "a square pip, " << k << " out";
+            }
+        }
+    }
+}
+
+// ---- The room on a face that no pip reaches ----
+
+// The pixels where a tile's pips are (those that differ from the blank tile's) all lie outside
+// the room at its ends.
+TEST(TileArtRoom, NoPipReachesTheRoomAtTheEnds) {
+    for (const TileArt::Look look : {TileArt::Look::kStandard, TileArt::Look::kHighContrast}) {
+        for (const TileArt::Edge edge : {TileArt::Edge::kMargin, TileArt::Edge::kFlush}) {
+            for (const int side : {16, 23, 29, 40, 64, 90}) {
+                for (const PictureKind kind : {PictureKind::kUpright, PictureKind::kLying}) {
+                    const bool lying = kind == PictureKind::kLying;
+                    const int w = lying ? 2 * side : side;
+                    const int h = lying ? side : 2 * side;
+                    const int along = lying ? w : h;
+                    const TileArt::Room room = TileArt::PipFreeRoom(kind, w, h, look, edge);
+                    SCOPED_TRACE(::testing::Message() << w << "x" << h << " look "
+                                                    << static_cast<int>(look) << " edge "
+                                                    << static_cast<int>(edge));
+                    // Some room at every size.
+                    EXPECT_GT(room.fromEnd, 0.0);
+                    const RgbaImage blank = TileArt::Draw({kind, 0, 0}, w, h, look, edge);
+                    for (int first = 1; first <= 6; ++first) {
+                        const RgbaImage tile = TileArt::Draw({kind, first, first}, w, h, look, edge);
+                        for (int y = 0; y < h; ++y) {
+                            for (int x = 0; x < w; ++x) {
+                                const Rgba a = tile.At(x, y);
+                                const Rgba b = blank.At(x, y);
+                                if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 6) {
+                                    continue;
+                                }
+                                const double l = (lying ? x : y) + 0.5;
+                                EXPECT_GT(std::min(l, along - l), room.fromEnd)
+                                    << first << " pips at " << x << "," << y;
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(TileArt::PipFreeRoom(PictureKind::kBack, 32, 32).fromEnd, 0.0);
+    EXPECT_EQ(TileArt::PipFreeRoom(PictureKind::kUpright, 0, 32).fromEnd, 0.0);
 }
 
 }  // namespace

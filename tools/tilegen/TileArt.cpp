@@ -16,6 +16,8 @@ namespace {
 constexpr double kMargin = 0.03;        // clear space around the tile
 constexpr double kCornerRadius = 0.14;
 constexpr double kDividerInset = 0.12;  // from the face's edge to the divider's ends
+// Below this short side in pixels a picture is drawn for a 1x screen.
+constexpr int kSmallSide = 64;
 
 // The colours and line weights of one look.
 struct Style {
@@ -52,6 +54,13 @@ int SamplesFor(int width, int height) {
     return std::clamp(96 / std::min(width, height), 1, 4);
 }
 
+// On a small picture each pip is centred on a pixel: an odd, symmetric patch of ink reads as a
+// round dot, where one centred on a pixel corner reads as a little square. The pips move half a
+// pixel at most, all of them the same way, so the pattern stays even.
+double OnPixel(double at, int shortSide) {
+    return shortSide < kSmallSide ? std::floor(at) + 0.5 : at;
+}
+
 Canvas::Box Grow(const Canvas::Box& box, double by) {
     return {box.left - by, box.top - by, box.right + by, box.bottom + by};
 }
@@ -75,67 +84,105 @@ void FillRoundedBox(Canvas& canvas, const Canvas::Box& box, double radius, const
         paint);
 }
 
-// The body of a tile: outline and face; returns the face.
-Canvas::Box DrawBody(Canvas& canvas, double shortSide, const Style& style, const Colour& light,
-                     const Colour& shade) {
-    const double width = canvas.Width();
-    const double height = canvas.Height();
+// Where the parts of a tile go in a picture of a given size; every drawing and every question
+// about the room on a face works from this one plan.
+struct Plan {
+    double shortSide;
+    double margin;   // clear space around the body, whole pixels
+    double outline;  // whole pixels
+    double radius;   // of the body's corners
+    Canvas::Box body;
+    Canvas::Box face;
+};
+
+Plan PlanOf(int width, int height, const Style& style, TileArt::Edge edge) {
+    Plan plan{};
+    plan.shortSide = std::min(width, height);
     // Whole pixels keep the edges crisp at small sizes.
-    const double margin = std::round(shortSide * kMargin);
-    const double outline = std::max(1.0, std::round(shortSide * style.outlineWidth));
-    const double radius = shortSide * kCornerRadius;
-    const Canvas::Box body{margin, margin, width - margin, height - margin};
-    FillRoundedBox(canvas, body, radius, Solid(style.outline));
-    const Canvas::Box face = Grow(body, -outline);
-    FillRoundedBox(canvas, face, std::max(0.5, radius - outline), Lit(light, shade, width, height));
-    return face;
+    plan.margin = std::round(plan.shortSide * TileArt::MarginShare(edge));
+    plan.outline = std::max(1.0, std::round(plan.shortSide * style.outlineWidth));
+    plan.radius = plan.shortSide * kCornerRadius;
+    plan.body = {plan.margin, plan.margin, width - plan.margin, height - plan.margin};
+    plan.face = Grow(plan.body, -plan.outline);
+    return plan;
 }
 
-// Works in the tile's own frame: `across` its short side, `along` its length, then maps each
-// point to the picture (an upright tile has `across` on x, a lying tile on y).
-void DrawFace(Canvas& canvas, const PictureSpec& picture, const Style& style) {
+// The body of a tile: outline and face.
+void DrawBody(Canvas& canvas, const Plan& plan, const Style& style, const Colour& light,
+              const Colour& shade) {
+    FillRoundedBox(canvas, plan.body, plan.radius, Solid(style.outline));
+    FillRoundedBox(canvas, plan.face, std::max(0.5, plan.radius - plan.outline),
+                   Lit(light, shade, canvas.Width(), canvas.Height()));
+}
+
+// A face in the tile's own frame: `across` its short side, `along` its length (an upright tile
+// has `across` on x, a lying tile on y).
+struct FaceFrame {
+    double across0, across1;  // the face's sides
+    double along0, along1;    // the face's ends
+    double middle;            // the divider's line along the length
+    double thickness;         // the divider's, whole pixels
+    // Of each half: the side of the square its pips are set in, that square's centre, and the
+    // radius of a pip.
+    double square[2];
+    double centreAcross;
+    double centreAlong[2];
+    double pipRadius[2];
+};
+
+FaceFrame FrameOf(const Plan& plan, bool lying, double along, const Style& style) {
+    FaceFrame f{};
+    f.across0 = lying ? plan.face.top : plan.face.left;
+    f.along0 = lying ? plan.face.left : plan.face.top;
+    f.across1 = lying ? plan.face.bottom : plan.face.right;
+    f.along1 = lying ? plan.face.right : plan.face.bottom;
+    // The divider across the middle of the length, a whole number of pixels thick and set on
+    // the pixel grid so that it stays sharp.
+    f.thickness = std::max(1.0, std::round(2 * plan.shortSide * style.dividerHalfWidth));
+    const double middle = along / 2;
+    f.middle = std::fmod(f.thickness, 2.0) == 1.0 ? std::floor(middle) + 0.5 : std::round(middle);
+    // The pips of each half, centred in the largest square that fits the half.
+    const double halfStart[2] = {f.along0, middle};
+    const double halfEnd[2] = {middle, f.along1};
+    f.centreAcross = (f.across0 + f.across1) / 2;
+    for (int half = 0; half < 2; ++half) {
+        f.square[half] = std::min(f.across1 - f.across0, halfEnd[half] - halfStart[half]);
+        f.centreAlong[half] = (halfStart[half] + halfEnd[half]) / 2;
+        f.pipRadius[half] = f.square[half] * style.pipRadius;
+    }
+    return f;
+}
+
+void DrawFace(Canvas& canvas, const PictureSpec& picture, const Style& style, TileArt::Edge edge) {
     const bool lying = picture.kind == PictureKind::kLying;
-    const double shortSide = std::min(canvas.Width(), canvas.Height());
     const double along = lying ? canvas.Width() : canvas.Height();
     const auto toX = [lying](double a, double l) { return lying ? l : a; };
     const auto toY = [lying](double a, double l) { return lying ? a : l; };
 
-    const Canvas::Box face = DrawBody(canvas, shortSide, style, style.faceLight, style.faceShade);
-    const double faceAcross0 = lying ? face.top : face.left;
-    const double faceAlong0 = lying ? face.left : face.top;
-    const double faceAcross1 = lying ? face.bottom : face.right;
-    const double faceAlong1 = lying ? face.right : face.bottom;
+    const Plan plan = PlanOf(canvas.Width(), canvas.Height(), style, edge);
+    DrawBody(canvas, plan, style, style.faceLight, style.faceShade);
+    const FaceFrame f = FrameOf(plan, lying, along, style);
 
-    // The divider across the middle of the length, a whole number of pixels thick and set on
-    // the pixel grid so that it stays sharp.
-    const double middle = along / 2;
-    const double thickness = std::max(1.0, std::round(2 * shortSide * style.dividerHalfWidth));
-    const double line =
-        std::fmod(thickness, 2.0) == 1.0 ? std::floor(middle) + 0.5 : std::round(middle);
-    const double halfWidth = thickness / 2;
-    const double inset = shortSide * kDividerInset;
-    const double ax = toX(faceAcross0 + inset, line);
-    const double ay = toY(faceAcross0 + inset, line);
-    const double bx = toX(faceAcross1 - inset, line);
-    const double by = toY(faceAcross1 - inset, line);
+    const double halfWidth = f.thickness / 2;
+    const double inset = plan.shortSide * kDividerInset;
+    const double ax = toX(f.across0 + inset, f.middle);
+    const double ay = toY(f.across0 + inset, f.middle);
+    const double bx = toX(f.across1 - inset, f.middle);
+    const double by = toY(f.across1 - inset, f.middle);
     canvas.Fill(
         Grow({std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by)},
              halfWidth + 1),
         [&](double x, double y) { return Sdf::Capsule(x, y, ax, ay, bx, by, halfWidth); },
         Solid(style.divider));
 
-    // The pips of each half, centred in the largest square that fits the half.
     const int pips[2] = {picture.first, picture.second};
-    const double halfStart[2] = {faceAlong0, middle};
-    const double halfEnd[2] = {middle, faceAlong1};
+    const int shortSide = static_cast<int>(plan.shortSide);
     for (int half = 0; half < 2; ++half) {
-        const double square = std::min(faceAcross1 - faceAcross0, halfEnd[half] - halfStart[half]);
-        const double centreAcross = (faceAcross0 + faceAcross1) / 2;
-        const double centreAlong = (halfStart[half] + halfEnd[half]) / 2;
-        const double radius = square * style.pipRadius;
+        const double square = f.square[half];
+        const double radius = f.pipRadius[half];
         for (const PipLayout::Point& p : PipLayout::For(pips[half])) {
-            const double a = centreAcross + (p.across - 0.5) * square;
-            const double l = centreAlong + (p.along - 0.5) * square;
+            const double a = OnPixel(f.centreAcross + (p.across - 0.5) * square, shortSide);
+            const double l = OnPixel(f.centreAlong[half] + (p.along - 0.5) * square, shortSide);
             const double cx = toX(a, l);
             const double cy = toY(a, l);
             canvas.Fill(
@@ -147,11 +194,13 @@ void DrawFace(Canvas& canvas, const PictureSpec& picture, const Style& style) {
 
 // The face-down side: a dark teal face with a gold border line, a lattice of small gold
 // diamonds and a medallion in the middle.
-void DrawBack(Canvas& canvas, const Style& style) {
+void DrawBack(Canvas& canvas, const Style& style, TileArt::Edge edge) {
     const double width = canvas.Width();
     const double height = canvas.Height();
-    const double shortSide = std::min(width, height);
-    const Canvas::Box face = DrawBody(canvas, shortSide, style, style.backLight, style.backShade);
+    const Plan plan = PlanOf(canvas.Width(), canvas.Height(), style, edge);
+    const double shortSide = plan.shortSide;
+    DrawBody(canvas, plan, style, style.backLight, style.backShade);
+    const Canvas::Box face = plan.face;
 
     const double borderInset = shortSide * 0.09;
     const double borderHalf = std::max(0.5, shortSide * 0.014);
@@ -202,33 +251,38 @@ void DrawBack(Canvas& canvas, const Style& style) {
 
 }  // namespace
 
-std::vector<TileArt::Size> TileArt::IconSizes(PictureKind kind) {
-    static constexpr int kShortSides[] = {128, 64, 48, 32, 24, 16};
-    std::vector<Size> sizes;
-    if (kind == PictureKind::kBack) {
-        sizes.push_back({256, 256});
-        for (int side : kShortSides) sizes.push_back({side, side});
-        return sizes;
-    }
-    for (int side : kShortSides) {
-        sizes.push_back(kind == PictureKind::kLying ? Size{2 * side, side} : Size{side, 2 * side});
-    }
-    return sizes;
-}
-
-RgbaImage TileArt::Draw(const PictureSpec& picture, int width, int height, Look look) {
+RgbaImage TileArt::Draw(const PictureSpec& picture, int width, int height, Look look, Edge edge) {
     if (width <= 0 || height <= 0) return {};
     Canvas canvas(width, height, SamplesFor(width, height));
     if (picture.kind == PictureKind::kBack) {
-        DrawBack(canvas, StyleOf(look));
+        DrawBack(canvas, StyleOf(look), edge);
     } else {
-        DrawFace(canvas, picture, StyleOf(look));
+        DrawFace(canvas, picture, StyleOf(look), edge);
     }
     return canvas.ToImage();
 }
 
-double TileArt::EdgeShare(Look look) {
-    return kMargin + StyleOf(look).outlineWidth;
+double TileArt::MarginShare(Edge edge) {
+    return edge == Edge::kFlush ? 0.0 : kMargin;
+}
+
+TileArt::Room TileArt::PipFreeRoom(PictureKind kind, int width, int height, Look look, Edge edge) {
+    if (width <= 0 || height <= 0 || kind == PictureKind::kBack) return {};
+    const Style& style = StyleOf(look);
+    const bool lying = kind == PictureKind::kLying;
+    const double along = lying ? width : height;
+    const FaceFrame f = FrameOf(PlanOf(width, height, style, edge), lying, along, style);
+    // A pip's centre lies at most half a pixel from its place (OnPixel), and its soft edge
+    // reaches a pixel further.
+    constexpr double kSlack = 1.5;
+    const double nearEnd = (PipLayout::kNear - 0.5);
+    const double farEnd = (PipLayout::kFar - 0.5);
+    Room room;
+    room.fromEnd = std::min(f.centreAlong[0] + nearEnd * f.square[0] - f.pipRadius[0],
+                            along - (f.centreAlong[1] + farEnd * f.square[1]) - f.pipRadius[1]) -
+                   kSlack;
+    room.fromEnd = std::max(0.0, room.fromEnd);
+    return room;
 }
 
 std::optional<RgbaImage> TileArt::DrawNamed(std::string_view name, int width, int height,

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "PictureSpec.h"
 #include "RgbaImage.h"
@@ -17,27 +16,30 @@ namespace dominoes::tilegen {
 class TileArt {
   public:
     enum class Look { kStandard, kHighContrast };
-
-    struct Size {
-        int width;
-        int height;
-        friend bool operator==(const Size&, const Size&) = default;
-    };
-
-    // The sizes kept in one picture file, largest first: an upright tile is twice as tall as
-    // wide, a lying tile twice as wide as tall, the face-down picture square.
-    static std::vector<Size> IconSizes(PictureKind kind);
+    // Where the body of a tile ends: a thin clear margin all round, so that tiles side by side
+    // stand apart, or flush with the picture's edges, so that they butt against each other.
+    enum class Edge { kMargin, kFlush };
 
     // The picture at the given size in pixels; empty when a side is not positive. A pip number
-    // outside 0..6 draws no pips in that half.
+    // outside 0..6 draws no pips in that half. On a small picture (a 1x screen) every pip is
+    // centred on a pixel and its edge finely sampled, so that it reads as a round dot.
     static RgbaImage Draw(const PictureSpec& picture, int width, int height,
-                          Look look = Look::kStandard);
+                          Look look = Look::kStandard, Edge edge = Edge::kMargin);
+
+    // The clear margin around a tile's body, as a part of its short side (rounded to whole
+    // pixels when drawn).
+    static double MarginShare(Edge edge);
+
+    // The room that no pip of any number reaches on a face-up tile of that size: in pixels along
+    // the tile, in from each end of the picture.
+    struct Room {
+        double fromEnd = 0;
+    };
+    static Room PipFreeRoom(PictureKind kind, int width, int height, Look look = Look::kStandard,
+                            Edge edge = Edge::kMargin);
 
     // The picture with that file name ("61.ico", "16h.ico", "back.ico"), or nothing when the
     // name names no picture.
-    // The margin and outline around a tile's face, as a part of its short side.
-    static double EdgeShare(Look look);
-
     static std::optional<RgbaImage> DrawNamed(std::string_view name, int width, int height,
                                               Look look = Look::kStandard);
 };

@@ -49,6 +49,27 @@ std::map<QString, QString> ReadValues(std::span<const std::uint8_t> bytes) {
 
 QString FlagText(bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); }
 
+// The table styles as the file names them.
+QString StyleText(TableStyle style) {
+    switch (style) {
+        case TableStyle::Felt:
+            return QStringLiteral("felt");
+        case TableStyle::Dark:
+            return QStringLiteral("dark");
+        case TableStyle::Classic:
+            break;
+    }
+    return QStringLiteral("classic");
+}
+
+// The style a text names; the default for anything else.
+TableStyle StyleOf(const QString& text, TableStyle fallback) {
+    for (const TableStyle style : kTableStyles) {
+        if (text == StyleText(style)) return style;
+    }
+    return fallback;
+}
+
 QString RectText(const QRect& r) {
     return QStringLiteral("@Rect(%1 %2 %3 %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
@@ -154,6 +175,7 @@ WindowChoices Settings::Choices() const {
     c.fitLayout = Flag("options/fitLayout", defaults.fitLayout);
     c.quietTable = Flag("options/quietTable", defaults.quietTable);
     c.language = Value("options/language");
+    c.style = StyleOf(Value("options/tableStyle"), defaults.style);
     return c;
 }
 
@@ -165,7 +187,8 @@ void Settings::SetChoices(const WindowChoices& c) {
                {"options/zoom", QString::number(ZoomLevels::Clamp(c.zoom))},
                {"options/fitLayout", FlagText(c.fitLayout)},
                {"options/quietTable", FlagText(c.quietTable)},
-               {"options/language", c.language}});
+               {"options/language", c.language},
+               {"options/tableStyle", StyleText(c.style)}});
 }
 
 std::optional<WindowPlace> Settings::TablePlace() const {

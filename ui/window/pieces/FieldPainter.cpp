@@ -1,5 +1,7 @@
 #include "FieldPainter.h"
 
+#include <QPainterPath>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -11,12 +13,14 @@
 namespace dominoes {
 
 namespace {
-const QColor kGridLine(0xc8, 0xc8, 0xc8);
-const QColor kMarkInk(0x10, 0x10, 0x40);
-
 // The part of a cell the tile laid there fills, in view coordinates.
 QRect TileRect(const FieldGrid& grid, Board::Cell cell, Face face) {
     return TileDrawing::FitIn(TilePicture::Of(face), grid.CellRect(cell));
+}
+
+// The body of a tile, inside the clear margin that tiles set apart keep round it.
+QRectF BodyRect(const FieldPainter::Scene& scene, Board::Cell cell, Face face) {
+    return QRectF(TileDrawing::Body(TileRect(scene.grid, cell, face), TableLook::Of(scene.style).flushTiles));
 }
 
 // The tile shown in a cell: none while it is still travelling there.
@@ -30,15 +34,18 @@ void FieldPainter::Paint(QPainter& painter, const Scene& scene, qreal pixelRatio
     const FieldGrid& grid = scene.grid;
     const int lastColumn = grid.LastColumn(scene.view);
     const int lastRow = grid.LastRow(scene.view);
-    painter.setPen(QPen(kGridLine, 0));
-    for (int column = grid.FirstColumn(); column <= lastColumn + 1; ++column) {
-        const int x = grid.CellRect(column, grid.FirstRow()).left();
-        painter.drawLine(x, 0, x, scene.view.height());
+    if (const std::optional<QColor> line = TableLook::Of(scene.style).gridLine) {
+        painter.setPen(QPen(*line, 0));
+        for (int column = grid.FirstColumn(); column <= lastColumn + 1; ++column) {
+            const int x = grid.CellRect(column, grid.FirstRow()).left();
+            painter.drawLine(x, 0, x, scene.view.height());
+        }
+        for (int row = grid.FirstRow(); row <= lastRow + 1; ++row) {
+            const int y = grid.CellRect(grid.FirstColumn(), row).top();
+            painter.drawLine(0, y, scene.view.width(), y);
+        }
     }
-    for (int row = grid.FirstRow(); row <= lastRow + 1; ++row) {
-        const int y = grid.CellRect(grid.FirstColumn(), row).top();
-        painter.drawLine(0, y, scene.view.width(), y);
-    }
+    if (TableLook::Of(scene.style).shadows) PaintShadows(painter, scene);
     PaintTiles(painter, scene, pixelRatio);
     PaintMarks(painter, scene, font);
     if (scene.keyCursor) PaintKeyCursor(painter, scene);
@@ -59,19 +66,70 @@ void FieldPainter::PaintTiles(QPainter& painter, const Scene& scene, qreal pixel
     }
 }
 
+// A soft shadow under each tile, thrown down and to the right: a few rounded layers, each a
+// little larger and fainter, under the tiles of the whole view before any tile is drawn, so that
+// a tile's shadow falls on the cloth and never on its neighbour.
+void FieldPainter::PaintShadows(QPainter& painter, const Scene& scene) {
+    const FieldGrid& grid = scene.grid;
+    const int lastColumn = grid.LastColumn(scene.view);
+    const int lastRow = grid.LastRow(scene.view);
+    const double step = std::max(1.0, grid.cellWidth / 40.0);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    for (int row = grid.FirstRow(); row <= lastRow; ++row) {
+        for (int column = grid.FirstColumn(); column <= lastColumn; ++column) {
+            const std::optional<Face> face = Shown(scene, {column, row});
+            if (!face) continue;
+            const QRectF body = BodyRect(scene, {column, row}, *face);
+            const double corner = std::min(body.width(), body.height()) * 0.14;
+            for (int layer = 3; layer >= 0; --layer) {
+                const double grow = layer * step * 0.75;
+                painter.setBrush(QColor(0, 0, 0, 34 - 6 * layer));
+                painter.drawRoundedRect(body.translated(step, 1.5 * step).adjusted(-grow, -grow, grow, grow),
+                                        corner + grow, corner + grow);
+            }
+        }
+    }
+    painter.restore();
+}
+
 int FieldPainter::MarkUnit(const Scene& scene) {
     return std::max(1, static_cast<int>(std::lround(scene.grid.cellWidth / 48.0))) *
            (scene.highContrast ? 2 : 1);
 }
 
+// The computer's last tile: a thick frame; the laid tile a chosen cell stands for: a dash-dot
+// frame; the player's last tile: a thin dashed one. Frames on the same tile nest, the first
+// innermost, rather than overlap into double lines; each lies outside the one within it (the
+// first a pixel clear of the tile), with a halo of a pixel on either side of its line.
+std::vector<FieldPainter::Frame> FieldPainter::Frames(const Scene& scene) {
+    const int unit = MarkUnit(scene);
+    const FieldMarks& marks = scene.marks;
+    std::vector<Frame> frames;
+    auto add = [&](const std::optional<Board::Cell>& cell, int width, Qt::PenStyle style) {
+        if (!cell || !Shown(scene, *cell)) return;
+        // A pixel clear of the tile, even where a tile fills its cell to the edge.
+        int out = 1;
+        for (const Frame& f : frames) {
+            if (f.cell == *cell) out = std::max(out, f.out + f.width + 2);
+        }
+        frames.push_back({*cell, width, style, out});
+    };
+    add(marks.computerLast, 3 * unit, Qt::SolidLine);
+    add(marks.target, 2 * unit, Qt::DashDotLine);
+    add(marks.playerLast, unit, Qt::DashLine);
+    return frames;
+}
+
 QRect FieldPainter::FramesAround(const Scene& scene, Board::Cell cell) {
     const std::optional<Face> face = Shown(scene, cell);
     if (!face) return QRect();
-    const FieldMarks& marks = scene.marks;
-    const bool framed = marks.computerLast == cell || marks.playerLast == cell || marks.target == cell;
-    if (!framed) return QRect();
-    // The outermost frame is drawn on the tile's edge, its halo reaching half its width out.
-    const int reach = (3 * MarkUnit(scene) + 2 + 1) / 2;
+    int reach = -1;
+    for (const Frame& f : Frames(scene)) {
+        if (f.cell == cell) reach = std::max(reach, f.out + f.width + 2);
+    }
+    if (reach < 0) return QRect();
     return TileRect(scene.grid, cell, *face).adjusted(-reach, -reach, reach, reach);
 }
 
@@ -79,37 +137,43 @@ void FieldPainter::PaintMarks(QPainter& painter, const Scene& scene, const QFont
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setBrush(Qt::NoBrush);
     // Line widths follow the cell size: one unit is a line of about 1 pixel on a small field;
-    // high contrast doubles them and draws them black.
+    // high contrast doubles them and draws them black over white.
     const int unit = MarkUnit(scene);
-    const QColor kMark = scene.highContrast ? QColor(Qt::black) : kMarkInk;
+    const TableLook& look = TableLook::Of(scene.style);
+    const QColor kMark = scene.highContrast ? QColor(Qt::black) : look.markInk;
+    const QColor kHalo = scene.highContrast ? QColor(Qt::white) : look.markHalo;
     const FieldMarks& marks = scene.marks;
-    // Frames on the same tile nest, the first outermost, rather than overlap into double lines.
-    std::vector<std::pair<Board::Cell, int>> insets;
-    auto frame = [&](const std::optional<Board::Cell>& cell, int width, Qt::PenStyle style) {
-        if (!cell) return;
-        const std::optional<Face> face = Shown(scene, *cell);
-        if (!face) return;
-        int inset = 0;
-        for (const auto& [framed, used] : insets) {
-            if (framed == *cell) inset = std::max(inset, used);
+    for (const Frame& frame : Frames(scene)) {
+        const Face face = *Shown(scene, frame.cell);
+        const QRect tile = TileRect(scene.grid, frame.cell, face);
+        // No frame is ever drawn over a tile: this one's or a neighbour's.
+        QPainterPath open;
+        open.addRect(QRectF(QPointF(0, 0), QSizeF(scene.view)));
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const Board::Cell near{frame.cell.column + dx, frame.cell.row + dy};
+                if (const std::optional<Face> laid = Shown(scene, near)) {
+                    QPainterPath body;
+                    body.addRect(BodyRect(scene, near, *laid));
+                    open = open.subtracted(body);
+                }
+            }
         }
-        insets.emplace_back(*cell, inset + width + 2);
-        const QRect tile = TileRect(scene.grid, *cell, *face).adjusted(inset, inset, -inset, -inset);
-        // A light halo under the line keeps it readable on the pips.
-        painter.setPen(QPen(Qt::white, width + 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawRoundedRect(tile, 2 * unit, 2 * unit);
-        painter.setPen(QPen(kMark, width, style, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawRoundedRect(tile, 2 * unit, 2 * unit);
-    };
-    // The computer's last tile: a thick frame; the laid tile a chosen cell stands for: a
-    // dash-dot frame; the player's last tile: a thin dashed one.
-    frame(marks.computerLast, 3 * unit, Qt::SolidLine);
-    frame(marks.target, 2 * unit, Qt::DashDotLine);
-    frame(marks.playerLast, unit, Qt::DashLine);
+        painter.save();
+        painter.setClipPath(open);
+        const double out = frame.out + 1.0 + frame.width / 2.0;
+        const QRectF ring = QRectF(BodyRect(scene, frame.cell, face)).adjusted(-out, -out, out, out);
+        const double corner = std::min(tile.width(), tile.height()) * 0.14 + out;
+        painter.setPen(QPen(kHalo, frame.width + 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawRoundedRect(ring, corner, corner);
+        painter.setPen(QPen(kMark, frame.width, frame.style, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawRoundedRect(ring, corner, corner);
+        painter.restore();
+    }
     // Where a dragged tile would lie: the cells lit up under a dotted outline.
     for (const Board::Cell& fit : marks.fits) {
         const QRect cell = scene.grid.CellRect(fit).adjusted(unit, unit, -unit, -unit);
-        QColor light = scene.highContrast ? QColor(Qt::black) : kMarkInk;
+        QColor light = kMark;
         light.setAlpha(scene.highContrast ? 40 : 28);
         painter.fillRect(cell, light);
         painter.setPen(QPen(kMark, unit, Qt::DotLine));

@@ -25,51 +25,117 @@ void PictureBox::SetPicture(const TilePicture& picture) {
 }
 
 void PictureBox::paintEvent(QPaintEvent* /*event*/) {
-    const QPixmap pixmap = content_ == Content::FaceDown
-                               ? pictures_.FaceDown(size(), devicePixelRatioF())
-                               : pictures_.Picture(picture_, size(), devicePixelRatioF());
     QPainter painter(this);
-    if (!pixmap.isNull()) painter.drawPixmap(QPointF(0.0, 0.0), pixmap);
-    if (mark_ != Mark::None && !picture_.Empty()) PaintMark(painter);
-    if (!caption_.isEmpty() && !picture_.Empty()) PaintCaption(painter);
+    if (content_ == Content::FaceDown) {
+        const QPixmap back = pictures_.FaceDown(size(), devicePixelRatioF());
+        if (!back.isNull()) painter.drawPixmap(QPointF(0.0, 0.0), back);
+    } else if (!picture_.Empty()) {
+        const bool plain = mark_ == Mark::None && caption_.isEmpty();
+        if (plain) {
+            const QPixmap pixmap = pictures_.Picture(picture_, size(), devicePixelRatioF());
+            if (!pixmap.isNull()) painter.drawPixmap(QPointF(0.0, 0.0), pixmap);
+        } else {
+            const QRect tile = TileRect();
+            const QPixmap pixmap = pictures_.Picture(picture_, tile.size(), devicePixelRatioF());
+            if (!pixmap.isNull()) painter.drawPixmap(tile.topLeft(), pixmap);
+        }
+        if (mark_ != Mark::None) PaintMark(painter);
+        if (!caption_.isEmpty()) PaintCaption(painter);
+    }
     if (hasFocus()) PaintFocus(painter);
 }
 
-void PictureBox::PaintMark(QPainter& painter) const {
-    // The outline follows the tile's own shape, inside the box; high contrast doubles its weight
-    // and draws it inside the tile's heavy black outline, on the white face.
+TileDrawing::Finish PictureBox::Finish() const {
+    TileDrawing::Finish finish;
+    finish.highContrast = highContrast_;
+    finish.flush = pictures_.Look().flushTiles;
+    return finish;
+}
+
+int PictureBox::MarkRoom() const {
+    if (mark_ == Mark::None || picture_.Empty()) return 0;
+    // A pixel clear of the tile, then the line with a pixel of halo on either side of it.
     const int unit = std::max(1, width() / 40) * (highContrast_ ? 2 : 1);
-    QRect tile = TileDrawing::FitIn(picture_, rect());
-    if (highContrast_) tile = TileDrawing::InsideOutline(tile, true);
-    tile.adjust(unit, unit, -unit, -unit);
+    return (mark_ == Mark::Raised ? 2 : 1) * unit + 3;
+}
+
+QFont PictureBox::CaptionFont() const {
+    const QRect whole = pictures_.FitIn(picture_, rect());
+    QFont small = font();
+    small.setBold(true);
+    small.setPixelSize(std::max(8, std::min(whole.width() / 4, whole.height() / 6)));
+    return small;
+}
+
+int PictureBox::PlateHeight() const {
+    const QFontMetrics metrics(CaptionFont());
+    return metrics.height() + std::max(1, metrics.height() / 6);
+}
+
+QRect PictureBox::TileRect() const {
+    if (picture_.Empty()) return QRect();
+    const int room = MarkRoom();
+    QRect inner = rect().adjusted(room, room, -room, -room);
+    if (caption_.isEmpty()) return pictures_.FitIn(picture_, inner);
+    // The plate lies across the foot of the tile (and of its frame): over the end of the face
+    // that no pip reaches, and below it.
+    const int plate = PlateHeight();
+    const QRect first = pictures_.FitIn(picture_, rect().adjusted(room, room, -room, -std::max(room, plate)));
+    const int overlap = std::min(plate, TileDrawing::PipFreeEnd(picture_, first.size(), Finish()));
+    inner.setBottom(std::max(inner.top(), rect().bottom() - std::max(room, plate - overlap)));
+    return pictures_.FitIn(picture_, inner);
+}
+
+QRect PictureBox::CaptionRect() const {
+    if (caption_.isEmpty() || picture_.Empty()) return QRect();
+    const QRect tile = TileRect();
+    const QFontMetrics metrics(CaptionFont());
+    const int pad = std::max(1, metrics.height() / 6);
+    const int height = PlateHeight();
+    QRect plate(0, 0, std::min(width(), metrics.horizontalAdvance(caption_) + 4 * pad), height);
+    plate.moveCenter(QPoint(tile.center().x(), 0));
+    const int overlap = std::min(height, TileDrawing::PipFreeEnd(picture_, tile.size(), Finish()));
+    plate.moveTop(tile.bottom() + 1 - overlap);
+    if (plate.bottom() > rect().bottom()) plate.moveBottom(rect().bottom());
+    if (plate.left() < 0) plate.moveLeft(0);
+    if (plate.right() > rect().right()) plate.moveRight(rect().right());
+    return plate;
+}
+
+void PictureBox::PaintMark(QPainter& painter) const {
+    // A frame round the tile, outside it: a line over a halo of a pixel on either side, the
+    // halo a pixel clear of the tile, so that it never covers the face, even where a tile fills
+    // its picture to the edge. High contrast doubles its weight and draws it black.
+    const int room = MarkRoom();
+    const int line = room - 3;
+    const QRect tile = TileRect();
+    const double out = 2.0 + line / 2.0;
+    const QRectF ring = QRectF(tile).adjusted(-out, -out, out, out);
+    const double corner = std::min(tile.width(), tile.height()) * 0.14 + out;
+    const TableLook& look = pictures_.Look();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setBrush(Qt::NoBrush);
     const bool raised = mark_ == Mark::Raised;
-    painter.setPen(QPen(Qt::white, (raised ? 3 : 2) * unit + 2));
-    painter.drawRoundedRect(tile, 2 * unit, 2 * unit);
-    const QColor ink = highContrast_ ? QColor(Qt::black) : QColor(0x10, 0x10, 0x40);
-    painter.setPen(QPen(ink, (raised ? 3 : 1) * unit, raised ? Qt::SolidLine : Qt::DashLine));
-    painter.drawRoundedRect(tile, 2 * unit, 2 * unit);
+    painter.setPen(QPen(highContrast_ ? QColor(Qt::white) : look.markHalo, line + 2));
+    painter.drawRoundedRect(ring, corner, corner);
+    const QColor ink = highContrast_ ? QColor(Qt::black) : look.markInk;
+    painter.setPen(QPen(ink, line, raised ? Qt::SolidLine : Qt::DashLine));
+    painter.drawRoundedRect(ring, corner, corner);
 }
 
 // The caption on a small plate across the foot of the tile, dark on white (black in high
-// contrast), so that it reads over the pips.
+// contrast): over the end of the face that no pip reaches, and under the tile.
 void PictureBox::PaintCaption(QPainter& painter) const {
-    const QRect tile = TileDrawing::FitIn(picture_, rect());
-    QFont small = font();
-    small.setBold(true);
-    small.setPixelSize(std::max(8, std::min(tile.width() / 4, tile.height() / 6)));
-    painter.setFont(small);
-    const QFontMetrics metrics(small);
+    const QRect plate = CaptionRect();
+    const QFontMetrics metrics(CaptionFont());
     const int pad = std::max(1, metrics.height() / 6);
-    QRect plate(0, 0, std::min(tile.width(), metrics.horizontalAdvance(caption_) + 4 * pad),
-                metrics.height() + pad);
-    plate.moveCenter(QPoint(tile.center().x(), tile.bottom() - pad - plate.height() / 2));
+    painter.setFont(CaptionFont());
     painter.setRenderHint(QPainter::Antialiasing, true);
     const QColor ink = highContrast_ ? QColor(Qt::black) : QColor(0x10, 0x10, 0x40);
     painter.setPen(QPen(ink, 1));
     painter.setBrush(Qt::white);
-    painter.drawRoundedRect(plate, pad * 2, pad * 2);
+    // Its border is drawn inside the plate, so that nothing of it falls beyond.
+    painter.drawRoundedRect(QRectF(plate).adjusted(0.5, 0.5, -0.5, -0.5), pad * 2, pad * 2);
     painter.drawText(plate, Qt::AlignCenter, caption_);
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "TileDrawing.h"
 #include "TilePicture.h"
 
 class QPainter;
@@ -33,11 +34,18 @@ public:
 
     void SetMark(Mark mark);
     Mark CurrentMark() const { return mark_; }
-    // A few words written small at the foot of the tile (a chance: "62 %"); empty for none.
+    // A few words written small on a plate across the foot of the tile (a chance: "62 %"), clear
+    // of its pips; empty for none.
     void SetCaption(const QString& caption);
     const QString& Caption() const { return caption_; }
     // Heavier, pure black marks for high contrast.
     void SetHighContrast(bool on);
+    // Where the tile is drawn in the box: the whole box's fit, or, for a marked tile or one with
+    // a caption, a little smaller, so that the frame goes round it and the plate under it, and
+    // neither covers its face. Null for no picture.
+    QRect TileRect() const;
+    // Where the caption's plate is drawn; null for none.
+    QRect CaptionRect() const;
 
     // A click that does not come from the mouse: the same as a click of the left button.
     void Click() { emit clicked(); }
@@ -71,6 +79,13 @@ private:
     void PaintMark(QPainter& painter) const;
     void PaintFocus(QPainter& painter) const;
     void PaintCaption(QPainter& painter) const;
+    // The room the frame of the mark takes on each side of the tile, in pixels; 0 for none.
+    int MarkRoom() const;
+    // The font of the caption, and the height of its plate.
+    QFont CaptionFont() const;
+    int PlateHeight() const;
+    // How the tile is drawn: its look and edges.
+    TileDrawing::Finish Finish() const;
 
     TilePictures& pictures_;
     Content content_;

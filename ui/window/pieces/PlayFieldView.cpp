@@ -265,7 +265,8 @@ FieldGrid PlayFieldView::Grid() const {
 
 FieldPainter::Scene PlayFieldView::Scene() const {
     return FieldPainter::Scene{cells_, marks_, Grid(), viewport()->size(), highContrast_,
-                               hasFocus() ? std::optional<Board::Cell>(KeyCursor()) : std::nullopt};
+                               hasFocus() ? std::optional<Board::Cell>(KeyCursor()) : std::nullopt,
+                               style_};
 }
 
 void PlayFieldView::paintEvent(QPaintEvent* /*event*/) {
@@ -536,6 +537,23 @@ void PlayFieldView::focusOutEvent(QFocusEvent* event) {
 void PlayFieldView::SetHighContrast(bool on) {
     if (on == highContrast_) return;
     highContrast_ = on;
+    viewport()->update();
+}
+
+void PlayFieldView::SetStyle(TableStyle style) {
+    if (style == style_) return;
+    style_ = style;
+    const TableLook& look = TableLook::Of(style);
+    QPalette palette = viewport()->palette();
+    palette.setColor(QPalette::Base, look.field);
+    palette.setColor(QPalette::Window, look.field);
+    viewport()->setPalette(palette);
+    // The line round the field (its sunken box is drawn in the shades of the palette).
+    QPalette frame = this->palette();
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Dark, QPalette::Light}) {
+        frame.setColor(role, look.fieldFrame.value_or(QApplication::palette().color(role)));
+    }
+    setPalette(frame);
     viewport()->update();
 }
 

@@ -117,6 +117,8 @@ public:
     std::optional<Board::Cell> LastLaid() const { return cells_.LastLaid(); }
     // Heavier, pure black marks for high contrast.
     void SetHighContrast(bool on);
+    // The style's field: its colour, its grid lines or none, its shadows and marks.
+    void SetStyle(TableStyle style);
 
     // Which drops the field takes: a tile of `slot` on `cell`.
     using DropCheck = std::function<bool(int slot, Board::Cell cell)>;
@@ -187,6 +189,7 @@ private:
     FieldMarks marks_;
     std::optional<Board::Cell> keyCursor_;
     bool highContrast_ = false;
+    TableStyle style_ = TableStyle::Classic;
     // The scroll position the model asked for last; a new request scrolls the view again.
     int modelFirstRow_ = -1;
     int modelFirstColumn_ = -1;

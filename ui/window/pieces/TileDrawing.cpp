@@ -11,17 +11,32 @@ namespace {
 tilegen::TileArt::Look LookOf(bool highContrast) {
     return highContrast ? tilegen::TileArt::Look::kHighContrast : tilegen::TileArt::Look::kStandard;
 }
-}  // namespace
 
-QImage TileDrawing::Draw(const TilePicture& picture, const QSize& pixels, bool highContrast) {
-    if (pixels.isEmpty() || picture.Empty()) return QImage();
+tilegen::TileArt::Edge EdgeOf(bool flush) {
+    return flush ? tilegen::TileArt::Edge::kFlush : tilegen::TileArt::Edge::kMargin;
+}
+
+tilegen::PictureSpec SpecOf(const TilePicture& picture) {
     tilegen::PictureSpec spec;
     if (const auto face = picture.FaceShown()) {
         spec = {face->lying ? tilegen::PictureKind::kLying : tilegen::PictureKind::kUpright,
                 face->first, face->second};
     }
+    return spec;
+}
+}  // namespace
+
+QImage TileDrawing::Draw(const TilePicture& picture, const QSize& pixels, bool highContrast) {
+    Finish finish;
+    finish.highContrast = highContrast;
+    return Draw(picture, pixels, finish);
+}
+
+QImage TileDrawing::Draw(const TilePicture& picture, const QSize& pixels, const Finish& finish) {
+    if (pixels.isEmpty() || picture.Empty()) return QImage();
     const tilegen::RgbaImage drawn =
-        tilegen::TileArt::Draw(spec, pixels.width(), pixels.height(), LookOf(highContrast));
+        tilegen::TileArt::Draw(SpecOf(picture), pixels.width(), pixels.height(),
+                               LookOf(finish.highContrast), EdgeOf(finish.flush));
     if (drawn.IsEmpty()) return QImage();
     const QImage view(drawn.Bytes(), drawn.Width(), drawn.Height(), drawn.Width() * 4,
                       QImage::Format_RGBA8888);
@@ -29,15 +44,27 @@ QImage TileDrawing::Draw(const TilePicture& picture, const QSize& pixels, bool h
     return view.copy();
 }
 
-QRect TileDrawing::InsideOutline(const QRect& tile, bool highContrast) {
-    const double share = tilegen::TileArt::EdgeShare(LookOf(highContrast));
-    const int edge = static_cast<int>(std::lround(std::min(tile.width(), tile.height()) * share));
-    return tile.adjusted(edge, edge, -edge, -edge);
+QRect TileDrawing::Body(const QRect& tile, bool flush) {
+    const double share = tilegen::TileArt::MarginShare(EdgeOf(flush));
+    const int margin = static_cast<int>(std::lround(std::min(tile.width(), tile.height()) * share));
+    return tile.adjusted(margin, margin, -margin, -margin);
 }
 
-QRect TileDrawing::FitIn(const TilePicture& picture, const QRect& box) {
+int TileDrawing::PipFreeEnd(const TilePicture& picture, const QSize& tile, const Finish& finish) {
+    if (!picture.FaceShown()) return 0;
+    const tilegen::TileArt::Room room =
+        tilegen::TileArt::PipFreeRoom(SpecOf(picture).kind, tile.width(), tile.height(),
+                                      LookOf(finish.highContrast), EdgeOf(finish.flush));
+    return static_cast<int>(std::floor(room.fromEnd));
+}
+
+QRect TileDrawing::FitIn(const TilePicture& picture, const QRect& box, bool dominoBack) {
     QSize shape(1, 1);
-    if (picture.FaceShown()) shape = picture.Lying() ? QSize(2, 1) : QSize(1, 2);
+    if (picture.FaceShown()) {
+        shape = picture.Lying() ? QSize(2, 1) : QSize(1, 2);
+    } else if (dominoBack) {
+        shape = QSize(1, 2);
+    }
     const QSize fitted = shape.scaled(box.size(), Qt::KeepAspectRatio);
     return QRect(box.x() + (box.width() - fitted.width()) / 2,
                  box.y() + (box.height() - fitted.height()) / 2, fitted.width(), fitted.height());

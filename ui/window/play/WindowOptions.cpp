@@ -22,13 +22,15 @@ void WindowOptions::Choose(const WindowChoices& choices) {
     TableWindow* table = windows_.Table();
     if (!choices_.animateMoves && table != nullptr) table->Surface()->Animation()->Finish();
     pictures_.SetHighContrast(choices_.highContrast);
+    pictures_.SetStyle(choices_.style);
     if (!languageInstalled_ || choices_.language != before.language) {
         languageInstalled_ = true;
         const QString spoken = Translations::Spoken();
         if (Translations::Install(Translations::Resolve(choices_.language)) != spoken) emit languageSpoken();
     }
     emit changed();
-    if (choices_.highContrast != before.highContrast && windows_.Table() != nullptr) {
+    if ((choices_.highContrast != before.highContrast || choices_.style != before.style) &&
+        windows_.Table() != nullptr) {
         windows_.Table()->update();
     }
 }
@@ -55,6 +57,8 @@ void WindowOptions::Connect(TableWindow& table) {
             [this](bool on) { ChooseFromMenu(&WindowChoices::fitLayout, on); });
     connect(&table, &TableWindow::quietTableChosen, this,
             [this](bool on) { ChooseFromMenu(&WindowChoices::quietTable, on); });
+    connect(&table, &TableWindow::styleChosen, this,
+            [this](TableStyle style) { ChooseFromMenu(&WindowChoices::style, style); });
 }
 
 }  // namespace dominoes

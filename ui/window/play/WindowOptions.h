@@ -15,7 +15,7 @@ class WindowLifecycle;
 // window: each new one shows them as check marks (ShowOn) and its menus change them (Connect).
 // Putting options in force does what each needs beyond being shown: a tile still travelling
 // lands at once when moves are no longer animated, the tiles are drawn again for high
-// contrast, and a new language is spoken at once. Every change emits changed(), after which
+// contrast or a new table style, and a new language is spoken at once. Every change emits changed(), after which
 // the table is to be shown again; one chosen by the player from a menu emits chosen() too, so
 // that it can be kept.
 class WindowOptions : public QObject {

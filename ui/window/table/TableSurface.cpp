@@ -19,6 +19,7 @@
 #include "pieces/PictureBox.h"
 #include "pieces/PlayFieldView.h"
 #include "pieces/SingleClickFilter.h"
+#include "SurfaceStyle.h"
 #include "TableGeometry.h"
 #include "TableState.h"
 
@@ -45,6 +46,7 @@ void PaintWindowBackground(QWidget* widget) {
     grey.setColor(QPalette::Window, WindowBackground());
     widget->setPalette(grey);
 }
+
 
 }  // namespace
 
@@ -140,6 +142,12 @@ void TableSurface::SetHighContrast(bool on) {
     playField_->SetHighContrast(on);
 }
 
+void TableSurface::SetStyle(TableStyle style) {
+    if (style == style_) return;
+    style_ = style;
+    SurfaceStyle::Apply(*this, *this, style);
+}
+
 QLabel* TableSurface::AddLabel(Control control, const QString& text, bool blue,
                                Qt::Alignment alignment) {
     auto* label = new QLabel(text, this);
@@ -149,6 +157,8 @@ QLabel* TableSurface::AddLabel(Control control, const QString& text, bool blue,
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, blue ? QColor(Qt::blue) : QColor(Qt::black));
     label->setPalette(palette);
+    // The style draws the blue captions in its accent colour.
+    label->setProperty("accent", blue);
     controls_[ControlId::Of(control)] = label;
     return label;
 }

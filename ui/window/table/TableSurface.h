@@ -6,6 +6,7 @@
 #include "Board.h"
 #include "Controls.h"
 #include "pieces/PictureBox.h"
+#include "pieces/TableStyle.h"
 #include "pieces/TableControls.h"
 #include "pieces/TwipScale.h"
 
@@ -51,6 +52,9 @@ public:
     // The play field keeps the whole layout in view (smoothly where asked); the zoom then sizes
     // its cells alone, and never shrinks the rest of the table.
     void SetFitLayout(bool on, bool smoothly);
+    // The colours of the table, its captions and its play field for a style.
+    void SetStyle(TableStyle style);
+    TableStyle Style() const { return style_; }
 
     // The marks on the tiles of the player's hand; a raised tile is lifted a little.
     void SetHandMarks(const std::array<PictureBox::Mark, 29>& marks);
@@ -107,6 +111,7 @@ private:
     QSize fitArea_;
     double zoom_ = 1.0;
     bool fitLayout_ = false;
+    TableStyle style_ = TableStyle::Classic;
 };
 
 }  // namespace dominoes

@@ -249,6 +249,32 @@ void TableWindow::BuildViewMenu() {
     view->addSeparator();
     highContrast_ = AddOption(view, "mnuHighContrast", tr("&High Contrast Tiles"),
                               &TableWindow::highContrastChosen);
+    BuildStyleMenu(view);
+}
+
+void TableWindow::BuildStyleMenu(QMenu* view) {
+    QMenu* menu = view->addMenu(tr("Table &Style"));
+    menu->setObjectName(QStringLiteral("mnuTableStyle"));
+    QActionGroup* group = ExclusiveChoices(menu);
+    const std::array<std::pair<TableStyle, std::pair<const char*, QString>>, 3> entries = {{
+        {TableStyle::Classic, {"mnuStyleClassic", tr("&Classic")}},
+        {TableStyle::Felt, {"mnuStyleFelt", tr("&Felt")}},
+        {TableStyle::Dark, {"mnuStyleDark", tr("&Dark")}},
+    }};
+    for (const auto& [style, entry] : entries) {
+        QAction* action = AddCommand(menu, entry.first, entry.second, {});
+        action->setCheckable(true);
+        group->addAction(action);
+        styles_.emplace_back(style, action);
+        connect(action, &QAction::triggered, this, [this, style] { emit styleChosen(style); });
+    }
+}
+
+QAction* TableWindow::StyleAction(TableStyle style) const {
+    for (const auto& [shown, action] : styles_) {
+        if (shown == style) return action;
+    }
+    return nullptr;
 }
 
 void TableWindow::ShowChoices(const WindowChoices& choices) {
@@ -261,6 +287,11 @@ void TableWindow::ShowChoices(const WindowChoices& choices) {
     fitLayout_->setChecked(choices.fitLayout);
     quietTable_->setChecked(choices.quietTable);
     surface_->SetFitLayout(choices.fitLayout, choices.animateMoves);
+    for (const auto& [style, action] : styles_) action->setChecked(style == choices.style);
+    surface_->SetStyle(choices.style);
+    QPalette page = scroller_->palette();
+    page.setColor(QPalette::Window, TableLook::Of(choices.style).page);
+    scroller_->setPalette(page);
     const bool rezoom = choices.zoom != shown_.zoom;
     shown_ = choices;
     if (!rezoom) return;

@@ -47,6 +47,8 @@ public:
     void ShowChoices(const WindowChoices& choices);
     int ZoomPercent() const { return shown_.zoom; }
     QAction* ViewAction(const char* objectName) const;
+    // View, Table Style: the entry of a style.
+    QAction* StyleAction(TableStyle style) const;
     // Options, Language: the entry of a choice ("" for the system's language).
     QAction* LanguageAction(const QString& choice) const;
     // The status line under the table, told to screen readers whole; or with only `told` told
@@ -88,6 +90,8 @@ signals:
     void fitLayoutChosen(bool on);
     // Options, Tell Routine News in the Status Line.
     void quietTableChosen(bool on);
+    // View, Table Style: a style.
+    void styleChosen(dominoes::TableStyle style);
     // Options, Language: a language ("" for the system's).
     void languageChosen(const QString& choice);
     void closedByUser();
@@ -100,6 +104,7 @@ private:
     void BuildMenus();
     void BuildViewMenu();
     void BuildLanguageMenu(QMenu* options);
+    void BuildStyleMenu(QMenu* view);
     QAction* AddCommand(QMenu* menu, const char* objectName, const QString& caption,
                         const QList<QKeySequence>& keys);
     // A checkable entry whose every click is reported with its new state.
@@ -132,6 +137,7 @@ private:
     QAction* statistics_ = nullptr;
     QAction* review_ = nullptr;
     std::vector<QAction*> languages_;
+    std::vector<std::pair<TableStyle, QAction*>> styles_;
     QMetaObject::Connection focusFollower_;
     // The window's options as shown now.
     WindowChoices shown_;

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "pieces/TableStyle.h"
 #include "pieces/ZoomLevels.h"
 
 namespace dominoes {
@@ -9,9 +10,9 @@ namespace dominoes {
 // The window's own options, which the game knows nothing of, as one value: the computer's tile
 // travels to its cell, the playable tiles of the hand stay marked, the tiles that fit show the
 // chance to win the game they give, high-contrast tiles, the tile size in percent (75 to 300)
-// of the size that fits the screen, the play field kept fitted to the whole layout, and the
-// language ("" for the system's). One value is in
-// force (WindowOptions); the settings read and write it whole.
+// of the size that fits the screen, the play field kept fitted to the whole layout, the
+// language ("" for the system's) and the table's style. One value is in force
+// (WindowOptions); the settings read and write it whole.
 struct WindowChoices {
     bool animateMoves = true;
     bool showPlayable = false;
@@ -23,6 +24,7 @@ struct WindowChoices {
     // told on the status line instead of in message boxes.
     bool quietTable = false;
     QString language;
+    TableStyle style = TableStyle::Classic;
 
     bool operator==(const WindowChoices&) const = default;
 };

@@ -51,6 +51,7 @@ TEST(KeepTest, OptionsChosenComeBackAtTheNextStart) {
         d.Table()->ViewAction("mnuZoomIn")->trigger();
         d.Table()->ViewAction("mnuZoomIn")->trigger();
         d.Table()->LanguageAction(QStringLiteral("fr"))->trigger();
+        d.Table()->StyleAction(TableStyle::Felt)->trigger();
         EXPECT_TRUE(run.Keeper().Remembered().FileName().startsWith(folders.ConfigHome()))
             << run.Keeper().Remembered().FileName().toStdString();
     }
@@ -72,6 +73,7 @@ TEST(KeepTest, OptionsChosenComeBackAtTheNextStart) {
     EXPECT_TRUE(s.Choices().highContrast);
     EXPECT_GT(s.Choices().zoom, Settings::kDefaultZoom);
     EXPECT_EQ(s.Choices().language, QStringLiteral("fr"));
+    EXPECT_EQ(s.Choices().style, TableStyle::Felt);
     // ... and they are in force in the window.
     auto inForce = [&](const char* when) {
         SCOPED_TRACE(when);
@@ -81,6 +83,8 @@ TEST(KeepTest, OptionsChosenComeBackAtTheNextStart) {
         EXPECT_TRUE(d.Table()->ViewAction("mnuHighContrast")->isChecked());
         EXPECT_EQ(d.Table()->ZoomPercent(), s.Choices().zoom);
         EXPECT_TRUE(d.Table()->LanguageAction(QStringLiteral("fr"))->isChecked());
+        EXPECT_TRUE(d.Table()->StyleAction(TableStyle::Felt)->isChecked());
+        EXPECT_EQ(d.Surface()->Style(), TableStyle::Felt);
     };
     inForce("at start");
     // A rebuild keeps them as ever, through the engine's snapshots.
@@ -100,6 +104,7 @@ TEST(KeepTest, StoredSettingsOutOfRangeGiveTheDefaults) {
         raw.setValue(QStringLiteral("options/handSize"), -1);
         raw.setValue(QStringLiteral("options/zoom"), 20);
         raw.setValue(QStringLiteral("options/animateMoves"), QStringLiteral("perhaps"));
+        raw.setValue(QStringLiteral("options/tableStyle"), QStringLiteral("plaid"));
         raw.setValue(QStringLiteral("window/geometry"), QStringLiteral("nowhere"));
     }
     const Settings s;
@@ -110,12 +115,29 @@ TEST(KeepTest, StoredSettingsOutOfRangeGiveTheDefaults) {
     EXPECT_FALSE(s.Choices().showChances);
     EXPECT_FALSE(s.TablePlace().has_value());
     EXPECT_TRUE(s.Choices().language.isEmpty());
+    EXPECT_EQ(s.Choices().style, TableStyle::Classic);
     {
         WindowChoices tooLarge;
         tooLarge.zoom = 400;
         Settings().SetChoices(tooLarge);
     }
     EXPECT_EQ(Settings().Choices().zoom, Settings::kMaxZoom);
+}
+
+// Each table style is kept by its name and comes back; the file names it in plain words.
+TEST(KeepTest, TableStylesAreKeptByName) {
+    PlayerFolders folders;
+    const std::pair<TableStyle, const char*> named[] = {
+        {TableStyle::Felt, "felt"}, {TableStyle::Dark, "dark"}, {TableStyle::Classic, "classic"}};
+    for (const auto& [style, name] : named) {
+        WindowChoices choices = Settings().Choices();
+        choices.style = style;
+        Settings().SetChoices(choices);
+        EXPECT_EQ(Settings().Choices().style, style) << name;
+        QFile file(Settings().FileName());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().contains(QByteArray("tableStyle=") + name)) << name;
+    }
 }
 
 // The stored version is one of the table of versions: each comes back, and the numbers just

@@ -11,6 +11,7 @@
 
 #include "Game.h"
 #include "TableDriver.h"
+#include "table/TableSurface.h"
 #include "table/TableWindow.h"
 #include "play/WindowView.h"
 
@@ -86,7 +87,12 @@ INSTANTIATE_TEST_SUITE_P(
                        return view.Options().Choices().language == QLatin1String("de") &&
                               view.Options().Language() == QLatin1String("de");
                    },
-                   [](const TableWindow& window) { return Checked(window, "mnuLanguage_de"); }}),
+                   [](const TableWindow& window) { return Checked(window, "mnuLanguage_de"); }},
+        OptionCase{"TableStyle", "mnuStyleFelt",
+                   [](const WindowView& view) { return view.Options().Choices().style == TableStyle::Felt; },
+                   [](const TableWindow& window) {
+                       return Checked(window, "mnuStyleFelt") && window.Surface()->Style() == TableStyle::Felt;
+                   }}),
     [](const ::testing::TestParamInfo<OptionCase>& param) {
         return std::string(param.param.name);
     });
@@ -99,6 +105,7 @@ TEST(WindowOptionsTest, ANewTableWindowShowsEveryOptionAsItStands) {
     d.View().Options().Change(&WindowChoices::zoom, 150);
     d.View().Options().Change(&WindowChoices::highContrast, true);
     d.View().Options().Change(&WindowChoices::language, QStringLiteral("es"));
+    d.View().Options().Change(&WindowChoices::style, TableStyle::Dark);
     d.Choose(Menu::mnuNew);
     ASSERT_EQ(d.View().TableWindowsCreated(), 2);
     const TableWindow& table = *d.Table();
@@ -109,6 +116,8 @@ TEST(WindowOptionsTest, ANewTableWindowShowsEveryOptionAsItStands) {
     EXPECT_TRUE(table.ViewAction("mnuHighContrast")->isChecked());
     EXPECT_TRUE(table.LanguageAction(QStringLiteral("es"))->isChecked());
     EXPECT_FALSE(table.LanguageAction(QString())->isChecked());
+    EXPECT_TRUE(table.StyleAction(TableStyle::Dark)->isChecked());
+    EXPECT_EQ(table.Surface()->Style(), TableStyle::Dark);
 }
 
 struct BadChoice {

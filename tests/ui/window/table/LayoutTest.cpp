@@ -23,7 +23,7 @@ struct WindowSize {
 
 class LayoutTest : public ::testing::TestWithParam<WindowSize> {
 protected:
-    TilePictures pictures{QStringList{}};
+    TilePictures pictures;
 };
 
 QRect Bounds(const TableSurface& surface) {
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, LayoutTest,
                                            WindowSize{1000, 2000}));
 
 TEST(LayoutFloorTest, ASmallWindowKeepsTheDesignSizeAndScrolls) {
-    TilePictures pictures{QStringList{}};
+    TilePictures pictures;
     TableWindow window(pictures);
     window.resize(320, 240);
     window.show();

@@ -52,7 +52,8 @@ TEST(MenuTest, MenusCarryTheirCaptionsAndAccessKeys) {
               (QStringList{"&New", "&Hint", "Draw from the &Bone Yard", "&Pass", "&Undo", "&Redo",
                            "&Statistics...", "Re&view Match...", "E&xit"}));
     EXPECT_EQ(Captions(view->actions()),
-              (QStringList{"Zoom &In", "Zoom &Out", "&Actual Size", "&Fit Layout", "&High Contrast Tiles"}));
+              (QStringList{"Zoom &In", "Zoom &Out", "&Actual Size", "&Fit Layout", "&High Contrast Tiles",
+                           "Table &Style"}));
     EXPECT_EQ(Captions(options->actions()), (QStringList{"Version", "Skill Level", "&Draw",
                                                          "&Animate Moves", "Show &Playable Dominoes",
                                                          "Show &Chances", "Tell Routine News in the &Status Line",

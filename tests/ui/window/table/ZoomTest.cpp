@@ -320,7 +320,7 @@ int DarkAdded(const QImage& before, const QImage& after) {
 
 // How many pixels a mark darkens on a tile, in the standard look and in high contrast.
 int MarkInk(bool highContrast, PictureBox::Mark mark) {
-    TilePictures pictures{QStringList{}};
+    TilePictures pictures;
     pictures.SetHighContrast(highContrast);
     PictureBox box(pictures, PictureBox::Content::Named);
     box.SetHighContrast(highContrast);
