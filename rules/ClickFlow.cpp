@@ -16,7 +16,7 @@ constexpr Board::Cell kCentreCell{Board::kCentre, Board::kCentre};
 }  // namespace
 
 ClickFlow::ClickFlow(TableState& state, RandomSource& random, SeatStrategy& master)
-    : state_(state), random_(random), master_(master), deal_(state, random),
+    : state_(state), master_(master), deal_(state, random),
       opening_(state), drawPile_(state), score_(state), matchEnd_(state),
       shell_(state, deal_) {}
 

@@ -108,7 +108,6 @@ private:
     Phase NextOpening(Seat winner) const;
 
     TableState& state_;
-    RandomSource& random_;
     SeatStrategy& master_;
     Outcome out_;
     bool keepTables_ = false;
