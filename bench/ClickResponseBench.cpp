@@ -116,7 +116,7 @@ private:
     // The first of the player's legal plays that the computer answers without a message.
     void FindPlay() {
         play_.reset();
-        saved_ = game_->Save();
+        saved_ = game_->Snapshot();
         for (const LegalPlay& play : game_->LegalPlaysOf(Seat::Player)) {
             const auto cell = SpotSelection::CellChoosing(game_->State().board, play.target);
             if (!cell) continue;

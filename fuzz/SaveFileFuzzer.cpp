@@ -12,6 +12,7 @@
 #include "SessionView.h"
 #include "TableCheck.h"
 #include "TableCodec.h"
+#include "GameClicks.h"
 
 namespace dominoes::fuzz {
 
@@ -67,8 +68,8 @@ SaveFileFuzzer::Report SaveFileFuzzer::Run(const std::uint8_t* data, std::size_t
     SavedGame restored = SavedGame::Of(game);
     restored.matchKey = saved.matchKey;
     Expect(restored == saved, "the restored game differs from the file", out);
-    while (out.empty() && game.Undo()) CheckTable(game.State(), "after an undo", out);
-    while (out.empty() && game.Redo()) CheckTable(game.State(), "after a redo", out);
+    while (out.empty() && Undo(game)) CheckTable(game.State(), "after an undo", out);
+    while (out.empty() && Redo(game)) CheckTable(game.State(), "after a redo", out);
     const std::size_t tail = size < kClickBytes ? size : kClickBytes;
     CommandGenerator commands(data + size - tail, tail);
     bool quit = false;

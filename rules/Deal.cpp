@@ -16,7 +16,6 @@ std::size_t At(int k) { return static_cast<std::size_t>(k); }
 
 void Deal::ShuffleFaceDownTiles() {
     TableState& s = state_;
-    random_.SeedFromClock();
     // Rejection sampling: a number already drawn for an earlier position is drawn again. Face
     // down position i then holds the tile numbered n in the set's order.
     std::array<bool, 30> taken{};
@@ -62,7 +61,6 @@ bool Deal::ComputerPickTile() {
     if (s.BoneYardCount() == 0) return false;
     int k = 0;
     do {
-        random_.SeedFromClock();
         k = random_.Next28();
     } while (!s.BoneYard[At(k)]);
     const Tile tile = *s.BoneYard[At(k)];

@@ -139,7 +139,7 @@ void Game::Changing(const PlayerMove* move, Step&& run) {
     }
     // The game before the move is kept only for a move that can be taken back: the copy is
     // large, and most clicks are none.
-    Position before = Save();
+    Position before = Snapshot();
     const int tiles = state_.TilesHeld(Seat::Player);
     run();
     if (!ClickDone(deals)) return;
@@ -158,16 +158,6 @@ bool Game::ClickDone(int dealsBefore) {
     undone_.clear();
     return false;
 }
-
-bool Game::ClickFaceDownTile(int k) { return Click(Command::FaceDown(k)); }
-bool Game::ClickPlayerTile(int k) { return Click(Command::Hand(k)); }
-bool Game::ClickComputerTile(int k) { return Click(Command::Computer(k)); }
-bool Game::ClickCell(int column, int row) { return Click(Command::At(column, row)); }
-bool Game::ClickDrawPile() { return Click(Command::Draw()); }
-bool Game::ClickPass() { return Click(Command::PassTurn()); }
-bool Game::ClickMenu(Menu entry) { return Click(Command::Choose(entry)); }
-bool Game::Undo() { return Click(Command::Choose(Menu::mnuUndo)); }
-bool Game::Redo() { return Click(Command::RedoMove()); }
 
 void Game::RunUndo() {
     MadeMove last = std::move(made_.back());

@@ -7,7 +7,8 @@
 namespace dominoes {
 
 // The uniform source of the deal: one std::mt19937, seeded from the clock or with a fixed seed,
-// giving r = engine() / 2^32 in [0, 1).
+// giving r = engine() / 2^32 in [0, 1). It is seeded once, when made: every deal of a run
+// draws on from the same running sequence.
 class RandomSource {
 public:
     // Seeded from the clock.
@@ -28,10 +29,6 @@ public:
     }
     // Int(28 * r + 1): a number from 1 to 28.
     int Next28() { return static_cast<int>(28.0 * Next() + 1.0); }
-
-    // The deal seeds from the clock at fixed steps; with a fixed seed, or once seeded, those
-    // steps keep the running sequence.
-    void SeedFromClock() {}
 
     std::uint32_t Seed() const { return seed_; }
     // How many numbers have been drawn since the seed.

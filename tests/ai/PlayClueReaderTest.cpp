@@ -17,6 +17,7 @@
 #include "SpotSelection.h"
 #include "TestTable.h"
 #include "Tiles.h"
+#include "GameClicks.h"
 
 namespace dominoes {
 namespace {
@@ -63,8 +64,8 @@ void PlayerLays(TestTable& t, const char* tile, std::vector<EngineFits>& before)
         if (play.tile != T(tile)) continue;
         const auto cell = SpotSelection::CellChoosing(t.game().State().board, play.target);
         ASSERT_TRUE(cell.has_value());
-        ASSERT_TRUE(t.game().ClickCell(cell->column, cell->row));
-        ASSERT_TRUE(t.game().ClickPlayerTile(play.slot));
+        ASSERT_TRUE(ClickCell(t.game(), cell->column, cell->row));
+        ASSERT_TRUE(ClickPlayerTile(t.game(), play.slot));
         return;
     }
     FAIL() << tile << " has no play";
@@ -116,7 +117,7 @@ TEST(PlayClueReaderTest, ClassicPlaysGiveTheTilesThatFittedAndThoseHeldThen) {
     std::vector<EngineFits> engine;
     PlayerLays(t, "61.ico", engine);
     PlayerLays(t, "62.ico", engine);
-    ASSERT_TRUE(t.game().ClickDrawPile());
+    ASSERT_TRUE(ClickDrawPile(t.game()));
     PlayerLays(t, "10.ico", engine);
 
     const SeatView view = SeatViewBuilder::Build(t.game().State(), Seat::Computer);
@@ -150,7 +151,7 @@ TEST(PlayClueReaderTest, BigSixPlaysGiveTheFivesEachFittingTileWouldHaveScored) 
     std::vector<EngineFits> engine;
     PlayerLays(t, "63.ico", engine);
     PlayerLays(t, "61.ico", engine);
-    ASSERT_TRUE(t.game().ClickDrawPile());
+    ASSERT_TRUE(ClickDrawPile(t.game()));
     PlayerLays(t, "62.ico", engine);
 
     const SeatView view = SeatViewBuilder::Build(t.game().State(), Seat::Computer);

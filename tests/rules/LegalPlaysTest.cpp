@@ -11,6 +11,7 @@
 
 #include "SpotSelection.h"
 #include "TestTable.h"
+#include "GameClicks.h"
 
 namespace dominoes {
 namespace {
@@ -27,15 +28,15 @@ PlayKey KeyOf(const LegalPlay& p) {
 // What two clicks do on a copy of the game: a free cell that chooses the laid tile of
 // `entry`, then the hand tile of `slot`. The play as it was laid, or nothing.
 std::optional<PlayKey> TryOnCopy(TestTable& table, int slot, int entry) {
-    const Position position = table.game().Save();
+    const Position position = table.game().Snapshot();
     const Board::Cell at = position.table.OpenEnds[static_cast<std::size_t>(entry)]->cell;
     const auto cell = SpotSelection::CellChoosing(position.table.board, at);
     if (!cell) return std::nullopt;
     TestTable copy;
     copy.game().Restore(position);
     copy.view().Clear();
-    copy.game().ClickCell(cell->column, cell->row);
-    copy.game().ClickPlayerTile(slot);
+    ClickCell(copy.game(), cell->column, cell->row);
+    ClickPlayerTile(copy.game(), slot);
     if (copy.view().laid.empty() || copy.view().laid.front().seat != Seat::Player) {
         return std::nullopt;
     }
@@ -55,27 +56,27 @@ TEST(LegalPlaysTest, ListedPlaysAreExactlyTheClicksThatLayATile) {
         TestTable table(seed);
         std::mt19937 random(seed);
         const Menu versions[] = {Menu::mnuClassic, Menu::mnuBigSix, Menu::mnuE2E};
-        table.game().ClickMenu(versions[seed % 3]);
-        table.game().ClickMenu(Menu::mnuNew);
+        ClickMenu(table.game(), versions[seed % 3]);
+        ClickMenu(table.game(), Menu::mnuNew);
         for (int step = 0; step < 260; ++step) {
             Game& game = table.game();
             const TableState& s = game.State();
             if (game.Picking()) {
                 EXPECT_TRUE(game.LegalPlaysOf(Seat::Player).empty());
                 for (int k = 1; k <= 28; ++k) {
-                    if (game.ClickFaceDownTile(k)) break;
+                    if (ClickFaceDownTile(game, k)) break;
                 }
                 continue;
             }
             if (s.GamePhase == Phase::PlayerOpensNext) {
                 EXPECT_TRUE(game.LegalPlaysOf(Seat::Player).empty());
                 for (int k = 1; k <= 9; ++k) {
-                    if (game.ClickPlayerTile(k)) break;
+                    if (ClickPlayerTile(game, k)) break;
                 }
                 continue;
             }
             // Now and then the version changes in the middle of a match.
-            if (random() % 10 == 0) game.ClickMenu(versions[random() % 3]);
+            if (random() % 10 == 0) ClickMenu(game, versions[random() % 3]);
             const TableState before = s;
             const std::vector<LegalPlay> listed = game.LegalPlaysOf(Seat::Player);
             EXPECT_EQ(game.State(), before) << "the query changed the table";
@@ -96,10 +97,10 @@ TEST(LegalPlaysTest, ListedPlaysAreExactlyTheClicksThatLayATile) {
                 const LegalPlay& play = listed[random() % listed.size()];
                 const auto cell = SpotSelection::CellChoosing(s.board, play.target);
                 ASSERT_TRUE(cell.has_value());
-                game.ClickCell(cell->column, cell->row);
-                game.ClickPlayerTile(play.slot);
-            } else if (!game.ClickDrawPile()) {
-                game.ClickPass();
+                ClickCell(game, cell->column, cell->row);
+                ClickPlayerTile(game, play.slot);
+            } else if (!ClickDrawPile(game)) {
+                ClickPass(game);
             }
         }
     }
