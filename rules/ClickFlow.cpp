@@ -209,7 +209,7 @@ void ClickFlow::ClickHandSlot(int k) {
 void ClickFlow::PlayFromHand(int k) {
     TableState& s = state_;
     if (!player_.LayFromHand(k)) return;
-    if (s.TilesHeld(Seat::Player) > 0) {
+    if (s.HoldsTiles(Seat::Player)) {
         ComputerTurn();
         return;
     }
@@ -233,7 +233,7 @@ void ClickFlow::PlayerPass() {
 void ClickFlow::ComputerTurn() {
     TableState& s = state_;
     if (!computer_.Turn()) return;
-    if (s.TilesHeld(Seat::Computer) > 0) {
+    if (s.HoldsTiles(Seat::Computer)) {
         s.board.ResetCursor();
     } else {
         s.GamePhase = NextOpening(Seat::Computer);

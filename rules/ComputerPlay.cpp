@@ -1,13 +1,15 @@
 #include "ComputerPlay.h"
 
 #include "HandOrdering.h"
-#include "LegalPlays.h"
 #include "SeatViewBuilder.h"
 
 namespace dominoes {
 
-std::optional<LegalPlay> ComputerPlay::Choose() {
-    if (state_.options.skill != Skill::Master) return LegalPlays::First(state_, Seat::Computer);
+std::optional<LegalPlay> ComputerPlay::Choose(std::optional<LegalPlays::Targets>& targets) {
+    if (state_.options.skill != Skill::Master) {
+        if (!targets) targets = LegalPlays::TargetsOf(state_, Seat::Computer);
+        return LegalPlays::First(state_, Seat::Computer, *targets);
+    }
     const SeatView view = SeatViewBuilder::Build(state_, Seat::Computer);
     if (view.plays.empty()) return std::nullopt;
     return view.plays[master_.Choose(view)];
@@ -42,16 +44,17 @@ bool ComputerPlay::Turn() {
     s.TileInPlay = TileNote::Blank();
     s.PlayResult = false;
     int draws = 0;
+    std::optional<LegalPlays::Targets> targets;
     for (;;) {
         if (s.options.skill == Skill::Expert) HandOrdering::SortComputerHand(s);
-        if (const auto play = Choose()) {
+        if (const auto play = Choose(targets)) {
             if (draws > 0) log_.Event(Outcome::Drew{Seat::Computer, draws});
             Lay(*play);
             return true;
         }
         LeaveSearchTrace();
         // With the bone yard empty the pass button is up.
-        if (s.BoneYardCount() == 0) {
+        if (s.BoneYardEmpty()) {
             s.Computer.Passed = true;
         } else if (Draw()) {
             ++draws;

@@ -4,6 +4,7 @@
 
 #include "DrawPile.h"
 #include "LegalPlay.h"
+#include "LegalPlays.h"
 #include "OutcomeLog.h"
 #include "PlayBookkeeping.h"
 #include "SeatView.h"
@@ -27,8 +28,9 @@ public:
     bool Draw();
 
 private:
-    // The computer's choice among its legal plays, by the skill in force.
-    std::optional<LegalPlay> Choose();
+    // The computer's choice among its legal plays, by the skill in force; `targets` are the
+    // laid tiles its search tries, worked out once a turn (its draws change none of them).
+    std::optional<LegalPlay> Choose(std::optional<LegalPlays::Targets>& targets);
     // What the computer's search leaves behind when it finds nothing: the last tile and laid
     // tile it tried, the last record it looked at.
     void LeaveSearchTrace();

@@ -52,7 +52,7 @@ bool Game::CanPlay(const Command& c) const {
     const std::size_t k = slot ? static_cast<std::size_t>(c.slot) : 0;
     // The bone yard and the pass button share a place once picking is over: the bone yard
     // while it holds a tile, the pass button once it is empty.
-    const auto boneYard = [&s] { return !s.Picking && s.BoneYardCount() > 0; };
+    const auto boneYard = [&s] { return !s.Picking && !s.BoneYardEmpty(); };
     switch (c.kind) {
         case Command::Kind::FaceDownTile: return slot && s.FaceDown(c.slot);
         case Command::Kind::HandSlot: return slot && s.Player.Hand[k].has_value();

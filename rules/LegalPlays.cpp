@@ -17,9 +17,35 @@ bool LegalPlays::Choosable(const TableState& state, int entry) {
            SpotSelection::CellChoosing(state.board, target).has_value();
 }
 
+LegalPlays::Targets LegalPlays::TargetsOf(const TableState& state, Seat seat) {
+    if (seat == Seat::Player && !PlayerMayPlay(state)) return Targets{};
+    return TargetsFrom(state, seat,
+                       Placement::OpenPipsOfLedger(Placement::RulesFor(state.options.version), state.board,
+                                                   state.OpenEnds));
+}
+
+LegalPlays::Targets LegalPlays::TargetsFrom(const TableState& state, Seat seat,
+                                            const Placement::LedgerPips& open) {
+    Targets targets;
+    if (seat == Seat::Player && !PlayerMayPlay(state)) return targets;
+    for (int i = 1; i <= 28; ++i) {
+        // Only a free side that a row lets take a tile can, and only one of the pip it shows.
+        const unsigned mask = open[static_cast<std::size_t>(i)];
+        if (mask == 0 || (seat == Seat::Player && !Choosable(state, i))) continue;
+        const auto n = static_cast<std::size_t>(targets.count++);
+        targets.entries[n] = static_cast<std::uint8_t>(i);
+        targets.pips[n] = mask;
+    }
+    return targets;
+}
+
 std::optional<LegalPlay> LegalPlays::First(const TableState& state, Seat seat) {
+    return First(state, seat, TargetsOf(state, seat));
+}
+
+std::optional<LegalPlay> LegalPlays::First(const TableState& state, Seat seat, const Targets& targets) {
     std::optional<LegalPlay> first;
-    ForEach(state, seat, [&first](const LegalPlay& play) {
+    ForEachOn(state, seat, targets, [&first](const LegalPlay& play) {
         first = play;
         return false;
     });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -18,13 +20,29 @@ namespace dominoes {
 // is 1 (the player's Big Six opening is made by a hand click, not by a play).
 class LegalPlays {
 public:
+    // The laid tiles a play of a side can go against now, in ledger order, each with the pips a
+    // tile must show to go there (Placement::OpenPips). They change only when the board, the
+    // ledger or the version in force does: a side that draws searches the same ones again.
+    struct Targets {
+        std::array<std::uint8_t, 28> entries{};
+        std::array<unsigned, 28> pips{};
+        int count = 0;
+    };
+    static Targets TargetsOf(const TableState& state, Seat seat);
+
     // Visits the plays in the order the computer searches: hand slots 1..28, and for each the
     // ledger entries 1..28. `visit(const LegalPlay&)` returns false to stop. Points are left 0.
     template <typename Visit>
-    static void ForEach(const TableState& state, Seat seat, Visit&& visit);
+    static void ForEach(const TableState& state, Seat seat, Visit&& visit) {
+        ForEachOn(state, seat, TargetsOf(state, seat), visit);
+    }
+    // The same on the targets worked out for the table as it stands.
+    template <typename Visit>
+    static void ForEachOn(const TableState& state, Seat seat, const Targets& targets, Visit&& visit);
 
     // The first play in that order.
     static std::optional<LegalPlay> First(const TableState& state, Seat seat);
+    static std::optional<LegalPlay> First(const TableState& state, Seat seat, const Targets& targets);
     // Every play, in that order, with its points.
     static std::vector<LegalPlay> All(const TableState& state, Seat seat);
     // The count points a play would add at once: the fives after it where the version counts
@@ -34,36 +52,24 @@ public:
     static bool PlayerMayPlay(const TableState& state);
 
 private:
+    // The targets among the ledger's tiles, from their open pips.
+    static Targets TargetsFrom(const TableState& state, Seat seat, const Placement::LedgerPips& open);
     // Whether a click on a free cell can choose the laid tile of ledger entry i.
     static bool Choosable(const TableState& state, int entry);
 };
 
 template <typename Visit>
-void LegalPlays::ForEach(const TableState& state, Seat seat, Visit&& visit) {
-    if (seat == Seat::Player && !PlayerMayPlay(state)) return;
+void LegalPlays::ForEachOn(const TableState& state, Seat seat, const Targets& targets, Visit&& visit) {
+    if (targets.count == 0) return;
     const RuleTable rules = Placement::RulesFor(state.options.version);
     const HandTiles& hand = state.Of(seat).Hand;
-    // The laid tiles a play can go against, in ledger order, read once.
-    std::array<std::uint8_t, 28> entries{};
-    std::array<unsigned, 28> pips{};
-    int count = 0;
-    for (int i = 1; i <= 28; ++i) {
-        const std::optional<LaidTile>& laid = state.OpenEnds[static_cast<std::size_t>(i)];
-        if (!laid || (seat == Seat::Player && !Choosable(state, i))) continue;
-        // Only a free side that a row lets take a tile can, and only one of the pip it shows.
-        const unsigned mask = Placement::OpenPips(rules, state.board, state.OpenEnds[1], *laid);
-        if (mask == 0) continue;
-        entries[static_cast<std::size_t>(count)] = static_cast<std::uint8_t>(i);
-        pips[static_cast<std::size_t>(count)] = mask;
-        ++count;
-    }
     for (int k = 1; k <= 28; ++k) {
         const std::optional<Tile>& held = hand[static_cast<std::size_t>(k)];
         if (!held) continue;
         const unsigned handPips = held->PipSet();
-        for (int j = 0; j < count; ++j) {
-            if ((handPips & pips[static_cast<std::size_t>(j)]) == 0) continue;
-            const int entry = entries[static_cast<std::size_t>(j)];
+        for (int j = 0; j < targets.count; ++j) {
+            if ((handPips & targets.pips[static_cast<std::size_t>(j)]) == 0) continue;
+            const int entry = targets.entries[static_cast<std::size_t>(j)];
             const LaidTile& target = *state.OpenEnds[static_cast<std::size_t>(entry)];
             const auto laying = Placement::Find(rules, state.board, state.OpenEnds[1], target, *held);
             if (!laying) continue;
