@@ -32,14 +32,16 @@ Outcome Game::Start() {
     return outcome;
 }
 
-void Game::Restore(const Position& position) {
+void Game::PutBack(const Position& position) {
     state_ = position.table;
     random_ = position.random;
 }
 
+void Game::Restore(const Position& position) { Restore(position, {}, {}); }
+
 void Game::Restore(const Position& position, std::vector<MadeMove> made,
                    std::vector<PlayerMove> undone) {
-    Restore(position);
+    PutBack(position);
     made_ = std::move(made);
     undone_ = std::move(undone);
     flow_.Note(Outcome::Restored{});
@@ -164,7 +166,7 @@ void Game::RunUndo() {
     made_.pop_back();
     // Everything as it was, but the options in force now.
     const Options now = state_.options;
-    Restore(last.before);
+    PutBack(last.before);
     state_.options = now;
     undone_.push_back(last.move);
     flow_.Note(Outcome::Restored{});

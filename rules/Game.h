@@ -110,7 +110,9 @@ public:
     // The legal plays of a side now, with their points, in slot then ledger order.
     std::vector<LegalPlay> LegalPlaysOf(Seat seat) const;
 
-    // The game as it stands, and the game put back exactly as it stood at such a moment.
+    // The game as it stands, and the game put back exactly as it stood at such a moment, with
+    // nothing to take back or redo: the moves kept were made on another course of the game.
+    // The attached view and whoever watches the answers are told that the table was put back.
     Position Snapshot() const { return Position{state_, random_}; }
     void Restore(const Position& position);
     // A game put back with the moves that could be taken back and redone then.
@@ -129,6 +131,8 @@ private:
     // Runs a click that can reach its control.
     void Run(const Command& command);
     void RunUndo();
+    // The table and the random source as they stood; what can be taken back stays.
+    void PutBack(const Position& position);
     void RunRedo();
     void Perform(const PlayerMove& move);
     // Tells the attached view an outcome, whose room is then used again.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <variant>
 #include <vector>
 
 #include "SpotSelection.h"
@@ -126,6 +127,42 @@ TEST(UndoTest, TheOptionsInForceStayAndANewClickEndsRedo) {
     ClickPlayerTile(game, 2);
     EXPECT_FALSE(game.CanRedo());
     EXPECT_FALSE(game.CanUndo());
+}
+
+// A position put back alone stands on another course of the game: none of the moves kept since
+// can be taken back or redone, and whoever watches the answers hears that the table went back.
+// So a tool that makes a move again and again from one moment keeps no more than that moment's
+// moves; put back with its moves, the game takes them back as before.
+TEST(UndoTest, APositionPutBackAloneHasNothingToTakeBack) {
+    TestTable table;
+    table.ClearForPlay();
+    table.Lay("6682828");
+    table.GivePlayer({"65.ico", "21.ico"});
+    table.GiveComputer({"64.ico", "30.ico", "10.ico"});
+    Game& game = table.game();
+    int restored = 0;
+    game.WatchAnswers([&restored](const Outcome& outcome) {
+        for (const Outcome::Step& step : outcome.steps) restored += std::holds_alternative<Outcome::Restored>(step);
+    });
+    ClickCell(game, 27, 28);
+    const Position from = game.Snapshot();
+    for (int again = 1; again <= 3; ++again) {
+        ASSERT_TRUE(ClickPlayerTile(game, 1));
+        ASSERT_EQ(game.MadeMoves().size(), 1u);
+        game.Restore(from);
+        EXPECT_EQ(game.Snapshot(), from);
+        EXPECT_FALSE(game.CanUndo());
+        EXPECT_FALSE(game.CanRedo());
+        EXPECT_EQ(restored, again);
+    }
+    ASSERT_TRUE(ClickPlayerTile(game, 1));
+    const Position after = game.Snapshot();
+    const std::vector<MadeMove> made = game.MadeMoves();
+    game.Restore(after, made, {});
+    EXPECT_EQ(game.MadeMoves(), made);
+    ASSERT_TRUE(Undo(game));
+    EXPECT_EQ(game.State().board, from.table.board);
+    EXPECT_TRUE(game.CanRedo());
 }
 
 TEST(UndoTest, AMatchEndClearsWhatCanBeTakenBack) {
