@@ -64,13 +64,17 @@ public:
     // back and redone then, so that the undo copies and the window's record of the match stay
     // those of that moment however many times the play is made again.
     void Restore() {
-        // What the program's event loop does between two clicks: the objects the last click
-        // let go of (the window's layout animations among them) are deleted.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
         game_->Restore(saved_, savedMade_, savedUndone_);
         view_.Refresh();
         view_.Table()->repaint();
+    }
+
+    // What the program's event loop does between two clicks, which the timed benchmarks leave
+    // out: the events posted are handled and the objects let go of are deleted (the window's
+    // layout animations among them, which otherwise wait for a loop that never runs).
+    static void BetweenClicks() {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void ClickCell() {
@@ -206,8 +210,9 @@ long StatusKb(const char* field) {
 }
 
 // What 20,000 clicks that lay a tile leave in memory, each made again from the same moment as
-// in BM_ClickThatLaysATile: the growth of the resident memory from the first thousand clicks to
-// the last, and the peak of the process. Nothing a click keeps should outlive the match.
+// in BM_ClickThatLaysATile, with the event loop's work between two clicks: the growth of the
+// resident memory from the first thousand clicks to the last, and the peak of the process.
+// Nothing a click keeps should outlive the match.
 void BM_ClickMemory(benchmark::State& state) {
     PreparedTable& table = Table();
     if (!table.Ready()) {
@@ -217,6 +222,7 @@ void BM_ClickMemory(benchmark::State& state) {
     long settled = 0;
     long clicks = 0;
     for (auto _ : state) {
+        PreparedTable::BetweenClicks();
         table.Restore();
         table.ClickCell();
         table.ClickTileAndPaint();
