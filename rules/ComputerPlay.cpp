@@ -5,36 +5,21 @@
 
 namespace dominoes {
 
-std::optional<LegalPlay> ComputerPlay::Choose(std::optional<LegalPlays::Targets>& targets) {
-    if (state_.options.skill != Skill::Master) {
-        if (!targets) targets = LegalPlays::TargetsOf(state_, Seat::Computer);
-        return LegalPlays::First(state_, Seat::Computer, *targets);
-    }
+std::optional<LegalPlay> ComputerPlay::Choose(LegalPlays::ComputerSearch& search) {
+    if (state_.options.skill != Skill::Master) return search.First();
     const SeatView view = SeatViewBuilder::Build(state_, Seat::Computer);
     if (view.plays.empty()) return std::nullopt;
     return view.plays[master_.Choose(view)];
 }
 
-void ComputerPlay::LeaveSearchTrace() {
+void ComputerPlay::LeaveSearchTrace(const LegalPlays::ComputerSearch& search) {
     TableState& s = state_;
     // The search tried every slot against every record sharing a pip with it, in slot order
     // and then record order; the last pair it tried stays in TileInPlay and TargetEnd.
-    const HandTiles& hand = s.Computer.Hand;
-    const auto pipsOf = [&s](std::size_t i) { return s.OpenEnds[i] ? s.OpenEnds[i]->face.PipSet() : 0u; };
-    unsigned laidPips = 0;
-    for (std::size_t i = 1; i <= 28; ++i) laidPips |= pipsOf(i);
-    for (std::size_t k = 28; k >= 1; --k) {
-        if (!hand[k]) continue;
-        const unsigned pips = hand[k]->PipSet();
-        if ((pips & laidPips) == 0) continue;
-        for (std::size_t i = 28; i >= 1; --i) {
-            if ((pips & pipsOf(i)) == 0) continue;
-            s.TileInPlay = TileNote::Held(*hand[k]);
-            s.TargetEnd = AsNoted(*s.OpenEnds[i]);
-            s.PlayResult = false;
-            break;
-        }
-        break;
+    if (const auto last = search.LastSharingAPip()) {
+        s.TileInPlay = TileNote::Held(*s.Computer.Hand[static_cast<std::size_t>(last->slot)]);
+        s.TargetEnd = AsNoted(*s.OpenEnds[static_cast<std::size_t>(last->entry)]);
+        s.PlayResult = false;
     }
     s.ChosenCell = CellNote::Of(s.OpenEnds[28]);
 }
@@ -44,15 +29,15 @@ bool ComputerPlay::Turn() {
     s.TileInPlay = TileNote::Blank();
     s.PlayResult = false;
     int draws = 0;
-    std::optional<LegalPlays::Targets> targets;
+    LegalPlays::ComputerSearch search(s);
     for (;;) {
         if (s.options.skill == Skill::Expert) HandOrdering::SortComputerHand(s);
-        if (const auto play = Choose(targets)) {
+        if (const auto play = Choose(search)) {
             if (draws > 0) log_.Event(Outcome::Drew{Seat::Computer, draws});
             Lay(*play);
             return true;
         }
-        LeaveSearchTrace();
+        LeaveSearchTrace(search);
         // With the bone yard empty the pass button is up.
         if (s.BoneYardEmpty()) {
             s.Computer.Passed = true;

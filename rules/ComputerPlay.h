@@ -28,12 +28,12 @@ public:
     bool Draw();
 
 private:
-    // The computer's choice among its legal plays, by the skill in force; `targets` are the
-    // laid tiles its search tries, worked out once a turn (its draws change none of them).
-    std::optional<LegalPlay> Choose(std::optional<LegalPlays::Targets>& targets);
+    // The computer's choice among its legal plays, by the skill in force; `search` is the search
+    // of the turn, whose laid tiles its draws do not change.
+    std::optional<LegalPlay> Choose(LegalPlays::ComputerSearch& search);
     // What the computer's search leaves behind when it finds nothing: the last tile and laid
     // tile it tried, the last record it looked at.
-    void LeaveSearchTrace();
+    void LeaveSearchTrace(const LegalPlays::ComputerSearch& search);
     void Lay(const LegalPlay& play);
 
     TableState& state_;

@@ -52,6 +52,64 @@ std::optional<LegalPlay> LegalPlays::First(const TableState& state, Seat seat, c
     return first;
 }
 
+LegalPlays::ComputerSearch::ComputerSearch(const TableState& state) : state_(state) {
+    for (int i = 1; i <= 28; ++i) {
+        const std::optional<LaidTile>& laid = state.OpenEnds[static_cast<std::size_t>(i)];
+        if (!laid) continue;
+        const auto n = static_cast<std::size_t>(count_++);
+        entries_[n] = static_cast<std::uint8_t>(i);
+        facePips_[n] = static_cast<std::uint8_t>(laid->face.PipSet());
+        openPips_[n] = kUnknown;
+    }
+}
+
+std::optional<LegalPlay> LegalPlays::ComputerSearch::First() {
+    const TableState& s = state_;
+    const RuleTable rules = Placement::RulesFor(s.options.version);
+    const HandTiles& hand = s.Computer.Hand;
+    for (int k = 1; k <= 28; ++k) {
+        const std::optional<Tile>& held = hand[static_cast<std::size_t>(k)];
+        if (!held) continue;
+        const unsigned handPips = held->PipSet();
+        for (std::size_t j = 0; j < static_cast<std::size_t>(count_); ++j) {
+            // A tile's open pips are among the pips it shows.
+            if ((handPips & facePips_[j]) == 0) continue;
+            const LaidTile& target = *s.OpenEnds[entries_[j]];
+            if (openPips_[j] == kUnknown) {
+                openPips_[j] = static_cast<std::uint8_t>(Placement::OpenPips(rules, s.board, s.OpenEnds[1], target));
+            }
+            if ((handPips & openPips_[j]) == 0) continue;
+            const auto laying = Placement::Find(rules, s.board, s.OpenEnds[1], target, *held);
+            if (!laying) continue;
+            LegalPlay play;
+            play.slot = k;
+            play.tile = *held;
+            play.entry = entries_[j];
+            play.target = target.cell;
+            play.cell = laying->cell;
+            play.laid = laying->face;
+            return play;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<LegalPlays::ComputerSearch::Pair> LegalPlays::ComputerSearch::LastSharingAPip() const {
+    unsigned laidPips = 0;
+    for (std::size_t j = 0; j < static_cast<std::size_t>(count_); ++j) laidPips |= facePips_[j];
+    const HandTiles& hand = state_.Computer.Hand;
+    for (int k = 28; k >= 1; --k) {
+        const std::optional<Tile>& held = hand[static_cast<std::size_t>(k)];
+        if (!held || (held->PipSet() & laidPips) == 0) continue;
+        for (int j = count_ - 1; j >= 0; --j) {
+            if ((held->PipSet() & facePips_[static_cast<std::size_t>(j)]) != 0) {
+                return Pair{k, entries_[static_cast<std::size_t>(j)]};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 int LegalPlays::PointsOf(const TableState& state, const LegalPlay& play) {
     if (!Versions::Of(state.options.version).countsFives) return 0;
     const LaidTile laid{play.laid, play.cell, play.target};

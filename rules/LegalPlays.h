@@ -43,6 +43,31 @@ public:
     // The first play in that order.
     static std::optional<LegalPlay> First(const TableState& state, Seat seat);
     static std::optional<LegalPlay> First(const TableState& state, Seat seat, const Targets& targets);
+
+    // The computer's search for its first play, made again after each draw: the laid tiles are
+    // read once, and the open pips of each are worked out only when a tile that shares a pip
+    // with it is tried, once for the whole turn (the board does not change while it draws).
+    class ComputerSearch {
+    public:
+        explicit ComputerSearch(const TableState& state);
+        // The computer's first play now, as First(state, Seat::Computer) finds it.
+        std::optional<LegalPlay> First();
+        // The last pair of a hand slot and a ledger entry whose tiles share a pip, in the order
+        // of the search (slots, then entries); none when no tile held shares one with a laid tile.
+        struct Pair {
+            int slot = 0;
+            int entry = 0;
+        };
+        std::optional<Pair> LastSharingAPip() const;
+
+    private:
+        static constexpr std::uint8_t kUnknown = 0xff;
+        const TableState& state_;
+        std::array<std::uint8_t, 28> entries_{};
+        std::array<std::uint8_t, 28> facePips_{};
+        std::array<std::uint8_t, 28> openPips_{};
+        int count_ = 0;
+    };
     // Every play, in that order, with its points.
     static std::vector<LegalPlay> All(const TableState& state, Seat seat);
     // The count points a play would add at once: the fives after it where the version counts

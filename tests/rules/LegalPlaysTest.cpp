@@ -12,6 +12,8 @@
 #include "SpotSelection.h"
 #include "TestTable.h"
 #include "GameClicks.h"
+#include "DrawPile.h"
+#include "PlainPlayer.h"
 
 namespace dominoes {
 namespace {
@@ -155,6 +157,41 @@ TEST(LegalPlaysTest, BigSixPointsAreTheFivesAfterThePlayAndNothingElsewhere) {
         EXPECT_EQ(plays.front().cell, (Board::Cell{27, 28}));
         EXPECT_EQ(plays.front().points, c.points) << MenuName(c.version);
     }
+}
+
+}  // namespace
+}  // namespace dominoes
+
+namespace dominoes {
+namespace {
+
+// The computer's search of a turn reads the laid tiles once and works out their open pips as
+// its tiles first need them; made again after each draw, it must find the very play the whole
+// search finds then, in every version and at every moment of seeded games.
+TEST(LegalPlaysTest, TheComputersSearchFindsTheFirstPlayAfterEveryDraw) {
+    int compared = 0;
+    int found = 0;
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+        testing::TestTable table(seed);
+        Game& game = table.game();
+        const Menu versions[] = {Menu::mnuClassic, Menu::mnuBigSix, Menu::mnuE2E};
+        ClickMenu(game, versions[seed % 3]);
+        ClickMenu(game, Menu::mnuNew);
+        for (int step = 0; step < 300 && testing::PlainPlayer::Move(game); ++step) {
+            TableState turn = game.State();
+            LegalPlays::ComputerSearch search(turn);
+            for (int draws = 0; draws < 4; ++draws) {
+                const std::optional<LegalPlay> expected = LegalPlays::First(turn, Seat::Computer);
+                EXPECT_EQ(search.First(), expected) << "seed " << seed << ", step " << step;
+                ++compared;
+                found += expected.has_value();
+                // A tile drawn into the computer's hand, as its turn draws one.
+                if (!DrawPile(turn).DrawFor(Seat::Computer).drew) break;
+            }
+        }
+    }
+    EXPECT_GT(compared, 1500);
+    EXPECT_GT(found, 500);
 }
 
 }  // namespace
