@@ -1,5 +1,7 @@
 #include "LegalPlays.h"
 
+#include <bit>
+
 #include "FivesCount.h"
 #include "SpotSelection.h"
 #include "Versions.h"
@@ -60,6 +62,9 @@ LegalPlays::ComputerSearch::ComputerSearch(const TableState& state) : state_(sta
         entries_[n] = static_cast<std::uint8_t>(i);
         facePips_[n] = static_cast<std::uint8_t>(laid->face.PipSet());
         openPips_[n] = kUnknown;
+        showing_[laid->face.first] |= std::uint32_t{1} << n;
+        showing_[laid->face.second] |= std::uint32_t{1} << n;
+        open_ |= std::uint32_t{1} << n;
     }
 }
 
@@ -71,12 +76,15 @@ std::optional<LegalPlay> LegalPlays::ComputerSearch::First() {
         const std::optional<Tile>& held = hand[static_cast<std::size_t>(k)];
         if (!held) continue;
         const unsigned handPips = held->PipSet();
-        for (std::size_t j = 0; j < static_cast<std::size_t>(count_); ++j) {
-            // A tile's open pips are among the pips it shows.
-            if ((handPips & facePips_[j]) == 0) continue;
+        // A laid tile's open pips are among the pips it shows: only those showing one of the
+        // held tile's pips are tried, in ledger order.
+        for (std::uint32_t tried = (showing_[held->High()] | showing_[held->Low()]) & open_; tried != 0;
+             tried &= tried - 1) {
+            const auto j = static_cast<std::size_t>(std::countr_zero(tried));
             const LaidTile& target = *s.OpenEnds[entries_[j]];
             if (openPips_[j] == kUnknown) {
                 openPips_[j] = static_cast<std::uint8_t>(Placement::OpenPips(rules, s.board, s.OpenEnds[1], target));
+                if (openPips_[j] == 0) open_ &= ~(std::uint32_t{1} << j);
             }
             if ((handPips & openPips_[j]) == 0) continue;
             const auto laying = Placement::Find(rules, s.board, s.OpenEnds[1], target, *held);
