@@ -105,12 +105,18 @@ TEST(UndoTest, NothingToTakeBackChangesNothing) {
     EXPECT_FALSE(game.CanUndo());
 }
 
-TEST(UndoTest, TheOptionsInForceStayAndANewClickEndsRedo) {
-    TestTable table;
+// The double six alone on the board; the player holds the 6-5 and the 2-1, the computer the
+// 6-4, the 3-0 and the 1-0, the bone yard is empty.
+void LayTheDoubleSix(TestTable& table) {
     table.ClearForPlay();
     table.Lay("6682828");
     table.GivePlayer({"65.ico", "21.ico"});
     table.GiveComputer({"64.ico", "30.ico", "10.ico"});
+}
+
+TEST(UndoTest, TheOptionsInForceStayAndANewClickEndsRedo) {
+    TestTable table;
+    LayTheDoubleSix(table);
     Game& game = table.game();
     ClickCell(game, 27, 28);
     const Position before = game.Snapshot();  // a move is taken back to its tile's click
@@ -135,10 +141,7 @@ TEST(UndoTest, TheOptionsInForceStayAndANewClickEndsRedo) {
 // moves; put back with its moves, the game takes them back as before.
 TEST(UndoTest, APositionPutBackAloneHasNothingToTakeBack) {
     TestTable table;
-    table.ClearForPlay();
-    table.Lay("6682828");
-    table.GivePlayer({"65.ico", "21.ico"});
-    table.GiveComputer({"64.ico", "30.ico", "10.ico"});
+    LayTheDoubleSix(table);
     Game& game = table.game();
     int restored = 0;
     game.WatchAnswers([&restored](const Outcome& outcome) {
