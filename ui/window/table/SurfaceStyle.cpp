@@ -43,7 +43,19 @@ void SurfaceStyle::Apply(QWidget& surface, const TableControls& controls, TableS
     const std::optional<QColor> underBacks = classic ? std::optional<QColor>(button) : std::nullopt;
     for (int k = 1; k <= 28; ++k) PaintPanel(controls.ControlWidget(ControlId::PicD(k)), underBacks);
     PaintPanel(controls.ControlWidget(ControlId::Of(Control::picDrawPile)), underBacks);
-    controls.PlayField()->SetStyle(style);
+    // The field under the tiles, and the line round it (its sunken box is drawn in the shades of
+    // the palette).
+    PlayFieldView* field = controls.PlayField();
+    QPalette cloth = field->viewport()->palette();
+    cloth.setColor(QPalette::Base, look.field);
+    cloth.setColor(QPalette::Window, look.field);
+    field->viewport()->setPalette(cloth);
+    QPalette frame = field->palette();
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Dark, QPalette::Light}) {
+        frame.setColor(role, look.fieldFrame.value_or(QApplication::palette().color(role)));
+    }
+    field->setPalette(frame);
+    field->SetStyle(style);
     surface.update();
 }
 

@@ -55,6 +55,18 @@ QRect TableGeometry::Twips(int id) {
     return QRect();
 }
 
+QRect TableGeometry::OneRowTwips(int id) {
+    if (id == ControlId::Of(Control::lblP)) {
+        const QRect caption = Twips(id);
+        return QRect(1440 + 480 * 12 + 60, caption.y(), caption.width(), caption.height());
+    }
+    if (id >= ControlId::kFirstImgP && id < ControlId::kFirstPicC) {
+        const int k = id - ControlId::kFirstImgP + 1;
+        if (k <= 12) return QRect(1440 + 480 * (k - 1), 4920, 375, 495);
+    }
+    return Twips(id);
+}
+
 QSize TableGeometry::ExtentTwips() {
     QRect all;
     for (int id = 0; id < ControlId::kCount; ++id) all = all.united(Twips(id));

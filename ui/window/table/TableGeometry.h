@@ -11,6 +11,9 @@ namespace dominoes {
 class TableGeometry {
 public:
     static QRect Twips(int controlId);
+    // The same, with the hand in one row: its first twelve tiles side by side and its caption
+    // after them, rather than the caption between the sixth and the seventh.
+    static QRect OneRowTwips(int controlId);
     static QSize ExtentTwips();
 };
 

@@ -146,6 +146,7 @@ void TableSurface::SetStyle(TableStyle style) {
     if (style == style_) return;
     style_ = style;
     SurfaceStyle::Apply(*this, *this, style);
+    Relayout();
 }
 
 QLabel* TableSurface::AddLabel(Control control, const QString& text, bool blue,
@@ -201,7 +202,8 @@ QLabel* TableSurface::Label(Control control) const {
 }
 
 QRect TableSurface::ControlRect(int controlId) const {
-    QRect rect = scale_.Map(TableGeometry::Twips(controlId));
+    QRect rect = scale_.Map(TableLook::Of(style_).tableDress ? TableGeometry::OneRowTwips(controlId)
+                                                             : TableGeometry::Twips(controlId));
     // A raised tile of the hand stands a little above the others.
     if (controlId >= ControlId::kFirstImgP && controlId < ControlId::kFirstPicC) {
         const int k = controlId - ControlId::kFirstImgP + 1;
