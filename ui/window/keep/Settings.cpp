@@ -152,6 +152,8 @@ WindowChoices Settings::Choices() const {
     c.highContrast = Flag("options/highContrastTiles", defaults.highContrast);
     c.zoom = Number("options/zoom", kMinZoom, kMaxZoom, defaults.zoom);
     c.language = Value("options/language");
+    c.sound = Flag("options/sound", defaults.sound);
+    c.volume = VolumeLevels::Nearest(Number("options/soundVolume", 0, 100, defaults.volume));
     return c;
 }
 
@@ -161,7 +163,9 @@ void Settings::SetChoices(const WindowChoices& c) {
                {"options/showChances", FlagText(c.showChances)},
                {"options/highContrastTiles", FlagText(c.highContrast)},
                {"options/zoom", QString::number(ZoomLevels::Clamp(c.zoom))},
-               {"options/language", c.language}});
+               {"options/language", c.language},
+               {"options/sound", FlagText(c.sound)},
+               {"options/soundVolume", QString::number(VolumeLevels::Nearest(c.volume))}});
 }
 
 std::optional<WindowPlace> Settings::TablePlace() const {

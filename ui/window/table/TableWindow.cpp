@@ -19,6 +19,7 @@
 #include "access/Announcer.h"
 #include "pieces/PlayFieldView.h"
 #include "TableState.h"
+#include "SoundMenu.h"
 #include "TableSurface.h"
 #include "words/Translations.h"
 #include "words/VersionText.h"
@@ -206,6 +207,7 @@ void TableWindow::BuildMenus() {
     showPlayable_ = AddOption(options, "mnuShowPlayable", tr("Show &Playable Dominoes"),
                               &TableWindow::showPlayableChosen);
     showChances_ = AddOption(options, "mnuShowChances", tr("Show &Chances"), &TableWindow::showChancesChosen);
+    sounds_ = new SoundMenu(options, this);
     BuildLanguageMenu(options);
 
     BuildViewMenu();
@@ -238,6 +240,7 @@ void TableWindow::ShowChoices(const WindowChoices& choices) {
     showChances_->setChecked(choices.showChances);
     for (QAction* action : languages_) action->setChecked(action->data().toString() == choices.language);
     highContrast_->setChecked(choices.highContrast);
+    sounds_->Show(choices);
     surface_->SetHighContrast(choices.highContrast);
     const bool rezoom = choices.zoom != shown_.zoom;
     shown_ = choices;

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "pieces/VolumeLevels.h"
 #include "pieces/ZoomLevels.h"
 
 namespace dominoes {
@@ -9,8 +10,9 @@ namespace dominoes {
 // The window's own options, which the game knows nothing of, as one value: the computer's tile
 // travels to its cell, the playable tiles of the hand stay marked, the tiles that fit show the
 // chance to win the game they give, high-contrast tiles, the tile size in percent (75 to 300)
-// of the size that fits the screen, and the language ("" for the system's). One value is in
-// force (WindowOptions); the settings read and write it whole.
+// of the size that fits the screen, the language ("" for the system's), and the table's sounds
+// on or off at a volume (a step of VolumeLevels). One value is in force (WindowOptions); the
+// settings read and write it whole.
 struct WindowChoices {
     bool animateMoves = true;
     bool showPlayable = false;
@@ -18,6 +20,8 @@ struct WindowChoices {
     bool highContrast = false;
     int zoom = ZoomLevels::kActual;
     QString language;
+    bool sound = true;
+    int volume = VolumeLevels::kMedium;
 
     bool operator==(const WindowChoices&) const = default;
 };
