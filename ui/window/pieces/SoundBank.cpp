@@ -45,8 +45,9 @@ void SoundBank::FindDevice() {
     for (const Sound sound : soundgen::SoundName::All()) {
         QSoundEffect*& effect = effects_[IndexOf(sound)];
         if (effect != nullptr) {
-            // The sounds go where the system now sends sound.
-            effect->setAudioDevice(device);
+            // The sounds go where the system now sends sound; told of the same device again, a
+            // sound playing is left alone.
+            if (effect->audioDevice() != device) effect->setAudioDevice(device);
             continue;
         }
         const QString file = FileOf(sound);
@@ -56,15 +57,18 @@ void SoundBank::FindDevice() {
     }
 }
 
-void SoundBank::Play(Sound sound, int volumePercent) {
-    if (devices_ == nullptr) {
-        {
-            const AudioHush hush;
-            devices_ = new QMediaDevices(this);
-        }
-        connect(devices_, &QMediaDevices::audioOutputsChanged, this, &SoundBank::FindDevice);
-        FindDevice();
+void SoundBank::Prepare() {
+    if (devices_ != nullptr) return;
+    {
+        const AudioHush hush;
+        devices_ = new QMediaDevices(this);
     }
+    connect(devices_, &QMediaDevices::audioOutputsChanged, this, &SoundBank::FindDevice);
+    FindDevice();
+}
+
+void SoundBank::Play(Sound sound, int volumePercent) {
+    Prepare();
     if (!hasDevice_) return;
     QSoundEffect* effect = effects_[IndexOf(sound)];
     if (effect == nullptr) return;

@@ -15,6 +15,8 @@ public:
     virtual ~SoundPlayer() = default;
 
     virtual void Play(Sound sound, int volumePercent) = 0;
+    // Gets ready to play, ahead of the first sound (the files read); nothing to do by default.
+    virtual void Prepare() {}
 };
 
 }  // namespace dominoes

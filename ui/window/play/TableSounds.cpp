@@ -69,8 +69,13 @@ void TableSounds::OnGameEnded(const GameEnded& event) {
 
 void TableSounds::OnNewDeal(DealReason reason) {
     // The table the program opens with is dealt silently: the player's options are not in
-    // force yet, and a game taken up may take its place at once.
-    if (reason != DealReason::Start) Ask(Sound::kShuffle);
+    // force yet, and a game taken up may take its place at once. The sounds are made ready
+    // then, once the table is up, so that the first one does not wait for its file.
+    if (reason == DealReason::Start) {
+        QTimer::singleShot(0, this, [this] { player_->Prepare(); });
+        return;
+    }
+    Ask(Sound::kShuffle);
 }
 
 void TableSounds::OnRestored() {
