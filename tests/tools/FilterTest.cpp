@@ -34,7 +34,9 @@ struct Case {
     double high;
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FilterGain : public ::testing::TestWithParam<Case> {};
 

@@ -62,7 +62,9 @@ struct Designed {
     double seconds;
 };
 
-void PrintTo(const Designed& d, std::ostream* os) { *os << d.file; }
+void PrintTo(const Designed& d, std::ostream* os) {
+    *os << d.file;
+}
 
 class SoundFile : public SoundSetOutput, public ::testing::WithParamInterface<Designed> {
   protected:
@@ -87,7 +89,8 @@ TEST_P(SoundFile, IsMonoSixteenBitPcmOfItsDesignedLength) {
     const auto size = std::filesystem::file_size(Folder() / GetParam().file);
     EXPECT_EQ(wav.riffSize, size - 8);
     EXPECT_EQ(size, 44 + 2 * wav.samples.size());
-    EXPECT_EQ(wav.samples.size(), static_cast<std::size_t>(std::lround(GetParam().seconds * 44100)));
+    EXPECT_EQ(wav.samples.size(),
+              static_cast<std::size_t>(std::lround(GetParam().seconds * 44100)));
 }
 
 // Never clipped nor harsh, never silent, and it starts and ends at rest, with no click.
@@ -119,25 +122,25 @@ TEST_P(SoundFile, HoldsTheDrawnSound) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sounds, SoundFile,
-    ::testing::Values(Designed{Sound::kPlayerLaid, "laid.wav", 0.14},
-                      Designed{Sound::kComputerLaid, "laid-computer.wav", 0.14},
-                      Designed{Sound::kDraw, "draw.wav", 0.30},
-                      Designed{Sound::kShuffle, "shuffle.wav", 1.00},
-                      Designed{Sound::kPass, "pass.wav", 0.34},
-                      Designed{Sound::kMatchWon, "match-won.wav", 1.00},
-                      Designed{Sound::kMatchLost, "match-lost.wav", 1.00},
-                      Designed{Sound::kGameWon, "game-won.wav", 1.60},
-                      Designed{Sound::kGameLost, "game-lost.wav", 1.60}),
-    [](const ::testing::TestParamInfo<Designed>& param) {
-        std::string name;
-        for (const char c : std::string(param.param.file)) {
-            if (c == '.') break;
-            if (c != '-') name += c;
-        }
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Sounds, SoundFile,
+                         ::testing::Values(Designed{Sound::kPlayerLaid, "laid.wav", 0.14},
+                                           Designed{Sound::kComputerLaid, "laid-computer.wav",
+                                                    0.14},
+                                           Designed{Sound::kDraw, "draw.wav", 0.30},
+                                           Designed{Sound::kShuffle, "shuffle.wav", 1.00},
+                                           Designed{Sound::kPass, "pass.wav", 0.34},
+                                           Designed{Sound::kMatchWon, "match-won.wav", 1.00},
+                                           Designed{Sound::kMatchLost, "match-lost.wav", 1.00},
+                                           Designed{Sound::kGameWon, "game-won.wav", 1.60},
+                                           Designed{Sound::kGameLost, "game-lost.wav", 1.60}),
+                         [](const ::testing::TestParamInfo<Designed>& param) {
+                             std::string name;
+                             for (const char c : std::string(param.param.file)) {
+                                 if (c == '.') break;
+                                 if (c != '-') name += c;
+                             }
+                             return name;
+                         });
 
 TEST(SoundSet, WritingWhereAFileStandsFailsWithAReason) {
     const TempFolder folder("SoundSetBlocked");

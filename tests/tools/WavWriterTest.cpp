@@ -17,6 +17,7 @@ Track Of(std::initializer_list<float> samples) {
 }
 
 TEST(WavWriter, WritesTheHeaderAndTheSamplesByteForByte) {
+    // clang-format off
     const std::vector<std::uint8_t> expected = {
         'R', 'I', 'F', 'F', 42, 0, 0, 0, 'W', 'A', 'V', 'E',
         'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0, 1, 0,
@@ -28,12 +29,14 @@ TEST(WavWriter, WritesTheHeaderAndTheSamplesByteForByte) {
         0x00, 0x40,  // 0.5 of full scale: 16384
         0x01, 0x80,  // -1: -32767
     };
+    // clang-format on
     EXPECT_EQ(WavWriter::Encode(Of({0.0f, 0.5f, -1.0f})), expected);
 }
 
 TEST(WavWriter, ClipsSamplesBeyondFullScale) {
     std::string error;
-    const auto wav = testing::WavReader::Parse(WavWriter::Encode(Of({1.0f, 1.7f, -3.0f, -0.25f})), error);
+    const auto wav =
+        testing::WavReader::Parse(WavWriter::Encode(Of({1.0f, 1.7f, -3.0f, -0.25f})), error);
     ASSERT_TRUE(wav) << error;
     EXPECT_EQ(wav->samples, (std::vector<std::int16_t>{32767, 32767, -32767, -8192}));
 }

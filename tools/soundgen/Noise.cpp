@@ -13,6 +13,8 @@ double Noise::Next() {
     return static_cast<double>(bits) / static_cast<double>(1ull << 52) - 1.0;
 }
 
-double Noise::Between(double low, double high) { return low + (high - low) * (Next() + 1) / 2; }
+double Noise::Between(double low, double high) {
+    return low + (high - low) * (Next() + 1) / 2;
+}
 
 }  // namespace dominoes::soundgen

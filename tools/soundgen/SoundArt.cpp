@@ -29,10 +29,10 @@ struct Row {
 
 // Every sound's length and level.
 constexpr Row kRows[] = {
-    {Sound::kPlayerLaid, 0.14, 0.60},  {Sound::kComputerLaid, 0.14, 0.55},
-    {Sound::kDraw, 0.30, 0.42},        {Sound::kShuffle, 1.00, 0.50},
-    {Sound::kPass, 0.34, 0.55},        {Sound::kMatchWon, 1.00, 0.35},
-    {Sound::kMatchLost, 1.00, 0.32},   {Sound::kGameWon, 1.60, 0.36},
+    {Sound::kPlayerLaid, 0.14, 0.60}, {Sound::kComputerLaid, 0.14, 0.55},
+    {Sound::kDraw, 0.30, 0.42},       {Sound::kShuffle, 1.00, 0.50},
+    {Sound::kPass, 0.34, 0.55},       {Sound::kMatchWon, 1.00, 0.35},
+    {Sound::kMatchLost, 1.00, 0.32},  {Sound::kGameWon, 1.60, 0.36},
     {Sound::kGameLost, 1.60, 0.32},
 };
 
@@ -44,8 +44,8 @@ const Row& RowOf(Sound sound) {
 // The player's tile: a clear click and, a moment later, the softer click of the tile settling.
 void PlayerLaid(Track& track) {
     Noise noise(11);
-    track.Mix(Voices::Click(ClickSpec{}, noise), 0.001);
-    ClickSpec settle;
+    track.Mix(Voices::Click(ClickShape{}, noise), 0.001);
+    ClickShape settle;
     settle.bandHertz = 4200;
     settle.thumpGain = 0.1;
     track.Mix(Voices::Click(settle, noise), 0.017, 0.28);
@@ -54,22 +54,22 @@ void PlayerLaid(Track& track) {
 // The computer's tile: the same kind of click, a little darker, so that the ear tells them apart.
 void ComputerLaid(Track& track) {
     Noise noise(23);
-    ClickSpec spec;
-    spec.bandHertz = 2900;
-    spec.modes = {2200, 3500, 5100};
-    spec.thumpHertz = 170;
-    spec.thumpGain = 0.36;
-    track.Mix(Voices::Click(spec, noise), 0.001);
-    spec.bandHertz = 3800;
-    spec.thumpGain = 0.1;
-    track.Mix(Voices::Click(spec, noise), 0.021, 0.22);
+    ClickShape shape;
+    shape.bandHertz = 2900;
+    shape.modes = {2200, 3500, 5100};
+    shape.thumpHertz = 170;
+    shape.thumpGain = 0.36;
+    track.Mix(Voices::Click(shape, noise), 0.001);
+    shape.bandHertz = 3800;
+    shape.thumpGain = 0.1;
+    track.Mix(Voices::Click(shape, noise), 0.021, 0.22);
 }
 
 // A tile slid out of the bone yard and picked up.
 void DrawFromBoneYard(Track& track) {
     Noise noise(37);
     track.Mix(Voices::Slide(0.22, 1100, noise), 0);
-    ClickSpec tap;
+    ClickShape tap;
     tap.bandHertz = 3800;
     tap.thumpGain = 0.05;
     track.Mix(Voices::Click(tap, noise), 0.20, 0.35);
@@ -86,13 +86,13 @@ void Shuffle(Track& track) {
         at += noise.Between(0.012, 0.045);
     }
     for (const double time : times) {
-        ClickSpec spec;
-        spec.bandHertz = noise.Between(2300, 4300);
-        spec.modes = {noise.Between(2100, 2800), noise.Between(3500, 4300), 5400};
-        spec.thumpGain = noise.Between(0.05, 0.25);
+        ClickShape shape;
+        shape.bandHertz = noise.Between(2300, 4300);
+        shape.modes = {noise.Between(2100, 2800), noise.Between(3500, 4300), 5400};
+        shape.thumpGain = noise.Between(0.05, 0.25);
         const double middle = 1 - std::abs(time - 0.45) / 0.45;
         const double gain = noise.Between(0.3, 0.7) * (0.5 + 0.5 * middle);
-        track.Mix(Voices::Click(spec, noise), time, gain);
+        track.Mix(Voices::Click(shape, noise), time, gain);
     }
 }
 
@@ -118,9 +118,13 @@ void Notes(Track& track, const std::vector<Struck>& notes) {
 
 }  // namespace
 
-double SoundArt::Seconds(Sound sound) { return RowOf(sound).seconds; }
+double SoundArt::Seconds(Sound sound) {
+    return RowOf(sound).seconds;
+}
 
-double SoundArt::Level(Sound sound) { return RowOf(sound).level; }
+double SoundArt::Level(Sound sound) {
+    return RowOf(sound).level;
+}
 
 Track SoundArt::Draw(Sound sound) {
     Track track(Seconds(sound));

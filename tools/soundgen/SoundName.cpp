@@ -27,8 +27,9 @@ std::string_view SoundName::File(Sound sound) {
 }
 
 std::array<Sound, SoundName::kCount> SoundName::All() {
-    return {Sound::kPlayerLaid, Sound::kComputerLaid, Sound::kDraw,    Sound::kShuffle, Sound::kPass,
-            Sound::kMatchWon,   Sound::kMatchLost,    Sound::kGameWon, Sound::kGameLost};
+    return {Sound::kPlayerLaid, Sound::kComputerLaid, Sound::kDraw,
+            Sound::kShuffle,    Sound::kPass,         Sound::kMatchWon,
+            Sound::kMatchLost,  Sound::kGameWon,      Sound::kGameLost};
 }
 
 }  // namespace dominoes::soundgen

@@ -41,19 +41,19 @@ void FadeIn(Track& track, double seconds) {
 
 }  // namespace
 
-Track Voices::Click(const ClickSpec& spec, Noise& noise) {
+Track Voices::Click(const ClickShape& shape, Noise& noise) {
     Track click(kClickSeconds);
-    Track burst = Burst(kClickSeconds, spec.burstDecay, noise);
-    Filter::BandPass(spec.bandHertz, spec.bandQ).Apply(burst);
+    Track burst = Burst(kClickSeconds, shape.burstDecay, noise);
+    Filter::BandPass(shape.bandHertz, shape.bandQ).Apply(burst);
     burst.Normalise(1.0);
     click.Mix(burst, 0, 0.8);
     const std::array<double, 3> gains{0.5, 0.3, 0.18};
-    for (std::size_t m = 0; m < spec.modes.size(); ++m) {
+    for (std::size_t m = 0; m < shape.modes.size(); ++m) {
         const double phase = noise.Between(0, kTwoPi);
-        click.Mix(Damped(kClickSeconds, spec.modes[m], spec.ringDecay / (1 + 0.4 * static_cast<double>(m)), phase), 0,
-                  gains[m]);
+        const double decay = shape.ringDecay / (1 + 0.4 * static_cast<double>(m));
+        click.Mix(Damped(kClickSeconds, shape.modes[m], decay, phase), 0, gains[m]);
     }
-    click.Mix(Damped(kClickSeconds, spec.thumpHertz, 0.015, 0), 0, spec.thumpGain);
+    click.Mix(Damped(kClickSeconds, shape.thumpHertz, 0.015, 0), 0, shape.thumpGain);
     // Soft rather than sharp: the very top taken off, and a fraction of a millisecond to rise.
     Filter::LowPass(7000).Apply(click);
     FadeIn(click, 0.0003);

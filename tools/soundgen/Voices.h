@@ -9,7 +9,7 @@ namespace dominoes::soundgen {
 
 // How a tile strikes the table: a burst of noise through a band, dying within milliseconds,
 // over the short ringing of the tile (a few modes) and the dull thump of the wooden table.
-struct ClickSpec {
+struct ClickShape {
     double bandHertz = 3400;
     double bandQ = 1.4;
     double burstDecay = 0.0025;  // seconds to fall to 1/e
@@ -24,7 +24,7 @@ class Voices {
   public:
     static constexpr double kClickSeconds = 0.09;
 
-    static Track Click(const ClickSpec& spec, Noise& noise);
+    static Track Click(const ClickShape& shape, Noise& noise);
     // A tile slid across the cloth: band-passed noise that swells and fades over `seconds`.
     static Track Slide(double seconds, double bandHertz, Noise& noise);
     // A knuckle on the table: a low, quickly damped knock.

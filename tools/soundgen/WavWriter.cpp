@@ -58,7 +58,8 @@ std::vector<std::uint8_t> WavWriter::Encode(const Track& track) {
 bool WavWriter::Write(const std::filesystem::path& path, const Track& track, std::string& error) {
     const std::vector<std::uint8_t> bytes = Encode(track);
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    file.write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
     file.close();
     if (!file) {
         error = "cannot write " + path.string();

@@ -7,7 +7,7 @@ namespace dominoes {
 // sound is no fault of the player's. Messages of other threads pass as before, and so do
 // critical and fatal ones. Scopes may nest.
 class AudioHush {
-public:
+  public:
     AudioHush();
     ~AudioHush();
     AudioHush(const AudioHush&) = delete;

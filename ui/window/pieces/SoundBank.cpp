@@ -1,13 +1,12 @@
 #include "SoundBank.h"
 
-#include <algorithm>
-
 #include <QAudioDevice>
 #include <QDir>
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
+#include <algorithm>
 
 #include "AudioHush.h"
 #include "DataFolders.h"
@@ -15,7 +14,9 @@
 namespace dominoes {
 
 namespace {
-std::size_t IndexOf(Sound sound) { return static_cast<std::size_t>(sound); }
+std::size_t IndexOf(Sound sound) {
+    return static_cast<std::size_t>(sound);
+}
 }  // namespace
 
 SoundBank::SoundBank(QObject* parent) : SoundBank(DefaultSearchDirs(), parent) {}
@@ -26,7 +27,9 @@ SoundBank::SoundBank(QStringList searchDirs, QObject* parent)
 // The effects are this object's children and go with it.
 SoundBank::~SoundBank() = default;
 
-QStringList SoundBank::DefaultSearchDirs() { return DataFolders::Search(QStringLiteral("sounds")); }
+QStringList SoundBank::DefaultSearchDirs() {
+    return DataFolders::Search(QStringLiteral("sounds"));
+}
 
 QString SoundBank::FileOf(Sound sound) const {
     const QString name = QString::fromLatin1(soundgen::SoundName::File(sound));

@@ -22,7 +22,7 @@ namespace dominoes {
 class SoundBank : public QObject, public SoundPlayer {
     Q_OBJECT
 
-public:
+  public:
     explicit SoundBank(QObject* parent = nullptr);
     SoundBank(QStringList searchDirs, QObject* parent = nullptr);
     ~SoundBank() override;
@@ -37,7 +37,7 @@ public:
     // Whether an audio device has been found, once the first sound was asked for.
     bool HasDevice() const { return hasDevice_; }
 
-private:
+  private:
     // The device looked for again (at the first sound, and whenever the devices change), and
     // the sounds read once there is one.
     void FindDevice();

@@ -11,7 +11,7 @@ using Sound = soundgen::Sound;
 // own level (VolumeLevels). It never blocks and never fails aloud: without a sound or a device
 // to play it on, nothing is heard. Tests put a player of their own in its place.
 class SoundPlayer {
-public:
+  public:
     virtual ~SoundPlayer() = default;
 
     virtual void Play(Sound sound, int volumePercent) = 0;

@@ -7,7 +7,7 @@ namespace dominoes {
 // The loudness steps of the table's sounds, in percent of the sound files' own level: each step
 // half as loud as the next (6 dB apart).
 class VolumeLevels {
-public:
+  public:
     static constexpr int kQuiet = 25;
     static constexpr int kMedium = 50;
     static constexpr int kLoud = 100;

@@ -16,7 +16,10 @@ std::optional<Sound> EndOf(const std::optional<Seat>& winner, Sound won, Sound l
 }  // namespace
 
 TableSounds::TableSounds(SoundPlayer& player, const WindowOptions& options, QObject* parent)
-    : QObject(parent), player_(&player), options_(options), before_(options.Choices()),
+    : QObject(parent),
+      player_(&player),
+      options_(options),
+      before_(options.Choices()),
       now_(options.Choices()) {
     clock_.start();
     // A choice from the menu comes straight after the change it made.
@@ -55,9 +58,13 @@ void TableSounds::OnTileLaid(const TileLaid& event) {
     Ask(Sound::kComputerLaid, options_.Choices().animateMoves ? spacing_.travelMs : 0);
 }
 
-void TableSounds::OnDraw(Seat /*seat*/, int /*count*/) { Ask(Sound::kDraw); }
+void TableSounds::OnDraw(Seat /*seat*/, int /*count*/) {
+    Ask(Sound::kDraw);
+}
 
-void TableSounds::OnPass(Seat /*seat*/) { Ask(Sound::kPass); }
+void TableSounds::OnPass(Seat /*seat*/) {
+    Ask(Sound::kPass);
+}
 
 void TableSounds::OnMatchEnded(const MatchEnded& event) {
     if (const auto sound = EndOf(event.winner, Sound::kMatchWon, Sound::kMatchLost)) Ask(*sound);

@@ -27,7 +27,7 @@ class WindowOptions;
 class TableSounds : public QObject, public GameListener {
     Q_OBJECT
 
-public:
+  public:
     struct Spacing {
         int gapMs = 150;
         int travelMs = MoveAnimation::kDurationMs;
@@ -47,7 +47,7 @@ public:
     void OnNewDeal(DealReason reason) override;
     void OnRestored() override;
 
-private:
+  private:
     // The sound played after the ones asked before it, and not before `notBeforeMs`.
     void Ask(Sound sound, int notBeforeMs = 0);
     // An option chosen from the menu: the player's click when it turned Sound on or chose a

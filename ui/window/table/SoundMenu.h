@@ -16,7 +16,7 @@ namespace dominoes {
 class SoundMenu : public QObject {
     Q_OBJECT
 
-public:
+  public:
     // The entries are added at the end of `options`, after a separator.
     SoundMenu(QMenu* options, QObject* parent);
 
@@ -25,11 +25,11 @@ public:
     // The entry of a step of the volume; none for a percentage that is no step.
     QAction* VolumeAction(int percent) const;
 
-signals:
+  signals:
     void soundChosen(bool on);
     void volumeChosen(int percent);
 
-private:
+  private:
     QAction* sound_ = nullptr;
     std::vector<QAction*> volumes_;
 };

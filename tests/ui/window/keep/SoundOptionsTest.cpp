@@ -22,7 +22,7 @@ namespace dominoes {
 namespace {
 
 class Volumes : public SoundPlayer {
-public:
+  public:
     void Play(Sound, int volumePercent) override { heard.push_back(volumePercent); }
     std::vector<int> heard;
 };

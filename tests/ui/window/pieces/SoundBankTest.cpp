@@ -75,7 +75,8 @@ TEST(SoundBankTest, WithoutAnAudioDeviceEverySoundIsSilentAndNothingIsSaid) {
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     // No sound server answers there, on any machine; and a runtime folder of its own, so that Qt
     // has nothing else to say.
-    env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + runtime.filePath(QStringLiteral("none")));
+    env.insert(QStringLiteral("PULSE_SERVER"),
+               QStringLiteral("unix:") + runtime.filePath(QStringLiteral("none")));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     QProcess child;
     child.setProcessEnvironment(env);

@@ -32,7 +32,7 @@ constexpr std::uint32_t kSeed = 7;
 
 // Counts the sounds asked for, each with its volume and the time it was asked.
 class CountingPlayer : public SoundPlayer {
-public:
+  public:
     struct Request {
         Sound sound;
         int volume;
@@ -55,18 +55,20 @@ public:
 
 // The sound each event of the game stands for, as the test hears the events itself.
 class EventSounds : public GameListener {
-public:
+  public:
     void OnTileLaid(const TileLaid& e) override {
         sounds.push_back(e.seat == Seat::Player ? Sound::kPlayerLaid : Sound::kComputerLaid);
     }
     void OnDraw(Seat, int) override { sounds.push_back(Sound::kDraw); }
     void OnPass(Seat) override { sounds.push_back(Sound::kPass); }
     void OnMatchEnded(const MatchEnded& e) override {
-        if (e.winner) sounds.push_back(*e.winner == Seat::Player ? Sound::kMatchWon : Sound::kMatchLost);
+        if (e.winner)
+            sounds.push_back(*e.winner == Seat::Player ? Sound::kMatchWon : Sound::kMatchLost);
     }
     void OnGameEnded(const GameEnded& e) override {
         ++games;
-        if (e.winner) sounds.push_back(*e.winner == Seat::Player ? Sound::kGameWon : Sound::kGameLost);
+        if (e.winner)
+            sounds.push_back(*e.winner == Seat::Player ? Sound::kGameWon : Sound::kGameLost);
     }
     void OnNewDeal(DealReason reason) override {
         if (reason != DealReason::Start) sounds.push_back(Sound::kShuffle);
@@ -79,7 +81,7 @@ public:
 // A table whose sounds go to a counting player, each as soon as the event loop turns (no gaps
 // between the sounds of a click) unless told otherwise.
 class SoundTable {
-public:
+  public:
     explicit SoundTable(std::uint32_t seed = kSeed, bool spaced = false)
         : d(seed, [this, spaced](WindowView& view, Game&) {
               view.Sounds().UsePlayer(player);
@@ -125,8 +127,8 @@ TEST(TableSoundsTest, EachEventOfAWholeGameAsksForItsSoundOnceInOrder) {
     }
     EXPECT_TRUE(undone);
     ASSERT_EQ(t.events.games, 1);
-    EXPECT_EQ(t.Heard(), t.events.sounds) << "heard:    " << Names(t.Heard())
-                                          << "\nexpected: " << Names(t.events.sounds);
+    EXPECT_EQ(t.Heard(), t.events.sounds)
+        << "heard:    " << Names(t.Heard()) << "\nexpected: " << Names(t.events.sounds);
     // The game held every kind of event but one of its two ends.
     std::map<Sound, int> counts;
     for (const Sound s : t.Heard()) ++counts[s];
@@ -135,9 +137,9 @@ TEST(TableSoundsTest, EachEventOfAWholeGameAsksForItsSoundOnceInOrder) {
         EXPECT_GT(counts[s], 0) << soundgen::SoundName::File(s);
     }
     EXPECT_EQ(counts[Sound::kGameWon] + counts[Sound::kGameLost], 1);
-    for (const CountingPlayer::Request& r : t.player.requests) EXPECT_EQ(r.volume, VolumeLevels::kMedium);
+    for (const CountingPlayer::Request& r : t.player.requests)
+        EXPECT_EQ(r.volume, VolumeLevels::kMedium);
 }
-
 
 // Picks the hand and waits for every sound of it: the table is ready for the player's moves.
 void ReadyToPlay(SoundTable& t) {
@@ -215,7 +217,7 @@ TEST(TableSoundsTest, TheVolumeChosenReachesThePlayerOfSounds) {
 // A volume that is no step (written by hand in the settings) is the nearest step.
 TEST(TableSoundsTest, AVolumeBetweenTheStepsIsTheNearestStep) {
     SoundTable t;
-    const std::pair<int, int> cases[] = {{70, 50}, {75, 50}, {76, 100}, {37, 25}, {38, 50},
+    const std::pair<int, int> cases[] = {{70, 50}, {75, 50}, {76, 100},     {37, 25},      {38, 50},
                                          {0, 25},  {-9, 25}, {INT_MIN, 25}, {INT_MAX, 100}};
     for (const auto& [asked, step] : cases) {
         t.d.View().Options().Change(&WindowChoices::volume, asked);

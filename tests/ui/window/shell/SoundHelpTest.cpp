@@ -12,7 +12,9 @@
 namespace dominoes {
 namespace {
 
-QString Plain(QString caption) { return caption.remove(QLatin1Char('&')); }
+QString Plain(QString caption) {
+    return caption.remove(QLatin1Char('&'));
+}
 
 TEST(SoundHelpTest, EachLanguagesHelpNamesTheSoundEntriesOfItsOptionsMenu) {
     for (const QString& language : Translations::Languages()) {
@@ -26,7 +28,8 @@ TEST(SoundHelpTest, EachLanguagesHelpNamesTheSoundEntriesOfItsOptionsMenu) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
         const QString help = QString::fromUtf8(file.readAll());
         const QString menuName =
-            Plain(QCoreApplication::translate("dominoes::TableWindow", "&Options")) + QStringLiteral(" &gt; ");
+            Plain(QCoreApplication::translate("dominoes::TableWindow", "&Options")) +
+            QStringLiteral(" &gt; ");
         const QString sound = menuName + Plain(menu.SoundAction()->text());
         const auto* volumeMenu = options.findChild<QMenu*>(QStringLiteral("mnuSoundVolume"));
         ASSERT_NE(volumeMenu, nullptr);
