@@ -27,9 +27,9 @@ class Volumes : public SoundPlayer {
     std::vector<int> heard;
 };
 
-// The volumes of the sounds asked for while the player makes `moves` moves.
-std::vector<int> HeardOver(KeptTable& run, int moves) {
-    Volumes volumes;
+// The volumes of the sounds asked for while the player makes `moves` moves; `volumes` hears
+// them (and outlives the run).
+std::vector<int> HeardOver(KeptTable& run, Volumes& volumes, int moves) {
     run.Driver().View().Sounds().UsePlayer(volumes);
     run.Driver().View().Sounds().SetSpacing({0, 0});
     for (int i = 0; i < moves; ++i) {
@@ -42,17 +42,19 @@ std::vector<int> HeardOver(KeptTable& run, int moves) {
 TEST(SoundOptionsTest, TheSoundOptionsChosenComeBackAtTheNextStart) {
     PlayerFolders folders;
     {
+        Volumes volumes;
         KeptTable run(7);
         run.Driver().Table()->Sounds()->VolumeAction(VolumeLevels::kLoud)->trigger();
-        EXPECT_FALSE(HeardOver(run, 12).empty());
+        EXPECT_FALSE(HeardOver(run, volumes, 12).empty());
     }
     {
+        Volumes volumes;
         KeptTable run(8);
         const SoundMenu* menu = run.Driver().Table()->Sounds();
         EXPECT_TRUE(menu->SoundAction()->isChecked());
         EXPECT_TRUE(menu->VolumeAction(VolumeLevels::kLoud)->isChecked());
         EXPECT_FALSE(menu->VolumeAction(VolumeLevels::kMedium)->isChecked());
-        const std::vector<int> heard = HeardOver(run, 12);
+        const std::vector<int> heard = HeardOver(run, volumes, 12);
         ASSERT_FALSE(heard.empty());
         EXPECT_EQ(heard, std::vector<int>(heard.size(), VolumeLevels::kLoud));
         run.Driver().Table()->Sounds()->SoundAction()->trigger();
@@ -63,9 +65,10 @@ TEST(SoundOptionsTest, TheSoundOptionsChosenComeBackAtTheNextStart) {
     EXPECT_TRUE(text.contains("[options]")) << text.toStdString();
     EXPECT_TRUE(text.contains("\nsound=false\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("\nsoundVolume=100\n")) << text.toStdString();
+    Volumes volumes;
     KeptTable run(9);
     EXPECT_FALSE(run.Driver().Table()->Sounds()->SoundAction()->isChecked());
-    EXPECT_TRUE(HeardOver(run, 12).empty());
+    EXPECT_TRUE(HeardOver(run, volumes, 12).empty());
 }
 
 TEST(SoundOptionsTest, StoredSoundOptionsThatCannotBeRightGiveTheDefaultsOrTheNearestStep) {
