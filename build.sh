@@ -12,7 +12,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(
   build-essential cmake pkg-config python3
-  qt6-base-dev libgl-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
+  qt6-base-dev libgl-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n qt6-multimedia-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   xvfb xauth x11-apps imagemagick fonts-dejavu-core
   dbus-x11 at-spi2-core python3-gi gir1.2-atspi-2.0 orca xdotool

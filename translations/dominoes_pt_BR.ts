@@ -983,6 +983,29 @@
     </message>
 </context>
 <context>
+    <name>dominoes::SoundMenu</name>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Som</translation>
+    </message>
+    <message>
+        <source>Sound &amp;Volume</source>
+        <translation>&amp;Volume do som</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet</source>
+        <translation>&amp;Baixo</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Médio</translation>
+    </message>
+    <message>
+        <source>&amp;Loud</source>
+        <translation>&amp;Alto</translation>
+    </message>
+</context>
+<context>
     <name>dominoes::SplashWindow</name>
     <message>
         <source>Dominoes</source>
@@ -1190,10 +1213,6 @@
         <translation>A&amp;justar à tela</translation>
     </message>
     <message>
-        <source>Tell Routine News in the &amp;Status Line</source>
-        <translation>Notícias de rotina na linha de e&amp;stado</translation>
-    </message>
-    <message>
         <source>Table &amp;Style</source>
         <translation>&amp;Estilo da mesa</translation>
     </message>
@@ -1208,6 +1227,10 @@
     <message>
         <source>&amp;Dark</source>
         <translation>&amp;Escuro</translation>
+    </message>
+    <message>
+        <source>Tell &amp;Routine News in the Status Line</source>
+        <translation>&amp;Notícias de rotina na linha de estado</translation>
     </message>
 </context>
 </TS>

@@ -176,6 +176,8 @@ WindowChoices Settings::Choices() const {
     c.quietTable = Flag("options/quietTable", defaults.quietTable);
     c.language = Value("options/language");
     c.style = StyleOf(Value("options/tableStyle"), defaults.style);
+    c.sound = Flag("options/sound", defaults.sound);
+    c.volume = VolumeLevels::Nearest(Number("options/soundVolume", 0, 100, defaults.volume));
     return c;
 }
 
@@ -188,7 +190,9 @@ void Settings::SetChoices(const WindowChoices& c) {
                {"options/fitLayout", FlagText(c.fitLayout)},
                {"options/quietTable", FlagText(c.quietTable)},
                {"options/language", c.language},
-               {"options/tableStyle", StyleText(c.style)}});
+               {"options/tableStyle", StyleText(c.style)},
+               {"options/sound", FlagText(c.sound)},
+               {"options/soundVolume", QString::number(VolumeLevels::Nearest(c.volume))}});
 }
 
 std::optional<WindowPlace> Settings::TablePlace() const {

@@ -9,6 +9,7 @@
 #include "Options.h"
 #include "shell/WindowPlace.h"
 #include "table/WindowChoices.h"
+#include "pieces/VolumeLevels.h"
 #include "pieces/ZoomLevels.h"
 
 namespace dominoes {

@@ -18,7 +18,8 @@ WindowView::WindowView(QObject* parent)
       windows_(pictures_),
       options_(pictures_, windows_),
       marks_(windows_, options_),
-      clicks_(windows_, options_, pictures_, marks_) {
+      clicks_(windows_, options_, pictures_, marks_),
+      sounds_(soundBank_, options_) {
     connect(&windows_, &WindowLifecycle::tableMade, this,
             [this](TableWindow* table) { LoadTable(*table); });
     connect(&options_, &WindowOptions::languageSpoken, this, &WindowView::Retranslate);
@@ -46,7 +47,7 @@ void WindowView::Attach(Game& game) {
     coach_ = std::make_unique<Coach>(game);
     clicks_.Attach(game, *playHelp_, narrator_, *coach_);
     marks_.Attach(*playHelp_, *coach_);
-    listeners_.insert(listeners_.begin(), {&clicks_, playHelp_.get(), &narrator_});
+    listeners_.insert(listeners_.begin(), {&clicks_, playHelp_.get(), &narrator_, &sounds_});
     recorder_ = std::make_unique<MatchRecorder>(game);
 }
 

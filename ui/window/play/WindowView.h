@@ -14,6 +14,8 @@
 #include "coach/MatchRecorder.h"
 #include "shell/MessageBoxes.h"
 #include "PlayHelp.h"
+#include "pieces/SoundBank.h"
+#include "TableSounds.h"
 #include "words/StatusNarrator.h"
 #include "TableView.h"
 #include "pieces/TilePictures.h"
@@ -75,6 +77,8 @@ public:
     // The window's own options in force: each change shows the table again.
     WindowOptions& Options() { return options_; }
     const WindowOptions& Options() const { return options_; }
+    // The table's sounds, which hear the game's events (tests give them a player of their own).
+    TableSounds& Sounds() { return sounds_; }
     // Game, Hint: chooses the laid tile of the next play in the coach's ranking and raises its
     // hand tile (once the plays are weighed).
     void ShowHint() { clicks_.ShowHint(); }
@@ -157,6 +161,8 @@ private:
     std::unique_ptr<MatchRecorder> recorder_;
     QPointer<ReviewWindow> review_;
     ai::SearchSettings reviewSettings_;
+    SoundBank soundBank_;
+    TableSounds sounds_;
 };
 
 }  // namespace dominoes

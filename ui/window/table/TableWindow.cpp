@@ -19,6 +19,7 @@
 #include "access/Announcer.h"
 #include "pieces/PlayFieldView.h"
 #include "TableState.h"
+#include "SoundMenu.h"
 #include "TableSurface.h"
 #include "words/Translations.h"
 #include "words/OptionWords.h"
@@ -222,8 +223,9 @@ void TableWindow::BuildMenus() {
     showPlayable_ = AddOption(options, "mnuShowPlayable", tr("Show &Playable Dominoes"),
                               &TableWindow::showPlayableChosen);
     showChances_ = AddOption(options, "mnuShowChances", tr("Show &Chances"), &TableWindow::showChancesChosen);
-    quietTable_ = AddOption(options, "mnuQuietTable", tr("Tell Routine News in the &Status Line"),
+    quietTable_ = AddOption(options, "mnuQuietTable", tr("Tell &Routine News in the Status Line"),
                             &TableWindow::quietTableChosen);
+    sounds_ = new SoundMenu(options, this);
     BuildLanguageMenu(options);
 
     BuildViewMenu();
@@ -283,6 +285,7 @@ void TableWindow::ShowChoices(const WindowChoices& choices) {
     showChances_->setChecked(choices.showChances);
     for (QAction* action : languages_) action->setChecked(action->data().toString() == choices.language);
     highContrast_->setChecked(choices.highContrast);
+    sounds_->Show(choices);
     surface_->SetHighContrast(choices.highContrast);
     fitLayout_->setChecked(choices.fitLayout);
     quietTable_->setChecked(choices.quietTable);

@@ -17,6 +17,7 @@ class QScrollArea;
 namespace dominoes {
 
 class Announcer;
+class SoundMenu;
 class TableSurface;
 class TilePictures;
 struct TableState;
@@ -51,6 +52,8 @@ public:
     QAction* StyleAction(TableStyle style) const;
     // Options, Language: the entry of a choice ("" for the system's language).
     QAction* LanguageAction(const QString& choice) const;
+    // Options, Sound and Sound Volume.
+    SoundMenu* Sounds() const { return sounds_; }
     // The status line under the table, told to screen readers whole; or with only `told` told
     // (the sentences a reader has not heard yet; nothing when empty).
     void SetStatus(const QString& text);
@@ -138,6 +141,7 @@ private:
     QAction* review_ = nullptr;
     std::vector<QAction*> languages_;
     std::vector<std::pair<TableStyle, QAction*>> styles_;
+    SoundMenu* sounds_ = nullptr;
     QMetaObject::Connection focusFollower_;
     // The window's options as shown now.
     WindowChoices shown_;
