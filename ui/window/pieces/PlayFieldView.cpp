@@ -226,6 +226,15 @@ std::vector<Board::Cell> PlayFieldView::LastMoves() const {
 void PlayFieldView::EnsureVisible(Board::Cell cell) { EnsureVisible(std::vector<Board::Cell>{cell}); }
 
 void PlayFieldView::EnsureVisible(const std::vector<Board::Cell>& cells) {
+    if (fitLayout_) {
+        // The fitted view keeps the laid tiles in view already, their margins where there is
+        // room: it moves only for a cell it does not show.
+        Refit(false);
+        const bool shown = std::all_of(cells.begin(), cells.end(), [this](const Board::Cell& c) {
+            return !Board::OnBoard(c.column, c.row) || CellInView(c);
+        });
+        if (shown) return;
+    }
     const std::optional<QPointF> to = FieldSight::ToShow(Grid(), viewport()->size(), cells, !fitLayout_);
     if (!to) return;
     if (fitLayout_) {
