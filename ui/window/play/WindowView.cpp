@@ -47,7 +47,9 @@ void WindowView::Attach(Game& game) {
     coach_ = std::make_unique<Coach>(game);
     clicks_.Attach(game, *playHelp_, narrator_, *coach_);
     marks_.Attach(*playHelp_, *coach_);
-    listeners_.insert(listeners_.begin(), {&clicks_, playHelp_.get(), &narrator_, &sounds_});
+    // Heard before any listener added from outside, in this order.
+    const std::initializer_list<GameListener*> first = {&sounds_, &narrator_, playHelp_.get(), &clicks_};
+    for (GameListener* listener : first) listeners_.AddFirst(*listener);
     recorder_ = std::make_unique<MatchRecorder>(game);
 }
 
@@ -167,33 +169,5 @@ void WindowView::HideInterstitial() {
 void WindowView::ShowHelp(std::string_view keyword) { windows_.ShowHelp(ToQString(keyword)); }
 
 void WindowView::ExitProgram() { windows_.ExitProgram(); }
-
-void WindowView::OnTileLaid(const TileLaid& event) {
-    for (GameListener* l : listeners_) l->OnTileLaid(event);
-}
-
-void WindowView::OnDraw(Seat seat, int count) {
-    for (GameListener* l : listeners_) l->OnDraw(seat, count);
-}
-
-void WindowView::OnPass(Seat seat) {
-    for (GameListener* l : listeners_) l->OnPass(seat);
-}
-
-void WindowView::OnMatchEnded(const MatchEnded& event) {
-    for (GameListener* l : listeners_) l->OnMatchEnded(event);
-}
-
-void WindowView::OnGameEnded(const GameEnded& event) {
-    for (GameListener* l : listeners_) l->OnGameEnded(event);
-}
-
-void WindowView::OnNewDeal(DealReason reason) {
-    for (GameListener* l : listeners_) l->OnNewDeal(reason);
-}
-
-void WindowView::OnRestored() {
-    for (GameListener* l : listeners_) l->OnRestored();
-}
 
 }  // namespace dominoes

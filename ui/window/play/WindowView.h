@@ -17,6 +17,7 @@
 #include "pieces/SoundBank.h"
 #include "TableSounds.h"
 #include "words/StatusNarrator.h"
+#include "GameListeners.h"
 #include "TableView.h"
 #include "pieces/TilePictures.h"
 #include "shell/WindowLifecycle.h"
@@ -72,7 +73,7 @@ public:
 
     void SetMessageHook(MessageHook hook) { windows_.SetMessageHook(std::move(hook)); }
     // Another listener to the game's events (the parts of the window that follow the game).
-    void AddListener(GameListener& listener) { listeners_.push_back(&listener); }
+    void AddListener(GameListener& listener) { listeners_.Add(listener); }
 
     // The window's own options in force: each change shows the table again.
     WindowOptions& Options() { return options_; }
@@ -121,14 +122,8 @@ public:
     void ShowHelp(std::string_view keyword) override;
     void ExitProgram() override;
 
-    // The game's events, passed on to the listeners.
-    void OnTileLaid(const TileLaid& event) override;
-    void OnDraw(Seat seat, int count) override;
-    void OnPass(Seat seat) override;
-    void OnMatchEnded(const MatchEnded& event) override;
-    void OnGameEnded(const GameEnded& event) override;
-    void OnNewDeal(DealReason reason) override;
-    void OnRestored() override;
+    // The game's events go to its listeners.
+    GameListener& Listener() override { return listeners_; }
 
 signals:
     // A hint was shown to the player.
@@ -154,7 +149,7 @@ private:
     std::unique_ptr<PlayHelp> playHelp_;
     std::unique_ptr<Coach> coach_;
     StatusNarrator narrator_;
-    std::vector<GameListener*> listeners_;
+    GameListeners listeners_;
     ClickHook clickHook_;
     QString keepingNotice_;
     const TableState* shown_ = nullptr;
