@@ -67,7 +67,7 @@ TableSurface::TableSurface(TilePictures& pictures, QWidget* parent) : QWidget(pa
     connect(pass_, &QPushButton::clicked, this, &TableSurface::passClicked);
     SingleClickFilter::Install(pass_);
 
-    auto* drawPile = new PictureBox(pictures, PictureBox::Content::FaceDown, this);
+    auto* drawPile = new PictureBox(pictures, PictureBox::Content::Pile, this);
     controls_[ControlId::Of(Control::picDrawPile)] = drawPile;
     connect(drawPile, &PictureBox::clicked, this, &TableSurface::drawPileClicked);
 

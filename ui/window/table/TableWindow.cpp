@@ -20,6 +20,7 @@
 #include "pieces/PlayFieldView.h"
 #include "TableState.h"
 #include "SoundMenu.h"
+#include "SurfaceStyle.h"
 #include "TableSurface.h"
 #include "words/Translations.h"
 #include "words/OptionWords.h"
@@ -64,7 +65,10 @@ TableWindow::TableWindow(TilePictures& pictures, QWidget* parent) : QMainWindow(
     keeping_->setObjectName(QStringLiteral("lblKeeping"));
     keeping_->setTextFormat(Qt::PlainText);
     keeping_->setWordWrap(true);
-    keeping_->setStyleSheet(QStringLiteral("QLabel { color: #7a1500; font-weight: bold; }"));
+    QFont bold = keeping_->font();
+    bold.setBold(true);
+    keeping_->setFont(bold);
+    SurfaceStyle::ApplyToStatusLine(*statusBar(), *keeping_, shown_.style);
     keeping_->hide();
     statusBar()->addPermanentWidget(keeping_, 1);
     tableLine_ = new QLabel(this);
@@ -295,6 +299,7 @@ void TableWindow::ShowChoices(const WindowChoices& choices) {
     QPalette page = scroller_->palette();
     page.setColor(QPalette::Window, TableLook::Of(choices.style).page);
     scroller_->setPalette(page);
+    SurfaceStyle::ApplyToStatusLine(*statusBar(), *keeping_, choices.style);
     const bool rezoom = choices.zoom != shown_.zoom;
     shown_ = choices;
     if (!rezoom) return;

@@ -47,6 +47,8 @@ public:
     // fits the window, high-contrast tiles and the language checked.
     void ShowChoices(const WindowChoices& choices);
     int ZoomPercent() const { return shown_.zoom; }
+    // The table style shown.
+    TableStyle Style() const { return shown_.style; }
     QAction* ViewAction(const char* objectName) const;
     // View, Table Style: the entry of a style.
     QAction* StyleAction(TableStyle style) const;
