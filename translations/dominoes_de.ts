@@ -605,6 +605,22 @@
         <source>You laid %1.</source>
         <translation>Du hast %1 gelegt.</translation>
     </message>
+    <message>
+        <source>You opened with %1 and score %2.</source>
+        <translation>Du hast mit %1 eröffnet und bekommst %2 Punkte.</translation>
+    </message>
+    <message>
+        <source>You opened with %1.</source>
+        <translation>Du hast mit %1 eröffnet.</translation>
+    </message>
+    <message>
+        <source>You laid %1 at column %2, row %3 and score %4.</source>
+        <translation>Du hast %1 in Spalte %2, Zeile %3 gelegt und bekommst %4 Punkte.</translation>
+    </message>
+    <message>
+        <source>You laid %1 and score %2.</source>
+        <translation>Du hast %1 gelegt und bekommst %2 Punkte.</translation>
+    </message>
 </context>
 <context>
     <name>Versions</name>

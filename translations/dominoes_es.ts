@@ -605,6 +605,22 @@
         <source>You laid %1.</source>
         <translation>Has colocado %1.</translation>
     </message>
+    <message>
+        <source>You opened with %1 and score %2.</source>
+        <translation>Has abierto con el %1 y te anotas %2.</translation>
+    </message>
+    <message>
+        <source>You opened with %1.</source>
+        <translation>Has abierto con el %1.</translation>
+    </message>
+    <message>
+        <source>You laid %1 at column %2, row %3 and score %4.</source>
+        <translation>Has colocado %1 en la columna %2, fila %3 y te anotas %4.</translation>
+    </message>
+    <message>
+        <source>You laid %1 and score %2.</source>
+        <translation>Has colocado %1 y te anotas %2.</translation>
+    </message>
 </context>
 <context>
     <name>Versions</name>

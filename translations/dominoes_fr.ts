@@ -605,6 +605,22 @@
         <source>You laid %1.</source>
         <translation>Vous avez posé %1.</translation>
     </message>
+    <message>
+        <source>You opened with %1 and score %2.</source>
+        <translation>Vous avez ouvert avec le %1 et marquez %2.</translation>
+    </message>
+    <message>
+        <source>You opened with %1.</source>
+        <translation>Vous avez ouvert avec le %1.</translation>
+    </message>
+    <message>
+        <source>You laid %1 at column %2, row %3 and score %4.</source>
+        <translation>Vous avez posé %1 en colonne %2, ligne %3 et marquez %4.</translation>
+    </message>
+    <message>
+        <source>You laid %1 and score %2.</source>
+        <translation>Vous avez posé %1 et marquez %2.</translation>
+    </message>
 </context>
 <context>
     <name>Versions</name>

@@ -605,6 +605,22 @@
         <source>You laid %1.</source>
         <translation>Você jogou %1.</translation>
     </message>
+    <message>
+        <source>You opened with %1 and score %2.</source>
+        <translation>Você abriu com %1 e marca %2 pontos.</translation>
+    </message>
+    <message>
+        <source>You opened with %1.</source>
+        <translation>Você abriu com %1.</translation>
+    </message>
+    <message>
+        <source>You laid %1 at column %2, row %3 and score %4.</source>
+        <translation>Você jogou %1 na coluna %2, linha %3 e marca %4 pontos.</translation>
+    </message>
+    <message>
+        <source>You laid %1 and score %2.</source>
+        <translation>Você jogou %1 e marca %2 pontos.</translation>
+    </message>
 </context>
 <context>
     <name>Versions</name>
