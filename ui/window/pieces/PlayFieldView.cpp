@@ -86,7 +86,9 @@ void PlayFieldView::Refit(bool smoothly) {
     if (!fitLayout_ || viewport()->width() <= 0 || viewport()->height() <= 0) return;
     const FieldFit::View now{Origin(), fit_};
     std::optional<QPointF> home;
-    if (modelFirstColumn_ >= 0 && modelFirstRow_ >= 0) home = QPointF(modelFirstColumn_, modelFirstRow_);
+    if (modelFirstColumn_ >= 0 && modelFirstRow_ >= 0) {
+        home = FieldFit::ZoomedHome(QPointF(modelFirstColumn_, modelFirstRow_), scale_ / tableScale_);
+    }
     const FieldFit::View target = FieldFit::Fitted(cells_.Layout(LastMoves()), QSizeF(viewport()->size()),
                                                    QSizeF(fullCellWidth_, fullCellHeight_), now, home);
     follow_->Stop();
@@ -168,7 +170,12 @@ void PlayFieldView::Mirror(const Board& board, std::optional<Board::Cell> firstV
     wasShown_ = shownNow;
     if (firstRow >= 0 && firstColumn >= 0 &&
         (appeared || firstRow != modelFirstRow_ || firstColumn != modelFirstColumn_)) {
-        ScrollTo(firstRow, firstColumn);
+        const double zoomed = scale_ / tableScale_;
+        if (fitLayout_ && zoomed != 1.0) {
+            SetOrigin(FieldFit::ZoomedHome(QPointF(firstColumn, firstRow), zoomed));
+        } else {
+            ScrollTo(firstRow, firstColumn);
+        }
     }
     modelFirstRow_ = firstRow;
     modelFirstColumn_ = firstColumn;
