@@ -2,10 +2,17 @@
 
 namespace dominoes {
 
-KeptTable::KeptTable(std::uint32_t seed, bool resume) {
+KeptTable::KeptTable(std::uint32_t seed, bool resume) { Start(seed, resume, [](SessionKeeper&) {}); }
+
+KeptTable::KeptTable(std::uint32_t seed, const std::function<void(SessionKeeper&)>& beforeStart) {
+    Start(seed, true, beforeStart);
+}
+
+void KeptTable::Start(std::uint32_t seed, bool resume, const std::function<void(SessionKeeper&)>& beforeStart) {
     driver_ = std::make_unique<TableDriver>(seed, [this](WindowView& view, Game& game) {
         keeper_ = std::make_unique<SessionKeeper>(view, game);
     });
+    beforeStart(*keeper_);
     start_ = keeper_->AtStart(resume);
 }
 

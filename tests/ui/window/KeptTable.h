@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "keep/GameKeeper.h"
@@ -15,6 +16,8 @@ namespace dominoes {
 class KeptTable {
 public:
     explicit KeptTable(std::uint32_t seed, bool resume = true);
+    // With a word to the keeper before it starts (a test makes a system call fail).
+    KeptTable(std::uint32_t seed, const std::function<void(SessionKeeper&)>& beforeStart);
     ~KeptTable();
 
     TableDriver& Driver() { return *driver_; }
@@ -22,6 +25,8 @@ public:
     GameKeeper::Start Started() const { return start_; }
 
 private:
+    void Start(std::uint32_t seed, bool resume, const std::function<void(SessionKeeper&)>& beforeStart);
+
     std::unique_ptr<SessionKeeper> keeper_;
     std::unique_ptr<TableDriver> driver_;
     GameKeeper::Start start_ = GameKeeper::Start::NewDeal;

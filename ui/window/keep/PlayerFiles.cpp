@@ -32,7 +32,7 @@ void PlayerFiles::SetAside(const QString& name) const {
 }
 
 KeepingLock::State PlayerFiles::Lock() {
-    if (!lock_) lock_ = std::make_unique<KeepingLock>(QFile::encodeName(PathOf(kLock)).toStdString());
+    if (!lock_) lock_ = std::make_unique<KeepingLock>(QFile::encodeName(PathOf(kLock)).toStdString(), lockCall_);
     return lock_->Taken();
 }
 

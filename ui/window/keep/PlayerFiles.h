@@ -41,13 +41,18 @@ public:
     void SetAside(const QString& name) const;
     // Takes the lock for this copy (at start); whether this copy keeps the files.
     KeepingLock::State Lock();
+    // Why the lock could not be had (None while it is held, or is busy).
+    FileTrouble LockTrouble() const { return lock_ ? lock_->Why() : FileTrouble::None; }
     // The system calls the writes go through (a test makes them fail).
     void SetCalls(KeptFile::Calls calls) { calls_ = std::move(calls); }
+    // The system call that takes the lock, before Lock() (a test makes it fail).
+    void SetLockCall(KeepingLock::LockCall call) { lockCall_ = std::move(call); }
 
 private:
     QString folder_;
     std::size_t most_ = kMaxRead;
     KeptFile::Calls calls_ = KeptFile::Calls::System();
+    KeepingLock::LockCall lockCall_;
     std::unique_ptr<KeepingLock> lock_;
 };
 

@@ -23,8 +23,9 @@ class WindowView;
 // - AtStart, once the table is open: the remembered options are put in force, the saved game is
 //   taken up again (unless `resume` is false, as with a fixed seed), the statistics are read and
 //   start hearing the game; a file that could not be trusted or read is told in one sentence.
-//   Only the copy of the program that holds the lock of the kept files keeps the game and the
-//   statistics; another copy plays on and says so once.
+//   Only the copy of the program that holds the lock of the kept files keeps the game, the
+//   statistics and the options; a copy that cannot take the lock (another copy holds it, or it
+//   cannot be had at all) plays on, writes none of them and says so once.
 // - Once the game has answered a click, before anything of it shows: the statistics count its
 //   events, then the game is written (in that order, so that a crash between the two can only
 //   make the click again, which the statistics then do not count again).
@@ -45,6 +46,7 @@ public:
     static const char* const kStatisticsUnreadable;
     static const char* const kOptionsUnreadable;
     static const char* const kAnotherCopy;
+    static const char* const kLockUnavailable;
     static const char* const kGameNotKept;
     static const char* const kStatisticsNotKept;
     static const char* const kOptionsNotKept;

@@ -118,8 +118,9 @@ void Settings::SetValues(std::initializer_list<std::pair<const char*, QString>> 
 }
 
 void Settings::Write() {
-    // A file that could not be read is not written over.
-    if (readTrouble_ != FileTrouble::None) return;
+    // A file that could not be read is not written over, and a copy that does not keep the
+    // files writes none.
+    if (readTrouble_ != FileTrouble::None || !keeping_) return;
     std::map<QString, QStringList> groups;
     for (const auto& [path, value] : values_) {
         const qsizetype slash = path.indexOf(QLatin1Char('/'));

@@ -46,6 +46,10 @@ public:
     std::optional<WindowPlace> TablePlace() const;
     void SetTablePlace(const WindowPlace& place);
 
+    // Whether changes are written at all (not while another copy keeps the files, nor when
+    // the lock of the kept files cannot be had): they are in force all the same.
+    void SetKeeping(bool keeping) { keeping_ = keeping; }
+
     // The file the settings live in.
     QString FileName() const;
     // Why the file could not be read at start (None when it was, or was not there yet), and
@@ -65,6 +69,7 @@ private:
     std::map<QString, QString> values_;
     FileTrouble readTrouble_ = FileTrouble::None;
     FileTrouble writeTrouble_ = FileTrouble::None;
+    bool keeping_ = true;
 };
 
 }  // namespace dominoes
