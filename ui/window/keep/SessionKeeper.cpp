@@ -53,8 +53,8 @@ QString SessionKeeper::Why(FileTrouble trouble) {
     return tr("the system refused");
 }
 
-SessionKeeper::SessionKeeper(WindowView& view, Game& game)
-    : view_(view), game_(game), keeper_(files_), statistics_(files_, game) {
+SessionKeeper::SessionKeeper(WindowView& view, Game& game, const KeptFolders& folders)
+    : view_(view), game_(game), settings_(folders), files_(folders), keeper_(files_), statistics_(files_, game) {
     view_.SetTablePlace(settings_.TablePlace());
     // The language comes first: the splash already speaks it.
     view_.Options().Change(&WindowChoices::language, settings_.Choices().language);

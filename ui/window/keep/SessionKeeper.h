@@ -6,6 +6,7 @@
 #include "StatisticsWindow.h"
 
 #include "GameKeeper.h"
+#include "KeptFolders.h"
 #include "PlayerFiles.h"
 #include "Settings.h"
 #include "Statistics.h"
@@ -56,7 +57,8 @@ public:
     // everything is kept.
     QString Notice() const;
 
-    SessionKeeper(WindowView& view, Game& game);
+    // The kept files live under these folders (the system's).
+    SessionKeeper(WindowView& view, Game& game, const KeptFolders& folders = KeptFolders::OfSystem());
     ~SessionKeeper() override;
 
     GameKeeper::Start AtStart(bool resume);
