@@ -954,6 +954,10 @@
         <translation>Die Sperre der gespeicherten Dateien kann nicht gesetzt werden (%1), daher werden Spiel, Statistik und Optionen dieser Kopie nicht gespeichert.</translation>
     </message>
     <message>
+        <source>No home folder is known, so the game, the statistics and the options of this copy will not be kept.</source>
+        <translation>Es ist kein Benutzerordner bekannt, daher werden Spiel, Statistik und Optionen dieser Kopie nicht gespeichert.</translation>
+    </message>
+    <message>
         <source>The game cannot be kept right now (%1); play goes on.</source>
         <translation>Das Spiel kann gerade nicht gespeichert werden (%1); es wird weitergespielt.</translation>
     </message>

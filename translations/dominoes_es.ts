@@ -954,6 +954,10 @@
         <translation>No se puede tomar el bloqueo de los archivos guardados (%1), así que la partida, las estadísticas y las opciones de esta copia no se guardarán.</translation>
     </message>
     <message>
+        <source>No home folder is known, so the game, the statistics and the options of this copy will not be kept.</source>
+        <translation>No se conoce ninguna carpeta personal, así que la partida, las estadísticas y las opciones de esta copia no se guardarán.</translation>
+    </message>
+    <message>
         <source>The game cannot be kept right now (%1); play goes on.</source>
         <translation>La partida no se puede guardar ahora (%1); el juego sigue.</translation>
     </message>

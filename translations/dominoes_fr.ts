@@ -954,6 +954,10 @@
         <translation>Le verrou des fichiers enregistrés ne peut pas être pris (%1), donc la partie, les statistiques et les options de cette copie ne seront pas enregistrées.</translation>
     </message>
     <message>
+        <source>No home folder is known, so the game, the statistics and the options of this copy will not be kept.</source>
+        <translation>Aucun dossier personnel n&apos;est connu, donc la partie, les statistiques et les options de cette copie ne seront pas enregistrées.</translation>
+    </message>
+    <message>
         <source>The game cannot be kept right now (%1); play goes on.</source>
         <translation>La partie ne peut pas être enregistrée pour le moment (%1) ; le jeu continue.</translation>
     </message>

@@ -954,6 +954,10 @@
         <translation>Não é possível obter o bloqueio dos arquivos salvos (%1), então o jogo, as estatísticas e as opções desta cópia não serão salvos.</translation>
     </message>
     <message>
+        <source>No home folder is known, so the game, the statistics and the options of this copy will not be kept.</source>
+        <translation>Nenhuma pasta pessoal é conhecida, então o jogo, as estatísticas e as opções desta cópia não serão salvos.</translation>
+    </message>
+    <message>
         <source>The game cannot be kept right now (%1); play goes on.</source>
         <translation>O jogo não pode ser salvo agora (%1); a partida continua.</translation>
     </message>

@@ -18,6 +18,8 @@ public:
     explicit KeptTable(std::uint32_t seed, bool resume = true);
     // With a word to the keeper before it starts (a test makes a system call fail).
     KeptTable(std::uint32_t seed, const std::function<void(SessionKeeper&)>& beforeStart);
+    // With the kept files under these folders instead of the system's.
+    KeptTable(std::uint32_t seed, const KeptFolders& folders);
     ~KeptTable();
 
     TableDriver& Driver() { return *driver_; }
@@ -25,7 +27,8 @@ public:
     GameKeeper::Start Started() const { return start_; }
 
 private:
-    void Start(std::uint32_t seed, bool resume, const std::function<void(SessionKeeper&)>& beforeStart);
+    void Start(std::uint32_t seed, bool resume, const std::function<void(SessionKeeper&)>& beforeStart,
+               const KeptFolders& folders = KeptFolders::OfSystem());
 
     std::unique_ptr<SessionKeeper> keeper_;
     std::unique_ptr<TableDriver> driver_;

@@ -28,6 +28,9 @@ const char* const SessionKeeper::kAnotherCopy = QT_TR_NOOP(
 const char* const SessionKeeper::kLockUnavailable = QT_TR_NOOP(
     "The lock of the kept files cannot be taken (%1), so the game, the statistics and the options "
     "of this copy will not be kept.");
+const char* const SessionKeeper::kNoPlace = QT_TR_NOOP(
+    "No home folder is known, so the game, the statistics and the options of this copy will not "
+    "be kept.");
 const char* const SessionKeeper::kGameNotKept =
     QT_TR_NOOP("The game cannot be kept right now (%1); play goes on.");
 const char* const SessionKeeper::kStatisticsNotKept =
@@ -54,7 +57,13 @@ QString SessionKeeper::Why(FileTrouble trouble) {
 }
 
 SessionKeeper::SessionKeeper(WindowView& view, Game& game, const KeptFolders& folders)
-    : view_(view), game_(game), settings_(folders), files_(folders), keeper_(files_), statistics_(files_, game) {
+    : view_(view),
+      game_(game),
+      settings_(folders),
+      files_(folders),
+      keeper_(files_),
+      statistics_(files_, game),
+      place_(folders.Found()) {
     view_.SetTablePlace(settings_.TablePlace());
     // The language comes first: the splash already speaks it.
     view_.Options().Change(&WindowChoices::language, settings_.Choices().language);
@@ -80,7 +89,7 @@ SessionKeeper::~SessionKeeper() {
 GameKeeper::Start SessionKeeper::AtStart(bool resume) {
     // A copy that does not hold the lock reads the kept files and writes over none of them;
     // nothing is written before the lock is known.
-    const KeepingLock::State lock = files_.Lock();
+    const KeepingLock::State lock = place_ ? files_.Lock() : KeepingLock::State::Unavailable;
     const bool keeping = lock == KeepingLock::State::Held;
     keeper_.SetKeeping(keeping);
     statistics_.SetKeeping(keeping);
@@ -100,8 +109,11 @@ GameKeeper::Start SessionKeeper::AtStart(bool resume) {
     view_.Refresh();
     ShowTrouble();
     const QString title = tr("Dominoes");
-    if (lock == KeepingLock::State::Busy) view_.ShowNotice(title, tr(kAnotherCopy));
-    if (lock == KeepingLock::State::Unavailable) {
+    if (!place_) {
+        view_.ShowNotice(title, tr(kNoPlace));
+    } else if (lock == KeepingLock::State::Busy) {
+        view_.ShowNotice(title, tr(kAnotherCopy));
+    } else if (lock == KeepingLock::State::Unavailable) {
         view_.ShowNotice(title, tr(kLockUnavailable).arg(Why(files_.LockTrouble())));
     }
     if (settings_.ReadTrouble() != FileTrouble::None) {

@@ -26,7 +26,8 @@ class WindowView;
 //   start hearing the game; a file that could not be trusted or read is told in one sentence.
 //   Only the copy of the program that holds the lock of the kept files keeps the game, the
 //   statistics and the options; a copy that cannot take the lock (another copy holds it, or it
-//   cannot be had at all) plays on, writes none of them and says so once.
+//   cannot be had at all) plays on, writes none of them and says so once; so does a copy that
+//   finds no place for them (KeptFolders: no home folder at all).
 // - Once the game has answered a click, before anything of it shows: the statistics count its
 //   events, then the game is written (in that order, so that a crash between the two can only
 //   make the click again, which the statistics then do not count again).
@@ -48,6 +49,7 @@ public:
     static const char* const kOptionsUnreadable;
     static const char* const kAnotherCopy;
     static const char* const kLockUnavailable;
+    static const char* const kNoPlace;
     static const char* const kGameNotKept;
     static const char* const kStatisticsNotKept;
     static const char* const kOptionsNotKept;
@@ -89,6 +91,8 @@ private:
     GameKeeper keeper_;
     Statistics statistics_;
     QPointer<StatisticsWindow> statisticsWindow_;
+    // Whether there is a place for the kept files.
+    bool place_ = true;
     GameKeeper::Start started_ = GameKeeper::Start::NewDeal;
     // The game's answers are kept from the end of AtStart on.
     bool answering_ = false;
