@@ -165,9 +165,8 @@ def table_of(reader, game):
     return app, reader.window_of(first[0])
 
 
-def play_a_few_moves(reader, app, window):
-    """Picks the hand, answers the opening's box and lays a tile; the status line's words."""
-    Atspi = reader.Atspi
+def pick_hand(reader, app, window):
+    """Picks the hand by presses on the face-down tiles and answers the opening's box."""
     faces = reader.find(window, match=re.compile(r"^Face-down domino \d+$"))
     faces.sort(key=lambda f: int(f.get_name().split()[-1]))
     picked = 0
@@ -179,11 +178,16 @@ def play_a_few_moves(reader, app, window):
             picked += 1
             time.sleep(0.1)
     wait_for("the opening's box to close", lambda: reader.answer_boxes(app) == 0, 15, 0.2)
-    check(picked >= 5, "the hand was picked by presses on the face-down tiles (%d)" % picked)
+    return picked
+
+
+def lay_a_tile(reader, app, window):
+    """Lays a tile of the hand beside a laid tile it fits, as a screen reader's user does (the
+    cell, then the tile); what the status line said of it, or None when no tile fits."""
+    Atspi = reader.Atspi
     hand = [t for t in reader.find(window, match=TILE) if reader.showing(t)]
-    check(len(hand) >= 4, "the hand shows: %s" % [t.get_name() for t in hand])
     table = reader.find(window, name="Play field", role=Atspi.Role.TABLE)[0].get_table_iface()
-    laid = [(c, r) for r in range(20, 37) for c in range(20, 37)
+    laid = [(c, r) for r in range(18, 39) for c in range(18, 39)
             if not table.get_accessible_at(r, c).get_name().endswith("empty")]
     for column, row in laid:
         target = pips(table.get_accessible_at(row, column).get_name().split(": ")[1])
@@ -203,8 +207,19 @@ def play_a_few_moves(reader, app, window):
                 told = next((n for n in heard if n.startswith("You laid ")), None)
                 if told:
                     return told
-    raise Failure("no tile of the hand could be laid: laid %s, hand %s"
-                  % (laid, [t.get_name() for t in hand]))
+    return None
+
+
+def play_a_few_moves(reader, app, window):
+    """Picks the hand, answers the opening's box and lays a tile; the status line's words."""
+    picked = pick_hand(reader, app, window)
+    check(picked >= 5, "the hand was picked by presses on the face-down tiles (%d)" % picked)
+    hand = [t for t in reader.find(window, match=TILE) if reader.showing(t)]
+    check(len(hand) >= 4, "the hand shows: %s" % [t.get_name() for t in hand])
+    told = lay_a_tile(reader, app, window)
+    if not told:
+        raise Failure("no tile of the hand could be laid: hand %s" % [t.get_name() for t in hand])
+    return told
 
 
 def main():
