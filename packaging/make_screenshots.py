@@ -17,7 +17,6 @@ The pictures kept in assets/screenshots/ were made so:
 """
 
 import os
-import shutil
 import signal
 import subprocess
 import sys
@@ -26,7 +25,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "ui", "window"))
 import atspi_check  # noqa: E402
 from atspi_check import Failure, check, SKIP  # noqa: E402
-from wayland_check import Picture, table_of, pick_hand, lay_a_tile  # noqa: E402
+from wayland_check import Picture, table_of, pick_hand, lay_a_tile, missing  # noqa: E402
 
 DEADLINE = 150
 MOST = (1000, 700)
@@ -94,15 +93,9 @@ def main():
         return 2
     program = os.path.abspath(sys.argv[1])
     output = os.path.abspath(sys.argv[2])
-    for tool in ("Xvfb", "openbox", "dbus-daemon", "xdotool", "import", "convert", "identify"):
-        if shutil.which(tool) is None:
-            print("skipped: %s is not installed" % tool)
-            return SKIP
-    try:
-        import gi
-        gi.require_version("Atspi", "2.0")
-    except (ImportError, ValueError) as missing:
-        print("skipped: no AT-SPI bindings for Python (%s)" % missing)
+    lacking = missing(("Xvfb", "openbox", "dbus-daemon", "xdotool", "import", "convert", "identify"))
+    if lacking:
+        print("skipped:", lacking)
         return SKIP
     os.makedirs(output, exist_ok=True)
     signal.signal(signal.SIGALRM, lambda *_: (_ for _ in ()).throw(Failure("the run took too long")))

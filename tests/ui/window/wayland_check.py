@@ -35,6 +35,7 @@ from atspi_check import Failure, check, wait_for, settle, pips, TILE, SKIP
 DEADLINE = 150  # seconds for the whole run
 SCREEN = (1280, 800)
 KEPT = (900, 640)
+SUPPRESSIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "wayland_leaks.supp")
 GEOMETRY = re.compile(rb"^geometry=@Rect\((-?\d+) (-?\d+) (\d+) (\d+)\)$", re.M)
 
 
@@ -80,6 +81,10 @@ class WaylandSession(atspi_check.Session):
             "XDG_CONFIG_HOME": os.path.join(self.runtime, "config"),
             "XDG_DATA_HOME": os.path.join(self.runtime, "data"),
         })
+        # Under the sanitized build: what Qt's Wayland plugin keeps to the end is not reported
+        # as the game's leak (the full stacks are needed to name the plugin's frames).
+        leaks = "fast_unwind_on_malloc=0:print_suppressions=0:suppressions=" + SUPPRESSIONS
+        env["LSAN_OPTIONS"] = (env["LSAN_OPTIONS"] + ":" + leaks) if env.get("LSAN_OPTIONS") else leaks
         return subprocess.Popen(command, cwd=cwd, env=env, stdout=subprocess.DEVNULL,
                                 stderr=subprocess.PIPE, start_new_session=True)
 
@@ -222,6 +227,21 @@ def play_a_few_moves(reader, app, window):
     return told
 
 
+def missing(tools):
+    """Why a session with these tools and the accessibility bus cannot be had here, or None."""
+    for tool in tools:
+        if shutil.which(tool) is None:
+            return "%s is not installed" % tool
+    try:
+        import gi
+        gi.require_version("Atspi", "2.0")
+    except (ImportError, ValueError) as error:
+        return "no AT-SPI bindings for Python (%s)" % error
+    if not os.path.exists("/usr/libexec/at-spi-bus-launcher"):
+        return "at-spi2-core is not installed"
+    return None
+
+
 def main():
     if len(sys.argv) < 3:
         print(__doc__)
@@ -229,21 +249,11 @@ def main():
     program = os.path.abspath(sys.argv[1])
     output = os.path.abspath(sys.argv[2])
     seed = sys.argv[3] if len(sys.argv) > 3 else "7"
-    for tool in ("weston", "weston-screenshooter", "dbus-daemon", "convert", "identify"):
-        if shutil.which(tool) is None:
-            print("skipped: %s is not installed" % tool)
-            return SKIP
-    if not glob.glob("/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so"):
-        print("skipped: Qt's Wayland platform plugin (qt6-wayland) is not installed")
-        return SKIP
-    try:
-        import gi
-        gi.require_version("Atspi", "2.0")
-    except (ImportError, ValueError) as missing:
-        print("skipped: no AT-SPI bindings for Python (%s)" % missing)
-        return SKIP
-    if not os.path.exists("/usr/libexec/at-spi-bus-launcher"):
-        print("skipped: at-spi2-core is not installed")
+    lacking = missing(("weston", "weston-screenshooter", "dbus-daemon", "convert", "identify"))
+    if not lacking and not glob.glob("/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so"):
+        lacking = "Qt's Wayland platform plugin (qt6-wayland) is not installed"
+    if lacking:
+        print("skipped:", lacking)
         return SKIP
     os.makedirs(output, exist_ok=True)
 
