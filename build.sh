@@ -16,6 +16,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   xvfb xauth x11-apps imagemagick fonts-dejavu-core
   dbus-x11 at-spi2-core python3-gi gir1.2-atspi-2.0 orca xdotool
+  weston qt6-wayland openbox x11-utils
   dpkg-dev desktop-file-utils appstream lintian
   clang libclang-rt-14-dev
 )

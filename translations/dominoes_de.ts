@@ -962,8 +962,16 @@
         <translation>Die gespeicherten Einstellungen können nicht gelesen werden (%1), daher bleiben sie unverändert, und die üblichen Einstellungen gelten.</translation>
     </message>
     <message>
-        <source>Another copy of Dominoes is running, so the game and the statistics of this copy will not be kept.</source>
-        <translation>Eine andere Kopie von Domino läuft bereits, daher werden Spiel und Statistik dieser Kopie nicht gespeichert.</translation>
+        <source>Another copy of Dominoes is running, so the game, the statistics and the options of this copy will not be kept.</source>
+        <translation>Eine andere Kopie von Domino läuft bereits, daher werden Spiel, Statistik und Optionen dieser Kopie nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The lock of the kept files cannot be taken (%1), so the game, the statistics and the options of this copy will not be kept.</source>
+        <translation>Die Sperre der gespeicherten Dateien kann nicht gesetzt werden (%1), daher werden Spiel, Statistik und Optionen dieser Kopie nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>No home folder is known, so the game, the statistics and the options of this copy will not be kept.</source>
+        <translation>Es ist kein Benutzerordner bekannt, daher werden Spiel, Statistik und Optionen dieser Kopie nicht gespeichert.</translation>
     </message>
     <message>
         <source>The game cannot be kept right now (%1); play goes on.</source>

@@ -962,8 +962,16 @@
         <translation>Las opciones guardadas no se pueden leer (%1), así que se dejan como están y rigen las opciones habituales.</translation>
     </message>
     <message>
-        <source>Another copy of Dominoes is running, so the game and the statistics of this copy will not be kept.</source>
-        <translation>Ya hay otra copia de Dominó abierta, así que la partida y las estadísticas de esta copia no se guardarán.</translation>
+        <source>Another copy of Dominoes is running, so the game, the statistics and the options of this copy will not be kept.</source>
+        <translation>Ya hay otra copia de Dominó abierta, así que la partida, las estadísticas y las opciones de esta copia no se guardarán.</translation>
+    </message>
+    <message>
+        <source>The lock of the kept files cannot be taken (%1), so the game, the statistics and the options of this copy will not be kept.</source>
+        <translation>No se puede tomar el bloqueo de los archivos guardados (%1), así que la partida, las estadísticas y las opciones de esta copia no se guardarán.</translation>
+    </message>
+    <message>
+        <source>No home folder is known, so the game, the statistics and the options of this copy will not be kept.</source>
+        <translation>No se conoce ninguna carpeta personal, así que la partida, las estadísticas y las opciones de esta copia no se guardarán.</translation>
     </message>
     <message>
         <source>The game cannot be kept right now (%1); play goes on.</source>

@@ -962,8 +962,16 @@
         <translation>Les options enregistrées ne peuvent pas être lues (%1) : elles sont laissées telles quelles et les options habituelles s&apos;appliquent.</translation>
     </message>
     <message>
-        <source>Another copy of Dominoes is running, so the game and the statistics of this copy will not be kept.</source>
-        <translation>Une autre copie de Dominos est en cours, donc la partie et les statistiques de cette copie ne seront pas enregistrées.</translation>
+        <source>Another copy of Dominoes is running, so the game, the statistics and the options of this copy will not be kept.</source>
+        <translation>Une autre copie de Dominos est en cours, donc la partie, les statistiques et les options de cette copie ne seront pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>The lock of the kept files cannot be taken (%1), so the game, the statistics and the options of this copy will not be kept.</source>
+        <translation>Le verrou des fichiers enregistrés ne peut pas être pris (%1), donc la partie, les statistiques et les options de cette copie ne seront pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>No home folder is known, so the game, the statistics and the options of this copy will not be kept.</source>
+        <translation>Aucun dossier personnel n&apos;est connu, donc la partie, les statistiques et les options de cette copie ne seront pas enregistrées.</translation>
     </message>
     <message>
         <source>The game cannot be kept right now (%1); play goes on.</source>

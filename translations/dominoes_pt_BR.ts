@@ -962,8 +962,16 @@
         <translation>As opções salvas não podem ser lidas (%1), então ficam como estão e valem as opções de costume.</translation>
     </message>
     <message>
-        <source>Another copy of Dominoes is running, so the game and the statistics of this copy will not be kept.</source>
-        <translation>Outra cópia do Dominó está aberta, então o jogo e as estatísticas desta cópia não serão salvos.</translation>
+        <source>Another copy of Dominoes is running, so the game, the statistics and the options of this copy will not be kept.</source>
+        <translation>Outra cópia do Dominó está aberta, então o jogo, as estatísticas e as opções desta cópia não serão salvos.</translation>
+    </message>
+    <message>
+        <source>The lock of the kept files cannot be taken (%1), so the game, the statistics and the options of this copy will not be kept.</source>
+        <translation>Não é possível obter o bloqueio dos arquivos salvos (%1), então o jogo, as estatísticas e as opções desta cópia não serão salvos.</translation>
+    </message>
+    <message>
+        <source>No home folder is known, so the game, the statistics and the options of this copy will not be kept.</source>
+        <translation>Nenhuma pasta pessoal é conhecida, então o jogo, as estatísticas e as opções desta cópia não serão salvos.</translation>
     </message>
     <message>
         <source>The game cannot be kept right now (%1); play goes on.</source>

@@ -5,6 +5,7 @@
 
 #include "shell/AppIcon.h"
 #include "shell/DisplayGuard.h"
+#include "shell/EndSignals.h"
 #include "Game.h"
 #include "MasterPlayer.h"
 #include "RandomSource.h"
@@ -41,6 +42,9 @@ int WindowApp::Run(std::optional<std::uint32_t> seed) {
     Game game(view, seed ? RandomSource(*seed) : RandomSource(), master);
     view.Attach(game);
     SessionKeeper keeper(view, game);
+
+    // Asked to end by the session or the system, the program ends as a close of its window does.
+    EndSignals ending([&view] { view.ExitProgram(); });
 
     SplashWindow splash;
     QObject::connect(&splash, &SplashWindow::finished, &view, [&] {

@@ -3,7 +3,6 @@
 #include "KeptLoader.h"
 
 #include <QRect>
-#include <QStandardPaths>
 #include <QStringList>
 
 namespace dominoes {
@@ -11,9 +10,10 @@ namespace dominoes {
 namespace {
 const QString kFile = QStringLiteral("dominoes.conf");
 
-QString SettingsFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/dominoes");
+// The program's folder in the configuration place.
+std::optional<std::string> SettingsFolder(const KeptFolders& folders) {
+    if (!folders.ConfigHome()) return std::nullopt;
+    return *folders.ConfigHome() + "/dominoes";
 }
 
 // Far more than the few lines we write; a longer file is read this far.
@@ -90,7 +90,9 @@ std::optional<QRect> RectOf(const QString& text) {
 }
 }  // namespace
 
-Settings::Settings() : files_(SettingsFolder(), kMostRead) {
+Settings::Settings() : Settings(KeptFolders::OfSystem()) {}
+
+Settings::Settings(const KeptFolders& folders) : files_(SettingsFolder(folders), kMostRead) {
     // Every line of the file is taken up as it can be: nothing in it is set aside.
     KeptLoad<std::map<QString, QString>> load = KeptLoader::Load<std::map<QString, QString>>(
         files_, kFile, false, [](std::span<const std::uint8_t> bytes) { return std::optional(ReadValues(bytes)); });
@@ -118,8 +120,9 @@ void Settings::SetValues(std::initializer_list<std::pair<const char*, QString>> 
 }
 
 void Settings::Write() {
-    // A file that could not be read is not written over.
-    if (readTrouble_ != FileTrouble::None) return;
+    // A file that could not be read is not written over, and a copy that does not keep the
+    // files writes none.
+    if (readTrouble_ != FileTrouble::None || !keeping_) return;
     std::map<QString, QStringList> groups;
     for (const auto& [path, value] : values_) {
         const qsizetype slash = path.indexOf(QLatin1Char('/'));
