@@ -7,6 +7,7 @@ screenshot runs `dominoes --seed 7` in one table style, at a window size whose f
 1000 x 700 (the most the software centres show unscaled), plays a few moves through the
 accessibility bus as a screen reader's user would, and saves the table window with its frame:
 - light.png: the Classic table,
+- felt.png: the Felt table,
 - dark.png: the Dark table.
 Each picture is checked: its size, and that the light one is light and the dark one dark.
 
@@ -31,7 +32,8 @@ DEADLINE = 150
 MOST = (1000, 700)
 # The table window's own size; openbox's frame adds a title bar and a border.
 CLIENT = (980, 660)
-SHOTS = [("light.png", "classic", "light"), ("dark.png", "dark", "dark")]
+# The file, the table style, and the tone the picture must have (none: either).
+SHOTS = [("light.png", "classic", "light"), ("felt.png", "felt", None), ("dark.png", "dark", "dark")]
 # Tiles laid, as long as the match goes on.
 MOVES = 3
 
@@ -124,7 +126,8 @@ def main():
                   and picture.width > CLIENT[0] and picture.height > CLIENT[1],
                   "%s is %dx%d with its frame, at most %dx%d" % ((name, picture.width, picture.height) + MOST))
             light = brightness(picture)
-            check((light > 128) == (tone == "light"), "%s is %s (brightness %.0f of 255)" % (name, tone, light))
+            check(tone is None or (light > 128) == (tone == "light"),
+                  "%s is %s (brightness %.0f of 255)" % (name, tone or "of either tone", light))
             atspi_check._end(game)
             game = None
         return 0

@@ -11,9 +11,10 @@ store: what the software centres ask of an app before they show it well:
 - <developer id=...> with a name, and no <developer_name> beside it;
 - branding colours for the light and the dark colour schemes;
 - <supports> the keyboard and the pointer, and the internet offline only;
-- screenshots of the app's own window, one light (the default) and one dark, each with a
-  caption, served from the project's repository path: the file each address names is in the
-  source tree, a PNG at most 1000 x 700 of the size the file states, light or dark as it says;
+- screenshots of the app's own window, one light (the default) and one dark, and any others
+  for either look, each with a caption, served from the project's repository path: the file
+  each address names is in the source tree, a PNG at most 1000 x 700 of the size the file
+  states, light or dark as it says;
 - one release for each entry of the Debian changelog, with the same version and date, newest
   first.
 Every fault is listed, and any fails the check.
@@ -136,7 +137,12 @@ def store(metainfo, source, changelog):
             faults.append("%s is %dx%d, more than %dx%d" % ((path,) + size + MOST))
         if (image.get("width"), image.get("height")) != (str(size[0]), str(size[1])):
             faults.append("%s says %sx%s, the file is %dx%d" % ((url, image.get("width"), image.get("height")) + size))
-        dark = (shot.get("environment") or "").endswith(":dark")
+        # A screenshot for a desktop's light or dark look must have that tone; one without an
+        # environment suits either.
+        environment = shot.get("environment")
+        if environment is None:
+            continue
+        dark = environment.endswith(":dark")
         light = brightness(path)
         if light is None or (light < 0.5) != dark:
             faults.append("%s is said to be %s, its brightness is %s" % (path, "dark" if dark else "light", light))
