@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "ArenaArgs.h"
 #include "ArenaTally.h"
 #include "TableArenaGame.h"
 #include "Versions.h"
@@ -40,12 +41,7 @@ struct Args {
     int jobs = 1;
 };
 
-std::optional<long> Count(const std::string& text, long least) {
-    char* end = nullptr;
-    const long n = std::strtol(text.c_str(), &end, 10);
-    if (end == text.c_str() || *end != '\0' || n < least) return std::nullopt;
-    return n;
-}
+using dominoes::bench::CountArg;
 
 std::optional<Args> Parse(int argc, char** argv) {
     Args a;
@@ -78,13 +74,13 @@ std::optional<Args> Parse(int argc, char** argv) {
                 a.setup.version = *v;
             } else if (key == "--hand" && (value == "5" || value == "7")) {
                 a.setup.handSize = value == "5" ? HandSize::Five : HandSize::Seven;
-            } else if (key == "--games" && (n = Count(value, 1))) {
+            } else if (key == "--games" && (n = CountArg(value, 1))) {
                 a.games = *n;
-            } else if (key == "--first-seed" && (n = Count(value, 0))) {
+            } else if (key == "--first-seed" && (n = CountArg(value, 0))) {
                 a.firstSeed = static_cast<std::uint32_t>(*n);
-            } else if (key == "--jobs" && (n = Count(value, 1))) {
+            } else if (key == "--jobs" && (n = CountArg(value, 1))) {
                 a.jobs = static_cast<int>(*n);
-            } else if (key == "--playouts" && (n = Count(value, 1))) {
+            } else if (key == "--playouts" && (n = CountArg(value, 1))) {
                 a.setup.master.playouts = static_cast<int>(*n);
             } else {
                 return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ArenaArgs.h"
 #include "ArenaView.h"
 #include "Game.h"
 #include "GameClicks.h"
@@ -14,15 +15,6 @@ namespace dominoes::bench {
 
 namespace {
 constexpr long kClickBound = 200000;
-
-Menu HandMenu(HandSize size) {
-    switch (size) {
-        case HandSize::Five: return Menu::mnu5Doms;
-        case HandSize::Seven: return Menu::mnu7Doms;
-        case HandSize::Nine: return Menu::mnu9Doms;
-    }
-    return Menu::mnu5Doms;
-}
 
 // A computer seat's skill for the engine: Beginner and Expert play by their rules, every other
 // side chooses at the Master's skill through its strategy.
@@ -49,7 +41,7 @@ std::optional<GameEnded> TableArenaGame::Play(const Setup& setup, std::uint32_t 
     }
     game.Start();
     ClickMenu(game, Versions::Of(setup.version).menu);
-    ClickMenu(game, HandMenu(setup.handSize));
+    ClickMenu(game, HandMenuOf(setup.handSize));
     game.Click(Command::ChoosePlayers(setup.seating));
     ClickMenu(game, Menu::mnuNew);
     const TableState& s = game.State();
