@@ -27,6 +27,7 @@
 
 #include "ArenaGame.h"
 #include "ArenaSide.h"
+#include "ArenaArgs.h"
 #include "ArenaTally.h"
 #include "MasterYardsticks.h"
 #include "Versions.h"
@@ -72,12 +73,7 @@ std::string VersionNames() {
     return names;
 }
 
-std::optional<long> Count(const std::string& text, long least) {
-    char* end = nullptr;
-    const long n = std::strtol(text.c_str(), &end, 10);
-    if (end == text.c_str() || *end != '\0' || n < least) return std::nullopt;
-    return n;
-}
+using dominoes::bench::CountArg;
 
 std::optional<Args> Parse(int argc, char** argv) {
     Args a;
@@ -117,19 +113,19 @@ std::optional<Args> Parse(int argc, char** argv) {
             const auto h = HandNamed(value);
             if (!h) return std::nullopt;
             a.setup.handSize = *h;
-        } else if (key == "--games" && (n = Count(value, 1))) {
+        } else if (key == "--games" && (n = CountArg(value, 1))) {
             a.games = *n;
-        } else if (key == "--first-seed" && (n = Count(value, 0))) {
+        } else if (key == "--first-seed" && (n = CountArg(value, 0))) {
             a.firstSeed = static_cast<std::uint32_t>(*n);
-        } else if (key == "--jobs" && (n = Count(value, 1))) {
+        } else if (key == "--jobs" && (n = CountArg(value, 1))) {
             a.jobs = static_cast<int>(*n);
-        } else if (key == "--playouts" && (n = Count(value, 1))) {
+        } else if (key == "--playouts" && (n = CountArg(value, 1))) {
             a.setup.master.playouts = static_cast<int>(*n);
-        } else if (key == "--min-samples" && (n = Count(value, 1))) {
+        } else if (key == "--min-samples" && (n = CountArg(value, 1))) {
             a.setup.master.minSamples = static_cast<int>(*n);
-        } else if (key == "--max-samples" && (n = Count(value, 1))) {
+        } else if (key == "--max-samples" && (n = CountArg(value, 1))) {
             a.setup.master.maxSamples = static_cast<int>(*n);
-        } else if (key == "--random" && (n = Count(value, 0))) {
+        } else if (key == "--random" && (n = CountArg(value, 0))) {
             a.setup.master.randomPercent = static_cast<int>(*n);
         } else {
             return std::nullopt;

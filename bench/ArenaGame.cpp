@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ArenaArgs.h"
 #include "ArenaView.h"
 #include "Game.h"
 #include "PlayerSeat.h"
@@ -14,15 +15,6 @@ namespace dominoes::bench {
 namespace {
 // A game takes far fewer clicks than this; more means a side is going round in circles.
 constexpr long kClickBound = 200000;
-
-Menu HandMenu(HandSize size) {
-    switch (size) {
-        case HandSize::Five: return Menu::mnu5Doms;
-        case HandSize::Seven: return Menu::mnu7Doms;
-        case HandSize::Nine: return Menu::mnu9Doms;
-    }
-    return Menu::mnu7Doms;
-}
 
 Skill SkillOf(ArenaSide side) {
     switch (side) {
@@ -59,7 +51,7 @@ std::optional<GameEnded> ArenaGame::Play(const Setup& setup, std::uint32_t seed,
         StrategyFor(setup.player, setup.master, game.State());
     game.Start();
     ClickMenu(game, Versions::Of(setup.version).menu);
-    ClickMenu(game, HandMenu(setup.handSize));
+    ClickMenu(game, HandMenuOf(setup.handSize));
     // Beginner is checked at start; a click on it would check Expert instead.
     if (setup.computer != ArenaSide::Beginner) ClickMenu(game, SkillMenuOf(setup.computer));
     ClickMenu(game, Menu::mnuNew);

@@ -75,6 +75,37 @@ TEST(PlayAdviceTest, ListsThePlayersPlaysWithAChanceEachAndChangesNothing) {
     EXPECT_GT(several, 30);
 }
 
+// At tables of more seats the advice weighs the player's plays for the player's side (its team's
+// in Partners) in the same way: the player's plays, a chance each, the same when asked again,
+// nothing changed.
+TEST(PlayAdviceTest, AtEveryTableTheAdviceIsForThePlayersSide) {
+    int several = 0;
+    for (const Seating seating : {Seating::Three, Seating::Four, Seating::Partners}) {
+        for (const VersionInfo& version : Versions::All()) {
+            TestTable t(static_cast<std::uint32_t>(seating) + 40);
+            Game& game = t.game();
+            ClickMenu(game, version.menu);
+            game.Click(Command::ChoosePlayers(seating));
+            ClickMenu(game, Menu::mnuNew);
+            for (int move = 0; move < 40 && PlainPlayer::Move(game); ++move) {
+                const std::vector<LegalPlay> plays = game.LegalPlaysOf(Seat::Player);
+                if (plays.size() < 2) continue;
+                const Position before = game.Snapshot();
+                const auto advice = ai::PlayAdvice::For(game.State(), Seat::Player, kMaster);
+                EXPECT_EQ(PlaysOf(advice), plays);
+                for (double win : ChancesOf(advice)) {
+                    EXPECT_GE(win, 0.0);
+                    EXPECT_LE(win, 1.0);
+                }
+                EXPECT_TRUE(game.Snapshot() == before);
+                EXPECT_EQ(ChancesOf(ai::PlayAdvice::For(game.State(), Seat::Player, kMaster)), ChancesOf(advice));
+                ++several;
+            }
+        }
+    }
+    EXPECT_GT(several, 20);
+}
+
 // The same position gives the same chances however it was reached: after a move taken back,
 // and in a game dealt from another seed with the same tiles where the player sees them.
 TEST(PlayAdviceTest, TheSamePositionGivesTheSameChances) {
