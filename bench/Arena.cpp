@@ -124,13 +124,23 @@ std::optional<Args> Parse(int argc, char** argv) {
         } else if (key == "--jobs" && (n = Count(value, 1))) {
             a.jobs = static_cast<int>(*n);
         } else if (key == "--playouts" && (n = Count(value, 1))) {
-            a.setup.master.playouts = static_cast<int>(*n);
+            a.setup.master.playouts = a.setup.yardstick.playouts = static_cast<int>(*n);
         } else if (key == "--min-samples" && (n = Count(value, 1))) {
-            a.setup.master.minSamples = static_cast<int>(*n);
+            a.setup.master.minSamples = a.setup.yardstick.minSamples = static_cast<int>(*n);
         } else if (key == "--max-samples" && (n = Count(value, 1))) {
-            a.setup.master.maxSamples = static_cast<int>(*n);
+            a.setup.master.maxSamples = a.setup.yardstick.maxSamples = static_cast<int>(*n);
         } else if (key == "--random" && (n = Count(value, 0))) {
-            a.setup.master.randomPercent = static_cast<int>(*n);
+            a.setup.master.randomPercent = a.setup.yardstick.randomPercent = static_cast<int>(*n);
+        } else if (key == "--tree") {
+            a.setup.master.treeExploration = std::strtod(value.c_str(), nullptr);
+        } else if (key == "--replies" && (n = Count(value, 0))) {
+            a.setup.master.replyPlayouts = static_cast<int>(*n);
+        } else if (key == "--master-playouts" && (n = Count(value, 1))) {
+            a.setup.master.playouts = static_cast<int>(*n);
+        } else if (key == "--master-min-samples" && (n = Count(value, 1))) {
+            a.setup.master.minSamples = static_cast<int>(*n);
+        } else if (key == "--master-max-samples" && (n = Count(value, 1))) {
+            a.setup.master.maxSamples = static_cast<int>(*n);
         } else {
             return std::nullopt;
         }
@@ -150,7 +160,7 @@ std::string SearchLine(const Args& args) {
         sides += "; ";
         sides += dominoes::bench::NameOf(side);
         sides += ' ';
-        sides += dominoes::bench::StepsOf(dominoes::bench::SearchSettingsOf(side, m));
+        sides += dominoes::bench::StepsOf(dominoes::bench::SearchSettingsOf(side, m, args.setup.yardstick));
     }
     if (sides.empty()) return "no side searches";
     return "search " + std::to_string(m.playouts) + " playouts, " + std::to_string(m.randomPercent) +
@@ -190,7 +200,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: dominoes_arena [--version %s] [--hand 5|7|9] "
                      "[--games G] [--first-seed S] [--jobs J] [--playouts P] [--min-samples N] [--max-samples N] [--random R] "
-                     "[--no-read-plays] [--no-endgames] [--no-blocking] [--no-opening] [SIDE [SIDE]]\n  SIDE: %s\n",
+                     "[--master-playouts P] [--master-min-samples N] [--master-max-samples N] [--no-read-plays] [--no-endgames] [--no-blocking] [--no-opening] [SIDE [SIDE]]\n  SIDE: %s\n",
                      VersionNames().c_str(), dominoes::bench::SideNames().data());
         return 2;
     }

@@ -53,9 +53,9 @@ std::optional<GameEnded> ArenaGame::Play(const Setup& setup, std::uint32_t seed,
     TimedStrategy computer(computerStrategy, times.computer);
     ArenaView view;
     Game game(view, RandomSource(seed), computer);
-    computerStrategy.inner = StrategyFor(setup.computer, setup.master, game.State());
+    computerStrategy.inner = StrategyFor(setup.computer, setup.master, setup.yardstick, game.State());
     const std::unique_ptr<SeatStrategy> playerStrategy =
-        StrategyFor(setup.player, setup.master, game.State());
+        StrategyFor(setup.player, setup.master, setup.yardstick, game.State());
     game.Start();
     game.ClickMenu(Versions::Of(setup.version).menu);
     game.ClickMenu(HandMenu(setup.handSize));
