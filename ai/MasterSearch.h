@@ -42,20 +42,16 @@ struct SearchSettings {
     // Read the match's opening: a highest double shows the other side held no higher one, and a
     // tile the other side chose to open with is read as one of its plays.
     bool readOpening = true;
-    // The other side's reply searched on every deal: when above 0, each of its plays after a
-    // candidate is played out this many times and the one that leaves the deciding side the
-    // least is its reply; the candidate is then weighed by a playout after that reply. The deals
-    // are fewer, so that a decision plays about `playouts` playouts in all.
-    int replyPlayouts = 0;
     // Search the rest of the match after each candidate as a tree of both sides' plays
-    // (PlayTree), this wide: 0 plays it out by the policy alone.
-    double treeExploration = 0.0;
+    // (PlayTree) with this weight on the plays tried least; 0 plays every deal out by the
+    // policy alone.
+    double treeExploration = 0.25;
 
     bool operator==(const SearchSettings&) const = default;
 
-    // The Master as it played before it read plays, solved endgames, blocked in its playouts
-    // or read the opening: the yardstick that every change of the search is measured against.
-    // Its budget stays the one it had, whatever the Master's becomes.
+    // The Master as it played before it read plays, solved endgames, blocked in its playouts,
+    // read the opening or searched a tree of plays: the yardstick that every change of the
+    // search is measured against. Its budget stays the one it had, whatever the Master's becomes.
     static constexpr SearchSettings Previous() {
         SearchSettings s;
         s.playouts = 40000;
@@ -66,6 +62,7 @@ struct SearchSettings {
         s.solveEndgames = false;
         s.blockInPlayouts = false;
         s.readOpening = false;
+        s.treeExploration = 0.0;
         return s;
     }
 };
@@ -140,7 +137,7 @@ public:
     // likelihood (systematic resampling), so a deal the plays make unlikely is seldom played on.
     static std::vector<DealSampler::Deal> ReadDeals(const SearchInput<Layout>& in,
                                                     const SearchSettings& settings, DealSampler& sampler) {
-        const int samples = DealCount(static_cast<int>(in.candidates.size()), settings);
+        const int samples = SampleCount(static_cast<int>(in.candidates.size()), settings);
         const int poolSize = samples * kPoolFactor;
         std::vector<DealSampler::Deal> pool(static_cast<std::size_t>(poolSize));
         std::vector<double> weights(pool.size());
@@ -196,7 +193,7 @@ public:
         if (settings.solveEndgames && BoneYardEmpty(in)) {
             if (std::optional<std::vector<double>> exact = Exact(in, settings.endgameNodes)) return *exact;
         }
-        const int samples = DealCount(static_cast<int>(n), settings);
+        const int samples = SampleCount(static_cast<int>(n), settings);
         SimRandom seeds(Mix(in.seed, 2));
         const PlayoutPolicy policy(settings.randomPercent, settings.blockInPlayouts);
         const int me = in.me;
@@ -225,10 +222,6 @@ public:
                 if (!trees.empty()) {
                     SimRandom random(playoutSeed);
                     sums[c] += trees[c].Visit(in.version, m, me, policy, random, worth);
-                    continue;
-                }
-                if (settings.replyPlayouts > 0) {
-                    sums[c] += ReplyValue(in, m, policy, playoutSeed, settings.replyPlayouts);
                     continue;
                 }
                 SimRandom random(playoutSeed);
@@ -280,69 +273,6 @@ public:
         }
         return best;
     }
-
-    // The deals every candidate is played on: with the replies searched, each costs about
-    // kReplyGuess * replyPlayouts + 1 playouts instead of one.
-    static int DealCount(int candidates, const SearchSettings& settings) {
-        if (settings.replyPlayouts <= 0) return SampleCount(candidates, settings);
-        const int each = (candidates > 0 ? candidates : 1) * (kReplyGuess * settings.replyPlayouts + 1);
-        return std::clamp(settings.playouts / each, std::min(settings.minSamples, 16), settings.maxSamples);
-    }
-    static constexpr int kReplyGuess = 3;
-
-    // One deal's worth of a candidate with the other side's reply searched (replyPlayouts):
-    // `m` is the match just after the candidate, the other side to move. It draws while nothing
-    // fits, as in the game; then each of its plays is played out `tries` times on seeds of
-    // their own (the same for every play) and the one that leaves the deciding side the least is
-    // played, the rest of the match played out on `seed`. A pass or a single play is played out
-    // as without the search.
-    static double ReplyValue(const SearchInput<Layout>& in, const SimMatch<Layout>& m,
-                             const PlayoutPolicy& policy, std::uint64_t seed, int tries) {
-        const int other = m.toMove;
-        SimMatch<Layout> start = m;
-        SimRandom random(seed);
-        if (start.hands[static_cast<std::size_t>(1 - other)] == 0) return Value(in, Finish(in.version, start, policy, random));
-        TileSet& hand = start.hands[static_cast<std::size_t>(other)];
-        TileSet playable = hand & tiles::kTouching[start.layout.OpenPips()];
-        while (playable == 0 && start.yardNext < start.yardEnd) {
-            hand |= tiles::Bit(start.yard[start.yardNext++]);
-            if (other == tiles::kComputer) start.computerPassed = false;
-            playable = hand & tiles::kTouching[start.layout.OpenPips()];
-        }
-        std::array<Move, kMaxReplies> replies;
-        int count = 0;
-        PlayoutPolicy::ForEachPlay(start.layout, playable, [&](int tile, int end) {
-            if (count < kMaxReplies) replies[static_cast<std::size_t>(count)] = {tile, end};
-            ++count;
-        });
-        if (count <= 1 || count > kMaxReplies) {
-            SimMatch<Layout> rest = m;
-            return Value(in, Finish(in.version, rest, policy, random));
-        }
-        const auto after = [&](const Move& reply, SimRandom& r) {
-            SimMatch<Layout> x = start;
-            x.hands[static_cast<std::size_t>(other)] &= ~tiles::Bit(reply.tile);
-            x.count[static_cast<std::size_t>(other)] += x.layout.Play(reply.tile, reply.end);
-            if (other == tiles::kComputer) x.computerPassed = false;
-            x.toMove = 1 - other;
-            return Value(in, Finish(in.version, x, policy, r));
-        };
-        int best = 0;
-        double bestSum = 2.0 * tries;
-        for (int i = 0; i < count; ++i) {
-            double sum = 0;
-            for (int t = 0; t < tries; ++t) {
-                SimRandom r(Mix(seed, 16 + static_cast<std::uint64_t>(t)));
-                sum += after(replies[static_cast<std::size_t>(i)], r);
-            }
-            if (sum < bestSum) {
-                bestSum = sum;
-                best = i;
-            }
-        }
-        return after(replies[static_cast<std::size_t>(best)], random);
-    }
-    static constexpr int kMaxReplies = 48;
 
     static int SampleCount(int candidates, const SearchSettings& settings) {
         const int share = settings.playouts / (candidates > 0 ? candidates : 1);

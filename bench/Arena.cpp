@@ -102,6 +102,10 @@ std::optional<Args> Parse(int argc, char** argv) {
             a.setup.master.blockInPlayouts = false;
             continue;
         }
+        if (key == "--no-tree") {
+            a.setup.master.treeExploration = 0.0;
+            continue;
+        }
         if (key == "--no-opening") {
             a.setup.master.readOpening = false;
             continue;
@@ -133,8 +137,8 @@ std::optional<Args> Parse(int argc, char** argv) {
             a.setup.master.randomPercent = a.setup.yardstick.randomPercent = static_cast<int>(*n);
         } else if (key == "--tree") {
             a.setup.master.treeExploration = std::strtod(value.c_str(), nullptr);
-        } else if (key == "--replies" && (n = Count(value, 0))) {
-            a.setup.master.replyPlayouts = static_cast<int>(*n);
+        } else if (key == "--master-random" && (n = Count(value, 0))) {
+            a.setup.master.randomPercent = static_cast<int>(*n);
         } else if (key == "--master-playouts" && (n = Count(value, 1))) {
             a.setup.master.playouts = static_cast<int>(*n);
         } else if (key == "--master-min-samples" && (n = Count(value, 1))) {
@@ -200,7 +204,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: dominoes_arena [--version %s] [--hand 5|7|9] "
                      "[--games G] [--first-seed S] [--jobs J] [--playouts P] [--min-samples N] [--max-samples N] [--random R] "
-                     "[--master-playouts P] [--master-min-samples N] [--master-max-samples N] [--no-read-plays] [--no-endgames] [--no-blocking] [--no-opening] [SIDE [SIDE]]\n  SIDE: %s\n",
+                     "[--master-playouts P] [--master-min-samples N] [--master-max-samples N] [--no-read-plays] [--no-endgames] [--no-blocking] [--no-opening] [--no-tree] [--tree C] [SIDE [SIDE]]\n  SIDE: %s\n",
                      VersionNames().c_str(), dominoes::bench::SideNames().data());
         return 2;
     }
