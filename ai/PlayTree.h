@@ -18,8 +18,8 @@ namespace dominoes::ai {
 // every play that the hand to move allows on that deal has been tried, choosing among them by the
 // upper confidence bound, adds one untried play, and plays the match out by the policy. A node's
 // worth is the mean, to the side that made its play, of the match ends below it. The hidden tiles
-// differ from visit to visit, so a node stands for a play as the other side would see it made,
-// not for a position: the plays a side may make at a node are those its hand allows on the
+// differ from visit to visit, so a node stands for a play as both sides see it made (its tile and
+// end), not for a position: the plays a side may make at a node are those its hand allows on the
 // visit's deal, and a play is weighed against the visits in which it could have been made.
 template <class Layout>
 class PlayTree {
@@ -32,8 +32,8 @@ public:
     // One visit from `m`, the match just after the candidate with the other side to move;
     // `worth` scores a match end for the deciding side `me`. Returns that worth.
     template <class Worth>
-    double Visit(Version version, SimMatch<Layout> m, int me, const PlayoutPolicy& policy, SimRandom& random,
-                 Worth&& worth) {
+    double Visit(Version version, SimMatch<Layout> m, int me, const PlayoutPolicy& policy,
+                 SimRandom& random, Worth&& worth) {
         std::array<int, kMaxDepth> path{};
         int depth = 0;
         int node = 0;
@@ -42,7 +42,8 @@ public:
         bool ended = false;
         const int justPlayed = 1 - m.toMove;
         if (m.hands[static_cast<std::size_t>(justPlayed)] == 0) {
-            result = Scoring::WentOut(version, justPlayed, tiles::HandPips(m.hands[static_cast<std::size_t>(m.toMove)]),
+            result = Scoring::WentOut(version, justPlayed,
+                                      tiles::HandPips(m.hands[static_cast<std::size_t>(m.toMove)]),
                                       m.count);
             ended = true;
         }
@@ -59,8 +60,9 @@ public:
                 if (seat == tiles::kComputer) {
                     m.computerPassed = true;
                 } else if (m.computerPassed) {
-                    result = Scoring::Blocked(version, {tiles::HandPips(m.hands[0]), tiles::HandPips(m.hands[1])},
-                                              m.count);
+                    result = Scoring::Blocked(
+                        version, {tiles::HandPips(m.hands[0]), tiles::HandPips(m.hands[1])},
+                        m.count);
                     ended = true;
                     break;
                 }
@@ -73,8 +75,9 @@ public:
             m.count[static_cast<std::size_t>(seat)] += m.layout.Play(move.tile, move.end);
             if (seat == tiles::kComputer) m.computerPassed = false;
             if (hand == 0) {
-                result = Scoring::WentOut(version, seat, tiles::HandPips(m.hands[static_cast<std::size_t>(1 - seat)]),
-                                          m.count);
+                result = Scoring::WentOut(
+                    version, seat, tiles::HandPips(m.hands[static_cast<std::size_t>(1 - seat)]),
+                    m.count);
                 ended = true;
                 break;
             }
@@ -84,8 +87,10 @@ public:
             struct Players {
                 const PlayoutPolicy& policy;
                 SimRandom& random;
-                dominoes::ai::Move Choose(int seat, const SimMatch<Layout>& match, TileSet playable) {
-                    return policy.Choose(match.layout, playable, random, match.hands[static_cast<std::size_t>(1 - seat)]);
+                dominoes::ai::Move Choose(int seat, const SimMatch<Layout>& match,
+                                          TileSet playable) {
+                    return policy.Choose(match.layout, playable, random,
+                                         match.hands[static_cast<std::size_t>(1 - seat)]);
                 }
                 void Drew(int, const SimMatch<Layout>&) {}
                 void Passed(int, const SimMatch<Layout>&) {}
@@ -124,15 +129,16 @@ private:
     // The play of `seat` at `parent`: the policy's own play when it is untried there, else the
     // first untried play, else the tried play with the best upper confidence bound among those
     // the hand allows. An untried play becomes a new node and ends the walk down the tree.
-    Move Select(int parent, int seat, const SimMatch<Layout>& m, TileSet playable, const PlayoutPolicy& policy,
-                SimRandom& random, bool& grown) {
+    Move Select(int parent, int seat, const SimMatch<Layout>& m, TileSet playable,
+                const PlayoutPolicy& policy, SimRandom& random, bool& grown) {
         // The plays the hand allows, each with its node when it has one.
         std::array<Move, kMaxPlays> plays;
         int count = 0;
         PlayoutPolicy::ForEachPlay(m.layout, playable, [&](int tile, int end) {
             if (count < kMaxPlays) plays[static_cast<std::size_t>(count++)] = {tile, end, -1};
         });
-        for (int c = nodes_[static_cast<std::size_t>(parent)].firstChild; c >= 0; c = nodes_[static_cast<std::size_t>(c)].next) {
+        for (int c = nodes_[static_cast<std::size_t>(parent)].firstChild; c >= 0;
+             c = nodes_[static_cast<std::size_t>(c)].next) {
             const Node& n = nodes_[static_cast<std::size_t>(c)];
             if (n.side != seat) continue;
             for (int i = 0; i < count; ++i) {
@@ -143,7 +149,8 @@ private:
         int untried = -1;
         const bool roomy = nodes_.size() < nodes_.capacity();
         if (roomy) {
-            const dominoes::ai::Move own = policy.Choose(m.layout, playable, random, m.hands[static_cast<std::size_t>(1 - seat)]);
+            const dominoes::ai::Move own = policy.Choose(
+                m.layout, playable, random, m.hands[static_cast<std::size_t>(1 - seat)]);
             for (int i = 0; i < count; ++i) {
                 const Move& p = plays[static_cast<std::size_t>(i)];
                 if (p.node >= 0) continue;
@@ -172,7 +179,9 @@ private:
             Node& n = nodes_[static_cast<std::size_t>(p.node)];
             ++n.available;
             const double visits = n.visits > 0 ? n.visits : 1;
-            const double bound = n.sum / visits + exploration_ * std::sqrt(std::log(static_cast<double>(n.available)) / visits);
+            const double bound =
+                n.sum / visits +
+                exploration_ * std::sqrt(std::log(static_cast<double>(n.available)) / visits);
             if (bound > bestBound) {
                 bestBound = bound;
                 best = i;
@@ -180,7 +189,8 @@ private:
         }
         if (best < 0) {
             // No room for a node and none tried: the policy plays, outside the tree.
-            const dominoes::ai::Move own = policy.Choose(m.layout, playable, random, m.hands[static_cast<std::size_t>(1 - seat)]);
+            const dominoes::ai::Move own = policy.Choose(
+                m.layout, playable, random, m.hands[static_cast<std::size_t>(1 - seat)]);
             grown = true;
             return {own.tile, own.end, 0};
         }

@@ -1,5 +1,3 @@
-#include "PlayTree.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +12,7 @@
 #include "EndToEndLayout.h"
 #include "MasterSearch.h"
 #include "OpenedLayout.h"
+#include "PlayTree.h"
 #include "PlayoutPolicy.h"
 #include "SimRandom.h"
 
@@ -33,7 +32,9 @@ template <class Layout>
 std::optional<ai::SearchInput<Layout>> RandomEndgame(Version version, ai::SimRandom& random) {
     std::array<int, 28> order{};
     for (int i = 0; i < 28; ++i) order[static_cast<std::size_t>(i)] = i;
-    for (int i = 27; i > 0; --i) std::swap(order[static_cast<std::size_t>(i)], order[random.Below(static_cast<std::uint32_t>(i + 1))]);
+    for (int i = 27; i > 0; --i)
+        std::swap(order[static_cast<std::size_t>(i)],
+                  order[random.Below(static_cast<std::uint32_t>(i + 1))]);
     Layout layout = ai::OpenedLayout<Layout>(version, order[0]);
     std::array<int, 2> count{};
     std::vector<int> rest;
@@ -41,7 +42,9 @@ std::optional<ai::SearchInput<Layout>> RandomEndgame(Version version, ai::SimRan
     for (std::size_t next = 1; next < order.size(); ++next) {
         const int t = order[next];
         std::vector<Move> moves;
-        ai::PlayoutPolicy::ForEachPlay(layout, tiles::Bit(t), [&moves](int tile, int end) { moves.push_back({tile, end}); });
+        ai::PlayoutPolicy::ForEachPlay(layout, tiles::Bit(t), [&moves](int tile, int end) {
+            moves.push_back({tile, end});
+        });
         if (laid >= 5 || moves.empty()) {
             rest.push_back(t);
             continue;
@@ -58,7 +61,8 @@ std::optional<ai::SearchInput<Layout>> RandomEndgame(Version version, ai::SimRan
     const int own = 3 + static_cast<int>(random.Below(2));
     const int other = 3 + static_cast<int>(random.Below(2));
     for (int i = 0; i < own; ++i) in.own |= tiles::Bit(rest[static_cast<std::size_t>(i)]);
-    for (int i = 0; i < other; ++i) in.unseen |= tiles::Bit(rest[static_cast<std::size_t>(own + i)]);
+    for (int i = 0; i < other; ++i)
+        in.unseen |= tiles::Bit(rest[static_cast<std::size_t>(own + i)]);
     in.otherTiles = other;
     in.count = count;
     in.total = {in.gameLimit - 30, in.gameLimit - 35};
