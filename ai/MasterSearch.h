@@ -14,6 +14,7 @@
 #include "PlayClue.h"
 #include "PlayLikelihood.h"
 #include "PlayoutPolicy.h"
+#include "PlayTree.h"
 #include "Scoring.h"
 #include "SimMatch.h"
 #include "SimRandom.h"
@@ -41,17 +42,27 @@ struct SearchSettings {
     // Read the match's opening: a highest double shows the other side held no higher one, and a
     // tile the other side chose to open with is read as one of its plays.
     bool readOpening = true;
+    // Search the rest of the match after each candidate as a tree of both sides' plays
+    // (PlayTree) with this weight on the plays tried least; 0 plays every deal out by the
+    // policy alone.
+    double treeExploration = 0.25;
 
     bool operator==(const SearchSettings&) const = default;
 
-    // The Master as it played before it read plays, solved endgames, blocked in its playouts
-    // or read the opening: the yardstick that every change of the search is measured against.
+    // The Master as it played before it read plays, solved endgames, blocked in its playouts,
+    // read the opening or searched a tree of plays: the yardstick that every change of the
+    // search is measured against. Its budget stays the one it had, whatever the Master's becomes.
     static constexpr SearchSettings Previous() {
         SearchSettings s;
+        s.playouts = 40000;
+        s.minSamples = 48;
+        s.maxSamples = 4000;
+        s.randomPercent = 10;
         s.readPlays = false;
         s.solveEndgames = false;
         s.blockInPlayouts = false;
         s.readOpening = false;
+        s.treeExploration = 0.0;
         return s;
     }
 };
@@ -187,6 +198,12 @@ public:
         const PlayoutPolicy policy(settings.randomPercent, settings.blockInPlayouts);
         const int me = in.me;
         const int other = 1 - me;
+        std::vector<PlayTree<Layout>> trees;
+        if (settings.treeExploration > 0) {
+            trees.reserve(n);
+            for (std::size_t c = 0; c < n; ++c) trees.emplace_back(samples, settings.treeExploration);
+        }
+        const auto worth = [&in](const MatchResult& r) { return Value(in, r); };
         for (int s = 0; s < samples; ++s) {
             const DealSampler::Deal deal = deals();
             const std::uint64_t playoutSeed = seeds.Next();
@@ -202,6 +219,11 @@ public:
                 m.count[static_cast<std::size_t>(me)] += cand.points;
                 m.computerPassed = in.computerPassed;
                 m.toMove = other;
+                if (!trees.empty()) {
+                    SimRandom random(playoutSeed);
+                    sums[c] += trees[c].Visit(in.version, m, me, policy, random, worth);
+                    continue;
+                }
                 SimRandom random(playoutSeed);
                 sums[c] += Value(in, Finish(in.version, m, policy, random));
             }

@@ -5,7 +5,7 @@
 //   dominoes_ai_selfplay [--version classic|bigsix|e2e|all] [--hand 5|7|9|all] [--games N]
 //                        [--computer BRAIN] [--player BRAIN] [--playouts P] [--random R]
 //                        [--seed S] [--calibrate 1] [--paired 1] [--no-read-plays] [--no-endgames] [--no-blocking]
-//                        [--no-opening]
+//                        [--no-opening] [--no-tree]
 //   dominoes_ai_selfplay --outcomes N     (prints ai/MatchOutcomeTable.inc)
 //   dominoes_ai_selfplay --sampler N [--player BRAIN] [--hand H]
 //       how far the sampled deals move from uniform toward the other hand as it really is,
@@ -23,8 +23,8 @@
 // BRAIN is master, expert, greedy, previous (the Master before it read plays, solved endgames or
 // blocked in its playouts) or seer (the Master's search on the true deal). --paired 1 plays
 // every seed twice, the brains on swapped seats, and gives the computer brain's share of both.
-// --no-read-plays, --no-endgames, --no-blocking and --no-opening turn a step of the Master (and
-// the seer) off.
+// --no-read-plays, --no-endgames, --no-blocking, --no-opening and --no-tree turn a step of the
+// Master (and the seer) off.
 
 #include <algorithm>
 #include <array>
@@ -95,6 +95,10 @@ Args Parse(int argc, char** argv) {
         }
         if (key == "--no-opening") {
             a.settings.readOpening = false;
+            continue;
+        }
+        if (key == "--no-tree") {
+            a.settings.treeExploration = 0.0;
             continue;
         }
         if (i + 1 >= argc) break;

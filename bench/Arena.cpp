@@ -3,19 +3,23 @@
 //
 //   dominoes_arena [--version classic|bigsix|e2e] [--hand 5|7|9] [--games G]
 //                  [--first-seed S] [--jobs J] [--playouts P] [--min-samples N] [--max-samples N]
-//                  [--random R] [--no-read-plays] [--no-endgames] [--no-blocking] [--no-opening]
+//                  [--random R] [--master-playouts P] [--master-min-samples N]
+//                  [--master-max-samples N] [--master-random R] [--tree C] [--no-tree]
+//                  [--no-read-plays] [--no-endgames] [--no-blocking] [--no-opening]
 //                  [SIDE [SIDE]]
 //
 // SIDE is beginner, expert, master, greedy, previous (the Master before it read plays, solved
-// endgames or blocked in its playouts), seer (the Master's search on the true deal) or handseer
-// (the same on the true other hand, the bone yard's order guessed), or a step of skill below the
-// Master (adept, veteran, champion: ai::SettingsForStep); default: master against expert. The
-// games go in pairs: pair n is dealt from seed S + n twice, A on the player's seat first, then
-// on the computer's. --jobs J plays the pairs on J threads; the figures do not depend on it,
-// only the time it takes. --playouts, --min-samples, --max-samples and --random set the search of
-// the Master, the previous Master and the seers (for tuning; the steps of skill keep their own);
-// --no-read-plays, --no-endgames, --no-blocking and --no-opening turn a step of the Master (and
-// the seers) off.
+// endgames, blocked in its playouts or searched a tree of plays), seer (the Master's search on
+// the true deal) or handseer (the same on the true other hand, the bone yard's order guessed), or
+// a step of skill below the Master (adept, veteran, champion: ai::SettingsForStep); default:
+// master against expert. The games go in pairs: pair n is dealt from seed S + n twice, A on the
+// player's seat first, then on the computer's. --jobs J plays the pairs on J threads; the
+// figures do not depend on it, only the time it takes. --playouts, --min-samples, --max-samples
+// and --random set the search of the Master, the previous Master and the seers (for tuning; the
+// steps of skill keep their own); the --master- forms set the Master's and the seers' alone, the
+// previous Master keeping its own budget. --tree C sets the weight of the Master's tree of plays
+// on the plays tried least; --no-tree, --no-read-plays, --no-endgames, --no-blocking and
+// --no-opening turn a step of the Master (and the seers) off.
 
 #include <chrono>
 #include <cstdio>
@@ -98,6 +102,10 @@ std::optional<Args> Parse(int argc, char** argv) {
             a.setup.master.blockInPlayouts = false;
             continue;
         }
+        if (key == "--no-tree") {
+            a.setup.master.treeExploration = 0.0;
+            continue;
+        }
         if (key == "--no-opening") {
             a.setup.master.readOpening = false;
             continue;
@@ -120,13 +128,26 @@ std::optional<Args> Parse(int argc, char** argv) {
         } else if (key == "--jobs" && (n = CountArg(value, 1))) {
             a.jobs = static_cast<int>(*n);
         } else if (key == "--playouts" && (n = CountArg(value, 1))) {
-            a.setup.master.playouts = static_cast<int>(*n);
+            a.setup.master.playouts = a.setup.yardstick.playouts = static_cast<int>(*n);
         } else if (key == "--min-samples" && (n = CountArg(value, 1))) {
-            a.setup.master.minSamples = static_cast<int>(*n);
+            a.setup.master.minSamples = a.setup.yardstick.minSamples = static_cast<int>(*n);
         } else if (key == "--max-samples" && (n = CountArg(value, 1))) {
-            a.setup.master.maxSamples = static_cast<int>(*n);
+            a.setup.master.maxSamples = a.setup.yardstick.maxSamples = static_cast<int>(*n);
         } else if (key == "--random" && (n = CountArg(value, 0))) {
+            a.setup.master.randomPercent = a.setup.yardstick.randomPercent = static_cast<int>(*n);
+        } else if (key == "--tree") {
+            char* end = nullptr;
+            const double c = std::strtod(value.c_str(), &end);
+            if (end == value.c_str() || *end != '\0' || !(c >= 0 && c <= 100)) return std::nullopt;
+            a.setup.master.treeExploration = c;
+        } else if (key == "--master-random" && (n = CountArg(value, 0))) {
             a.setup.master.randomPercent = static_cast<int>(*n);
+        } else if (key == "--master-playouts" && (n = CountArg(value, 1))) {
+            a.setup.master.playouts = static_cast<int>(*n);
+        } else if (key == "--master-min-samples" && (n = CountArg(value, 1))) {
+            a.setup.master.minSamples = static_cast<int>(*n);
+        } else if (key == "--master-max-samples" && (n = CountArg(value, 1))) {
+            a.setup.master.maxSamples = static_cast<int>(*n);
         } else {
             return std::nullopt;
         }
@@ -146,7 +167,7 @@ std::string SearchLine(const Args& args) {
         sides += "; ";
         sides += dominoes::bench::NameOf(side);
         sides += ' ';
-        sides += dominoes::bench::StepsOf(dominoes::bench::SearchSettingsOf(side, m));
+        sides += dominoes::bench::StepsOf(dominoes::bench::SearchSettingsOf(side, m, args.setup.yardstick));
     }
     if (sides.empty()) return "no side searches";
     return "search " + std::to_string(m.playouts) + " playouts, " + std::to_string(m.randomPercent) +
@@ -186,7 +207,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: dominoes_arena [--version %s] [--hand 5|7|9] "
                      "[--games G] [--first-seed S] [--jobs J] [--playouts P] [--min-samples N] [--max-samples N] [--random R] "
-                     "[--no-read-plays] [--no-endgames] [--no-blocking] [--no-opening] [SIDE [SIDE]]\n  SIDE: %s\n",
+                     "[--master-playouts P] [--master-min-samples N] [--master-max-samples N] [--no-read-plays] [--no-endgames] [--no-blocking] [--no-opening] [--no-tree] [--tree C] [SIDE [SIDE]]\n  SIDE: %s\n",
                      VersionNames().c_str(), dominoes::bench::SideNames().data());
         return 2;
     }

@@ -46,9 +46,9 @@ std::optional<GameEnded> ArenaGame::Play(const Setup& setup, std::uint32_t seed,
     TimedStrategy computer(computerStrategy, times.computer);
     ArenaView view;
     Game game(view, RandomSource(seed), computer);
-    computerStrategy.inner = StrategyFor(setup.computer, setup.master, game.State());
+    computerStrategy.inner = StrategyFor(setup.computer, setup.master, setup.yardstick, game.State());
     const std::unique_ptr<SeatStrategy> playerStrategy =
-        StrategyFor(setup.player, setup.master, game.State());
+        StrategyFor(setup.player, setup.master, setup.yardstick, game.State());
     game.Start();
     ClickMenu(game, Versions::Of(setup.version).menu);
     ClickMenu(game, HandMenuOf(setup.handSize));

@@ -23,8 +23,11 @@ public:
         HandSize handSize = HandSize::Seven;
         ArenaSide player = ArenaSide::Expert;
         ArenaSide computer = ArenaSide::Master;
-        // How the Master searches, on either seat (the seer too; Previous on its budget).
+        // How the Master searches, on either seat (the seer too).
         ai::SearchSettings master;
+        // The budget and random plays of Previous (SearchSettings::Previous() on it): the
+        // previous Master's own unless set apart.
+        ai::SearchSettings yardstick = ai::SearchSettings::Previous();
     };
     // The time of each seat's decisions.
     struct Times {

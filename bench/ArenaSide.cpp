@@ -65,8 +65,13 @@ bool ChoosesThroughStrategy(ArenaSide side) {
 }
 
 ai::SearchSettings SearchSettingsOf(ArenaSide side, const ai::SearchSettings& master) {
+    return SearchSettingsOf(side, master, master);
+}
+
+ai::SearchSettings SearchSettingsOf(ArenaSide side, const ai::SearchSettings& master,
+                                    const ai::SearchSettings& yardstick) {
     switch (side) {
-        case ArenaSide::Previous: return PreviousMaster(master);
+        case ArenaSide::Previous: return PreviousMaster(yardstick);
         case ArenaSide::Adept: return ai::SettingsForStep(ai::SkillStep::Adept);
         case ArenaSide::Veteran: return ai::SettingsForStep(ai::SkillStep::Veteran);
         case ArenaSide::Champion: return ai::SettingsForStep(ai::SkillStep::Champion);
@@ -76,7 +81,12 @@ ai::SearchSettings SearchSettingsOf(ArenaSide side, const ai::SearchSettings& ma
 
 std::unique_ptr<SeatStrategy> StrategyFor(ArenaSide side, const ai::SearchSettings& master,
                                           const TableState& table) {
-    const ai::SearchSettings settings = SearchSettingsOf(side, master);
+    return StrategyFor(side, master, master, table);
+}
+
+std::unique_ptr<SeatStrategy> StrategyFor(ArenaSide side, const ai::SearchSettings& master,
+                                          const ai::SearchSettings& yardstick, const TableState& table) {
+    const ai::SearchSettings settings = SearchSettingsOf(side, master, yardstick);
     switch (side) {
         case ArenaSide::Master:
         case ArenaSide::Previous:

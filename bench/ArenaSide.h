@@ -38,10 +38,15 @@ bool ChoosesThroughStrategy(ArenaSide side);
 // Seer search with them, Previous with SearchSettings::Previous() on the same budget and
 // random plays, the steps of skill with their own settings.
 ai::SearchSettings SearchSettingsOf(ArenaSide side, const ai::SearchSettings& master);
+// The same with Previous on the budget and random plays of `yardstick` instead.
+ai::SearchSettings SearchSettingsOf(ArenaSide side, const ai::SearchSettings& master,
+                                    const ai::SearchSettings& yardstick);
 // A new strategy for one seat of a game on `table`: a MasterPlayer for Master and Previous, a
 // SeerPlayer reading `table` for Seer, the greedy scorer for Greedy. Beginner and Expert play
 // by their own rules and never ask it; they get the greedy scorer.
 std::unique_ptr<SeatStrategy> StrategyFor(ArenaSide side, const ai::SearchSettings& master,
                                           const TableState& table);
+std::unique_ptr<SeatStrategy> StrategyFor(ArenaSide side, const ai::SearchSettings& master,
+                                          const ai::SearchSettings& yardstick, const TableState& table);
 
 }  // namespace dominoes::bench

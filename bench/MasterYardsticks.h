@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 #include "MasterSearch.h"
@@ -25,6 +26,13 @@ inline std::string StepsOf(const ai::SearchSettings& s) {
     steps += s.solveEndgames ? ", solves endgames" : ", no endgame solving";
     steps += s.blockInPlayouts ? ", blocks in playouts" : ", no blocking in playouts";
     steps += s.readOpening ? ", reads the opening" : ", no reading of the opening";
+    if (s.treeExploration > 0) {
+        char tree[48];
+        std::snprintf(tree, sizeof tree, ", a tree of plays (%.2f)", s.treeExploration);
+        steps += tree;
+    } else {
+        steps += ", no tree of plays";
+    }
     return steps;
 }
 

@@ -292,10 +292,12 @@ TEST(EndgameSolverTest, SearchWeighsEmptyBoneYardsExactlyAndFallsBackPastTheBudg
         EXPECT_DOUBLE_EQ(exact[c], Brute(in.version, m, kComputer, value));
     }
     EXPECT_EQ(Search::Choose(in, on), Search::Best(exact));
-    // The switch off, the search is the Monte Carlo: with the former playouts, Previous()'s.
+    // The switch off, the search is the Monte Carlo: with the former playouts and no tree of
+    // plays, Previous()'s.
     const std::vector<double> mc = Search::Weigh(in, off);
     ai::SearchSettings former = off;
     former.blockInPlayouts = false;
+    former.treeExploration = 0.0;
     EXPECT_EQ(Search::Weigh(in, former), Search::Weigh(in, bench::PreviousMaster(on)));
     EXPECT_NE(mc, exact);
     // A budget too small for the solver gives the playouts' chances.
