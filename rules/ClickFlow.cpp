@@ -5,6 +5,7 @@
 #include "LegalPlays.h"
 #include "Placement.h"
 #include "SeatViewBuilder.h"
+#include "SkillLadder.h"
 #include "SpotSelection.h"
 #include "Versions.h"
 
@@ -15,8 +16,8 @@ constexpr Board::Cell kCentreCell{Board::kCentre, Board::kCentre};
 
 }  // namespace
 
-ClickFlow::ClickFlow(TableState& state, RandomSource& random, SeatStrategy& master)
-    : state_(state), random_(random), master_(master), deal_(state, random),
+ClickFlow::ClickFlow(TableState& state, RandomSource& random, SkillPlayers& players)
+    : state_(state), random_(random), players_(players), deal_(state, random),
       opening_(state), drawPile_(state), score_(state), matchEnd_(state),
       shell_(state, deal_) {}
 
@@ -56,9 +57,16 @@ int ClickFlow::LaidCount() const { return static_cast<int>(state_.board.LaidCell
 
 // ---- The table window: start, new game, next match, menus ----
 
+void ClickFlow::LoadSealedTable() {
+    // The secret is taken where the random source stands before the shuffle, without drawing.
+    const DealSeal::Salt salt = salts_.For(random_);
+    shell_.LoadTableWindow();
+    state_.Seal = DealSeal::Of(salt, state_.Order());
+}
+
 void ClickFlow::Start() {
     ++deals_;
-    shell_.LoadTableWindow();
+    LoadSealedTable();
     out_.steps.emplace_back(Outcome::TableLoaded{TableNow()});
     out_.steps.emplace_back(Outcome::DealReady{DealReason::Start});
 }
@@ -66,7 +74,7 @@ void ClickFlow::Start() {
 void ClickFlow::RebuildTableWindow() {
     out_.steps.emplace_back(Outcome::TableClosed{TableNow()});
     ++deals_;
-    shell_.LoadTableWindow();
+    LoadSealedTable();
     out_.steps.emplace_back(Outcome::TableLoaded{TableNow()});
 }
 
@@ -102,8 +110,18 @@ void ClickFlow::MenuClick(Menu entry) {
         case Menu::mnuExit: out_.steps.emplace_back(Outcome::Exit{}); break;
         case Menu::mnuBeginner:
         case Menu::mnuExpert:
-            shell_.SelectSkill(entry == Menu::mnuBeginner ? Skill::Beginner : Skill::Expert); break;
-        case Menu::mnuMaster: shell_.SelectSkill(Skill::Master); break;
+        case Menu::mnuAdept:
+        case Menu::mnuVeteran:
+        case Menu::mnuChampion:
+        case Menu::mnuMaster:
+            shell_.SelectSkill(*SkillOfEntry(entry));
+            // A skill chosen by hand starts Adaptive Skill's count afresh.
+            state_.AdaptiveRun = 0;
+            break;
+        case Menu::mnuAdaptive:
+            state_.options.adaptive = !state_.options.adaptive;
+            state_.AdaptiveRun = 0;
+            break;
         case Menu::mnu5Doms:
         case Menu::mnu7Doms:
         case Menu::mnu9Doms:
@@ -205,9 +223,9 @@ void ClickFlow::PlayerOpeningPlay() {
 void ClickFlow::ComputerOpensMatch() {
     TableState& s = state_;
     std::optional<Tile> chosen;
-    if (s.options.skill == Skill::Master) {
+    if (SkillLadder::Searches(s.options.skill)) {
         const SeatView view = SeatViewBuilder::Opening(s, Seat::Computer);
-        if (!view.plays.empty()) chosen = view.plays[master_.Choose(view)].tile;
+        if (!view.plays.empty()) chosen = view.plays[players_.At(s.options.skill).Choose(view)].tile;
     }
     const Opening::Laid opened = opening_.LayComputerOpening(chosen ? &*chosen : nullptr);
     const Tile tile = opened.tile;
@@ -340,10 +358,11 @@ void ClickFlow::PlayerPass() {
 // ---- The computer's turn ----
 
 std::optional<LegalPlay> ClickFlow::ChooseComputerPlay() {
-    if (state_.options.skill != Skill::Master) return LegalPlays::First(state_, Seat::Computer);
+    const Skill skill = state_.options.skill;
+    if (!SkillLadder::Searches(skill)) return LegalPlays::First(state_, Seat::Computer);
     const SeatView view = SeatViewBuilder::Build(state_, Seat::Computer);
     if (view.plays.empty()) return std::nullopt;
-    return view.plays[master_.Choose(view)];
+    return view.plays[players_.At(skill).Choose(view)];
 }
 
 void ClickFlow::LeaveSearchTrace() {
@@ -442,8 +461,10 @@ void ClickFlow::LayComputerTile(const LegalPlay& play) {
 
 void ClickFlow::EndMatchOut(Seat out) {
     const MatchEnded event = matchEnd_.ScoreEmptiedHand(out);
+    RevealDeal();
     Event(event);
     Say(TextId::TitleMatchOver, out == Seat::Player ? TextId::PlayerWins : TextId::ComputerWins);
+    AdaptSkill(out);
     SettleGame();
 }
 
@@ -451,13 +472,41 @@ void ClickFlow::EndBlockedMatch() {
     matchEnd_.ScoreBlocked();
     Say(TextId::TitleBlockedMatchOver, TextId::LeastPipsWin);
     const MatchEnded event = matchEnd_.CreditBlocked();
+    RevealDeal();
     Event(event);
     if (event.winner) {
         Say(TextId::TitleMatchOver,
             *event.winner == Seat::Player ? TextId::PlayerWins : TextId::ComputerWins);
     }
     score_.ShowMatchAndTotals();
+    AdaptSkill(event.winner);
     SettleGame();
+}
+
+void ClickFlow::RevealDeal() {
+    if (state_.Seal) state_.Revealed = RevealedDeal{*state_.Seal, state_.Order()};
+}
+
+void ClickFlow::AdaptSkill(std::optional<Seat> winner) {
+    TableState& s = state_;
+    // A tie ends a run of either kind; so does a match played without Adaptive Skill.
+    if (!s.options.adaptive || !winner) {
+        s.AdaptiveRun = 0;
+        return;
+    }
+    const int result = *winner == Seat::Player ? 1 : -1;
+    if (s.AdaptiveRun != result) {
+        s.AdaptiveRun = result;
+        return;
+    }
+    // The second in a row: a rung up after two wins, down after two losses, and the count
+    // starts again (also at either end of the ladder, where there is no rung further).
+    s.AdaptiveRun = 0;
+    const Skill from = s.options.skill;
+    const Skill to = result > 0 ? SkillLadder::Up(from) : SkillLadder::Down(from);
+    if (to == from) return;
+    s.options.skill = to;
+    out_.steps.emplace_back(Outcome::SkillStepped{from, to});
 }
 
 void ClickFlow::SettleGame() {

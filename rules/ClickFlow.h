@@ -9,8 +9,10 @@
 #include "MatchEnd.h"
 #include "Opening.h"
 #include "RandomSource.h"
+#include "SaltSource.h"
 #include "ScoreKeeper.h"
 #include "SeatView.h"
+#include "SkillPlayers.h"
 #include "TableShell.h"
 #include "TableState.h"
 #include "Outcome.h"
@@ -28,7 +30,7 @@ namespace dominoes {
 // The entries do not check that a control can be clicked: Game does that first.
 class ClickFlow {
 public:
-    ClickFlow(TableState& state, RandomSource& random, SeatStrategy& master);
+    ClickFlow(TableState& state, RandomSource& random, SkillPlayers& players);
     ClickFlow(const ClickFlow&) = delete;
     ClickFlow& operator=(const ClickFlow&) = delete;
 
@@ -67,6 +69,8 @@ public:
     void MenuClick(Menu entry);
     // The options checked as by their menu entries (the check marks and the prompt).
     void ChooseOptions(const Options& options) { shell_.Choose(options); }
+    // Where the secrets of the deals' fingerprints come from (derived from the seed unless told).
+    void SaltDeals(SaltSource salts) { salts_ = salts; }
 
     // The steps, one by one (for tests that arrange a position and start a step).
     void OpenMatch();
@@ -102,6 +106,12 @@ private:
     void ShowOpeningScores();
     // The board is rebuilt for a new deal: the old table window goes, the new one is loaded.
     void RebuildTableWindow();
+    // The load of a table window, its deal sealed before anything is picked.
+    void LoadSealedTable();
+    // At a match end: the deal's seal and order revealed; with Adaptive Skill checked, the
+    // computer moved a step up or down after two matches won or lost in a row.
+    void RevealDeal();
+    void AdaptSkill(std::optional<Seat> winner);
     int LaidCount() const;
     // The version in force, and who opens the next match when `winner` has just emptied its hand.
     const VersionInfo& Rules() const;
@@ -109,7 +119,8 @@ private:
 
     TableState& state_;
     RandomSource& random_;
-    SeatStrategy& master_;
+    SkillPlayers& players_;
+    SaltSource salts_ = SaltSource::FromSeed();
     Outcome out_;
     bool keepTables_ = false;
     bool keepFrames_ = false;

@@ -55,6 +55,7 @@ void Outcome::Tell(TableView& view) const {
                        [&](const MatchEnded& s) { view.OnMatchEnded(s); },
                        [&](const GameEnded& s) { view.OnGameEnded(s); },
                        [&](const Restored&) { view.OnRestored(); },
+                       [&](const SkillStepped& s) { view.OnSkillStepped(s.from, s.to); },
                        [&](const Help& s) { view.ShowHelp(s.keyword); },
                        [&](const Exit&) {
                            view.ExitProgram();

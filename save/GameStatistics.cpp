@@ -1,6 +1,7 @@
 #include "GameStatistics.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "ByteReader.h"
 #include "ByteWriter.h"
@@ -122,24 +123,58 @@ bool GameStatistics::MatchEnded(Version version, Skill skill, std::optional<Seat
     if (key != 0 && key == lastMatch_) return false;
     if (key != 0) lastMatch_ = key;
     if (winner == Seat::Player) Add(tallies_[Index(version, skill)].matchesWon);
+    const double result = !winner ? 0.5 : *winner == Seat::Player ? 1.0 : 0.0;
+    ratings_[Slot(version)] = Rated(ratings_[Slot(version)], skill, result);
     return true;
+}
+
+GameStatistics::Rating GameStatistics::Rated(Rating rating, Skill skill, double result) {
+    const double expected = 1.0 / (1.0 + std::pow(10.0, (SkillLadder::Rating(skill) - rating.Value()) / 400.0));
+    const auto moved = static_cast<std::int64_t>(std::lround(100.0 * kRatingFactor * (result - expected)));
+    rating.hundredths = static_cast<std::int32_t>(std::clamp<std::int64_t>(rating.hundredths + moved, 0, kMaxRating));
+    Add(rating.matches);
+    return rating;
+}
+
+std::vector<std::size_t> GameStatistics::InFileOrder(bool steps) {
+    std::vector<std::size_t> order;
+    for (std::size_t slot = 0; slot < kVersionCount; ++slot) {
+        for (int skill = steps ? 4 : 1; skill <= (steps ? kSkills : 3); ++skill) {
+            order.push_back(slot * kSkills + static_cast<std::size_t>(skill) - 1);
+        }
+    }
+    return order;
 }
 
 std::vector<std::uint8_t> GameStatistics::Encode() const {
     ByteWriter out;
-    for (Tally t : tallies_) {
-        for (std::uint32_t* field : Fields(t)) out.U32(*field);
-    }
+    const auto numbers = [&](const std::vector<std::size_t>& order) {
+        for (const std::size_t i : order) {
+            Tally t = tallies_[i];
+            for (std::uint32_t* field : Fields(t)) out.U32(*field);
+        }
+    };
+    const auto plays = [&](const std::vector<std::size_t>& order) {
+        for (const std::size_t i : order) {
+            const Tally& t = tallies_[i];
+            WritePlays(out, t.plays);
+            out.U8(static_cast<std::uint8_t>(t.recent.size()));
+            for (const Plays& game : t.recent) WritePlays(out, game);
+        }
+    };
+    numbers(InFileOrder(false));
     out.Bool(hintUsed_);
     out.Bool(undoUsed_);
     out.U64(lastMatch_);
     out.U64(lastGame_);
-    for (const Tally& t : tallies_) {
-        WritePlays(out, t.plays);
-        out.U8(static_cast<std::uint8_t>(t.recent.size()));
-        for (const Plays& game : t.recent) WritePlays(out, game);
-    }
+    plays(InFileOrder(false));
     WritePlays(out, runningPlays_);
+    numbers(InFileOrder(true));
+    plays(InFileOrder(true));
+    for (const Rating& rating : ratings_) {
+        out.I32(rating.hundredths);
+        out.U32(rating.matches);
+    }
     return FileEnvelope::Wrap(kKind, kFormat, out.Bytes());
 }
 
@@ -148,12 +183,24 @@ GameStatistics::Loaded GameStatistics::Decode(std::span<const std::uint8_t> byte
     if (!opened.problem.empty()) return {std::nullopt, opened.problem};
     ByteReader in(opened.contents);
     GameStatistics statistics;
-    for (Tally& t : statistics.tallies_) {
-        for (std::uint32_t* field : Fields(t)) {
-            *field = in.U32();
-            if (*field > kMaxCount) in.Fail("a count is out of range");
+    const auto numbers = [&](const std::vector<std::size_t>& order) {
+        for (const std::size_t i : order) {
+            for (std::uint32_t* field : Fields(statistics.tallies_[i])) {
+                *field = in.U32();
+                if (*field > kMaxCount) in.Fail("a count is out of range");
+            }
         }
-    }
+    };
+    const auto plays = [&](const std::vector<std::size_t>& order) {
+        for (const std::size_t i : order) {
+            Tally& t = statistics.tallies_[i];
+            t.plays = ReadPlays(in);
+            const std::uint8_t games = in.U8();
+            if (games > kRecentGames) in.Fail("more recent games than are kept");
+            for (std::uint8_t g = 0; g < games && in.Ok(); ++g) t.recent.push_back(ReadPlays(in));
+        }
+    };
+    numbers(InFileOrder(false));
     statistics.hintUsed_ = in.Bool();
     statistics.undoUsed_ = in.Bool();
     if (opened.version >= 2) {
@@ -161,13 +208,17 @@ GameStatistics::Loaded GameStatistics::Decode(std::span<const std::uint8_t> byte
         statistics.lastGame_ = in.U64();
     }
     if (opened.version >= 3) {
-        for (Tally& t : statistics.tallies_) {
-            t.plays = ReadPlays(in);
-            const std::uint8_t games = in.U8();
-            if (games > kRecentGames) in.Fail("more recent games than are kept");
-            for (std::uint8_t g = 0; g < games && in.Ok(); ++g) t.recent.push_back(ReadPlays(in));
-        }
+        plays(InFileOrder(false));
         statistics.runningPlays_ = ReadPlays(in);
+    }
+    if (opened.version >= 4) {
+        numbers(InFileOrder(true));
+        plays(InFileOrder(true));
+        for (Rating& rating : statistics.ratings_) {
+            rating.hundredths = in.Int(0, kMaxRating, "a rating");
+            rating.matches = in.U32();
+            if (rating.matches > kMaxCount) in.Fail("a count of rated matches is out of range");
+        }
     }
     for (const Tally& t : statistics.tallies_) {
         if (!in.Ok()) break;

@@ -9,6 +9,7 @@
 
 #include "GameEvents.h"
 #include "Options.h"
+#include "SkillLadder.h"
 #include "Versions.h"
 
 namespace dominoes {
@@ -31,18 +32,28 @@ namespace dominoes {
 // had more than one counts, and counts as matched when it was the play the Master would have
 // made. A game adds its plays when it ends, to the tally's totals and to the last 20 games.
 //
-// The file (FileEnvelope kind "STAT", format 3) holds the tallies, versions by their statistics
-// slot (Versions.h) and skills in order within each, those two marks, the keys of the last
-// match and game counted, then the plays of each tally (totals and the last games) and of the
-// running game (format 1 had no keys, format 2 no plays; both are still read); reading it checks
-// each tally for numbers that cannot go together (more games won than played, a streak longer
-// than the games won, more plays matched than made...).
+// The player also has a rating in each version, an Elo-like number on the scale of the skills'
+// own ratings (SkillLadder): every match that ends moves it against the rating of the skill
+// the computer played it at, by 32 points times the difference between the result (1 a win, a
+// half a tie, 0 a loss) and the share the two ratings foretold. It starts at
+// SkillLadder::kStartRating.
+//
+// The file (FileEnvelope kind "STAT", format 4) holds the tallies of Beginner, Expert and
+// Master, versions by their statistics slot (Versions.h) and those skills in order within each,
+// those two marks, the keys of the last match and game counted, then the plays of each of those
+// tallies (totals and the last games) and of the running game: all of it as format 3 had it.
+// Format 4 adds the tallies of the steps (Adept, Veteran, Champion; versions by slot, steps in
+// order), their numbers and then their plays, and the rating of each version (in hundredths of
+// a point) with the matches it has counted. Formats 1 (no keys), 2 (no plays) and 3 (no steps,
+// no ratings) are still read; reading checks each tally for numbers that cannot go together
+// (more games won than played, a streak longer than the games won, more plays matched than
+// made...) and each rating for a value no rating reaches.
 class GameStatistics {
 public:
-    static constexpr std::uint16_t kFormat = 3;
+    static constexpr std::uint16_t kFormat = 4;
     // The games whose plays make the recent share.
     static constexpr std::size_t kRecentGames = 20;
-    static constexpr int kSkills = 3;
+    static constexpr int kSkills = kSkillCount;
     // One tally for each version and skill.
     static constexpr int kTallies = kVersionCount * kSkills;
     // Counts stop here rather than wrap.
@@ -83,6 +94,20 @@ public:
 
     const Tally& Of(Version version, Skill skill) const { return tallies_[Index(version, skill)]; }
 
+    // The player's rating in a version, and the matches that moved it.
+    struct Rating {
+        std::int32_t hundredths = 100 * SkillLadder::kStartRating;
+        std::uint32_t matches = 0;
+        double Value() const { return hundredths / 100.0; }
+        bool operator==(const Rating&) const = default;
+    };
+    static constexpr int kRatingFactor = 32;
+    // No rating comes near these; the file holds none beyond.
+    static constexpr std::int32_t kMaxRating = 100 * 4000;
+    const Rating& RatingOf(Version version) const { return ratings_[Slot(version)]; }
+    // The rating after a match against `skill` with the player's result (1, 0.5 or 0).
+    static Rating Rated(Rating rating, Skill skill, double result);
+
     // A game ended under these options, in the match named `key` (0: a match without a name,
     // always counted). False, counting nothing, when that game was counted already.
     bool GameEnded(Version version, Skill skill, const dominoes::GameEnded& event,
@@ -113,12 +138,16 @@ public:
     bool operator==(const GameStatistics&) const = default;
 
 private:
+    // The tallies as the file lists them: Beginner, Expert and Master of each version (as
+    // every format did), or the steps of each version (format 4 on).
+    static std::vector<std::size_t> InFileOrder(bool steps);
+    static std::size_t Slot(Version version) { return static_cast<std::size_t>(Versions::Of(version).statisticsSlot); }
     static std::size_t Index(Version version, Skill skill) {
-        return static_cast<std::size_t>(Versions::Of(version).statisticsSlot) * kSkills +
-               static_cast<std::size_t>(skill) - 1;
+        return Slot(version) * kSkills + static_cast<std::size_t>(skill) - 1;
     }
 
     std::array<Tally, kTallies> tallies_{};
+    std::array<Rating, kVersionCount> ratings_{};
     bool hintUsed_ = false;
     bool undoUsed_ = false;
     Plays runningPlays_;

@@ -6,6 +6,7 @@
 #include "ByteReader.h"
 #include "ByteWriter.h"
 #include "FileEnvelope.h"
+#include "SealCodec.h"
 #include "TableCheck.h"
 #include "TableCodec.h"
 
@@ -116,6 +117,8 @@ std::optional<std::vector<std::uint8_t>> SavedGame::Encode(const SavedGame& game
         out.U8(static_cast<std::uint8_t>(last ? last->column : 0));
         out.U8(static_cast<std::uint8_t>(last ? last->row : 0));
     }
+    codec::WriteSealAndSkill(out, game.position.table);
+    for (const MadeMove& made : game.made) codec::WriteSealAndSkill(out, made.before.table);
     return FileEnvelope::Wrap(kKind, kFormat, out.Bytes());
 }
 
@@ -129,7 +132,7 @@ SavedGame::Loaded SavedGame::Decode(std::span<const std::uint8_t> bytes) {
     const std::uint32_t seed = in.U32();
     const std::uint64_t draws = in.U64();
     if (draws > kMaxDraws) in.Fail("the random source has drawn more numbers than any game keeps");
-    const TableState table = TableCodec::Read(in, tableFormat);
+    TableState table = TableCodec::Read(in, tableFormat);
     std::vector<Earlier> earlier(Count(in, kMaxMoves, "moves to take back"));
     std::uint64_t lastDraws = 0;
     for (Earlier& e : earlier) {
@@ -162,6 +165,28 @@ SavedGame::Loaded SavedGame::Decode(std::span<const std::uint8_t> bytes) {
             }
             if (marked) last = cell;
         }
+    }
+    if (opened.version >= 5) {
+        codec::ReadSealAndSkill(in, table);
+        for (Earlier& e : earlier) {
+            if (!in.Ok()) break;
+            codec::ReadSealAndSkill(in, e.table);
+            if (in.Ok() && (e.table.Seal != table.Seal || e.table.Revealed != table.Revealed)) {
+                in.Fail("a position to go back to belongs to another deal");
+            }
+        }
+        if (in.Ok()) {
+            if (const std::string problem = codec::SealProblem(table); !problem.empty()) in.Fail(problem);
+        }
+    } else {
+        // The steps of skill came with format 5.
+        const auto stepped = [](const TableState& t) {
+            const auto step = [](const Options& o) { return static_cast<int>(o.skill) > 3; };
+            return step(t.options) || (t.Snapshot && step(*t.Snapshot));
+        };
+        bool any = stepped(table);
+        for (const Earlier& e : earlier) any = any || stepped(e.table);
+        if (in.Ok() && any) in.Fail("the file names a skill its format did not have");
     }
     if (in.Ok() && !in.AtEnd()) in.Fail("the file has bytes past the game");
     if (in.Ok()) {

@@ -306,6 +306,33 @@
     </message>
 </context>
 <context>
+    <name>FairnessWords</name>
+    <message>
+        <source>Deal %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deal fingerprint %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deal fingerprint %1, shown before the first pick; Game, Deal Fingerprint... reveals the deal it committed to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fingerprint is a SHA-256 hash of the deal: a secret of its own and the order of all 28 tiles as they lie face down. It is shown before your first pick. Once the match has ended, the deal is revealed here, and anyone can hash it again and compare. The same fingerprint proves that the deal was fixed before you picked and that nothing rearranged it afterwards. It does not prove that the computer never looks at your hand: that is shown by the program&apos;s fairness tests and its open code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This deal was dealt by an earlier version, which kept no fingerprint. The next deal has one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No match has ended yet. Once one ends, its deal is revealed here, so that you can check it against the fingerprint shown before you picked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NumberText</name>
     <message>
         <source>%1 %</source>
@@ -346,6 +373,26 @@
             <numerusform>%n pedra por mão a partir da próxima distribuição.</numerusform>
             <numerusform>%n pedras por mão a partir da próxima distribuição.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, adaptive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two matches won in a row: the computer moves up to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two matches lost in a row: the computer moves down to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adaptive Skill: the computer moves a step up after you win two matches in a row, and a step down after you lose two.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adaptive Skill is off: the computer stays at %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -444,6 +491,29 @@
     <message>
         <source>Master&apos;s plays %, last 20</source>
         <translation>% de jogadas do Mestre, últimas 20</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2 (%n matches)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your rating: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veteran</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Champion</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -670,6 +740,65 @@
     <message>
         <source>Hint: lay %1 against %2, %3 to win the game.</source>
         <translation>Dica: jogue %1 junto à %2, %3 de chance de ganhar o jogo.</translation>
+    </message>
+</context>
+<context>
+    <name>dominoes::FingerprintWindow</name>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deal Fingerprint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The deal in play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its fingerprint, fixed before the first pick:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fingerprint of the deal in play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last match that ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fingerprint shown before its first pick:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fingerprint of the last match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What it committed to: the deal&apos;s secret, a colon, then its 28 tiles in the order they lay face down:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The deal of the last match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check it in a terminal with this program, or with sha256sum:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command that checks the deal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command that hashes the deal</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1007,6 +1136,10 @@
         <source>A game counts when it ends, under the version and skill in force then. Games left with New are not counted. A tie is played but neither won nor lost, and ends a winning streak. Master&apos;s plays: the share of your plays, where you had a choice, that were the play the Master would have made from your seat; in all games, and in the last 20.</source>
         <translation>Um jogo é contado quando termina, na versão e no nível escolhidos naquele momento. Jogos abandonados com Novo não são contados. Um empate conta como jogado, mas nem como ganho nem como perdido, e interrompe uma sequência de vitórias. Jogadas do Mestre: a parte das suas jogadas, quando você tinha escolha, que foram a jogada que o Mestre teria feito do seu lugar; em todos os jogos e nos últimos 20.</translation>
     </message>
+    <message>
+        <source>Your rating moves after every match against the rating of the skill you played (%1). It starts at %2; a win against a skill rated like you adds %3 points.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>dominoes::TableSurface</name>
@@ -1208,6 +1341,26 @@
     <message>
         <source>&amp;Dark</source>
         <translation>&amp;Escuro</translation>
+    </message>
+    <message>
+        <source>Deal &amp;Fingerprint...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Adept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Veteran</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Champion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adaptive S&amp;kill</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@
 #include "CodecParts.h"
 #include "FileEnvelope.h"
 #include "PlainPlayer.h"
+#include "SealCodec.h"
 #include "TableCodec.h"
 #include "TestTable.h"
 #include "Versions.h"
@@ -373,7 +374,20 @@ TEST_F(DamagedFileTest, TheMatchKeyIsKeptAndFilesOfTheFormatsBeforeAreStillRead)
     plain.undone.clear();
     ASSERT_GT(plain.position.table.History.Count(), 0);
     const Bytes plainFile = EncodeOf(plain);
-    const Bytes contents(plainFile.begin() + 18, plainFile.end() - 4);
+    const Bytes whole(plainFile.begin() + 18, plainFile.end() - 4);
+    // Format 5 ends with the position's fingerprints and Adaptive Skill's marks; without them
+    // the contents are those of format 4, whose deal has no fingerprint.
+    ByteWriter seal;
+    codec::WriteSealAndSkill(seal, plain.position.table);
+    ASSERT_TRUE(plain.position.table.Seal.has_value());
+    const Bytes contents(whole.begin(), whole.end() - static_cast<long>(seal.Bytes().size()));
+    SavedGame unsealed = plain;
+    unsealed.position.table.Seal.reset();
+    unsealed.position.table.Revealed.reset();
+    const auto fourth = SavedGame::Decode(Reframe(contents, 4));
+    ASSERT_TRUE(fourth.game.has_value()) << fourth.problem;
+    EXPECT_EQ(*fourth.game, unsealed);
+    EXPECT_FALSE(SavedGame::Decode(Reframe(contents)).game.has_value()) << "format 5 without its fingerprints";
     ByteWriter tableBytes;
     TableCodec::Write(tableBytes, plain.position.table);
     ByteWriter record;
@@ -384,7 +398,7 @@ TEST_F(DamagedFileTest, TheMatchKeyIsKeptAndFilesOfTheFormatsBeforeAreStillRead)
     // The key, then the two marks of the last moves, end the contents.
     const Bytes withoutKey(withoutRecord.begin(), withoutRecord.end() - 8 - 6);
 
-    SavedGame expected = plain;
+    SavedGame expected = unsealed;
     expected.position.table.History =
         MoveHistory::StartingAt(static_cast<int>(plain.position.table.board.LaidCells().size()));
     const auto third = SavedGame::Decode(Reframe(withoutRecord, 3));
@@ -396,7 +410,7 @@ TEST_F(DamagedFileTest, TheMatchKeyIsKeptAndFilesOfTheFormatsBeforeAreStillRead)
     ASSERT_TRUE(second.game.has_value()) << second.problem;
     EXPECT_EQ(*second.game, expected);
     EXPECT_FALSE(SavedGame::Decode(Reframe(withoutKey, 3)).game.has_value()) << "format 3 without its key";
-    EXPECT_FALSE(SavedGame::Decode(Reframe(withoutRecord)).game.has_value()) << "format 4 without its record";
+    EXPECT_FALSE(SavedGame::Decode(Reframe(withoutRecord, 4)).game.has_value()) << "format 4 without its record";
 }
 
 // While the hands are picked, each pick of the player is answered by one of the computer's,

@@ -6,7 +6,7 @@
 #include "shell/AppIcon.h"
 #include "shell/DisplayGuard.h"
 #include "Game.h"
-#include "MasterPlayer.h"
+#include "StepPlayers.h"
 #include "RandomSource.h"
 #include "keep/SessionKeeper.h"
 #include "shell/SplashWindow.h"
@@ -37,8 +37,10 @@ int WindowApp::Run(std::optional<std::uint32_t> seed) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     WindowView view;
-    ai::MasterPlayer master;
-    Game game(view, seed ? RandomSource(*seed) : RandomSource(), master);
+    ai::StepPlayers players;
+    Game game(view, seed ? RandomSource(*seed) : RandomSource(), players);
+    // Deals from the clock get secrets no one can work out; those of a seed, the seed's own.
+    if (!seed) game.SaltDeals(SaltSource::Fresh());
     view.Attach(game);
     SessionKeeper keeper(view, game);
 

@@ -33,7 +33,7 @@ public:
 
     Settings();
 
-    // Version, skill and hand size; the design options when none were stored.
+    // Version, skill, hand size and Adaptive Skill; the design options when none were stored.
     Options GameOptions() const;
     void SetGameOptions(const Options& options);
 

@@ -23,6 +23,7 @@
 
 namespace dominoes {
 
+class FingerprintWindow;
 class Game;
 class HelpWindow;
 class InterstitialWindow;
@@ -106,6 +107,10 @@ public:
     void ShowReview();
     ReviewWindow* Review() const;
     void SetReviewSettings(const ai::SearchSettings& settings) { reviewSettings_ = settings; }
+    // Game, Deal Fingerprint...: the window of the deal's fingerprint, kept up to date while it
+    // is open.
+    void ShowFingerprint();
+    FingerprintWindow* Fingerprint() const;
 
     // The game's view.
     void ShowTable(const TableState& table) override;
@@ -125,6 +130,7 @@ public:
     void OnGameEnded(const GameEnded& event) override;
     void OnNewDeal(DealReason reason) override;
     void OnRestored() override;
+    void OnSkillStepped(Skill from, Skill to) override;
 
 signals:
     // A hint was shown to the player.
@@ -156,6 +162,7 @@ private:
     const TableState* shown_ = nullptr;
     std::unique_ptr<MatchRecorder> recorder_;
     QPointer<ReviewWindow> review_;
+    QPointer<FingerprintWindow> fingerprint_;
     ai::SearchSettings reviewSettings_;
 };
 

@@ -20,6 +20,7 @@
 #include "pieces/PlayFieldView.h"
 #include "TableState.h"
 #include "TableSurface.h"
+#include "FingerprintLabel.h"
 #include "words/Translations.h"
 #include "words/OptionWords.h"
 #include "words/VersionText.h"
@@ -66,6 +67,8 @@ TableWindow::TableWindow(TilePictures& pictures, QWidget* parent) : QMainWindow(
     keeping_->setStyleSheet(QStringLiteral("QLabel { color: #7a1500; font-weight: bold; }"));
     keeping_->hide();
     statusBar()->addPermanentWidget(keeping_, 1);
+    fingerprint_ = new FingerprintLabel(this);
+    statusBar()->addPermanentWidget(fingerprint_);
     tableLine_ = new QLabel(this);
     tableLine_->setObjectName(QStringLiteral("lblTable"));
     tableLine_->setTextFormat(Qt::PlainText);
@@ -76,6 +79,7 @@ TableWindow::TableWindow(TilePictures& pictures, QWidget* parent) : QMainWindow(
     status_->setFixedHeight(lines);
     keeping_->setFixedHeight(lines);
     tableLine_->setFixedHeight(lines);
+    fingerprint_->setFixedHeight(lines);
     announcer_ = new Announcer(this);
     // Each move of the field's cursor is told as the cell moved to, alone.
     connect(surface_->PlayField(), &PlayFieldView::cursorTold, announcer_, &Announcer::Announce);
@@ -187,6 +191,10 @@ void TableWindow::BuildMenus() {
     review_->setEnabled(false);
     game->addAction(review_);
     connect(review_, &QAction::triggered, this, &TableWindow::reviewChosen);
+    fingerprintAction_ = new QAction(tr("Deal &Fingerprint..."), this);
+    fingerprintAction_->setObjectName(QStringLiteral("mnuFingerprint"));
+    game->addAction(fingerprintAction_);
+    connect(fingerprintAction_, &QAction::triggered, this, &TableWindow::fingerprintChosen);
     game->addSeparator();
     // Ctrl+Q, the desktop's own quit keys besides.
     QList<QKeySequence> quitKeys{QKeySequence(Qt::CTRL | Qt::Key_Q)};
@@ -210,7 +218,12 @@ void TableWindow::BuildMenus() {
     QActionGroup* skills = ExclusiveChoices(skill);
     skills->addAction(AddEntry(skill, Menu::mnuBeginner, tr("&Beginner"), true));
     skills->addAction(AddEntry(skill, Menu::mnuExpert, tr("&Expert"), true));
+    skills->addAction(AddEntry(skill, Menu::mnuAdept, tr("&Adept"), true));
+    skills->addAction(AddEntry(skill, Menu::mnuVeteran, tr("&Veteran"), true));
+    skills->addAction(AddEntry(skill, Menu::mnuChampion, tr("&Champion"), true));
     skills->addAction(AddEntry(skill, Menu::mnuMaster, tr("&Master"), true));
+    // Not one of the skills: a check mark of its own beside them.
+    AddEntry(options, Menu::mnuAdaptive, tr("Adaptive S&kill"), true);
     QMenu* draw = options->addMenu(tr("&Draw"));
     draw->setObjectName(QStringLiteral("mnuDraw"));
     QActionGroup* sizes = ExclusiveChoices(draw);
@@ -375,6 +388,7 @@ void TableWindow::Mirror(const TableState& state) {
     surface_->Mirror(state, controls);
     draw_->setEnabled(controls.Visible(Control::picDrawPile));
     pass_->setEnabled(controls.Visible(Control::cmdPass));
+    fingerprint_->Show(state);
     const QString line = OptionWords::TableLine(state.options);
     if (tableLine_->text() != line) {
         tableLine_->setText(line);

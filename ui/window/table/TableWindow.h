@@ -17,6 +17,7 @@ class QScrollArea;
 namespace dominoes {
 
 class Announcer;
+class FingerprintLabel;
 class TableSurface;
 class TilePictures;
 struct TableState;
@@ -66,6 +67,9 @@ public:
     QAction* StatisticsAction() const { return statistics_; }
     // Game, Review Match...: enabled once a match has been finished in this run.
     QAction* ReviewAction() const { return review_; }
+    // Game, Deal Fingerprint..., and the deal's short fingerprint in the status area.
+    QAction* FingerprintAction() const { return fingerprintAction_; }
+    FingerprintLabel* Fingerprint() const { return fingerprint_; }
 
     TableSurface* Surface() const { return surface_; }
     QAction* MenuAction(Menu entry) const { return actions_[static_cast<std::size_t>(entry)]; }
@@ -83,6 +87,7 @@ signals:
     void showChancesChosen(bool on);
     void statisticsChosen();
     void reviewChosen();
+    void fingerprintChosen();
     // View: a new tile size in percent, high contrast on or off.
     void zoomChosen(int percent);
     void highContrastChosen(bool on);
@@ -136,6 +141,8 @@ private:
     Announcer* announcer_ = nullptr;
     QAction* statistics_ = nullptr;
     QAction* review_ = nullptr;
+    QAction* fingerprintAction_ = nullptr;
+    FingerprintLabel* fingerprint_ = nullptr;
     std::vector<QAction*> languages_;
     std::vector<std::pair<TableStyle, QAction*>> styles_;
     QMetaObject::Connection focusFollower_;
