@@ -56,8 +56,8 @@ int main(int argc, char** argv) {
             const auto verdict = dominoes::fingerprint::Verify(line.fingerprint, line.dealText);
             std::cout << verdict.text << '\n';
             if (verdict.matches) {
-                std::cout << "The deal was fixed in this order before the first pick, and nothing "
-                             "rearranged it afterwards.\n";
+                std::cout << "This fingerprint was shown before the first pick: the deal was fixed in "
+                             "this order then, and nothing rearranged it afterwards.\n";
             }
             return verdict.matches ? 0 : 1;
         }
