@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
             const auto verdict = dominoes::fingerprint::Verify(line.fingerprint, line.dealText);
             std::cout << verdict.text << '\n';
             if (verdict.matches) {
-                std::cout << "This fingerprint was shown before the first pick: the deal was fixed in "
+                std::cout << "If this fingerprint was shown before the first pick, the deal was fixed in "
                              "this order then, and nothing rearranged it afterwards.\n";
             }
             return verdict.matches ? 0 : 1;

@@ -309,27 +309,27 @@
     <name>FairnessWords</name>
     <message>
         <source>Deal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparto %1</translation>
     </message>
     <message>
         <source>Deal fingerprint %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Huella del reparto %1</translation>
     </message>
     <message>
         <source>Deal fingerprint %1, shown before the first pick; Game, Deal Fingerprint... reveals the deal it committed to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huella del reparto %1, mostrada antes de la primera elección; Juego, Huella del reparto... revela el reparto que fijaba.</translation>
     </message>
     <message>
         <source>The fingerprint is a SHA-256 hash of the deal: a secret of its own and the order of all 28 tiles as they lie face down. It is shown before your first pick. Once the match has ended, the deal is revealed here, and anyone can hash it again and compare. The same fingerprint proves that the deal was fixed before you picked and that nothing rearranged it afterwards. It does not prove that the computer never looks at your hand: that is shown by the program&apos;s fairness tests and its open code.</source>
-        <translation type="unfinished"></translation>
+        <translation>La huella es un hash SHA-256 del reparto: un secreto propio y el orden de las 28 fichas tal como están boca abajo. Se muestra antes de tu primera elección. Cuando la ronda ha terminado, el reparto se revela aquí, y cualquiera puede volver a calcular el hash y comparar. La misma huella demuestra que el reparto estaba fijado antes de que eligieras y que nada lo reordenó después. No demuestra que el ordenador nunca mire tu mano: eso lo muestran las pruebas de juego limpio del programa y su código abierto.</translation>
     </message>
     <message>
         <source>This deal was dealt by an earlier version, which kept no fingerprint. The next deal has one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este reparto lo hizo una versión anterior, que no guardaba huella. El próximo reparto tendrá una.</translation>
     </message>
     <message>
         <source>No match has ended yet. Once one ends, its deal is revealed here, so that you can check it against the fingerprint shown before you picked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no ha terminado ninguna ronda. Cuando termine una, su reparto se revelará aquí, para que puedas comprobarlo con la huella mostrada antes de elegir.</translation>
     </message>
 </context>
 <context>
@@ -376,23 +376,23 @@
     </message>
     <message>
         <source>%1, adaptive</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, adaptativo</translation>
     </message>
     <message>
         <source>Two matches won in a row: the computer moves up to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos rondas ganadas seguidas: el ordenador sube a %1.</translation>
     </message>
     <message>
         <source>Two matches lost in a row: the computer moves down to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos rondas perdidas seguidas: el ordenador baja a %1.</translation>
     </message>
     <message>
         <source>Adaptive Skill: the computer moves a step up after you win two matches in a row, and a step down after you lose two.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel adaptativo: el ordenador sube un escalón cuando ganas dos rondas seguidas, y baja uno cuando pierdes dos.</translation>
     </message>
     <message>
         <source>Adaptive Skill is off: the computer stays at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel adaptativo desactivado: el ordenador se queda en %1.</translation>
     </message>
 </context>
 <context>
@@ -494,26 +494,26 @@
     </message>
     <message numerus="yes">
         <source>%1 %2 (%n matches)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 %2 (%n ronda)</numerusform>
+            <numerusform>%1 %2 (%n rondas)</numerusform>
         </translation>
     </message>
     <message>
         <source>Your rating: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu puntuación: %1.</translation>
     </message>
     <message>
         <source>Adept</source>
-        <translation type="unfinished"></translation>
+        <translation>Adepto</translation>
     </message>
     <message>
         <source>Veteran</source>
-        <translation type="unfinished"></translation>
+        <translation>Veterano</translation>
     </message>
     <message>
         <source>Champion</source>
-        <translation type="unfinished"></translation>
+        <translation>Campeón</translation>
     </message>
 </context>
 <context>
@@ -746,59 +746,59 @@
     <name>dominoes::FingerprintWindow</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Copy %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar: %1</translation>
     </message>
     <message>
         <source>Deal Fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Huella del reparto</translation>
     </message>
     <message>
         <source>The deal in play</source>
-        <translation type="unfinished"></translation>
+        <translation>El reparto en juego</translation>
     </message>
     <message>
         <source>Its fingerprint, fixed before the first pick:</source>
-        <translation type="unfinished"></translation>
+        <translation>Su huella, fijada antes de la primera elección:</translation>
     </message>
     <message>
         <source>Fingerprint of the deal in play</source>
-        <translation type="unfinished"></translation>
+        <translation>Huella del reparto en juego</translation>
     </message>
     <message>
         <source>The last match that ended</source>
-        <translation type="unfinished"></translation>
+        <translation>La última ronda terminada</translation>
     </message>
     <message>
         <source>The fingerprint shown before its first pick:</source>
-        <translation type="unfinished"></translation>
+        <translation>La huella mostrada antes de su primera elección:</translation>
     </message>
     <message>
         <source>Fingerprint of the last match</source>
-        <translation type="unfinished"></translation>
+        <translation>Huella de la última ronda</translation>
     </message>
     <message>
         <source>What it committed to: the deal&apos;s secret, a colon, then its 28 tiles in the order they lay face down:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que fijaba: el secreto del reparto, dos puntos y luego sus 28 fichas en el orden en que estaban boca abajo:</translation>
     </message>
     <message>
         <source>The deal of the last match</source>
-        <translation type="unfinished"></translation>
+        <translation>El reparto de la última ronda</translation>
     </message>
     <message>
         <source>Check it in a terminal with this program, or with sha256sum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruébalo en un terminal con este programa, o con sha256sum:</translation>
     </message>
     <message>
         <source>Command that checks the deal</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden que comprueba el reparto</translation>
     </message>
     <message>
         <source>Command that hashes the deal</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden que calcula el hash del reparto</translation>
     </message>
 </context>
 <context>
@@ -1138,7 +1138,7 @@
     </message>
     <message>
         <source>Your rating moves after every match against the rating of the skill you played (%1). It starts at %2; a win against a skill rated like you adds %3 points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu puntuación cambia tras cada ronda según la puntuación del nivel contra el que jugaste (%1). Empieza en %2; una victoria contra un nivel puntuado como tú suma %3 puntos.</translation>
     </message>
 </context>
 <context>
@@ -1344,23 +1344,23 @@
     </message>
     <message>
         <source>Deal &amp;Fingerprint...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Huella del reparto...</translation>
     </message>
     <message>
         <source>&amp;Adept</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adepto</translation>
     </message>
     <message>
         <source>&amp;Veteran</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Veterano</translation>
     </message>
     <message>
         <source>&amp;Champion</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Campeón</translation>
     </message>
     <message>
         <source>Adaptive S&amp;kill</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel a&amp;daptativo</translation>
     </message>
 </context>
 </TS>

@@ -309,27 +309,27 @@
     <name>FairnessWords</name>
     <message>
         <source>Deal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuição %1</translation>
     </message>
     <message>
         <source>Deal fingerprint %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impressão digital da distribuição %1</translation>
     </message>
     <message>
         <source>Deal fingerprint %1, shown before the first pick; Game, Deal Fingerprint... reveals the deal it committed to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impressão digital da distribuição %1, mostrada antes da primeira escolha; Jogo, Impressão digital da distribuição... revela a distribuição que ela fixava.</translation>
     </message>
     <message>
         <source>The fingerprint is a SHA-256 hash of the deal: a secret of its own and the order of all 28 tiles as they lie face down. It is shown before your first pick. Once the match has ended, the deal is revealed here, and anyone can hash it again and compare. The same fingerprint proves that the deal was fixed before you picked and that nothing rearranged it afterwards. It does not prove that the computer never looks at your hand: that is shown by the program&apos;s fairness tests and its open code.</source>
-        <translation type="unfinished"></translation>
+        <translation>A impressão digital é um hash SHA-256 da distribuição: um segredo próprio e a ordem das 28 pedras como estão viradas para baixo. Ela é mostrada antes da sua primeira escolha. Quando a rodada termina, a distribuição é revelada aqui, e qualquer pessoa pode calcular o hash de novo e comparar. A mesma impressão digital prova que a distribuição estava fixada antes da sua escolha e que nada a reordenou depois. Ela não prova que o computador nunca olha a sua mão: isso é mostrado pelos testes de jogo limpo do programa e pelo seu código aberto.</translation>
     </message>
     <message>
         <source>This deal was dealt by an earlier version, which kept no fingerprint. The next deal has one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta distribuição foi feita por uma versão anterior, que não guardava impressão digital. A próxima distribuição terá uma.</translation>
     </message>
     <message>
         <source>No match has ended yet. Once one ends, its deal is revealed here, so that you can check it against the fingerprint shown before you picked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma rodada terminou ainda. Quando uma terminar, a distribuição dela será revelada aqui, para que você a confira com a impressão digital mostrada antes da sua escolha.</translation>
     </message>
 </context>
 <context>
@@ -376,23 +376,23 @@
     </message>
     <message>
         <source>%1, adaptive</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, adaptativo</translation>
     </message>
     <message>
         <source>Two matches won in a row: the computer moves up to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Duas rodadas ganhas seguidas: o computador sobe para %1.</translation>
     </message>
     <message>
         <source>Two matches lost in a row: the computer moves down to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Duas rodadas perdidas seguidas: o computador desce para %1.</translation>
     </message>
     <message>
         <source>Adaptive Skill: the computer moves a step up after you win two matches in a row, and a step down after you lose two.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível adaptativo: o computador sobe um degrau quando você ganha duas rodadas seguidas, e desce um quando você perde duas.</translation>
     </message>
     <message>
         <source>Adaptive Skill is off: the computer stays at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível adaptativo desligado: o computador fica em %1.</translation>
     </message>
 </context>
 <context>
@@ -494,26 +494,26 @@
     </message>
     <message numerus="yes">
         <source>%1 %2 (%n matches)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 %2 (%n rodada)</numerusform>
+            <numerusform>%1 %2 (%n rodadas)</numerusform>
         </translation>
     </message>
     <message>
         <source>Your rating: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua pontuação: %1.</translation>
     </message>
     <message>
         <source>Adept</source>
-        <translation type="unfinished"></translation>
+        <translation>Adepto</translation>
     </message>
     <message>
         <source>Veteran</source>
-        <translation type="unfinished"></translation>
+        <translation>Veterano</translation>
     </message>
     <message>
         <source>Champion</source>
-        <translation type="unfinished"></translation>
+        <translation>Campeão</translation>
     </message>
 </context>
 <context>
@@ -746,59 +746,59 @@
     <name>dominoes::FingerprintWindow</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Copy %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar: %1</translation>
     </message>
     <message>
         <source>Deal Fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Impressão digital da distribuição</translation>
     </message>
     <message>
         <source>The deal in play</source>
-        <translation type="unfinished"></translation>
+        <translation>A distribuição em jogo</translation>
     </message>
     <message>
         <source>Its fingerprint, fixed before the first pick:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua impressão digital, fixada antes da primeira escolha:</translation>
     </message>
     <message>
         <source>Fingerprint of the deal in play</source>
-        <translation type="unfinished"></translation>
+        <translation>Impressão digital da distribuição em jogo</translation>
     </message>
     <message>
         <source>The last match that ended</source>
-        <translation type="unfinished"></translation>
+        <translation>A última rodada terminada</translation>
     </message>
     <message>
         <source>The fingerprint shown before its first pick:</source>
-        <translation type="unfinished"></translation>
+        <translation>A impressão digital mostrada antes da primeira escolha dela:</translation>
     </message>
     <message>
         <source>Fingerprint of the last match</source>
-        <translation type="unfinished"></translation>
+        <translation>Impressão digital da última rodada</translation>
     </message>
     <message>
         <source>What it committed to: the deal&apos;s secret, a colon, then its 28 tiles in the order they lay face down:</source>
-        <translation type="unfinished"></translation>
+        <translation>O que ela fixava: o segredo da distribuição, dois-pontos e depois as 28 pedras na ordem em que estavam viradas para baixo:</translation>
     </message>
     <message>
         <source>The deal of the last match</source>
-        <translation type="unfinished"></translation>
+        <translation>A distribuição da última rodada</translation>
     </message>
     <message>
         <source>Check it in a terminal with this program, or with sha256sum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Confira em um terminal com este programa, ou com sha256sum:</translation>
     </message>
     <message>
         <source>Command that checks the deal</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando que confere a distribuição</translation>
     </message>
     <message>
         <source>Command that hashes the deal</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando que calcula o hash da distribuição</translation>
     </message>
 </context>
 <context>
@@ -1138,7 +1138,7 @@
     </message>
     <message>
         <source>Your rating moves after every match against the rating of the skill you played (%1). It starts at %2; a win against a skill rated like you adds %3 points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua pontuação muda após cada rodada conforme a pontuação do nível contra o qual você jogou (%1). Ela começa em %2; uma vitória contra um nível com a sua pontuação soma %3 pontos.</translation>
     </message>
 </context>
 <context>
@@ -1344,23 +1344,23 @@
     </message>
     <message>
         <source>Deal &amp;Fingerprint...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Impressão digital da distribuição...</translation>
     </message>
     <message>
         <source>&amp;Adept</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adepto</translation>
     </message>
     <message>
         <source>&amp;Veteran</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Veterano</translation>
     </message>
     <message>
         <source>&amp;Champion</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Campeão</translation>
     </message>
     <message>
         <source>Adaptive S&amp;kill</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível a&amp;daptativo</translation>
     </message>
 </context>
 </TS>
