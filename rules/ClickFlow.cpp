@@ -1,5 +1,8 @@
 #include "ClickFlow.h"
 
+#include "AdaptiveSkill.h"
+#include "DealSealing.h"
+
 #include "HandOrdering.h"
 #include "Ledger.h"
 #include "LegalPlays.h"
@@ -61,7 +64,7 @@ void ClickFlow::LoadSealedTable() {
     // The secret is taken where the random source stands before the shuffle, without drawing.
     const DealSeal::Salt salt = salts_.For(random_);
     shell_.LoadTableWindow();
-    state_.Seal = DealSeal::Of(salt, state_.Order());
+    DealSealing::Seal(state_, salt);
 }
 
 void ClickFlow::Start() {
@@ -115,12 +118,11 @@ void ClickFlow::MenuClick(Menu entry) {
         case Menu::mnuChampion:
         case Menu::mnuMaster:
             shell_.SelectSkill(*SkillOfEntry(entry));
-            // A skill chosen by hand starts Adaptive Skill's count afresh.
-            state_.AdaptiveRun = 0;
+            AdaptiveSkill::StartAgain(state_);
             break;
         case Menu::mnuAdaptive:
             state_.options.adaptive = !state_.options.adaptive;
-            state_.AdaptiveRun = 0;
+            AdaptiveSkill::StartAgain(state_);
             break;
         case Menu::mnu5Doms:
         case Menu::mnu7Doms:
@@ -461,7 +463,7 @@ void ClickFlow::LayComputerTile(const LegalPlay& play) {
 
 void ClickFlow::EndMatchOut(Seat out) {
     const MatchEnded event = matchEnd_.ScoreEmptiedHand(out);
-    RevealDeal();
+    DealSealing::Reveal(state_);
     Event(event);
     Say(TextId::TitleMatchOver, out == Seat::Player ? TextId::PlayerWins : TextId::ComputerWins);
     AdaptSkill(out);
@@ -472,7 +474,7 @@ void ClickFlow::EndBlockedMatch() {
     matchEnd_.ScoreBlocked();
     Say(TextId::TitleBlockedMatchOver, TextId::LeastPipsWin);
     const MatchEnded event = matchEnd_.CreditBlocked();
-    RevealDeal();
+    DealSealing::Reveal(state_);
     Event(event);
     if (event.winner) {
         Say(TextId::TitleMatchOver,
@@ -481,32 +483,6 @@ void ClickFlow::EndBlockedMatch() {
     score_.ShowMatchAndTotals();
     AdaptSkill(event.winner);
     SettleGame();
-}
-
-void ClickFlow::RevealDeal() {
-    if (state_.Seal) state_.Revealed = RevealedDeal{*state_.Seal, state_.Order()};
-}
-
-void ClickFlow::AdaptSkill(std::optional<Seat> winner) {
-    TableState& s = state_;
-    // A tie ends a run of either kind; so does a match played without Adaptive Skill.
-    if (!s.options.adaptive || !winner) {
-        s.AdaptiveRun = 0;
-        return;
-    }
-    const int result = *winner == Seat::Player ? 1 : -1;
-    if (s.AdaptiveRun != result) {
-        s.AdaptiveRun = result;
-        return;
-    }
-    // The second in a row: a rung up after two wins, down after two losses, and the count
-    // starts again (also at either end of the ladder, where there is no rung further).
-    s.AdaptiveRun = 0;
-    const Skill from = s.options.skill;
-    const Skill to = result > 0 ? SkillLadder::Up(from) : SkillLadder::Down(from);
-    if (to == from) return;
-    s.options.skill = to;
-    out_.steps.emplace_back(Outcome::SkillStepped{from, to});
 }
 
 void ClickFlow::SettleGame() {
@@ -527,6 +503,10 @@ void ClickFlow::SettleGame() {
         Say(TextId::TitleGameOver, Text{TextId::TieAtPoints, computer});
     }
     StartNewGame();
+}
+
+void ClickFlow::AdaptSkill(std::optional<Seat> winner) {
+    if (const auto stepped = AdaptiveSkill::AfterMatch(state_, winner)) out_.steps.emplace_back(*stepped);
 }
 
 }  // namespace dominoes

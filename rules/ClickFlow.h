@@ -108,9 +108,8 @@ private:
     void RebuildTableWindow();
     // The load of a table window, its deal sealed before anything is picked.
     void LoadSealedTable();
-    // At a match end: the deal's seal and order revealed; with Adaptive Skill checked, the
-    // computer moved a step up or down after two matches won or lost in a row.
-    void RevealDeal();
+    // At a match end, with Adaptive Skill checked: the computer moved a step up or down after
+    // two matches won or lost in a row (AdaptiveSkill), and the step told.
     void AdaptSkill(std::optional<Seat> winner);
     int LaidCount() const;
     // The version in force, and who opens the next match when `winner` has just emptied its hand.

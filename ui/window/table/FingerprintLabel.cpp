@@ -10,6 +10,8 @@ FingerprintLabel::FingerprintLabel(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // As tall as the status line beside it, which keeps room for two lines.
+    setFixedHeight(2 * fontMetrics().lineSpacing());
     hide();
 }
 

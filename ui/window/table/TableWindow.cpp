@@ -67,8 +67,7 @@ TableWindow::TableWindow(TilePictures& pictures, QWidget* parent) : QMainWindow(
     keeping_->setStyleSheet(QStringLiteral("QLabel { color: #7a1500; font-weight: bold; }"));
     keeping_->hide();
     statusBar()->addPermanentWidget(keeping_, 1);
-    fingerprint_ = new FingerprintLabel(this);
-    statusBar()->addPermanentWidget(fingerprint_);
+    statusBar()->addPermanentWidget(fingerprint_ = new FingerprintLabel(this));
     tableLine_ = new QLabel(this);
     tableLine_->setObjectName(QStringLiteral("lblTable"));
     tableLine_->setTextFormat(Qt::PlainText);
@@ -79,7 +78,6 @@ TableWindow::TableWindow(TilePictures& pictures, QWidget* parent) : QMainWindow(
     status_->setFixedHeight(lines);
     keeping_->setFixedHeight(lines);
     tableLine_->setFixedHeight(lines);
-    fingerprint_->setFixedHeight(lines);
     announcer_ = new Announcer(this);
     // Each move of the field's cursor is told as the cell moved to, alone.
     connect(surface_->PlayField(), &PlayFieldView::cursorTold, announcer_, &Announcer::Announce);
@@ -191,9 +189,7 @@ void TableWindow::BuildMenus() {
     review_->setEnabled(false);
     game->addAction(review_);
     connect(review_, &QAction::triggered, this, &TableWindow::reviewChosen);
-    fingerprintAction_ = new QAction(tr("Deal &Fingerprint..."), this);
-    fingerprintAction_->setObjectName(QStringLiteral("mnuFingerprint"));
-    game->addAction(fingerprintAction_);
+    fingerprintAction_ = AddCommand(game, "mnuFingerprint", tr("Deal &Fingerprint..."), {});
     connect(fingerprintAction_, &QAction::triggered, this, &TableWindow::fingerprintChosen);
     game->addSeparator();
     // Ctrl+Q, the desktop's own quit keys besides.
@@ -222,7 +218,6 @@ void TableWindow::BuildMenus() {
     skills->addAction(AddEntry(skill, Menu::mnuVeteran, tr("&Veteran"), true));
     skills->addAction(AddEntry(skill, Menu::mnuChampion, tr("&Champion"), true));
     skills->addAction(AddEntry(skill, Menu::mnuMaster, tr("&Master"), true));
-    // Not one of the skills: a check mark of its own beside them.
     AddEntry(options, Menu::mnuAdaptive, tr("Adaptive S&kill"), true);
     QMenu* draw = options->addMenu(tr("&Draw"));
     draw->setObjectName(QStringLiteral("mnuDraw"));
