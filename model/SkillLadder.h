@@ -11,16 +11,18 @@ namespace dominoes {
 // Adaptive Skill moves the computer along it one rung at a time.
 //
 // Each rung has a rating on the scale of the player's rating in the statistics (an Elo scale:
-// 400 points between two sides is ten games won to one). The ratings of the rungs come from
-// the steps' measured shares of games against the rung below (ai/README.md), read as shares of
-// matches, which are closer to even than games: about 100 points a rung above Expert, 40
-// between Beginner and Expert, which play alike.
+// 400 points between two sides is ten matches won to one). The ratings come from matches
+// played through the engine, each rung against the one below, hands of 7, every deal twice
+// with the seats swapped, in the three versions (ai/README.md, "The steps of skill, match by
+// match"): the Elo gap of each share of matches won, averaged over the versions. Expert plays
+// no better than Beginner match by match (46 to 49% of the matches); each step wins 54 to 62%
+// of its matches against the rung below.
 class SkillLadder {
 public:
     static constexpr std::array<Skill, kSkillCount> kRungs = {
         Skill::Beginner, Skill::Expert, Skill::Adept, Skill::Veteran, Skill::Champion, Skill::Master};
-    static constexpr std::array<int, kSkillCount> kRatings = {1000, 1040, 1140, 1250, 1350, 1450};
-    // Where a player's rating starts: between Beginner and Expert, where the computer starts.
+    static constexpr std::array<int, kSkillCount> kRatings = {1000, 985, 1050, 1100, 1135, 1175};
+    // Where a player's rating starts: Beginner's, the skill the computer starts at.
     static constexpr int kStartRating = 1000;
 
     // The rung of a skill, 0 for the weakest.

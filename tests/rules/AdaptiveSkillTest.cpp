@@ -7,6 +7,7 @@
 // stays where it is.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "SkillLadder.h"
@@ -23,8 +24,13 @@ TEST(SkillLadderTest, FromTheWeakestToTheMasterWithItsEndsKept) {
     for (std::size_t i = 0; i + 1 < SkillLadder::kRungs.size(); ++i) {
         EXPECT_EQ(SkillLadder::Up(SkillLadder::kRungs[i]), SkillLadder::kRungs[i + 1]);
         EXPECT_EQ(SkillLadder::Down(SkillLadder::kRungs[i + 1]), SkillLadder::kRungs[i]);
+    }
+    // Each step and the Master rated above the rung below; Beginner and Expert, which win about
+    // as many matches against each other, within 20 points.
+    for (std::size_t i = 1; i + 1 < SkillLadder::kRungs.size(); ++i) {
         EXPECT_LT(SkillLadder::Rating(SkillLadder::kRungs[i]), SkillLadder::Rating(SkillLadder::kRungs[i + 1]));
     }
+    EXPECT_LE(std::abs(SkillLadder::Rating(Skill::Expert) - SkillLadder::Rating(Skill::Beginner)), 20);
     EXPECT_EQ(SkillLadder::Up(Skill::Master), Skill::Master);
     EXPECT_EQ(SkillLadder::Down(Skill::Beginner), Skill::Beginner);
 }

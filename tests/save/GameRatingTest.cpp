@@ -17,6 +17,8 @@ using Rating = GameStatistics::Rating;
 TEST(GameRatingTest, AMatchMovesTheRatingAgainstTheSkillPlayed) {
     const Rating start;
     EXPECT_EQ(start.Value(), SkillLadder::kStartRating);
+    const double kAbove = SkillLadder::Rating(Skill::Master) - SkillLadder::kStartRating;
+    ASSERT_GT(kAbove, 100);
     const struct {
         const char* name;
         Skill skill;
@@ -27,9 +29,9 @@ TEST(GameRatingTest, AMatchMovesTheRatingAgainstTheSkillPlayed) {
         {"a win against an equal", Skill::Beginner, 1.0, 16.0},
         {"a loss against an equal", Skill::Beginner, 0.0, -16.0},
         {"a tie against an equal", Skill::Beginner, 0.5, 0.0},
-        // The Master, 450 points above: a win is worth nearly the whole factor, a loss little.
-        {"a win against the Master", Skill::Master, 1.0, 32.0 * (1 - 1 / (1 + std::pow(10.0, 450 / 400.0)))},
-        {"a loss against the Master", Skill::Master, 0.0, -32.0 / (1 + std::pow(10.0, 450 / 400.0))},
+        // The Master, rated above: a win is worth more than half the factor, a loss less.
+        {"a win against the Master", Skill::Master, 1.0, 32.0 * (1 - 1 / (1 + std::pow(10.0, kAbove / 400.0)))},
+        {"a loss against the Master", Skill::Master, 0.0, -32.0 / (1 + std::pow(10.0, kAbove / 400.0))},
     };
     for (const auto& c : cases) {
         const Rating after = GameStatistics::Rated(start, c.skill, c.result);
