@@ -7,6 +7,7 @@
 #include "PlayerSeat.h"
 #include "TimedStrategy.h"
 #include "Versions.h"
+#include "GameClicks.h"
 
 namespace dominoes::bench {
 
@@ -57,11 +58,11 @@ std::optional<GameEnded> ArenaGame::Play(const Setup& setup, std::uint32_t seed,
     const std::unique_ptr<SeatStrategy> playerStrategy =
         StrategyFor(setup.player, setup.master, game.State());
     game.Start();
-    game.ClickMenu(Versions::Of(setup.version).menu);
-    game.ClickMenu(HandMenu(setup.handSize));
+    ClickMenu(game, Versions::Of(setup.version).menu);
+    ClickMenu(game, HandMenu(setup.handSize));
     // Beginner is checked at start; a click on it would check Expert instead.
-    if (setup.computer != ArenaSide::Beginner) game.ClickMenu(SkillMenuOf(setup.computer));
-    game.ClickMenu(Menu::mnuNew);
+    if (setup.computer != ArenaSide::Beginner) ClickMenu(game, SkillMenuOf(setup.computer));
+    ClickMenu(game, Menu::mnuNew);
     const Options& options = game.State().options;
     if (options.skill != SkillOf(setup.computer) || options.version != setup.version ||
         options.handSize != setup.handSize) {

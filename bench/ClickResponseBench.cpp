@@ -8,8 +8,12 @@
 #include <QMessageBox>
 #include <QTest>
 #include <array>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "Game.h"
 #include "TablePresenter.h"
@@ -56,11 +60,21 @@ public:
     bool Ready() const { return play_.has_value(); }
     int Messages() const { return messages_; }
 
-    // Back to the table as it was before the play.
+    // Back to the game as it was before the play: the table, and the moves that could be taken
+    // back and redone then, so that the undo copies and the window's record of the match stay
+    // those of that moment however many times the play is made again.
     void Restore() {
-        game_->Restore(saved_);
+        game_->Restore(saved_, savedMade_, savedUndone_);
         view_.Refresh();
         view_.Table()->repaint();
+    }
+
+    // What the program's event loop does between two clicks, which the timed benchmarks leave
+    // out: the events posted are handled and the objects let go of are deleted (the window's
+    // layout animations among them, which otherwise wait for a loop that never runs).
+    static void BetweenClicks() {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void ClickCell() {
@@ -116,7 +130,9 @@ private:
     // The first of the player's legal plays that the computer answers without a message.
     void FindPlay() {
         play_.reset();
-        saved_ = game_->Save();
+        saved_ = game_->Snapshot();
+        savedMade_ = game_->MadeMoves();
+        savedUndone_ = game_->UndoneMoves();
         for (const LegalPlay& play : game_->LegalPlaysOf(Seat::Player)) {
             const auto cell = SpotSelection::CellChoosing(game_->State().board, play.target);
             if (!cell) continue;
@@ -134,6 +150,8 @@ private:
     GreedyStrategy master_;
     std::unique_ptr<Game> game_;
     Position saved_{TableState{}, RandomSource(0)};
+    std::vector<MadeMove> savedMade_;
+    std::vector<PlayerMove> savedUndone_;
     std::optional<Play> play_;
     int messages_ = 0;
 };
@@ -179,6 +197,46 @@ void BM_TwoClickPlay(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TwoClickPlay)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The resident memory of the process, and its peak, in kB (from /proc/self/status).
+long StatusKb(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string prefix = std::string(field) + ":";
+    while (std::getline(status, line)) {
+        if (line.rfind(prefix, 0) == 0) return std::strtol(line.c_str() + prefix.size(), nullptr, 10);
+    }
+    return -1;
+}
+
+// What 20,000 clicks that lay a tile leave in memory, each made again from the same moment as
+// in BM_ClickThatLaysATile, with the event loop's work between two clicks: the growth of the
+// resident memory from the first thousand clicks to the last, and the peak of the process.
+// Nothing a click keeps should outlive the match.
+void BM_ClickMemory(benchmark::State& state) {
+    PreparedTable& table = Table();
+    if (!table.Ready()) {
+        state.SkipWithError("no playable tile for this deal");
+        return;
+    }
+    long settled = 0;
+    long clicks = 0;
+    for (auto _ : state) {
+        PreparedTable::BetweenClicks();
+        table.Restore();
+        table.ClickCell();
+        table.ClickTileAndPaint();
+        if (++clicks == 1000) settled = StatusKb("VmRSS");
+    }
+    const long after = StatusKb("VmRSS");
+    state.counters["clicks"] = static_cast<double>(clicks);
+    state.counters["rss_MB"] = static_cast<double>(after) / 1024.0;
+    state.counters["growth_MB"] = static_cast<double>(after - settled) / 1024.0;
+    state.counters["growth_kB/1000clicks"] =
+        static_cast<double>(after - settled) / (static_cast<double>(clicks - 1000) / 1000.0);
+    state.counters["peak_MB"] = static_cast<double>(StatusKb("VmHWM")) / 1024.0;
+}
+BENCHMARK(BM_ClickMemory)->Iterations(20000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The repaint alone: the whole full-HD table window.
 void BM_RepaintWholeTable(benchmark::State& state) {

@@ -22,6 +22,7 @@
 #include "Game.h"
 #include "PlayerSeat.h"
 #include "Versions.h"
+#include "GameClicks.h"
 
 namespace dominoes::bench {
 namespace {
@@ -55,11 +56,11 @@ Count PlayGame(ArenaSide computerSide, ArenaSide playerSide, Version version, st
     computer.inner = StrategyFor(computerSide, master, game.State());
     const std::unique_ptr<SeatStrategy> playerStrategy = StrategyFor(playerSide, master, game.State());
     game.Start();
-    game.ClickMenu(Versions::Of(version).menu);
-    game.ClickMenu(Menu::mnu7Doms);
+    ClickMenu(game, Versions::Of(version).menu);
+    ClickMenu(game, Menu::mnu7Doms);
     // Beginner is checked at start; a click on it would check Expert instead.
-    if (computerSide != ArenaSide::Beginner) game.ClickMenu(SkillMenuOf(computerSide));
-    game.ClickMenu(Menu::mnuNew);
+    if (computerSide != ArenaSide::Beginner) ClickMenu(game, SkillMenuOf(computerSide));
+    ClickMenu(game, Menu::mnuNew);
     DecisionTimes times;
     PlayerSeat player(game, playerSide, *playerStrategy, 0x9E3779B97F4A7C15ull * (seed + 1), times);
     for (long clicks = 0; !view.ended && clicks < 200000; ++clicks) {

@@ -3,6 +3,7 @@
 
 #include "SeatViewBuilder.h"
 #include "SpotSelection.h"
+#include "GameClicks.h"
 
 namespace dominoes::bench {
 
@@ -14,7 +15,7 @@ bool PlayerSeat::Step() {
     if (game_.Picking()) return Pick();
     if (game_.State().GamePhase == Phase::PlayerOpensNext) return Open();
     if (Play()) return true;
-    return game_.ClickDrawPile() || game_.ClickPass();
+    return ClickDrawPile(game_) || ClickPass(game_);
 }
 
 bool PlayerSeat::Pick() {
@@ -23,7 +24,7 @@ bool PlayerSeat::Pick() {
         if (game_.State().FaceDown(k)) shown.push_back(k);
     }
     if (shown.empty()) return false;
-    return game_.ClickFaceDownTile(shown[pick_() % shown.size()]);
+    return ClickFaceDownTile(game_, shown[pick_() % shown.size()]);
 }
 
 bool PlayerSeat::Open() {
@@ -36,7 +37,7 @@ bool PlayerSeat::Open() {
         choice = ChooseByRule(side_, view.plays);
     }
     // Beginner opens with its first tile, the first of the hand's slots.
-    return game_.ClickPlayerTile(view.plays[choice].slot);
+    return ClickPlayerTile(game_, view.plays[choice].slot);
 }
 
 bool PlayerSeat::Play() {
@@ -57,7 +58,7 @@ bool PlayerSeat::Play() {
     const LegalPlay& play = plays[choice];
     const auto cell = SpotSelection::CellChoosing(game_.State().board, play.target);
     if (!cell) return false;
-    return game_.ClickCell(cell->column, cell->row) && game_.ClickPlayerTile(play.slot);
+    return ClickCell(game_, cell->column, cell->row) && ClickPlayerTile(game_, play.slot);
 }
 
 std::size_t PlayerSeat::ChooseByRule(ArenaSide side, const std::vector<LegalPlay>& plays) {

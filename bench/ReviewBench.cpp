@@ -14,6 +14,7 @@
 #include "PlayVerdict.h"
 #include "VerdictSummary.h"
 #include "SpotSelection.h"
+#include "GameClicks.h"
 
 namespace {
 
@@ -29,16 +30,16 @@ bool Move(Game& game) {
     const TableState& s = game.State();
     if (game.Picking()) {
         for (int k = 1; k <= 28; ++k) {
-            if (s.FaceDown(k)) return game.ClickFaceDownTile(k);
+            if (s.FaceDown(k)) return ClickFaceDownTile(game, k);
         }
     }
     for (const LegalPlay& play : game.LegalPlaysOf(Seat::Player)) {
         const auto cell = SpotSelection::CellChoosing(s.board, play.target);
         if (!cell) continue;
-        game.ClickCell(cell->column, cell->row);
-        return game.ClickPlayerTile(play.slot);
+        ClickCell(game, cell->column, cell->row);
+        return ClickPlayerTile(game, play.slot);
     }
-    return game.ClickDrawPile() || game.ClickPass();
+    return ClickDrawPile(game) || ClickPass(game);
 }
 
 // The player's plays of the first match of a seed's game, each with the table before it.
@@ -59,9 +60,9 @@ std::vector<Play> MatchOf(std::uint32_t seed) {
         }
     });
     game.Start();
-    game.ClickMenu(Menu::mnu9Doms);
-    game.ClickMenu(Menu::mnuMaster);
-    game.ClickMenu(Menu::mnuNew);
+    ClickMenu(game, Menu::mnu9Doms);
+    ClickMenu(game, Menu::mnuMaster);
+    ClickMenu(game, Menu::mnuNew);
     for (int i = 0; i < 500 && !ended && Move(game); ++i) {}
     return plays;
 }

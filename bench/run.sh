@@ -40,8 +40,16 @@ section "Keeping the game after a click: encoding, and the safe write to the dis
 section "Window version: response to a click that lays a tile (offscreen)"
 if [ -x "$build/dominoes_click_bench" ]; then
   # Line-buffered, so that the figures are out even if the program fails on its way out.
-  if ! stdbuf -oL "$build/dominoes_click_bench" --benchmark_repetitions=5 2>"$log/click.err"; then
+  if ! stdbuf -oL "$build/dominoes_click_bench" --benchmark_repetitions=5 \
+      --benchmark_filter='-BM_ClickMemory' 2>"$log/click.err"; then
     echo "dominoes_click_bench failed (exit status above); its last messages:" >&2
+    grep -v 'does not support' "$log/click.err" | tail -5 >&2
+    failed=1
+  fi
+  # Its memory through 20,000 clicks, alone in its process so that the peak is its own.
+  if ! stdbuf -oL "$build/dominoes_click_bench" --benchmark_filter=BM_ClickMemory \
+      2>"$log/click.err" | grep BM_ClickMemory; then
+    echo "dominoes_click_bench's memory run failed; its last messages:" >&2
     grep -v 'does not support' "$log/click.err" | tail -5 >&2
     failed=1
   fi

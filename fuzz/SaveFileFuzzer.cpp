@@ -12,6 +12,7 @@
 #include "SessionView.h"
 #include "TableCheck.h"
 #include "TableCodec.h"
+#include "GameClicks.h"
 
 namespace dominoes::fuzz {
 
@@ -63,12 +64,15 @@ SaveFileFuzzer::Report SaveFileFuzzer::Run(const std::uint8_t* data, std::size_t
     Game game(view, RandomSource(0), master);
     view.Watch(game.State());
     saved.RestoreInto(game);
-    // The match's key is the window's, kept beside the game.
+    // The match's key and the marks of each side's last tile are the window's, kept beside the
+    // game: the engine holds neither.
     SavedGame restored = SavedGame::Of(game);
     restored.matchKey = saved.matchKey;
+    restored.computerLast = saved.computerLast;
+    restored.playerLast = saved.playerLast;
     Expect(restored == saved, "the restored game differs from the file", out);
-    while (out.empty() && game.Undo()) CheckTable(game.State(), "after an undo", out);
-    while (out.empty() && game.Redo()) CheckTable(game.State(), "after a redo", out);
+    while (out.empty() && Undo(game)) CheckTable(game.State(), "after an undo", out);
+    while (out.empty() && Redo(game)) CheckTable(game.State(), "after a redo", out);
     const std::size_t tail = size < kClickBytes ? size : kClickBytes;
     CommandGenerator commands(data + size - tail, tail);
     bool quit = false;

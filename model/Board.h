@@ -51,6 +51,16 @@ public:
     bool IsOccupied(int column, int row) const {
         return OnBoard(column, row) && Code(column, row) != 0;
     }
+    // Of the neighbour cells named by `sides` (bit 0 left, 1 right, 2 above, 3 below), those
+    // on the board that hold no tile, by the same bits.
+    unsigned FreeNeighbours(int column, int row, unsigned sides) const {
+        unsigned free = 0;
+        if ((sides & 1u) != 0 && CellIsFree(column - 1, row)) free |= 1u;
+        if ((sides & 2u) != 0 && CellIsFree(column + 1, row)) free |= 2u;
+        if ((sides & 4u) != 0 && CellIsFree(column, row - 1)) free |= 4u;
+        if ((sides & 8u) != 0 && CellIsFree(column, row + 1)) free |= 8u;
+        return free;
+    }
     // The face laid in a cell, or none.
     std::optional<Face> FaceAt(int column, int row) const;
     Board();
@@ -73,6 +83,7 @@ public:
 
 private:
     std::uint8_t Code(int column, int row) const { return cells_[Index(column, row)]; }
+    bool CellIsFree(int column, int row) const { return OnBoard(column, row) && Code(column, row) == 0; }
     static std::size_t Index(int column, int row) {
         return static_cast<std::size_t>(row) * kSize + static_cast<std::size_t>(column);
     }

@@ -6,8 +6,19 @@ namespace dominoes {
 
 MoveHistory MoveHistory::StartingAt(int laid) {
     MoveHistory history;
-    history.laidBefore_ = std::clamp(laid, 0, 28);
+    history.StartAt(laid);
     return history;
+}
+
+void MoveHistory::StartAt(int laid) {
+    count_ = 0;
+    laidBefore_ = std::clamp(laid, 0, 28);
+}
+
+bool MoveHistory::operator==(const MoveHistory& other) const {
+    const auto moves = Moves();
+    const auto others = other.Moves();
+    return laidBefore_ == other.laidBefore_ && std::equal(moves.begin(), moves.end(), others.begin(), others.end());
 }
 
 void MoveHistory::Laid(Seat seat, Version version, Board::Cell cell) {
@@ -30,7 +41,7 @@ int MoveHistory::LaidCount() const {
 }
 
 void MoveHistory::Note(const PublicMove& move) {
-    if (count_ == kCapacity) *this = StartingAt(LaidCount());
+    if (count_ == kCapacity) StartAt(LaidCount());
     moves_[static_cast<std::size_t>(count_++)] = move;
 }
 

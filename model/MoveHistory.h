@@ -25,6 +25,9 @@ public:
 
     // A record that begins with `laid` tiles already on the board (0..28).
     static MoveHistory StartingAt(int laid);
+    // This record begun again, empty, with `laid` tiles already on the board (0..28); the room
+    // of the old moves is written over as new ones come.
+    void StartAt(int laid);
 
     void Laid(Seat seat, Version version, Board::Cell cell);
     void Drew(Seat seat, Version version);
@@ -36,7 +39,8 @@ public:
     // The tiles on the board the record accounts for: those before it and those it lays.
     int LaidCount() const;
 
-    bool operator==(const MoveHistory&) const = default;
+    // Two records are the same when they hold the same moves after the same tiles.
+    bool operator==(const MoveHistory& other) const;
 
 private:
     void Note(const PublicMove& move);

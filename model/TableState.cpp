@@ -19,6 +19,21 @@ int TableState::TilesHeld(Seat seat) const {
     return n;
 }
 
+bool TableState::BoneYardEmpty() const {
+    for (int j = 1; j <= 28; ++j) {
+        if (BoneYard[static_cast<std::size_t>(j)]) return false;
+    }
+    return true;
+}
+
+bool TableState::HoldsTiles(Seat seat) const {
+    const HandTiles& hand = Of(seat).Hand;
+    for (int k = 1; k <= 28; ++k) {
+        if (hand[static_cast<std::size_t>(k)]) return true;
+    }
+    return false;
+}
+
 bool TableState::FaceDown(int k) const {
     return Picking && BoneYard[static_cast<std::size_t>(k)].has_value();
 }

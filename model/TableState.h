@@ -142,10 +142,12 @@ struct TableState {
         return seat == Seat::Player ? PlayerLacks : ComputerLacks;
     }
 
-    // Number of bone yard entries that still hold a tile.
+    // Number of bone yard entries that still hold a tile, and whether none does.
     int BoneYardCount() const;
-    // Tiles held in a side's hand.
+    bool BoneYardEmpty() const;
+    // Tiles held in a side's hand, and whether it holds any.
     int TilesHeld(Seat seat) const;
+    bool HoldsTiles(Seat seat) const;
     // Whether face-down tile k (1..28) still lies on the table to be picked.
     bool FaceDown(int k) const;
     // The check marks are the options in force.

@@ -1,5 +1,7 @@
 #include "Deal.h"
 
+#include <cstdint>
+
 namespace dominoes {
 
 namespace {
@@ -16,14 +18,13 @@ std::size_t At(int k) { return static_cast<std::size_t>(k); }
 
 void Deal::ShuffleFaceDownTiles() {
     TableState& s = state_;
-    random_.SeedFromClock();
     // Rejection sampling: a number already drawn for an earlier position is drawn again. Face
     // down position i then holds the tile numbered n in the set's order.
-    std::array<bool, 30> taken{};
+    std::uint32_t taken = 0;
     for (int i = 1; i <= 28; ++i) {
         int n = random_.Next28();
-        while (taken[At(n)]) n = random_.Next28();
-        taken[At(n)] = true;
+        while ((taken >> n & 1u) != 0) n = random_.Next28();
+        taken |= std::uint32_t{1} << n;
         s.FaceDownTiles[At(i)] = Tile::FromIndex(n - 1);
     }
 }
@@ -45,7 +46,7 @@ void Deal::ResetTable() {
     s.OpeningSlot = 0;
     s.PlayerLacks = SideLacks{};
     s.ComputerLacks = SideLacks{};
-    s.History = MoveHistory{};
+    s.History.StartAt(0);
     s.BoneYard[0].reset();
     for (int i = 1; i <= 28; ++i) s.BoneYard[At(i)] = s.FaceDownTiles[At(i)];
 }
@@ -59,10 +60,9 @@ bool Deal::PickFaceDownTile(int k) {
 
 bool Deal::ComputerPickTile() {
     TableState& s = state_;
-    if (s.BoneYardCount() == 0) return false;
+    if (s.BoneYardEmpty()) return false;
     int k = 0;
     do {
-        random_.SeedFromClock();
         k = random_.Next28();
     } while (!s.BoneYard[At(k)]);
     const Tile tile = *s.BoneYard[At(k)];

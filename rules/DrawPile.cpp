@@ -27,7 +27,10 @@ DrawPile::Draw DrawPile::DrawFor(Seat seat) {
     }
     s.BoneYard[static_cast<std::size_t>(j)].reset();
     if (seat == Seat::Computer) s.Computer.Passed = false;
-    if (s.BoneYardCount() != 0) return {true, false};
+    // The tile came from the first entry that held one: any left lie after it.
+    for (int i = j + 1; i <= 28; ++i) {
+        if (s.BoneYard[static_cast<std::size_t>(i)]) return {true, false};
+    }
     // The bone yard is empty: its count goes, the pass button takes its place.
     s.CountShown = false;
     return {true, true};

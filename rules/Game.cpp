@@ -39,14 +39,16 @@ Outcome Game::Start() {
     return outcome;
 }
 
-void Game::Restore(const Position& position) {
+void Game::PutBack(const Position& position) {
     state_ = position.table;
     random_ = position.random;
 }
 
+void Game::Restore(const Position& position) { Restore(position, {}, {}); }
+
 void Game::Restore(const Position& position, std::vector<MadeMove> made,
                    std::vector<PlayerMove> undone) {
-    Restore(position);
+    PutBack(position);
     made_ = std::move(made);
     undone_ = std::move(undone);
     flow_.Note(Outcome::Restored{});
@@ -59,7 +61,7 @@ bool Game::CanPlay(const Command& c) const {
     const std::size_t k = slot ? static_cast<std::size_t>(c.slot) : 0;
     // The bone yard and the pass button share a place once picking is over: the bone yard
     // while it holds a tile, the pass button once it is empty.
-    const auto boneYard = [&s] { return !s.Picking && s.BoneYardCount() > 0; };
+    const auto boneYard = [&s] { return !s.Picking && !s.BoneYardEmpty(); };
     switch (c.kind) {
         case Command::Kind::FaceDownTile: return slot && s.FaceDown(c.slot);
         case Command::Kind::HandSlot: return slot && s.Player.Hand[k].has_value();
@@ -146,7 +148,7 @@ void Game::Changing(const PlayerMove* move, Step&& run) {
     }
     // The game before the move is kept only for a move that can be taken back: the copy is
     // large, and most clicks are none.
-    Position before = Save();
+    Position before = Snapshot();
     const int tiles = state_.TilesHeld(Seat::Player);
     run();
     if (!ClickDone(deals)) return;
@@ -166,22 +168,12 @@ bool Game::ClickDone(int dealsBefore) {
     return false;
 }
 
-bool Game::ClickFaceDownTile(int k) { return Click(Command::FaceDown(k)); }
-bool Game::ClickPlayerTile(int k) { return Click(Command::Hand(k)); }
-bool Game::ClickComputerTile(int k) { return Click(Command::Computer(k)); }
-bool Game::ClickCell(int column, int row) { return Click(Command::At(column, row)); }
-bool Game::ClickDrawPile() { return Click(Command::Draw()); }
-bool Game::ClickPass() { return Click(Command::PassTurn()); }
-bool Game::ClickMenu(Menu entry) { return Click(Command::Choose(entry)); }
-bool Game::Undo() { return Click(Command::Choose(Menu::mnuUndo)); }
-bool Game::Redo() { return Click(Command::RedoMove()); }
-
 void Game::RunUndo() {
     MadeMove last = std::move(made_.back());
     made_.pop_back();
     // Everything as it was, but the options in force now.
     const Options now = state_.options;
-    Restore(last.before);
+    PutBack(last.before);
     state_.options = now;
     undone_.push_back(last.move);
     flow_.Note(Outcome::Restored{});

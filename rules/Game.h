@@ -44,8 +44,8 @@ struct MadeMove {
 // a click before its answer has run. The window version and the script mode run the same code
 // for the same click.
 //
-// A view may be attached: it is told the outcome of Start, Click, Undo, Redo and Restore once
-// each has run. Play tells nobody; its caller shows the outcome itself.
+// A view may be attached: it is told the outcome of Start, Click (Undo and Redo included) and
+// Restore once each has run. Play tells nobody; its caller shows the outcome itself.
 //
 // It also keeps what can be taken back: each move of the player in the match with the game as
 // it stood before it (the computer's answer goes with the move). Undo puts the game back to
@@ -91,13 +91,6 @@ public:
     // Whether each message box of an outcome keeps the table as it stood when the box was due.
     void KeepTables(bool keep) { flow_.KeepTables(keep); }
 
-    bool ClickFaceDownTile(int k);
-    bool ClickPlayerTile(int k);
-    bool ClickComputerTile(int k);
-    bool ClickCell(int column, int row);
-    bool ClickDrawPile();
-    bool ClickPass();
-    bool ClickMenu(Menu entry);
     // The options put in force as the option menus would put them (check marks and prompt),
     // such as the options the player chose in an earlier run. What can be taken back stays.
     void ChooseOptions(const Options& options) { flow_.ChooseOptions(options); }
@@ -109,10 +102,10 @@ public:
 
     // Whether the player's moves are kept to be taken back (on unless a tool turns it off).
     void KeepMoves(bool keep) { keepMoves_ = keep; }
+    // A move is taken back by a click on Undo (Command::Choose(Menu::mnuUndo)) and made again
+    // by Command::RedoMove().
     bool CanUndo() const { return !made_.empty(); }
     bool CanRedo() const { return !undone_.empty(); }
-    bool Undo();
-    bool Redo();
     // The moves that can be taken back, oldest first, and the undone ones, next to redo last.
     const std::vector<MadeMove>& MadeMoves() const { return made_; }
     const std::vector<PlayerMove>& UndoneMoves() const { return undone_; }
@@ -125,8 +118,10 @@ public:
     // The legal plays of a side now, with their points, in slot then ledger order.
     std::vector<LegalPlay> LegalPlaysOf(Seat seat) const;
 
-    // The game as it stands, and the game put back exactly as it stood at such a moment.
-    Position Save() const { return Position{state_, random_}; }
+    // The game as it stands, and the game put back exactly as it stood at such a moment, with
+    // nothing to take back or redo: the moves kept were made on another course of the game.
+    // The attached view and whoever watches the answers are told that the table was put back.
+    Position Snapshot() const { return Position{state_, random_}; }
     void Restore(const Position& position);
     // A game put back with the moves that could be taken back and redone then.
     void Restore(const Position& position, std::vector<MadeMove> made,
@@ -144,6 +139,8 @@ private:
     // Runs a click that can reach its control.
     void Run(const Command& command);
     void RunUndo();
+    // The table and the random source as they stood; what can be taken back stays.
+    void PutBack(const Position& position);
     void RunRedo();
     void Perform(const PlayerMove& move);
     // Tells the attached view an outcome, whose room is then used again.

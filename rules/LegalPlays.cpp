@@ -1,5 +1,7 @@
 #include "LegalPlays.h"
 
+#include <bit>
+
 #include "FivesCount.h"
 #include "SpotSelection.h"
 #include "Versions.h"
@@ -17,13 +19,103 @@ bool LegalPlays::Choosable(const TableState& state, int entry) {
            SpotSelection::CellChoosing(state.board, target).has_value();
 }
 
+LegalPlays::Targets LegalPlays::TargetsOf(const TableState& state, Seat seat) {
+    if (seat == Seat::Player && !PlayerMayPlay(state)) return Targets{};
+    return TargetsFrom(state, seat,
+                       Placement::OpenPipsOfLedger(Placement::RulesFor(state.options.version), state.board,
+                                                   state.OpenEnds));
+}
+
+LegalPlays::Targets LegalPlays::TargetsFrom(const TableState& state, Seat seat,
+                                            const Placement::LedgerPips& open) {
+    Targets targets;
+    if (seat == Seat::Player && !PlayerMayPlay(state)) return targets;
+    for (int i = 1; i <= 28; ++i) {
+        // Only a free side that a row lets take a tile can, and only one of the pip it shows.
+        const unsigned mask = open[static_cast<std::size_t>(i)];
+        if (mask == 0 || (seat == Seat::Player && !Choosable(state, i))) continue;
+        const auto n = static_cast<std::size_t>(targets.count++);
+        targets.entries[n] = static_cast<std::uint8_t>(i);
+        targets.pips[n] = mask;
+    }
+    return targets;
+}
+
 std::optional<LegalPlay> LegalPlays::First(const TableState& state, Seat seat) {
+    return First(state, seat, TargetsOf(state, seat));
+}
+
+std::optional<LegalPlay> LegalPlays::First(const TableState& state, Seat seat, const Targets& targets) {
     std::optional<LegalPlay> first;
-    ForEach(state, seat, [&first](const LegalPlay& play) {
+    ForEachOn(state, seat, targets, [&first](const LegalPlay& play) {
         first = play;
         return false;
     });
     return first;
+}
+
+LegalPlays::ComputerSearch::ComputerSearch(const TableState& state) : state_(state) {
+    for (int i = 1; i <= 28; ++i) {
+        const std::optional<LaidTile>& laid = state.OpenEnds[static_cast<std::size_t>(i)];
+        if (!laid) continue;
+        const auto n = static_cast<std::size_t>(count_++);
+        entries_[n] = static_cast<std::uint8_t>(i);
+        facePips_[n] = static_cast<std::uint8_t>(laid->face.PipSet());
+        openPips_[n] = kUnknown;
+        showing_[laid->face.first] |= std::uint32_t{1} << n;
+        showing_[laid->face.second] |= std::uint32_t{1} << n;
+        open_ |= std::uint32_t{1} << n;
+    }
+}
+
+std::optional<LegalPlay> LegalPlays::ComputerSearch::First() {
+    const TableState& s = state_;
+    const RuleTable rules = Placement::RulesFor(s.options.version);
+    const HandTiles& hand = s.Computer.Hand;
+    for (int k = 1; k <= 28; ++k) {
+        const std::optional<Tile>& held = hand[static_cast<std::size_t>(k)];
+        if (!held) continue;
+        const unsigned handPips = held->PipSet();
+        // A laid tile's open pips are among the pips it shows: only those showing one of the
+        // held tile's pips are tried, in ledger order.
+        for (std::uint32_t tried = (showing_[held->High()] | showing_[held->Low()]) & open_; tried != 0;
+             tried &= tried - 1) {
+            const auto j = static_cast<std::size_t>(std::countr_zero(tried));
+            const LaidTile& target = *s.OpenEnds[entries_[j]];
+            if (openPips_[j] == kUnknown) {
+                openPips_[j] = static_cast<std::uint8_t>(Placement::OpenPips(rules, s.board, s.OpenEnds[1], target));
+                if (openPips_[j] == 0) open_ &= ~(std::uint32_t{1} << j);
+            }
+            if ((handPips & openPips_[j]) == 0) continue;
+            const auto laying = Placement::Find(rules, s.board, s.OpenEnds[1], target, *held);
+            if (!laying) continue;
+            LegalPlay play;
+            play.slot = k;
+            play.tile = *held;
+            play.entry = entries_[j];
+            play.target = target.cell;
+            play.cell = laying->cell;
+            play.laid = laying->face;
+            return play;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<LegalPlays::ComputerSearch::Pair> LegalPlays::ComputerSearch::LastSharingAPip() const {
+    unsigned laidPips = 0;
+    for (std::size_t j = 0; j < static_cast<std::size_t>(count_); ++j) laidPips |= facePips_[j];
+    const HandTiles& hand = state_.Computer.Hand;
+    for (int k = 28; k >= 1; --k) {
+        const std::optional<Tile>& held = hand[static_cast<std::size_t>(k)];
+        if (!held || (held->PipSet() & laidPips) == 0) continue;
+        for (int j = count_ - 1; j >= 0; --j) {
+            if ((held->PipSet() & facePips_[static_cast<std::size_t>(j)]) != 0) {
+                return Pair{k, entries_[static_cast<std::size_t>(j)]};
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 int LegalPlays::PointsOf(const TableState& state, const LegalPlay& play) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -18,13 +20,60 @@ namespace dominoes {
 // is 1 (the player's Big Six opening is made by a hand click, not by a play).
 class LegalPlays {
 public:
+    // The laid tiles a play of a side can go against now, in ledger order, each with the pips a
+    // tile must show to go there (Placement::OpenPips). They change only when the board, the
+    // ledger or the version in force does: a side that draws searches the same ones again.
+    struct Targets {
+        std::array<std::uint8_t, 28> entries{};
+        std::array<unsigned, 28> pips{};
+        int count = 0;
+    };
+    static Targets TargetsOf(const TableState& state, Seat seat);
+
     // Visits the plays in the order the computer searches: hand slots 1..28, and for each the
     // ledger entries 1..28. `visit(const LegalPlay&)` returns false to stop. Points are left 0.
     template <typename Visit>
-    static void ForEach(const TableState& state, Seat seat, Visit&& visit);
+    static void ForEach(const TableState& state, Seat seat, Visit&& visit) {
+        ForEachOn(state, seat, TargetsOf(state, seat), visit);
+    }
+    // The same on the targets worked out for the table as it stands.
+    template <typename Visit>
+    static void ForEachOn(const TableState& state, Seat seat, const Targets& targets, Visit&& visit);
 
     // The first play in that order.
     static std::optional<LegalPlay> First(const TableState& state, Seat seat);
+    static std::optional<LegalPlay> First(const TableState& state, Seat seat, const Targets& targets);
+
+    // The computer's search for its first play, made again after each draw: the laid tiles are
+    // read once, and the open pips of each are worked out only when a tile that shares a pip
+    // with it is tried, once for the whole turn (the board does not change while it draws).
+    class ComputerSearch {
+    public:
+        explicit ComputerSearch(const TableState& state);
+        // The computer's first play now, as First(state, Seat::Computer) finds it.
+        std::optional<LegalPlay> First();
+        // The last pair of a hand slot and a ledger entry whose tiles share a pip, in the order
+        // of the search (slots, then entries); none when no tile held shares one with a laid tile.
+        struct Pair {
+            int slot = 0;
+            int entry = 0;
+        };
+        std::optional<Pair> LastSharingAPip() const;
+
+    private:
+        static constexpr std::uint8_t kUnknown = 0xff;
+        const TableState& state_;
+        // Every laid tile, in ledger order, with the pips it shows and its open pips (kUnknown
+        // until worked out); for each pip, the laid tiles that show it, one bit each in that
+        // order; and the laid tiles that may still take a tile (none of whose open pips were
+        // found to be none).
+        std::array<std::uint8_t, 28> entries_{};
+        std::array<std::uint8_t, 28> facePips_{};
+        std::array<std::uint8_t, 28> openPips_{};
+        std::array<std::uint32_t, 7> showing_{};
+        std::uint32_t open_ = 0;
+        int count_ = 0;
+    };
     // Every play, in that order, with its points.
     static std::vector<LegalPlay> All(const TableState& state, Seat seat);
     // The count points a play would add at once: the fives after it where the version counts
@@ -34,36 +83,24 @@ public:
     static bool PlayerMayPlay(const TableState& state);
 
 private:
+    // The targets among the ledger's tiles, from their open pips.
+    static Targets TargetsFrom(const TableState& state, Seat seat, const Placement::LedgerPips& open);
     // Whether a click on a free cell can choose the laid tile of ledger entry i.
     static bool Choosable(const TableState& state, int entry);
 };
 
 template <typename Visit>
-void LegalPlays::ForEach(const TableState& state, Seat seat, Visit&& visit) {
-    if (seat == Seat::Player && !PlayerMayPlay(state)) return;
+void LegalPlays::ForEachOn(const TableState& state, Seat seat, const Targets& targets, Visit&& visit) {
+    if (targets.count == 0) return;
     const RuleTable rules = Placement::RulesFor(state.options.version);
     const HandTiles& hand = state.Of(seat).Hand;
-    // The laid tiles a play can go against, in ledger order, read once.
-    std::array<std::uint8_t, 28> entries{};
-    std::array<unsigned, 28> pips{};
-    int count = 0;
-    for (int i = 1; i <= 28; ++i) {
-        const std::optional<LaidTile>& laid = state.OpenEnds[static_cast<std::size_t>(i)];
-        if (!laid || (seat == Seat::Player && !Choosable(state, i))) continue;
-        // Only a free side that a row lets take a tile can, and only one of the pip it shows.
-        const unsigned mask = Placement::OpenPips(rules, state.board, state.OpenEnds[1], *laid);
-        if (mask == 0) continue;
-        entries[static_cast<std::size_t>(count)] = static_cast<std::uint8_t>(i);
-        pips[static_cast<std::size_t>(count)] = mask;
-        ++count;
-    }
     for (int k = 1; k <= 28; ++k) {
         const std::optional<Tile>& held = hand[static_cast<std::size_t>(k)];
         if (!held) continue;
         const unsigned handPips = held->PipSet();
-        for (int j = 0; j < count; ++j) {
-            if ((handPips & pips[static_cast<std::size_t>(j)]) == 0) continue;
-            const int entry = entries[static_cast<std::size_t>(j)];
+        for (int j = 0; j < targets.count; ++j) {
+            if ((handPips & targets.pips[static_cast<std::size_t>(j)]) == 0) continue;
+            const int entry = targets.entries[static_cast<std::size_t>(j)];
             const LaidTile& target = *state.OpenEnds[static_cast<std::size_t>(entry)];
             const auto laying = Placement::Find(rules, state.board, state.OpenEnds[1], target, *held);
             if (!laying) continue;

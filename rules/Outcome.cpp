@@ -47,15 +47,15 @@ void Outcome::Tell(TableView& view) const {
                        },
                        [&](const DealReady& s) {
                            if (s.reason != DealReason::Start) view.HideInterstitial();
-                           view.OnNewDeal(s.reason);
+                           view.Listener().OnNewDeal(s.reason);
                        },
-                       [&](const TileLaid& s) { view.OnTileLaid(s); },
-                       [&](const Drew& s) { view.OnDraw(s.seat, s.count); },
-                       [&](const Passed& s) { view.OnPass(s.seat); },
-                       [&](const MatchEnded& s) { view.OnMatchEnded(s); },
-                       [&](const GameEnded& s) { view.OnGameEnded(s); },
-                       [&](const Restored&) { view.OnRestored(); },
-                       [&](const SkillStepped& s) { view.OnSkillStepped(s.from, s.to); },
+                       [&](const TileLaid& s) { view.Listener().OnTileLaid(s); },
+                       [&](const Drew& s) { view.Listener().OnDraw(s.seat, s.count); },
+                       [&](const Passed& s) { view.Listener().OnPass(s.seat); },
+                       [&](const MatchEnded& s) { view.Listener().OnMatchEnded(s); },
+                       [&](const GameEnded& s) { view.Listener().OnGameEnded(s); },
+                       [&](const Restored&) { view.Listener().OnRestored(); },
+                       [&](const SkillStepped& s) { view.Listener().OnSkillStepped(s.from, s.to); },
                        [&](const Help& s) { view.ShowHelp(s.keyword); },
                        [&](const Exit&) {
                            view.ExitProgram();

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "Versions.h"
 
@@ -31,6 +32,17 @@ struct BySide {
     std::size_t size = 0;
     std::array<std::array<std::array<std::uint8_t, 32>, kKinds>, 4> rows{};
     std::array<std::array<std::uint8_t, kKinds>, 4> count{};
+    // For each kind, one bit for each side (in the order of kSides): the sides where some row
+    // holds in every cell of the board, and the sides whose rows hold only in cells of their
+    // ranges.
+    std::array<std::uint8_t, kKinds> everywhere{};
+    std::array<std::uint8_t, kKinds> inRanges{};
+    // For a version's table: for each laid tile's cell, the sides held only in ranges whose
+    // neighbour cell a row holds in, one table for each kind (kinds with the same rows share
+    // one); index 0 is none (the rows are tried one by one, as for a test's table).
+    using CellSides = std::array<std::uint8_t, Board::kSize * Board::kSize>;
+    std::vector<CellSides> tables;
+    std::array<std::uint8_t, kKinds> tableOf{};
 
     static constexpr std::size_t Kind(bool lying, bool isDouble, bool isSpinner) {
         return (lying ? 1u : 0u) | (isDouble ? 2u : 0u) | (isSpinner ? 4u : 0u);
@@ -47,8 +59,64 @@ struct BySide {
                 const auto side = static_cast<std::size_t>(rule.side);
                 std::uint8_t& n = count[side][kind];
                 if (n < rows[side][kind].size()) rows[side][kind][n++] = static_cast<std::uint8_t>(i);
+                const bool wholeBoard = rule.minColumn <= 0 && rule.maxColumn >= Board::kSize - 1 &&
+                                        rule.minRow <= 0 && rule.maxRow >= Board::kSize - 1;
+                const auto bit = static_cast<std::uint8_t>(1u << side);
+                if (wholeBoard) {
+                    everywhere[kind] = static_cast<std::uint8_t>(everywhere[kind] | bit);
+                } else {
+                    inRanges[kind] = static_cast<std::uint8_t>(inRanges[kind] | bit);
+                }
             }
+            inRanges[kind] = static_cast<std::uint8_t>(inRanges[kind] & ~everywhere[kind]);
         }
+    }
+
+    // The tables of the sides held only in ranges.
+    void Tabulate(RuleTable rules) {
+        tables.resize(1);
+        for (std::size_t kind = 0; kind < kKinds; ++kind) {
+            if (inRanges[kind] == 0) continue;
+            // A kind tried with the same rows as an earlier one has its table.
+            std::size_t same = 0;
+            while (same < kind && !(tableOf[same] != 0 && SameRows(same, kind))) ++same;
+            if (same < kind) {
+                tableOf[kind] = tableOf[same];
+                continue;
+            }
+            CellSides& cells = tables.emplace_back();
+            for (int r = 0; r < Board::kSize; ++r) {
+                for (int c = 0; c < Board::kSize; ++c) {
+                    std::uint8_t sides = 0;
+                    for (std::size_t side = 0; side < 4; ++side) {
+                        if ((inRanges[kind] >> side & 1u) == 0) continue;
+                        const int nc = c + (side == 0 ? -1 : side == 1 ? 1 : 0);
+                        const int nr = r + (side == 2 ? -1 : side == 3 ? 1 : 0);
+                        if (Board::OnBoard(nc, nr) && Holds(rules, side, kind, nc, nr)) {
+                            sides = static_cast<std::uint8_t>(sides | 1u << side);
+                        }
+                    }
+                    cells[static_cast<std::size_t>(r * Board::kSize + c)] = sides;
+                }
+            }
+            tableOf[kind] = static_cast<std::uint8_t>(tables.size() - 1);
+        }
+    }
+
+    bool SameRows(std::size_t a, std::size_t b) const {
+        for (std::size_t side = 0; side < 4; ++side) {
+            if (count[side][a] != count[side][b] || rows[side][a] != rows[side][b]) return false;
+        }
+        return inRanges[a] == inRanges[b];
+    }
+
+    // Whether a row of `side` holds in the free neighbour cell (c, r) of a laid tile of `kind`.
+    bool Holds(RuleTable rules, std::size_t side, std::size_t kind, int c, int r) const {
+        if ((everywhere[kind] >> side & 1u) != 0) return true;
+        for (std::size_t n = 0; n < count[side][kind]; ++n) {
+            if (rules[rows[side][kind][n]].Covers(c, r)) return true;
+        }
+        return false;
     }
 };
 
@@ -59,7 +127,10 @@ public:
     explicit RowsOf(RuleTable rules) {
         static const std::array<BySide, kVersionCount> kKnown = [] {
             std::array<BySide, kVersionCount> known{};
-            for (std::size_t i = 0; i < known.size(); ++i) known[i].Sort(Versions::All()[i].placement);
+            for (std::size_t i = 0; i < known.size(); ++i) {
+                known[i].Sort(Versions::All()[i].placement);
+                known[i].Tabulate(Versions::All()[i].placement);
+            }
             return known;
         }();
         for (const BySide& known : kKnown) {
@@ -90,46 +161,61 @@ RuleTable Placement::RulesFor(Version version) { return Versions::Of(version).pl
 
 namespace {
 
-// Whether the free neighbour of `target` on `side` can take a tile: some row holds there.
-bool SideOpen(RuleTable rules, const BySide& bySide, const Board& board, std::size_t kind,
-              const LaidTile& target, const Side& side) {
-    const int c = target.cell.column + side.dc;
-    const int r = target.cell.row + side.dr;
-    if (!Board::OnBoard(c, r) || board.IsOccupied(c, r)) return false;
-    const auto sideIndex = static_cast<std::size_t>(side.side);
-    for (std::size_t n = 0; n < bySide.count[sideIndex][kind]; ++n) {
-        if (rules[bySide.rows[sideIndex][kind][n]].Covers(c, r)) return true;
+// The sides of `target` that could take a tile now, one bit for each entry of kSides: those
+// whose neighbour cell is on the board and free, and for which some row holds there.
+unsigned OpenSideBits(RuleTable rules, const BySide& bySide, const Board& board,
+                      const std::optional<LaidTile>& spinner, const LaidTile& target) {
+    const std::size_t kind = KindOf(spinner, target);
+    const int column = target.cell.column;
+    const int row = target.cell.row;
+    unsigned sides = bySide.everywhere[kind];
+    if (bySide.inRanges[kind] != 0) {
+        if (!bySide.tables.empty() && Board::OnBoard(column, row)) {
+            sides |= bySide.tables[bySide.tableOf[kind]][static_cast<std::size_t>(row * Board::kSize + column)];
+        } else {
+            for (std::size_t i = 0; i < std::size(kSides); ++i) {
+                const int c = column + kSides[i].dc;
+                const int r = row + kSides[i].dr;
+                if ((bySide.inRanges[kind] >> i & 1u) != 0 && bySide.Holds(rules, i, kind, c, r)) sides |= 1u << i;
+            }
+        }
     }
-    return false;
+    return board.FreeNeighbours(column, row, sides);
 }
 
-// The sides of `target` that could take a tile now, one bit for each entry of kSides.
-unsigned OpenSideBits(RuleTable rules, const Board& board, const std::optional<LaidTile>& spinner,
-                      const LaidTile& target) {
-    const std::size_t kind = KindOf(spinner, target);
-    const RowsOf rowsOf(rules);
-    unsigned open = 0;
-    for (std::size_t i = 0; i < std::size(kSides); ++i) {
-        if (SideOpen(rules, *rowsOf, board, kind, target, kSides[i])) open |= 1u << i;
-    }
-    return open;
+// The pips a tile must show to go against one of the open sides: the first pip left and
+// above, the second right and below.
+unsigned PipsOf(unsigned openSides, const LaidTile& target) {
+    unsigned pips = 0;
+    if ((openSides & 0b0101u) != 0) pips |= 1u << target.face.first;
+    if ((openSides & 0b1010u) != 0) pips |= 1u << target.face.second;
+    return pips;
 }
 
 }  // namespace
 
 unsigned Placement::OpenPips(RuleTable rules, const Board& board,
                              const std::optional<LaidTile>& spinner, const LaidTile& target) {
-    const unsigned open = OpenSideBits(rules, board, spinner, target);
-    unsigned pips = 0;
-    for (std::size_t i = 0; i < std::size(kSides); ++i) {
-        if ((open >> i & 1u) != 0) pips |= 1u << (kSides[i].usesFirstPip ? target.face.first : target.face.second);
+    const RowsOf rowsOf(rules);
+    return PipsOf(OpenSideBits(rules, *rowsOf, board, spinner, target), target);
+}
+
+Placement::LedgerPips Placement::OpenPipsOfLedger(RuleTable rules, const Board& board,
+                                                  const Ledger::Entries& ledger) {
+    const RowsOf rowsOf(rules);
+    LedgerPips pips{};
+    for (std::size_t i = 1; i < ledger.size(); ++i) {
+        if (const std::optional<LaidTile>& laid = ledger[i]) {
+            pips[i] = PipsOf(OpenSideBits(rules, *rowsOf, board, ledger[1], *laid), *laid);
+        }
     }
     return pips;
 }
 
 int Placement::OpenSides(RuleTable rules, const Board& board,
                          const std::optional<LaidTile>& spinner, const LaidTile& target) {
-    return std::popcount(OpenSideBits(rules, board, spinner, target));
+    const RowsOf rowsOf(rules);
+    return std::popcount(OpenSideBits(rules, *rowsOf, board, spinner, target));
 }
 
 std::optional<Placement::Laying> Placement::Find(RuleTable rules, const Board& board,

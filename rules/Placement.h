@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "Board.h"
+#include "Ledger.h"
 #include "Options.h"
 #include "PlacementRule.h"
 #include "LaidTile.h"
@@ -29,6 +31,11 @@ public:
     // left and above, the second right and below). A tile showing none of them fits nowhere.
     static unsigned OpenPips(RuleTable rules, const Board& board,
                              const std::optional<LaidTile>& spinner, const LaidTile& target);
+
+    // The open pips of every laid tile of a ledger at once, by its entry (0 for a free entry),
+    // the tile in entry 1 taken for the spinner.
+    using LedgerPips = std::array<unsigned, 29>;
+    static LedgerPips OpenPipsOfLedger(RuleTable rules, const Board& board, const Ledger::Entries& ledger);
 
     // How many sides of `target` could take a tile now, by the same test: its open ends.
     static int OpenSides(RuleTable rules, const Board& board,

@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <optional>
-#include <random>
+
+#include "MersenneTwister.h"
 
 namespace dominoes {
 
-// The uniform source of the deal: one std::mt19937, seeded from the clock or with a fixed seed,
-// giving r = engine() / 2^32 in [0, 1).
+// The uniform source of the deal: one std::mt19937 (MersenneTwister), seeded from the clock or
+// with a fixed seed, giving r = engine() / 2^32 in [0, 1). It is seeded once, when made: every
+// deal of a run draws on from the same running sequence.
 class RandomSource {
 public:
     // Seeded from the clock.
@@ -26,12 +28,13 @@ public:
         ++draws_;
         return static_cast<double>(engine_()) / 4294967296.0;
     }
-    // Int(28 * r + 1): a number from 1 to 28.
-    int Next28() { return static_cast<int>(28.0 * Next() + 1.0); }
-
-    // The deal seeds from the clock at fixed steps; with a fixed seed, or once seeded, those
-    // steps keep the running sequence.
-    void SeedFromClock() {}
+    // Int(28 * r + 1): a number from 1 to 28. With r = x / 2^32, 28 * r is exact in a double
+    // (28 * x < 2^37), so this is the whole part of 28 * x / 2^32, plus one, worked out in
+    // whole numbers.
+    int Next28() {
+        ++draws_;
+        return static_cast<int>((static_cast<std::uint64_t>(engine_()) * 28u) >> 32) + 1;
+    }
 
     std::uint32_t Seed() const { return seed_; }
     // How many numbers have been drawn since the seed.
@@ -42,7 +45,7 @@ public:
 private:
     std::uint32_t seed_;
     std::uint64_t draws_ = 0;
-    std::mt19937 engine_;
+    MersenneTwister engine_;
 };
 
 }  // namespace dominoes

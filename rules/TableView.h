@@ -34,6 +34,9 @@ public:
 
     // Exit was chosen: all windows close and the program ends. Nothing after it is shown.
     virtual void ExitProgram() = 0;
+    // Who hears the game's events, in their place among the steps: the view itself, or the
+    // listeners it stands for.
+    virtual GameListener& Listener() { return *this; }
 };
 
 }  // namespace dominoes

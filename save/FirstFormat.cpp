@@ -4,7 +4,7 @@
 
 #include "CodecParts.h"
 #include "Placement.h"
-#include "TileText.h"
+#include "TileNames.h"
 
 namespace dominoes {
 
@@ -111,7 +111,7 @@ void ReadControls(ByteReader& in, TableState& t) {
     bool faceUp = false;
     for (int k = 1; k <= 28; ++k) {
         const ShortText picture = in.Text("a hand picture");
-        if (!picture.empty() && !(picture == "back.ico")) faceUp = true;
+        if (!picture.empty() && !text::IsBackPictureName(picture.view())) faceUp = true;
     }
     std::array<Text, legacy::kCaptions> captions{};
     for (Text& caption : captions) {

@@ -184,25 +184,42 @@ bool KeptFile::MoveAside(const std::string& path, const std::string& aside) {
     return ::rename(path.c_str(), aside.c_str()) == 0;
 }
 
-KeepingLock::KeepingLock(const std::string& path) {
-    if (MakeFolder(FolderOf(path)) != FileTrouble::None) return;
-    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
-                 0600);
-    if (fd_ < 0) return;
-    struct stat file {};
-    if (::fstat(fd_, &file) != 0 || !S_ISREG(file.st_mode)) {
-        ::close(fd_);
-        fd_ = -1;
+KeepingLock::KeepingLock(const std::string& path, const LockCall& lock) {
+    if (const FileTrouble trouble = MakeFolder(FolderOf(path)); trouble != FileTrouble::None) {
+        Refuse(trouble);
         return;
     }
-    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+    // A link at the lock's name is not followed: the lock is a file of our own folder.
+    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
+                 0600);
+    if (fd_ < 0) {
+        Refuse(errno == ELOOP ? FileTrouble::NotAFile : KeptFile::FromError(errno));
+        return;
+    }
+    struct stat file {};
+    if (::fstat(fd_, &file) != 0 || !S_ISREG(file.st_mode)) {
+        Refuse(FileTrouble::NotAFile);
+        return;
+    }
+    while ((lock ? lock(fd_, LOCK_EX | LOCK_NB) : ::flock(fd_, LOCK_EX | LOCK_NB)) != 0) {
         if (errno == EINTR) continue;
-        state_ = errno == EWOULDBLOCK ? State::Busy : State::Unavailable;
-        ::close(fd_);
-        fd_ = -1;
+        if (errno == EWOULDBLOCK) {
+            ::close(fd_);
+            fd_ = -1;
+            state_ = State::Busy;
+            return;
+        }
+        Refuse(KeptFile::FromError(errno));
         return;
     }
     state_ = State::Held;
+}
+
+void KeepingLock::Refuse(FileTrouble why) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    state_ = State::Unavailable;
+    why_ = why == FileTrouble::None || why == FileTrouble::Missing ? FileTrouble::Failed : why;
 }
 
 KeepingLock::~KeepingLock() {

@@ -64,25 +64,35 @@ public:
 
 // One copy of the program keeps the game at a time: the first one to take this lock, a lock
 // file in the folder of the kept files. The system lets it go when the copy ends in any way
-// (a crash too), so a lock left by a copy that is gone is simply taken over.
+// (a crash too), so a lock left by a copy that is gone is simply taken over. A copy that cannot
+// take it, because another holds it or because it cannot be had at all, keeps nothing.
 class KeepingLock {
 public:
     enum class State {
         Held,         // this copy keeps the game
         Busy,         // another running copy holds it
-        Unavailable,  // the lock file cannot be made (its folder cannot be written)
+        Unavailable,  // the lock cannot be had: its folder cannot be written, something other
+                      // than a regular file (a folder, a link, a pipe) stands at its name, or
+                      // the system refuses the lock itself (no locks on that disk)
     };
+    // The system call that takes the lock (flock; a test makes it fail).
+    using LockCall = std::function<int(int, int)>;
 
-    explicit KeepingLock(const std::string& path);
+    explicit KeepingLock(const std::string& path, const LockCall& lock = {});
     ~KeepingLock();
     KeepingLock(const KeepingLock&) = delete;
     KeepingLock& operator=(const KeepingLock&) = delete;
 
     State Taken() const { return state_; }
+    // Why the lock is Unavailable (None otherwise).
+    FileTrouble Why() const { return why_; }
 
 private:
+    void Refuse(FileTrouble why);
+
     int fd_ = -1;
     State state_ = State::Unavailable;
+    FileTrouble why_ = FileTrouble::None;
 };
 
 }  // namespace dominoes

@@ -73,7 +73,7 @@ std::uint16_t Count(ByteReader& in, std::size_t most, const char* what) {
 
 SavedGame SavedGame::Of(const Game& game) {
     SavedGame saved;
-    saved.position = game.Save();
+    saved.position = game.Snapshot();
     saved.made = game.MadeMoves();
     saved.undone = game.UndoneMoves();
     return saved;

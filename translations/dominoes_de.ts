@@ -675,6 +675,22 @@
         <source>You laid %1.</source>
         <translation>Du hast %1 gelegt.</translation>
     </message>
+    <message>
+        <source>You opened with %1 and score %2.</source>
+        <translation>Du hast mit %1 eröffnet und bekommst %2 Punkte.</translation>
+    </message>
+    <message>
+        <source>You opened with %1.</source>
+        <translation>Du hast mit %1 eröffnet.</translation>
+    </message>
+    <message>
+        <source>You laid %1 at column %2, row %3 and score %4.</source>
+        <translation>Du hast %1 in Spalte %2, Zeile %3 gelegt und bekommst %4 Punkte.</translation>
+    </message>
+    <message>
+        <source>You laid %1 and score %2.</source>
+        <translation>Du hast %1 gelegt und bekommst %2 Punkte.</translation>
+    </message>
 </context>
 <context>
     <name>Versions</name>
@@ -1075,8 +1091,16 @@
         <translation>Die gespeicherten Einstellungen können nicht gelesen werden (%1), daher bleiben sie unverändert, und die üblichen Einstellungen gelten.</translation>
     </message>
     <message>
-        <source>Another copy of Dominoes is running, so the game and the statistics of this copy will not be kept.</source>
-        <translation>Eine andere Kopie von Domino läuft bereits, daher werden Spiel und Statistik dieser Kopie nicht gespeichert.</translation>
+        <source>Another copy of Dominoes is running, so the game, the statistics and the options of this copy will not be kept.</source>
+        <translation>Eine andere Kopie von Domino läuft bereits, daher werden Spiel, Statistik und Optionen dieser Kopie nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The lock of the kept files cannot be taken (%1), so the game, the statistics and the options of this copy will not be kept.</source>
+        <translation>Die Sperre der gespeicherten Dateien kann nicht gesetzt werden (%1), daher werden Spiel, Statistik und Optionen dieser Kopie nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>No home folder is known, so the game, the statistics and the options of this copy will not be kept.</source>
+        <translation>Es ist kein Benutzerordner bekannt, daher werden Spiel, Statistik und Optionen dieser Kopie nicht gespeichert.</translation>
     </message>
     <message>
         <source>The game cannot be kept right now (%1); play goes on.</source>
@@ -1109,6 +1133,29 @@
     <message>
         <source>the system refused</source>
         <translation>das System hat es verweigert</translation>
+    </message>
+</context>
+<context>
+    <name>dominoes::SoundMenu</name>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Ton</translation>
+    </message>
+    <message>
+        <source>Sound &amp;Volume</source>
+        <translation>&amp;Lautstärke</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet</source>
+        <translation>&amp;Leise</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Mittel</translation>
+    </message>
+    <message>
+        <source>&amp;Loud</source>
+        <translation>L&amp;aut</translation>
     </message>
 </context>
 <context>
@@ -1323,10 +1370,6 @@
         <translation>Spiel &amp;einpassen</translation>
     </message>
     <message>
-        <source>Tell Routine News in the &amp;Status Line</source>
-        <translation>Routinemeldungen in der &amp;Statuszeile</translation>
-    </message>
-    <message>
         <source>Table &amp;Style</source>
         <translation>Tisch&amp;stil</translation>
     </message>
@@ -1341,6 +1384,10 @@
     <message>
         <source>&amp;Dark</source>
         <translation>&amp;Dunkel</translation>
+    </message>
+    <message>
+        <source>Tell &amp;Routine News in the Status Line</source>
+        <translation>&amp;Routinemeldungen in der Statuszeile</translation>
     </message>
     <message>
         <source>Deal &amp;Fingerprint...</source>

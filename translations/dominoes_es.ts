@@ -675,6 +675,22 @@
         <source>You laid %1.</source>
         <translation>Has colocado %1.</translation>
     </message>
+    <message>
+        <source>You opened with %1 and score %2.</source>
+        <translation>Has abierto con el %1 y te anotas %2.</translation>
+    </message>
+    <message>
+        <source>You opened with %1.</source>
+        <translation>Has abierto con el %1.</translation>
+    </message>
+    <message>
+        <source>You laid %1 at column %2, row %3 and score %4.</source>
+        <translation>Has colocado %1 en la columna %2, fila %3 y te anotas %4.</translation>
+    </message>
+    <message>
+        <source>You laid %1 and score %2.</source>
+        <translation>Has colocado %1 y te anotas %2.</translation>
+    </message>
 </context>
 <context>
     <name>Versions</name>
@@ -1075,8 +1091,16 @@
         <translation>Las opciones guardadas no se pueden leer (%1), así que se dejan como están y rigen las opciones habituales.</translation>
     </message>
     <message>
-        <source>Another copy of Dominoes is running, so the game and the statistics of this copy will not be kept.</source>
-        <translation>Ya hay otra copia de Dominó abierta, así que la partida y las estadísticas de esta copia no se guardarán.</translation>
+        <source>Another copy of Dominoes is running, so the game, the statistics and the options of this copy will not be kept.</source>
+        <translation>Ya hay otra copia de Dominó abierta, así que la partida, las estadísticas y las opciones de esta copia no se guardarán.</translation>
+    </message>
+    <message>
+        <source>The lock of the kept files cannot be taken (%1), so the game, the statistics and the options of this copy will not be kept.</source>
+        <translation>No se puede tomar el bloqueo de los archivos guardados (%1), así que la partida, las estadísticas y las opciones de esta copia no se guardarán.</translation>
+    </message>
+    <message>
+        <source>No home folder is known, so the game, the statistics and the options of this copy will not be kept.</source>
+        <translation>No se conoce ninguna carpeta personal, así que la partida, las estadísticas y las opciones de esta copia no se guardarán.</translation>
     </message>
     <message>
         <source>The game cannot be kept right now (%1); play goes on.</source>
@@ -1109,6 +1133,29 @@
     <message>
         <source>the system refused</source>
         <translation>el sistema lo ha rechazado</translation>
+    </message>
+</context>
+<context>
+    <name>dominoes::SoundMenu</name>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Sonido</translation>
+    </message>
+    <message>
+        <source>Sound &amp;Volume</source>
+        <translation>&amp;Volumen del sonido</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet</source>
+        <translation>&amp;Bajo</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Medio</translation>
+    </message>
+    <message>
+        <source>&amp;Loud</source>
+        <translation>&amp;Alto</translation>
     </message>
 </context>
 <context>
@@ -1323,10 +1370,6 @@
         <translation>A&amp;justar a la vista</translation>
     </message>
     <message>
-        <source>Tell Routine News in the &amp;Status Line</source>
-        <translation>Noticias de rutina en la línea de e&amp;stado</translation>
-    </message>
-    <message>
         <source>Table &amp;Style</source>
         <translation>&amp;Estilo de la mesa</translation>
     </message>
@@ -1341,6 +1384,10 @@
     <message>
         <source>&amp;Dark</source>
         <translation>&amp;Oscuro</translation>
+    </message>
+    <message>
+        <source>Tell &amp;Routine News in the Status Line</source>
+        <translation>&amp;Noticias de rutina en la línea de estado</translation>
     </message>
     <message>
         <source>Deal &amp;Fingerprint...</source>

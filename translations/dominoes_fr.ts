@@ -675,6 +675,22 @@
         <source>You laid %1.</source>
         <translation>Vous avez posé %1.</translation>
     </message>
+    <message>
+        <source>You opened with %1 and score %2.</source>
+        <translation>Vous avez ouvert avec le %1 et marquez %2.</translation>
+    </message>
+    <message>
+        <source>You opened with %1.</source>
+        <translation>Vous avez ouvert avec le %1.</translation>
+    </message>
+    <message>
+        <source>You laid %1 at column %2, row %3 and score %4.</source>
+        <translation>Vous avez posé %1 en colonne %2, ligne %3 et marquez %4.</translation>
+    </message>
+    <message>
+        <source>You laid %1 and score %2.</source>
+        <translation>Vous avez posé %1 et marquez %2.</translation>
+    </message>
 </context>
 <context>
     <name>Versions</name>
@@ -1075,8 +1091,16 @@
         <translation>Les options enregistrées ne peuvent pas être lues (%1) : elles sont laissées telles quelles et les options habituelles s&apos;appliquent.</translation>
     </message>
     <message>
-        <source>Another copy of Dominoes is running, so the game and the statistics of this copy will not be kept.</source>
-        <translation>Une autre copie de Dominos est en cours, donc la partie et les statistiques de cette copie ne seront pas enregistrées.</translation>
+        <source>Another copy of Dominoes is running, so the game, the statistics and the options of this copy will not be kept.</source>
+        <translation>Une autre copie de Dominos est en cours, donc la partie, les statistiques et les options de cette copie ne seront pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>The lock of the kept files cannot be taken (%1), so the game, the statistics and the options of this copy will not be kept.</source>
+        <translation>Le verrou des fichiers enregistrés ne peut pas être pris (%1), donc la partie, les statistiques et les options de cette copie ne seront pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>No home folder is known, so the game, the statistics and the options of this copy will not be kept.</source>
+        <translation>Aucun dossier personnel n&apos;est connu, donc la partie, les statistiques et les options de cette copie ne seront pas enregistrées.</translation>
     </message>
     <message>
         <source>The game cannot be kept right now (%1); play goes on.</source>
@@ -1109,6 +1133,29 @@
     <message>
         <source>the system refused</source>
         <translation>le système a refusé</translation>
+    </message>
+</context>
+<context>
+    <name>dominoes::SoundMenu</name>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Son</translation>
+    </message>
+    <message>
+        <source>Sound &amp;Volume</source>
+        <translation>&amp;Volume du son</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet</source>
+        <translation>&amp;Faible</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Moyen</translation>
+    </message>
+    <message>
+        <source>&amp;Loud</source>
+        <translation>&amp;Fort</translation>
     </message>
 </context>
 <context>
@@ -1323,10 +1370,6 @@
         <translation>A&amp;juster à la vue</translation>
     </message>
     <message>
-        <source>Tell Routine News in the &amp;Status Line</source>
-        <translation>&amp;Nouvelles courantes dans la ligne d&apos;état</translation>
-    </message>
-    <message>
         <source>Table &amp;Style</source>
         <translation>&amp;Style de la table</translation>
     </message>
@@ -1341,6 +1384,10 @@
     <message>
         <source>&amp;Dark</source>
         <translation>&amp;Sombre</translation>
+    </message>
+    <message>
+        <source>Tell &amp;Routine News in the Status Line</source>
+        <translation>&amp;Nouvelles courantes dans la ligne d&apos;état</translation>
     </message>
     <message>
         <source>Deal &amp;Fingerprint...</source>

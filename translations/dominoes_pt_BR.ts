@@ -675,6 +675,22 @@
         <source>You laid %1.</source>
         <translation>Você jogou %1.</translation>
     </message>
+    <message>
+        <source>You opened with %1 and score %2.</source>
+        <translation>Você abriu com %1 e marca %2 pontos.</translation>
+    </message>
+    <message>
+        <source>You opened with %1.</source>
+        <translation>Você abriu com %1.</translation>
+    </message>
+    <message>
+        <source>You laid %1 at column %2, row %3 and score %4.</source>
+        <translation>Você jogou %1 na coluna %2, linha %3 e marca %4 pontos.</translation>
+    </message>
+    <message>
+        <source>You laid %1 and score %2.</source>
+        <translation>Você jogou %1 e marca %2 pontos.</translation>
+    </message>
 </context>
 <context>
     <name>Versions</name>
@@ -1075,8 +1091,16 @@
         <translation>As opções salvas não podem ser lidas (%1), então ficam como estão e valem as opções de costume.</translation>
     </message>
     <message>
-        <source>Another copy of Dominoes is running, so the game and the statistics of this copy will not be kept.</source>
-        <translation>Outra cópia do Dominó está aberta, então o jogo e as estatísticas desta cópia não serão salvos.</translation>
+        <source>Another copy of Dominoes is running, so the game, the statistics and the options of this copy will not be kept.</source>
+        <translation>Outra cópia do Dominó está aberta, então o jogo, as estatísticas e as opções desta cópia não serão salvos.</translation>
+    </message>
+    <message>
+        <source>The lock of the kept files cannot be taken (%1), so the game, the statistics and the options of this copy will not be kept.</source>
+        <translation>Não é possível obter o bloqueio dos arquivos salvos (%1), então o jogo, as estatísticas e as opções desta cópia não serão salvos.</translation>
+    </message>
+    <message>
+        <source>No home folder is known, so the game, the statistics and the options of this copy will not be kept.</source>
+        <translation>Nenhuma pasta pessoal é conhecida, então o jogo, as estatísticas e as opções desta cópia não serão salvos.</translation>
     </message>
     <message>
         <source>The game cannot be kept right now (%1); play goes on.</source>
@@ -1109,6 +1133,29 @@
     <message>
         <source>the system refused</source>
         <translation>o sistema recusou</translation>
+    </message>
+</context>
+<context>
+    <name>dominoes::SoundMenu</name>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Som</translation>
+    </message>
+    <message>
+        <source>Sound &amp;Volume</source>
+        <translation>&amp;Volume do som</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet</source>
+        <translation>&amp;Baixo</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Médio</translation>
+    </message>
+    <message>
+        <source>&amp;Loud</source>
+        <translation>&amp;Alto</translation>
     </message>
 </context>
 <context>
@@ -1323,10 +1370,6 @@
         <translation>A&amp;justar à tela</translation>
     </message>
     <message>
-        <source>Tell Routine News in the &amp;Status Line</source>
-        <translation>Notícias de rotina na linha de e&amp;stado</translation>
-    </message>
-    <message>
         <source>Table &amp;Style</source>
         <translation>&amp;Estilo da mesa</translation>
     </message>
@@ -1341,6 +1384,10 @@
     <message>
         <source>&amp;Dark</source>
         <translation>&amp;Escuro</translation>
+    </message>
+    <message>
+        <source>Tell &amp;Routine News in the Status Line</source>
+        <translation>&amp;Notícias de rotina na linha de estado</translation>
     </message>
     <message>
         <source>Deal &amp;Fingerprint...</source>

@@ -16,6 +16,7 @@
 #include "SkillSteps.h"
 #include "TestTable.h"
 #include "Versions.h"
+#include "GameClicks.h"
 
 namespace dominoes {
 namespace {
@@ -98,10 +99,10 @@ TEST(ArenaYardstickTest, TheSeersDealFitsTheViewThroughWholeGames) {
         TestTable t(5, computer);
         computer.table = &t.game().State();
         Game& game = t.game();
-        game.ClickMenu(version.menu);
-        game.ClickMenu(Menu::mnu5Doms);
-        game.ClickMenu(Menu::mnuMaster);
-        game.ClickMenu(Menu::mnuNew);
+        ClickMenu(game, version.menu);
+        ClickMenu(game, Menu::mnu5Doms);
+        ClickMenu(game, Menu::mnuMaster);
+        ClickMenu(game, Menu::mnuNew);
         int playerTurns = 0;
         for (int move = 0; move < 600 && PlainPlayer::Move(game); ++move) {
             if (game.Picking() || game.LegalPlaysOf(Seat::Player).empty()) continue;

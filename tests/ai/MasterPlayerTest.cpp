@@ -10,6 +10,7 @@
 #include "SpotSelection.h"
 #include "TestTable.h"
 #include "Tiles.h"
+#include "GameClicks.h"
 
 namespace dominoes {
 namespace {
@@ -128,8 +129,8 @@ void PlayerLays(Game& game, const char* tile) {
         if (play.tile != T(tile)) continue;
         const auto cell = SpotSelection::CellChoosing(game.State().board, play.target);
         ASSERT_TRUE(cell.has_value());
-        ASSERT_TRUE(game.ClickCell(cell->column, cell->row));
-        ASSERT_TRUE(game.ClickPlayerTile(play.slot));
+        ASSERT_TRUE(ClickCell(game, cell->column, cell->row));
+        ASSERT_TRUE(ClickPlayerTile(game, play.slot));
         return;
     }
     FAIL() << tile << " has no play";
@@ -152,10 +153,10 @@ void PlayTheTwoGames(std::vector<WatchedMaster>& masters) {
         TestTable t(games[g].seed, masters[g]);
         ArrangeClassic(t, games[g].player, games[g].boneYard);
         t.state().options.skill = Skill::Master;
-        ASSERT_TRUE(t.game().ClickDrawPile());
+        ASSERT_TRUE(ClickDrawPile(t.game()));
         PlayerLays(t.game(), "62.ico");
-        ASSERT_TRUE(t.game().ClickDrawPile());
-        ASSERT_TRUE(t.game().ClickPass());
+        ASSERT_TRUE(ClickDrawPile(t.game()));
+        ASSERT_TRUE(ClickPass(t.game()));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "PlainPlayer.h"
 #include "TestTable.h"
 #include "Versions.h"
+#include "GameClicks.h"
 
 namespace dominoes {
 namespace {
@@ -41,12 +42,12 @@ TEST(PlayAdviceTest, ListsThePlayersPlaysWithAChanceEachAndChangesNothing) {
             for (std::uint32_t seed : {21u, 22u}) {
                 TestTable t(seed);
                 Game& game = t.game();
-                game.ClickMenu(version.menu);
-                game.ClickMenu(hand);
-                game.ClickMenu(Menu::mnuNew);
+                ClickMenu(game, version.menu);
+                ClickMenu(game, hand);
+                ClickMenu(game, Menu::mnuNew);
                 for (int move = 0; move < 60 && PlainPlayer::Move(game); ++move) {
                     const std::vector<LegalPlay> plays = game.LegalPlaysOf(Seat::Player);
-                    const Position before = game.Save();
+                    const Position before = game.Snapshot();
                     const std::vector<MadeMove> made = game.MadeMoves();
                     const auto advice = ai::PlayAdvice::For(game.State(), Seat::Player, kMaster);
                     SCOPED_TRACE(std::string(version.key) + " seed " + std::to_string(seed) +
@@ -56,7 +57,7 @@ TEST(PlayAdviceTest, ListsThePlayersPlaysWithAChanceEachAndChangesNothing) {
                         EXPECT_GE(win, 0.0);
                         EXPECT_LE(win, 1.0);
                     }
-                    EXPECT_TRUE(game.Save() == before);
+                    EXPECT_TRUE(game.Snapshot() == before);
                     EXPECT_TRUE(game.MadeMoves() == made);
                     if (plays.empty()) continue;
                     ++advised;
@@ -83,7 +84,7 @@ TEST(PlayAdviceTest, TheSamePositionGivesTheSameChances) {
     ASSERT_GE(game.LegalPlaysOf(Seat::Player).size(), 2u);
     const auto advice = ai::PlayAdvice::For(game.State(), Seat::Player, kMaster);
     ASSERT_TRUE(PlainPlayer::Move(game));
-    ASSERT_TRUE(game.Undo());
+    ASSERT_TRUE(Undo(game));
     EXPECT_EQ(ChancesOf(ai::PlayAdvice::For(game.State(), Seat::Player, kMaster)), ChancesOf(advice));
 
     // The computer's hand and the bone yard swapped about, and another random source.
@@ -106,8 +107,8 @@ TEST(PlayAdviceTest, TheSamePositionGivesTheSameChances) {
 TEST(PlayAdviceTest, EmptyWhileThePlayerHasNoPlay) {
     TestTable t(3);
     EXPECT_TRUE(ai::PlayAdvice::For(t.game().State(), Seat::Player, kMaster).empty());
-    t.game().ClickMenu(Menu::mnuBigSix);
-    t.game().ClickMenu(Menu::mnuNew);
+    ClickMenu(t.game(), Menu::mnuBigSix);
+    ClickMenu(t.game(), Menu::mnuNew);
     int openings = 0;
     for (int move = 0; move < 400 && PlainPlayer::Move(t.game()); ++move) {
         if (t.game().State().GamePhase != Phase::PlayerOpensNext) continue;

@@ -19,6 +19,7 @@
 #include "SpotSelection.h"
 #include "TestTable.h"
 #include "Tiles.h"
+#include "GameClicks.h"
 
 namespace dominoes {
 namespace {
@@ -65,8 +66,8 @@ void PlayerLays(TestTable& t, const char* tile, std::vector<EngineFits>& before)
         if (play.tile != T(tile)) continue;
         const auto cell = SpotSelection::CellChoosing(t.game().State().board, play.target);
         ASSERT_TRUE(cell.has_value());
-        ASSERT_TRUE(t.game().ClickCell(cell->column, cell->row));
-        ASSERT_TRUE(t.game().ClickPlayerTile(play.slot));
+        ASSERT_TRUE(ClickCell(t.game(), cell->column, cell->row));
+        ASSERT_TRUE(ClickPlayerTile(t.game(), play.slot));
         return;
     }
     FAIL() << tile << " has no play";
@@ -118,7 +119,7 @@ TEST(PlayClueReaderTest, ClassicPlaysGiveTheTilesThatFittedAndThoseHeldThen) {
     std::vector<EngineFits> engine;
     PlayerLays(t, "61.ico", engine);
     PlayerLays(t, "62.ico", engine);
-    ASSERT_TRUE(t.game().ClickDrawPile());
+    ASSERT_TRUE(ClickDrawPile(t.game()));
     PlayerLays(t, "10.ico", engine);
 
     const SeatView view = SeatViewBuilder::Build(t.game().State(), Seat::Computer);
@@ -152,7 +153,7 @@ TEST(PlayClueReaderTest, BigSixPlaysGiveTheFivesEachFittingTileWouldHaveScored) 
     std::vector<EngineFits> engine;
     PlayerLays(t, "63.ico", engine);
     PlayerLays(t, "61.ico", engine);
-    ASSERT_TRUE(t.game().ClickDrawPile());
+    ASSERT_TRUE(ClickDrawPile(t.game()));
     PlayerLays(t, "62.ico", engine);
 
     const SeatView view = SeatViewBuilder::Build(t.game().State(), Seat::Computer);
@@ -265,7 +266,7 @@ TEST(PlayClueReaderTest, TheOpeningGivesALackOrAChosenPlay) {
                 if (T(tile) == T(c.opening)) break;
                 ++slot;
             }
-            ASSERT_TRUE(t.game().ClickPlayerTile(slot));
+            ASSERT_TRUE(ClickPlayerTile(t.game(), slot));
         }
         const SeatView view = SeatViewBuilder::Build(t.game().State(), Seat::Computer);
         const auto opening = ai::PlayClueReader::OpeningOf(view);
@@ -324,7 +325,7 @@ TEST(PlayClueReaderTest, TheOpeningLackAllowsTheTilesDrawnSince) {
     t.SetBoneYard({"66.ico", "55.ico", "65.ico", "54.ico", "44.ico"});
     t.steps().OpenMatch();
     t.game().Flush();
-    ASSERT_TRUE(t.game().ClickDrawPile());
+    ASSERT_TRUE(ClickDrawPile(t.game()));
     const SeatView view = SeatViewBuilder::Build(t.game().State(), Seat::Computer);
     const auto lack = ai::PlayClueReader::OpeningLack(view);
     ASSERT_TRUE(lack.has_value());

@@ -10,6 +10,7 @@
 
 #include "SpotSelection.h"
 #include "TestTable.h"
+#include "GameClicks.h"
 
 namespace dominoes {
 namespace {
@@ -67,8 +68,8 @@ void PlayerLays(Game& game, const char* tile) {
         if (play.tile != T(tile)) continue;
         const auto cell = SpotSelection::CellChoosing(game.State().board, play.target);
         ASSERT_TRUE(cell.has_value());
-        ASSERT_TRUE(game.ClickCell(cell->column, cell->row));
-        ASSERT_TRUE(game.ClickPlayerTile(play.slot));
+        ASSERT_TRUE(ClickCell(game, cell->column, cell->row));
+        ASSERT_TRUE(ClickPlayerTile(game, play.slot));
         return;
     }
     FAIL() << tile << " has no play";
@@ -81,7 +82,7 @@ TEST(StepPlayersTest, TheEngineAsksThePlayerOfTheSkillChecked) {
         TestTable t(3, static_cast<SkillPlayers&>(players));
         Arrange(t, {"62.ico", "33.ico"}, {"20.ico", "31.ico"});
         if (entry != Menu::mnuBeginner) {
-            ASSERT_TRUE(t.game().ClickMenu(entry));
+            ASSERT_TRUE(ClickMenu(t.game(), entry));
         }
         PlayerLays(t.game(), "62.ico");
         const Skill skill = t.state().options.skill;
@@ -114,16 +115,16 @@ TEST(StepPlayersTest, AtEveryStepGamesOfOtherSeedsAtTheSameVisiblePositionGetThe
         for (std::size_t g = 0; g < 2; ++g) {
             ai::StepPlayers players;
             TestTable t(games[g].seed, players);
-            ASSERT_TRUE(t.game().ClickMenu(s.entry));
+            ASSERT_TRUE(ClickMenu(t.game(), s.entry));
             Arrange(t, games[g].player, games[g].boneYard);
             const auto note = [&] { seen[g].push_back({t.state().Computer.Hand, t.state().OpenEnds}); };
-            ASSERT_TRUE(t.game().ClickDrawPile());
+            ASSERT_TRUE(ClickDrawPile(t.game()));
             note();
             PlayerLays(t.game(), "62.ico");
             note();
-            ASSERT_TRUE(t.game().ClickDrawPile());
+            ASSERT_TRUE(ClickDrawPile(t.game()));
             note();
-            ASSERT_TRUE(t.game().ClickPass());
+            ASSERT_TRUE(ClickPass(t.game()));
             note();
         }
         ASSERT_EQ(seen[0].size(), seen[1].size());

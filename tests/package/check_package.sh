@@ -1,9 +1,9 @@
 #!/bin/sh
 # check_package.sh CPACK BUILD_DIR VERSION DESKTOP_ID
 # Makes the Debian package from BUILD_DIR in a folder of its own, then checks that it holds the
-# program, the help, the desktop entry, the icon, the AppStream file, the
-# manual page and Debian's documents; that its fields are right; that the packaged program
-# runs; and that lintian finds no error in it. Every fault is listed, and any fails the check.
+# program, the sounds, the help, the desktop entry, the icon, the AppStream file, the manual
+# page and Debian's documents; that its fields are right; that the packaged program runs; and
+# that lintian finds no error in it. Every fault is listed, and any fails the check.
 set -eu
 cpack=$1 build=$2 version=$3 id=$4
 work=$build/package-check
@@ -32,6 +32,8 @@ for file in \
   /usr/share/dominoes/help_pt_BR.html \
   /usr/share/dominoes/help_fr.html \
   /usr/share/dominoes/help_de.html \
+  /usr/share/dominoes/sounds/laid.wav \
+  /usr/share/dominoes/sounds/shuffle.wav \
   "/usr/share/applications/$id.desktop" \
   "/usr/share/icons/hicolor/scalable/apps/$id.svg" \
   "/usr/share/metainfo/$id.metainfo.xml" \
@@ -43,6 +45,8 @@ done
 # The program draws every tile itself: no tile picture is installed.
 pictures=$(grep -c '\.ico$' "$work/files" || true)
 [ "$pictures" -eq 0 ] || fault "the package holds $pictures tile pictures, not none"
+sounds=$(grep -c '^/usr/share/dominoes/sounds/.*\.wav$' "$work/files" || true)
+[ "$sounds" -eq 9 ] || fault "the package holds $sounds sounds, not 9"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = dominoes ] || fault "Package is '$(field Package)'"
@@ -51,7 +55,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ -n "$(field Maintainer)" ] || fault "no Maintainer"
 [ -n "$(field Description)" ] || fault "no Description"
 # The dependencies are read from the libraries the program links.
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libqt6multimedia6 libc6; do
   field Depends | grep -q "$library" || fault "Depends does not name $library: $(field Depends)"
 done
 

@@ -12,6 +12,7 @@
 
 #include "SkillLadder.h"
 #include "TestTable.h"
+#include "GameClicks.h"
 
 namespace dominoes {
 namespace {
@@ -58,7 +59,7 @@ TEST(SkillMenuTest, EachEntryChecksAsDocumentedAndTheStepsTakeNewNumbers) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TestTable t;
-        for (const Menu entry : c.clicks) ASSERT_TRUE(t.game().ClickMenu(entry));
+        for (const Menu entry : c.clicks) ASSERT_TRUE(ClickMenu(t.game(), entry));
         EXPECT_EQ(t.state().options.skill, c.checked);
         int checked = 0;
         for (const Menu entry : {Menu::mnuBeginner, Menu::mnuExpert, Menu::mnuAdept, Menu::mnuVeteran,
@@ -89,14 +90,14 @@ void PlayMatch(TestTable& t, Result result) {
         case Result::Loss:
             t.GivePlayer({"10.ico"});
             t.GiveComputer({"65.ico"});
-            ASSERT_TRUE(t.game().ClickPass());
+            ASSERT_TRUE(ClickPass(t.game()));
             break;
         case Result::Tie:
             // Neither fits and the pips are equal: both pass, and the match is blocked even.
             t.GivePlayer({"43.ico"});
             t.GiveComputer({"52.ico"});
-            ASSERT_TRUE(t.game().ClickPass());
-            ASSERT_TRUE(t.game().ClickPass());
+            ASSERT_TRUE(ClickPass(t.game()));
+            ASSERT_TRUE(ClickPass(t.game()));
             break;
     }
 }
@@ -105,7 +106,7 @@ void PlayMatch(TestTable& t, Result result) {
 std::vector<Skill> SkillsAfter(const std::vector<Result>& results, Skill start, bool adaptive = true) {
     TestTable t;
     t.state().options.skill = start;
-    if (adaptive) t.game().ClickMenu(Menu::mnuAdaptive);
+    if (adaptive) ClickMenu(t.game(), Menu::mnuAdaptive);
     std::vector<Skill> skills;
     for (const Result result : results) {
         PlayMatch(t, result);
@@ -155,17 +156,17 @@ TEST(AdaptiveSkillTest, ATieOrASkillChosenByHandStartsTheCountAgain) {
         << "without Adaptive Skill nothing moves";
 
     TestTable t;
-    t.game().ClickMenu(Menu::mnuAdaptive);
+    ClickMenu(t.game(), Menu::mnuAdaptive);
     PlayMatch(t, Result::Win);
-    t.game().ClickMenu(Menu::mnuChampion);
+    ClickMenu(t.game(), Menu::mnuChampion);
     PlayMatch(t, Result::Win);
     EXPECT_EQ(t.state().options.skill, S::Champion) << "the win before the choice does not count";
     PlayMatch(t, Result::Win);
     EXPECT_EQ(t.state().options.skill, S::Master);
     // Adaptive Skill unchecked and checked again also starts afresh.
     PlayMatch(t, Result::Loss);
-    t.game().ClickMenu(Menu::mnuAdaptive);
-    t.game().ClickMenu(Menu::mnuAdaptive);
+    ClickMenu(t.game(), Menu::mnuAdaptive);
+    ClickMenu(t.game(), Menu::mnuAdaptive);
     PlayMatch(t, Result::Loss);
     EXPECT_EQ(t.state().options.skill, S::Master);
 }
@@ -175,7 +176,7 @@ TEST(AdaptiveSkillTest, ATieOrASkillChosenByHandStartsTheCountAgain) {
 // carries the new skill.
 TEST(AdaptiveSkillTest, TheStepIsToldAndTheCheckMarkMoves) {
     TestTable t;
-    t.game().ClickMenu(Menu::mnuAdaptive);
+    ClickMenu(t.game(), Menu::mnuAdaptive);
     EXPECT_TRUE(t.state().Checked(Menu::mnuAdaptive));
     PlayMatch(t, Result::Win);
     EXPECT_TRUE(t.view().skillSteps.empty());

@@ -10,6 +10,7 @@
 #include "PlainPlayer.h"
 #include "SaltSource.h"
 #include "TestTable.h"
+#include "GameClicks.h"
 
 namespace dominoes {
 namespace {
@@ -21,8 +22,8 @@ using testing::TestTable;
 // The player's moves, with a move taken back and made again now and then.
 void Move(Game& game, std::mt19937& random) {
     switch (random() % 10) {
-        case 0: game.Undo(); break;
-        case 1: game.Redo(); break;
+        case 0: Undo(game); break;
+        case 1: Redo(game); break;
         default: PlainPlayer::Move(game);
     }
 }
@@ -31,8 +32,8 @@ TEST(DealFingerprintTest, SealedBeforeTheFirstPickUnchangedInTheMatchAndRevealed
     for (const std::uint32_t seed : {3u, 11u, 2026u}) {
         SCOPED_TRACE(seed);
         TestTable t(seed);
-        if (seed == 11) t.game().ClickMenu(Menu::mnuBigSix);
-        if (seed == 2026) t.game().ClickMenu(Menu::mnuE2E);
+        if (seed == 11) ClickMenu(t.game(), Menu::mnuBigSix);
+        if (seed == 2026) ClickMenu(t.game(), Menu::mnuE2E);
         std::mt19937 random(seed);
         const TableState& s = t.game().State();
         ASSERT_TRUE(s.Seal.has_value());
@@ -85,7 +86,7 @@ TEST(DealFingerprintTest, TheSecretDrawsNothingFromTheGamesRandomSource) {
     std::mt19937 a(1);
     std::mt19937 b(1);
     for (int step = 0; step < 400; ++step) {
-        ASSERT_TRUE(withoutSeals(derived.game().Save()) == withoutSeals(fresh.Save())) << "step " << step;
+        ASSERT_TRUE(withoutSeals(derived.game().Snapshot()) == withoutSeals(fresh.Snapshot())) << "step " << step;
         ASSERT_NE(derived.game().State().Seal, fresh.State().Seal);
         Move(derived.game(), a);
         Move(fresh, b);
@@ -105,8 +106,8 @@ TEST(DealFingerprintTest, TheDealsOfASeedHaveTheSameFingerprintsEveryRun) {
         PlainPlayer::Move(first.game());
         PlainPlayer::Move(again.game());
     }
-    first.game().ClickMenu(Menu::mnuNew);
-    again.game().ClickMenu(Menu::mnuNew);
+    ClickMenu(first.game(), Menu::mnuNew);
+    ClickMenu(again.game(), Menu::mnuNew);
     EXPECT_EQ(first.game().State().Seal, again.game().State().Seal) << "later deals too";
 
     // Fresh secrets: the same deal, a fingerprint no one can foretell.

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "TestTable.h"
+#include "GameClicks.h"
 
 namespace dominoes {
 namespace {
@@ -46,7 +47,7 @@ TEST(DealTest, GoldenDealsForFixedSeeds) {
         EXPECT_EQ(Names(s.FaceDownTiles), golden.faceDown);
         EXPECT_EQ(Names(s.BoneYard), golden.faceDown);
         // Picking alone, without the opening that follows the fifth pick.
-        for (int k = 1; k <= 4; ++k) table.game().ClickFaceDownTile(k);
+        for (int k = 1; k <= 4; ++k) ClickFaceDownTile(table.game(), k);
         for (int k = 1; k <= 4; ++k) {
             EXPECT_EQ(Name(s.Player.Hand[k]), golden.faceDown[k - 1]);
             EXPECT_EQ(Name(s.Computer.Hand[k]), golden.computerPicks[k - 1]);
@@ -99,7 +100,7 @@ int PickUntilDone(TestTable& table, std::function<void(int)> afterPick = nullptr
     while (table.game().Picking()) {
         int k = 1;
         while (!table.Shown(ControlId::PicD(k))) ++k;
-        table.game().ClickFaceDownTile(k);
+        ClickFaceDownTile(table.game(), k);
         ++picks;
         if (afterPick) afterPick(picks);
     }
@@ -122,9 +123,9 @@ TEST(DealTest, HandSizeIsReadFromTheDrawMenuAtEachPick) {
     };
     for (const Case& c : cases) {
         TestTable table(11);
-        table.game().ClickMenu(c.before);
+        ClickMenu(table.game(), c.before);
         const int picks = PickUntilDone(table, [&](int n) {
-            if (n == c.changeAfter) table.game().ClickMenu(c.after);
+            if (n == c.changeAfter) ClickMenu(table.game(), c.after);
         });
         EXPECT_EQ(picks, c.picks) << "change after " << c.changeAfter;
     }
@@ -145,13 +146,13 @@ TEST(DealTest, PickingEndsWithTheBoneYardShownAndEighteenLeft) {
 TEST(DealTest, TheComputerNeverTakesATileTheComputerAlreadyHoldsOrThePlayerPicked) {
     for (std::uint32_t seed = 0; seed < 50; ++seed) {
         TestTable table(seed);
-        table.game().ClickMenu(Menu::mnu9Doms);
+        ClickMenu(table.game(), Menu::mnu9Doms);
         const TableState& s = table.state();
         int picks = 0;
         while (table.game().Picking() && picks < 8) {
             int k = 1;
             while (!table.Shown(ControlId::PicD(k))) ++k;
-            table.game().ClickFaceDownTile(k);
+            ClickFaceDownTile(table.game(), k);
             ++picks;
         }
         std::set<std::string> held;
@@ -174,10 +175,10 @@ TEST(DealTest, TheComputerNeverTakesATileTheComputerAlreadyHoldsOrThePlayerPicke
 
 TEST(DealTest, HandClicksDoNothingWhilePicking) {
     TestTable table(7);
-    table.game().ClickFaceDownTile(1);
+    ClickFaceDownTile(table.game(), 1);
     table.state().GamePhase = Phase::PlayerOpensNext;  // as after a Big Six match won by the player
     table.view().Clear();
-    EXPECT_TRUE(table.game().ClickPlayerTile(1));
+    EXPECT_TRUE(ClickPlayerTile(table.game(), 1));
     EXPECT_TRUE(table.state().board.LaidCells().empty());
     EXPECT_TRUE(table.view().messages.empty());
     EXPECT_EQ(table.state().Player.Hand[1], ShortText("44.ico"));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TestTable.h"
+#include "GameClicks.h"
 
 namespace dominoes {
 namespace {
@@ -65,7 +66,7 @@ TEST_F(DrawPileTest, CountCaptionDependsOnWhoDrew) {
         t.ClearForPlay();
         FillBoneYard(t, c.before);
         if (c.player) {
-            ASSERT_TRUE(t.game().ClickDrawPile());
+            ASSERT_TRUE(ClickDrawPile(t.game()));
         } else {
             t.steps().ComputerDraw();
         }
@@ -81,7 +82,7 @@ TEST_F(DrawPileTest, PlayerDrawingTheLastTileShowsThePassButtonAndKeepsTheTurn) 
     table.GivePlayer({"21.ico"});
     table.GiveComputer({"64.ico", "30.ico"});
     table.SetBoneYard({"65.ico"});
-    ASSERT_TRUE(game().ClickDrawPile());
+    ASSERT_TRUE(ClickDrawPile(game()));
     EXPECT_EQ(messages(), std::vector<RecordingView::Message>{kPlayerDrewLast});
     EXPECT_TRUE(BoneYardHidden(s()));
     EXPECT_TRUE(TablePresenter::Present(s()).Visible(Control::cmdPass));
@@ -93,7 +94,7 @@ TEST_F(DrawPileTest, PlayerDrawingTheLastTileShowsThePassButtonAndKeepsTheTurn) 
     // The computer did not move, and the bone yard can no longer be clicked.
     EXPECT_EQ(table.ComputerTiles(), 2);
     EXPECT_EQ(table.Records().size(), 1u);
-    EXPECT_FALSE(game().ClickDrawPile());
+    EXPECT_FALSE(ClickDrawPile(game()));
 }
 
 TEST_F(DrawPileTest, ComputerDrawingTheLastTileShowsThePassButton) {
@@ -117,7 +118,7 @@ TEST_F(DrawPileTest, DrawsTakeTheLowestBoneYardEntryIntoTheFirstEmptySlot) {
     table.PutComputer(2, "30.ico");
     table.PutComputer(4, "40.ico");
     table.SetBoneYard({"NA", "43.ico", "NA", "53.ico", "10.ico"});
-    game().ClickDrawPile();
+    ClickDrawPile(game());
     EXPECT_EQ(s().Player.Hand[2], ShortText("43.ico"));
     EXPECT_EQ(s().BoneYard[2], kNA);
     table.steps().ComputerDraw();
@@ -135,7 +136,7 @@ TEST_F(DrawPileTest, SlotEmptiedByAPlayIsFilledByTheNextDraw) {
     table.SetBoneYard({"52.ico", "11.ico"});
     table.Play(27, 28, 2);
     ASSERT_EQ(table.Records(), (std::vector<std::string>{"6682828", "5672728", "6472928"}));
-    game().ClickDrawPile();
+    ClickDrawPile(game());
     EXPECT_EQ(s().Player.Hand[2], ShortText("52.ico"));
     EXPECT_EQ(s().Player.Hand[4], kBlank);
 }
@@ -149,7 +150,7 @@ TEST_F(DrawPileTest, PassButtonCannotBeClickedWhileTilesRemain) {
     table.GivePlayer({"21.ico"});
     table.GiveComputer({"10.ico"});
     table.SetBoneYard({"65.ico"});
-    EXPECT_FALSE(game().ClickPass());
+    EXPECT_FALSE(ClickPass(game()));
     EXPECT_EQ(s().Player.Passed, 0);
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(s().BoneYardCount(), 1);
@@ -160,14 +161,14 @@ TEST_F(DrawPileTest, TwoPassesInARowBlockTheMatch) {
     // The player holds a playable 6-5 and passes anyway; the computer cannot play.
     table.GivePlayer({"21.ico", "65.ico"});
     table.GiveComputer({"10.ico", "30.ico"});
-    ASSERT_TRUE(game().ClickPass());
+    ASSERT_TRUE(ClickPass(game()));
     EXPECT_EQ(messages(), std::vector<RecordingView::Message>{kComputerPasses});
     EXPECT_EQ(s().Player.Passed, 1);
     EXPECT_EQ(s().Computer.Passed, 1);
     EXPECT_EQ(table.PlayerTiles(), 2);
     EXPECT_EQ(table.view().tableLoads, 1);
 
-    ASSERT_TRUE(game().ClickPass());
+    ASSERT_TRUE(ClickPass(game()));
     // Player 14 pips, computer 4: the computer wins the difference.
     EXPECT_EQ(messages(),
               (std::vector<RecordingView::Message>{
@@ -183,14 +184,14 @@ TEST_F(DrawPileTest, TwoPassesInARowBlockTheMatch) {
 TEST_F(DrawPileTest, PassAnsweredByAPlayIsNotABlock) {
     table.GivePlayer({"21.ico", "65.ico"});
     table.GiveComputer({"64.ico", "30.ico", "10.ico"});
-    game().ClickPass();
+    ClickPass(game());
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(table.Records(), (std::vector<std::string>{"6682828", "4672728"}));
     EXPECT_EQ(s().Player.Passed, 1);
     EXPECT_EQ(s().Computer.Passed, 0);
 
     // The computer cannot lay 3-0 or 1-0 and passes; a play of the player comes in between.
-    game().ClickPass();
+    ClickPass(game());
     ASSERT_EQ(s().Computer.Passed, 1);
     table.Play(29, 28, 2);
     EXPECT_EQ(s().Player.Passed, 0);
@@ -198,7 +199,7 @@ TEST_F(DrawPileTest, PassAnsweredByAPlayIsNotABlock) {
     EXPECT_EQ(s().Computer.Passed, 1);  // passed again after the play
     table.view().Clear();
     // Both passed last, so this pass ends the match.
-    game().ClickPass();
+    ClickPass(game());
     EXPECT_EQ(table.view().Titles(),
               (std::vector<std::string>{"Can't Play, Match Is Over", "Match Is Over"}));
 }

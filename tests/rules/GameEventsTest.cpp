@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "TestTable.h"
+#include "GameClicks.h"
 
 namespace dominoes {
 namespace {
@@ -59,11 +60,11 @@ TEST_F(GameEventsTest, DrawsAndPassesOfBothSides) {
     table.GivePlayer({"21.ico", "10.ico"});
     table.GiveComputer({"30.ico"});
     table.SetBoneYard({"20.ico"});
-    ASSERT_TRUE(table.game().ClickDrawPile());
+    ASSERT_TRUE(ClickDrawPile(table.game()));
     using Draw = std::pair<Seat, int>;
     EXPECT_EQ(view().draws, (std::vector<Draw>{{Seat::Player, 1}}));
     // The bone yard is empty now: the player passes, the computer cannot play and passes.
-    ASSERT_TRUE(table.game().ClickPass());
+    ASSERT_TRUE(ClickPass(table.game()));
     EXPECT_EQ(view().passes, (std::vector<Seat>{Seat::Player, Seat::Computer}));
     EXPECT_TRUE(view().matchEnds.empty());
 }
@@ -97,7 +98,7 @@ TEST_F(GameEventsTest, MatchAndGameEndsCarryTheScores) {
         t.view().Clear();
         if (c.how == MatchEnded::How::Blocked) {
             t.state().Computer.Passed = true;
-            ASSERT_TRUE(t.game().ClickPass());
+            ASSERT_TRUE(ClickPass(t.game()));
         } else {
             t.Play(27, 28, 1);
         }
@@ -127,7 +128,7 @@ TEST(GameEventsOpeningTest, TheOpeningTileIsToldWithItsSide) {
         EXPECT_EQ(t.view().deals, std::vector<DealReason>{DealReason::Start});
         while (t.game().Picking()) {
             int k = 1;
-            while (!t.game().ClickFaceDownTile(k)) ++k;
+            while (!ClickFaceDownTile(t.game(), k)) ++k;
         }
         if (t.view().laid.empty()) continue;  // dealt again: no doubles
         const TileLaid& opening = t.view().laid.front();

@@ -11,6 +11,9 @@
 
 #include "SpotSelection.h"
 #include "TestTable.h"
+#include "GameClicks.h"
+#include "DrawPile.h"
+#include "PlainPlayer.h"
 
 namespace dominoes {
 namespace {
@@ -27,15 +30,15 @@ PlayKey KeyOf(const LegalPlay& p) {
 // What two clicks do on a copy of the game: a free cell that chooses the laid tile of
 // `entry`, then the hand tile of `slot`. The play as it was laid, or nothing.
 std::optional<PlayKey> TryOnCopy(TestTable& table, int slot, int entry) {
-    const Position position = table.game().Save();
+    const Position position = table.game().Snapshot();
     const Board::Cell at = position.table.OpenEnds[static_cast<std::size_t>(entry)]->cell;
     const auto cell = SpotSelection::CellChoosing(position.table.board, at);
     if (!cell) return std::nullopt;
     TestTable copy;
     copy.game().Restore(position);
     copy.view().Clear();
-    copy.game().ClickCell(cell->column, cell->row);
-    copy.game().ClickPlayerTile(slot);
+    ClickCell(copy.game(), cell->column, cell->row);
+    ClickPlayerTile(copy.game(), slot);
     if (copy.view().laid.empty() || copy.view().laid.front().seat != Seat::Player) {
         return std::nullopt;
     }
@@ -55,27 +58,27 @@ TEST(LegalPlaysTest, ListedPlaysAreExactlyTheClicksThatLayATile) {
         TestTable table(seed);
         std::mt19937 random(seed);
         const Menu versions[] = {Menu::mnuClassic, Menu::mnuBigSix, Menu::mnuE2E};
-        table.game().ClickMenu(versions[seed % 3]);
-        table.game().ClickMenu(Menu::mnuNew);
+        ClickMenu(table.game(), versions[seed % 3]);
+        ClickMenu(table.game(), Menu::mnuNew);
         for (int step = 0; step < 260; ++step) {
             Game& game = table.game();
             const TableState& s = game.State();
             if (game.Picking()) {
                 EXPECT_TRUE(game.LegalPlaysOf(Seat::Player).empty());
                 for (int k = 1; k <= 28; ++k) {
-                    if (game.ClickFaceDownTile(k)) break;
+                    if (ClickFaceDownTile(game, k)) break;
                 }
                 continue;
             }
             if (s.GamePhase == Phase::PlayerOpensNext) {
                 EXPECT_TRUE(game.LegalPlaysOf(Seat::Player).empty());
                 for (int k = 1; k <= 9; ++k) {
-                    if (game.ClickPlayerTile(k)) break;
+                    if (ClickPlayerTile(game, k)) break;
                 }
                 continue;
             }
             // Now and then the version changes in the middle of a match.
-            if (random() % 10 == 0) game.ClickMenu(versions[random() % 3]);
+            if (random() % 10 == 0) ClickMenu(game, versions[random() % 3]);
             const TableState before = s;
             const std::vector<LegalPlay> listed = game.LegalPlaysOf(Seat::Player);
             EXPECT_EQ(game.State(), before) << "the query changed the table";
@@ -96,10 +99,10 @@ TEST(LegalPlaysTest, ListedPlaysAreExactlyTheClicksThatLayATile) {
                 const LegalPlay& play = listed[random() % listed.size()];
                 const auto cell = SpotSelection::CellChoosing(s.board, play.target);
                 ASSERT_TRUE(cell.has_value());
-                game.ClickCell(cell->column, cell->row);
-                game.ClickPlayerTile(play.slot);
-            } else if (!game.ClickDrawPile()) {
-                game.ClickPass();
+                ClickCell(game, cell->column, cell->row);
+                ClickPlayerTile(game, play.slot);
+            } else if (!ClickDrawPile(game)) {
+                ClickPass(game);
             }
         }
     }
@@ -154,6 +157,41 @@ TEST(LegalPlaysTest, BigSixPointsAreTheFivesAfterThePlayAndNothingElsewhere) {
         EXPECT_EQ(plays.front().cell, (Board::Cell{27, 28}));
         EXPECT_EQ(plays.front().points, c.points) << MenuName(c.version);
     }
+}
+
+}  // namespace
+}  // namespace dominoes
+
+namespace dominoes {
+namespace {
+
+// The computer's search of a turn reads the laid tiles once and works out their open pips as
+// its tiles first need them; made again after each draw, it must find the very play the whole
+// search finds then, in every version and at every moment of seeded games.
+TEST(LegalPlaysTest, TheComputersSearchFindsTheFirstPlayAfterEveryDraw) {
+    int compared = 0;
+    int found = 0;
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+        testing::TestTable table(seed);
+        Game& game = table.game();
+        const Menu versions[] = {Menu::mnuClassic, Menu::mnuBigSix, Menu::mnuE2E};
+        ClickMenu(game, versions[seed % 3]);
+        ClickMenu(game, Menu::mnuNew);
+        for (int step = 0; step < 300 && testing::PlainPlayer::Move(game); ++step) {
+            TableState turn = game.State();
+            LegalPlays::ComputerSearch search(turn);
+            for (int draws = 0; draws < 4; ++draws) {
+                const std::optional<LegalPlay> expected = LegalPlays::First(turn, Seat::Computer);
+                EXPECT_EQ(search.First(), expected) << "seed " << seed << ", step " << step;
+                ++compared;
+                found += expected.has_value();
+                // A tile drawn into the computer's hand, as its turn draws one.
+                if (!DrawPile(turn).DrawFor(Seat::Computer).drew) break;
+            }
+        }
+    }
+    EXPECT_GT(compared, 1500);
+    EXPECT_GT(found, 500);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "TableCheck.h"
 #include "TestTable.h"
 #include "Versions.h"
+#include "GameClicks.h"
 
 namespace dominoes {
 namespace {
@@ -52,8 +53,8 @@ TEST(MoveHistoryTest, RealGamesRecordEveryPublicMoveInTheOrderMade) {
     for (const VersionInfo& version : Versions::All()) {
         for (std::uint32_t seed : {4u, 9u}) {
             TestTable t(seed);
-            t.game().ClickMenu(version.menu);
-            t.game().ClickMenu(Menu::mnuNew);
+            ClickMenu(t.game(), version.menu);
+            ClickMenu(t.game(), Menu::mnuNew);
             seen.moves.clear();
             t.game().WatchAnswers([&](const Outcome& outcome) { seen.Read(outcome, version.version); });
             for (int move = 0; move < 300 && PlainPlayer::Move(t.game()); ++move) {
@@ -100,11 +101,11 @@ TEST(MoveHistoryTest, TheRecordFollowsTheMovesTakenBackAndMadeAgain) {
     ASSERT_TRUE(drew);
     ASSERT_EQ(t.game().MadeMoves().size(), before.size());
     for (std::size_t k = before.size(); k-- > 0;) {
-        ASSERT_TRUE(t.game().Undo());
+        ASSERT_TRUE(Undo(t.game()));
         ASSERT_EQ(t.game().State().History, before[k]) << "undo to move " << k;
     }
     for (std::size_t k = 0; k < after.size(); ++k) {
-        ASSERT_TRUE(t.game().Redo());
+        ASSERT_TRUE(Redo(t.game()));
         ASSERT_EQ(t.game().State().History, after[k]) << "redo of move " << k;
     }
 }

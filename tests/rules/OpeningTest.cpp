@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TestTable.h"
+#include "GameClicks.h"
 
 namespace dominoes {
 namespace {
@@ -23,7 +24,7 @@ void PickUntilDone(TestTable& table) {
     while (table.game().Picking()) {
         int k = 1;
         while (!table.Shown(ControlId::PicD(k))) ++k;
-        table.game().ClickFaceDownTile(k);
+        ClickFaceDownTile(table.game(), k);
     }
 }
 
@@ -249,7 +250,7 @@ TEST_F(OpeningTest, PlayerOpensWithADoubleFromSlotThreeAndTheComputerAnswers) {
     table.GivePlayer({"61.ico", "52.ico", "44.ico", "20.ico", "30.ico"});
     table.GiveComputer({"43.ico", "21.ico"});
     table.SetBoneYard({"65.ico", "10.ico"});
-    EXPECT_TRUE(table.game().ClickPlayerTile(3));
+    EXPECT_TRUE(ClickPlayerTile(table.game(), 3));
     EXPECT_FALSE(TablePresenter::Present(s()).Visible(ControlId::ImgP(3)));
     EXPECT_TRUE(TablePresenter::Present(s()).PlayerPicture(3).Empty());
     EXPECT_EQ(s().Player.Hand[3], kBlank);
@@ -269,7 +270,7 @@ TEST_F(OpeningTest, PlayerOpensWithANonDoubleLyingInEntryTwoAndScoresIt) {
     s().GamePhase = Phase::PlayerOpensNext;
     table.GivePlayer({"61.ico", "50.ico", "44.ico"});
     table.GiveComputer({"55.ico", "21.ico"});
-    table.game().ClickPlayerTile(2);
+    ClickPlayerTile(table.game(), 2);
     EXPECT_EQ(table.Picture(28, 28), "50h.ico");
     EXPECT_EQ(s().OpenEnds[2], ShortText("5072828"));
     EXPECT_EQ(s().Player.Hand[2], kBlank);
@@ -284,8 +285,8 @@ TEST_F(OpeningTest, PlayerOpeningIsLaidAsInBigSixAfterTheVersionWasChanged) {
     s().GamePhase = Phase::PlayerOpensNext;
     table.GivePlayer({"50.ico", "44.ico"});
     table.GiveComputer({"31.ico"});
-    table.game().ClickMenu(Menu::mnuClassic);
-    table.game().ClickPlayerTile(1);
+    ClickMenu(table.game(), Menu::mnuClassic);
+    ClickPlayerTile(table.game(), 1);
     EXPECT_EQ(s().OpenEnds[1], kNA);
     EXPECT_EQ(s().OpenEnds[2], ShortText("5072828"));
     EXPECT_EQ(s().Player.CountPoints, 5);
@@ -363,7 +364,7 @@ TEST_F(OpeningTest, BoneYardCaptionAfterABigSixOpeningShowsTheDeal) {
         SCOPED_TRACE(c.caption);
         TestTable t(3);
         t.SetVersion(Menu::mnuBigSix);
-        t.game().ClickMenu(c.draw);
+        ClickMenu(t.game(), c.draw);
         t.state().GamePhase = Phase::ComputerOpensNext;
         PickUntilDone(t);
         EXPECT_EQ(t.Records().size(), 1u);
@@ -385,7 +386,7 @@ TEST_F(OpeningTest, BoneYardCaptionAfterAHighestDoubleOpeningByTheComputer) {
         bool found = false;
         for (std::uint32_t seed = 1; seed < 200 && !found; ++seed) {
             TestTable t(seed);
-            t.game().ClickMenu(c.draw);
+            ClickMenu(t.game(), c.draw);
             PickUntilDone(t);
             if (t.view().laid.empty() || t.view().laid.front().seat != Seat::Computer) continue;
             found = true;

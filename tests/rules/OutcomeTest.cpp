@@ -9,6 +9,7 @@
 #include "TablePresenter.h"
 #include "PlainPlayer.h"
 #include "TestTable.h"
+#include "GameClicks.h"
 
 namespace dominoes {
 namespace {
@@ -48,7 +49,7 @@ TEST(OutcomeTest, TheViewHearsOfAClickOnlyOnceItsWholeAnswerHasRun) {
     view.game = &game;
     game.Start();
     // Pick until a match opens: the opening box and the computer's answer come in one click.
-    for (int k = 1; k <= 28 && game.Picking(); ++k) game.ClickFaceDownTile(k);
+    for (int k = 1; k <= 28 && game.Picking(); ++k) ClickFaceDownTile(game, k);
     ASSERT_FALSE(view.laidWhenTold.empty());
     const std::size_t laidAtTheEnd = game.State().board.LaidCells().size();
     for (std::size_t laid : view.laidWhenTold) EXPECT_EQ(laid, laidAtTheEnd);
@@ -117,12 +118,12 @@ TEST(OutcomeTest, ACommandThatCannotReachItsControlChangesNothingAndTellsNothing
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestTable t(9);
-        const Position before = t.game().Save();
+        const Position before = t.game().Snapshot();
         t.view().Clear();
         EXPECT_FALSE(t.game().CanPlay(c.command));
         EXPECT_FALSE(t.game().Play(c.command).has_value());
         EXPECT_FALSE(t.game().Click(c.command));
-        EXPECT_EQ(t.game().Save(), before);
+        EXPECT_EQ(t.game().Snapshot(), before);
         EXPECT_TRUE(t.view().events.empty());
         EXPECT_TRUE(t.view().messages.empty());
     }
@@ -131,7 +132,7 @@ TEST(OutcomeTest, ACommandThatCannotReachItsControlChangesNothingAndTellsNothing
 TEST(OutcomeTest, ANewDealIsToldAsTheOldTableClosingAndTheNewOneLoading) {
     TestTable t;
     t.view().Clear();
-    ASSERT_TRUE(t.game().ClickMenu(Menu::mnuNew));
+    ASSERT_TRUE(ClickMenu(t.game(), Menu::mnuNew));
     EXPECT_EQ(t.view().events, (std::vector<std::string>{"close", "interstitial", "table", "hide-interstitial"}));
     EXPECT_EQ(t.view().deals, (std::vector<DealReason>{DealReason::NewGame}));
 }
@@ -150,7 +151,7 @@ TEST(OutcomeTest, FramesKeepTheTableAfterEachEventForEveryWatcher) {
         told.push_back(2);
         outcomes.push_back(outcome);
     });
-    game.ClickMenu(Menu::mnuNew);
+    ClickMenu(game, Menu::mnuNew);
     EXPECT_TRUE(outcomes.back().frames.empty());
     EXPECT_EQ(outcomes.back().before, nullptr);
     game.KeepFrames(true);

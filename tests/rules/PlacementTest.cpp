@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TestTable.h"
+#include "GameClicks.h"
 
 namespace dominoes {
 namespace {
@@ -187,11 +188,11 @@ TEST(PlacementTest, RulesAreReadFromTheCheckMarksAtEachPlay) {
     table.GivePlayer({"42.ico", "43.ico", "66.ico"});
     // Under End to End a double lies along the track; under Classic it stands across the line
     // and a tile goes on its left.
-    table.game().ClickMenu(Menu::mnuClassic);
+    ClickMenu(table.game(), Menu::mnuClassic);
     table.Play(27, 28, 1);
     EXPECT_EQ(table.Picture(27, 28), "24h.ico");
     // A lying double takes nothing beside it in Big Six: the tile goes above it.
-    table.game().ClickMenu(Menu::mnuBigSix);
+    ClickMenu(table.game(), Menu::mnuBigSix);
     table.Play(29, 28, 2);
     EXPECT_EQ(table.Picture(28, 27), "34.ico");
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "TestTable.h"
+#include "GameClicks.h"
 
 namespace dominoes {
 namespace {
@@ -39,7 +40,7 @@ TEST_F(PlayerTurnTest, HandClickWithoutAChosenCellRemindsAndChangesNothingButThe
     };
     const Case cases[] = {
         {"no cell chosen", [](TestTable&) {}},
-        {"after a refused cell", [](TestTable& t) { t.game().ClickCell(40, 40); }},
+        {"after a refused cell", [](TestTable& t) { ClickCell(t.game(), 40, 40); }},
         {"after a refused tile", [](TestTable& t) { t.Play(27, 28, 2); }},
     };
     for (const Case& c : cases) {
@@ -52,7 +53,7 @@ TEST_F(PlayerTurnTest, HandClickWithoutAChosenCellRemindsAndChangesNothingButThe
         c.before(t);
         t.view().Clear();
         t.state().board.MoveTo(30, 30);
-        EXPECT_TRUE(t.game().ClickPlayerTile(1));
+        EXPECT_TRUE(ClickPlayerTile(t.game(), 1));
         EXPECT_EQ(t.view().messages, std::vector<RecordingView::Message>{kReminder});
         EXPECT_EQ(t.state().board.Column(), 1);
         EXPECT_EQ(t.state().board.Row(), 1);
@@ -89,15 +90,15 @@ TEST_F(PlayerTurnTest, CellChosenBeforeAPassIsRefusedWithoutTouchingTheLastPlay)
     table.Lay("6682828");
     table.GivePlayer({"65.ico", "21.ico"});
     table.GiveComputer({"64.ico", "33.ico"});
-    ASSERT_TRUE(game().ClickCell(29, 28));
-    ASSERT_TRUE(game().ClickPass());  // the computer lays its 6-4 and rests the cursor
+    ASSERT_TRUE(ClickCell(game(), 29, 28));
+    ASSERT_TRUE(ClickPass(game()));  // the computer lays its 6-4 and rests the cursor
     ASSERT_EQ(table.Records(), (std::vector<std::string>{"6682828", "4672728"}));
     const auto tileInPlay = s().TileInPlay;
     const auto targetEnd = s().TargetEnd;
     const auto playResult = s().PlayResult;
     table.view().Clear();
 
-    game().ClickPlayerTile(1);
+    ClickPlayerTile(game(), 1);
 
     EXPECT_EQ(messages(), std::vector<RecordingView::Message>{kCantBePlayed});
     EXPECT_EQ(s().TileInPlay, tileInPlay);
@@ -184,7 +185,7 @@ TEST_F(PlayerTurnTest, VersionChangedMidMatchAppliesToTheNextRecord) {
     table.LayAt(2, "6572828");
     table.GivePlayer({"53.ico", "20.ico"});
     table.GiveComputer({"11.ico"});
-    game().ClickMenu(Menu::mnuClassic);
+    ClickMenu(game(), Menu::mnuClassic);
     table.Play(29, 28, 1);
     // Classic stores from entry 1 on, whatever tile was laid.
     EXPECT_EQ(s().OpenEnds[1], ShortText("5372928"));
@@ -263,7 +264,7 @@ TEST_F(PlayerTurnTest, HandClickDispatchByPhaseAndSlot) {
         t.PutPlayer(3, "44.ico");
         t.PutPlayer(12, "43.ico");
         t.GiveComputer({"21.ico"});
-        t.game().ClickPlayerTile(c.slot);
+        ClickPlayerTile(t.game(), c.slot);
         const bool opened = !t.state().board.LaidCells().empty();
         switch (c.outcome) {
             case Outcome::Reminder:
@@ -307,7 +308,7 @@ TEST_F(PlayerTurnTest, OpeningClickNeedsNoChosenCellAndPlaysTheComputersAnswer) 
     table.GivePlayer({"21.ico", "65.ico"});
     table.GiveComputer({"61.ico", "30.ico"});
     ASSERT_EQ(s().SpotChosen, 0);
-    game().ClickPlayerTile(2);
+    ClickPlayerTile(game(), 2);
     EXPECT_EQ(s().OpenEnds[2], ShortText("6572828"));
     // The computer's 6-1 answered on the left: its 1 faces out.
     EXPECT_EQ(s().OpenEnds[3], ShortText("1672728"));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TestTable.h"
+#include "GameClicks.h"
 
 namespace dominoes {
 namespace {
@@ -44,8 +45,8 @@ TEST(ScoreKeeperTest, GameLimitByVersionAndDrawSizeInForce) {
     TestTable t;
     for (const auto& [version, draw, limit] : cases) {
         // Through the menus, as the player changes them during a game.
-        t.game().ClickMenu(version);
-        t.game().ClickMenu(draw);
+        ClickMenu(t.game(), version);
+        ClickMenu(t.game(), draw);
         EXPECT_EQ(ScoreKeeper::GameLimit(t.state().options), limit)
             << MenuName(version) << " " << MenuName(draw);
     }
@@ -135,9 +136,9 @@ TEST(ScoreKeeperTest, SettleGameEndsTheGameOrDealsTheNextMatch) {
 
 TEST(ScoreKeeperTest, NextMatchKeepsTotalsAndOptionsWithFreshCounts) {
     TestTable t;
-    t.game().ClickMenu(Menu::mnuBigSix);
-    t.game().ClickMenu(Menu::mnuExpert);
-    t.game().ClickMenu(Menu::mnu7Doms);
+    ClickMenu(t.game(), Menu::mnuBigSix);
+    ClickMenu(t.game(), Menu::mnuExpert);
+    ClickMenu(t.game(), Menu::mnu7Doms);
     TableState& s = t.state();
     s.Player.TotalScore = 45;
     s.Computer.TotalScore = 60;

@@ -9,6 +9,7 @@
 #include "PlainPlayer.h"
 #include "TestTable.h"
 #include "Versions.h"
+#include "GameClicks.h"
 
 namespace dominoes {
 namespace {
@@ -49,9 +50,9 @@ TEST(SeatViewBuilderTest, DealsThatDifferOnlyInHiddenTilesGiveEqualViews) {
         for (Menu hand : {Menu::mnu5Doms, Menu::mnu7Doms, Menu::mnu9Doms}) {
             for (std::uint32_t seed : {1u, 2u}) {
                 TestTable t(seed);
-                t.game().ClickMenu(version.menu);
-                t.game().ClickMenu(hand);
-                t.game().ClickMenu(Menu::mnuNew);
+                ClickMenu(t.game(), version.menu);
+                ClickMenu(t.game(), hand);
+                ClickMenu(t.game(), Menu::mnuNew);
                 for (int move = 0; move < 120 && PlainPlayer::Move(t.game()); ++move) {
                     const TableState& s = t.game().State();
                     if (s.Picking) continue;

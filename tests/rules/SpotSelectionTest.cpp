@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TestTable.h"
+#include "GameClicks.h"
 
 namespace dominoes {
 namespace {
@@ -25,7 +26,7 @@ protected:
 TEST_F(SpotSelectionTest, ACellBesideALaidTileIsChosenOnAnySide) {
     for (auto [c, r] : {std::pair{27, 28}, {29, 28}, {28, 27}, {28, 29}}) {
         table.view().Clear();
-        table.game().ClickCell(c, r);
+        ClickCell(table.game(), c, r);
         EXPECT_EQ(s.SpotChosen, 1) << c << "," << r;
         EXPECT_EQ(s.board.Column(), c);
         EXPECT_EQ(s.board.Row(), r);
@@ -41,10 +42,10 @@ TEST_F(SpotSelectionTest, RefusedCellsClearAnEarlierChoice) {
     const Case cases[] = {{29, 29, "a corner only"}, {28, 28, "a laid tile"}, {5, 5, "far away"},
                           {0, 0, "the board's corner"}, {55, 55, "the far corner"}};
     for (const Case& c : cases) {
-        table.game().ClickCell(27, 28);
+        ClickCell(table.game(), 27, 28);
         ASSERT_EQ(s.SpotChosen, 1);
         table.view().Clear();
-        table.game().ClickCell(c.column, c.row);
+        ClickCell(table.game(), c.column, c.row);
         EXPECT_EQ(s.SpotChosen, 0) << c.why;
         EXPECT_EQ(table.view().messages, std::vector{kIllegal}) << c.why;
         EXPECT_EQ(s.board.Column(), 1);
@@ -55,7 +56,7 @@ TEST_F(SpotSelectionTest, RefusedCellsClearAnEarlierChoice) {
 TEST_F(SpotSelectionTest, AnEmptyBoardRefusesEveryCell) {
     TestTable empty;
     empty.ClearForPlay();
-    empty.game().ClickCell(28, 28);
+    ClickCell(empty.game(), 28, 28);
     EXPECT_EQ(empty.state().SpotChosen, 0);
     EXPECT_EQ(empty.view().messages, std::vector{kIllegal});
 }
@@ -87,19 +88,19 @@ TEST_F(SpotSelectionTest, AdjustSpotFindsNeighboursLeftRightAboveBelow) {
 TEST_F(SpotSelectionTest, TheSecondChoiceCounts) {
     table.GivePlayer({"61.ico", "22.ico"});
     table.GiveComputer({"00.ico"});
-    table.game().ClickCell(27, 28);
-    table.game().ClickCell(28, 29);
-    table.game().ClickPlayerTile(1);
+    ClickCell(table.game(), 27, 28);
+    ClickCell(table.game(), 28, 29);
+    ClickPlayerTile(table.game(), 1);
     // The tile goes to the first free side of the chosen tile, whatever the cell: left.
     EXPECT_EQ(table.Picture(27, 28), "16h.ico");
     EXPECT_EQ(s.SpotChosen, 0);
 }
 
 TEST_F(SpotSelectionTest, HiddenBoardAndOffBoardClicksAreRejected) {
-    EXPECT_FALSE(table.game().ClickCell(56, 3));
-    EXPECT_FALSE(table.game().ClickCell(-1, 3));
+    EXPECT_FALSE(ClickCell(table.game(), 56, 3));
+    EXPECT_FALSE(ClickCell(table.game(), -1, 3));
     s.FieldShown = false;
-    EXPECT_FALSE(table.game().ClickCell(27, 28));
+    EXPECT_FALSE(ClickCell(table.game(), 27, 28));
     EXPECT_EQ(s.SpotChosen, 0);
     EXPECT_TRUE(table.view().messages.empty());
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "TestTable.h"
+#include "GameClicks.h"
 
 namespace dominoes {
 namespace {
@@ -64,16 +65,16 @@ public:
 
     void Turn() {
         if (game().Picking()) {
-            game().ClickFaceDownTile(FirstShown(s(), ControlId::PicD));
+            ClickFaceDownTile(game(), FirstShown(s(), ControlId::PicD));
             return Expect("a pick");
         }
         if (FirstEntry(s().OpenEnds, false) == 0) {  // the player's Big Six opening is due
-            game().ClickPlayerTile(FirstShown(s(), ControlId::ImgP));
+            ClickPlayerTile(game(), FirstShown(s(), ControlId::ImgP));
             return Expect("the opening play");
         }
         if (TryPlay()) return;
-        if (game().ClickDrawPile()) return Expect("a draw");
-        game().ClickPass();
+        if (ClickDrawPile(game())) return Expect("a draw");
+        ClickPass(game());
         Expect("a pass");
     }
 
@@ -95,9 +96,9 @@ private:
                     const int column = rec.cell.column + dc;
                     const int row = rec.cell.row + dr;
                     if (!Board::OnBoard(column, row) || s().board.IsOccupied(column, row)) continue;
-                    game().ClickCell(column, row);
+                    ClickCell(game(), column, row);
                     Expect("a click on a cell");
-                    game().ClickPlayerTile(k);
+                    ClickPlayerTile(game(), k);
                     Expect("a click on " + Name(tile));
                     if (!TablePresenter::Present(s()).Visible(ControlId::ImgP(k)) || table.view().tableLoads != loads) {
                         return true;
@@ -224,7 +225,7 @@ TEST_F(TableInvariantsTest, ScoresNeverGoDownWithinAMatchButStartAgainWithANewTa
     TableInvariants invariants(game.table.view().tableLoads);
     s().Player.TotalScore = 60;
     ASSERT_TRUE(invariants.Check(s()).empty());
-    game.game().ClickMenu(Menu::mnuNew);
+    ClickMenu(game.game(), Menu::mnuNew);
     EXPECT_EQ(s().Player.TotalScore, 0);
     EXPECT_TRUE(invariants.Check(s()).empty());
 }
@@ -236,10 +237,10 @@ TEST(TableInvariantsGameTest, RealGamesKeepEveryInvariant) {
     int gamesOver = 0;
     for (std::uint32_t seed = 1; seed <= 6; ++seed) {
         CheckedGame game(seed);
-        game.game().ClickMenu(versions[seed % 3]);
-        game.game().ClickMenu(draws[(seed / 3) % 3]);
-        if (seed % 2 == 0) game.game().ClickMenu(Menu::mnuExpert);
-        game.game().ClickMenu(Menu::mnuNew);
+        ClickMenu(game.game(), versions[seed % 3]);
+        ClickMenu(game.game(), draws[(seed / 3) % 3]);
+        if (seed % 2 == 0) ClickMenu(game.game(), Menu::mnuExpert);
+        ClickMenu(game.game(), Menu::mnuNew);
         game.Expect("New");
         for (int turn = 0; turn < 400 && !::testing::Test::HasFatalFailure(); ++turn) game.Turn();
         for (const auto& m : game.table.view().messages) gamesOver += m.title == "Game Is Over";

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "TestTable.h"
+#include "GameClicks.h"
 
 namespace dominoes {
 namespace {
@@ -54,7 +55,7 @@ void PickUntilDone(TestTable& table) {
     while (table.game().Picking()) {
         int k = 1;
         while (!table.Shown(ControlId::PicD(k))) ++k;
-        table.game().ClickFaceDownTile(k);
+        ClickFaceDownTile(table.game(), k);
     }
 }
 
@@ -70,8 +71,8 @@ TEST(TableShellTest, VersionEntriesBehaveAsRadioButtons) {
         for (Menu clicked : kVersions) {
             SCOPED_TRACE(::testing::Message() << MenuName(from) << " then " << MenuName(clicked));
             TestTable t;
-            t.game().ClickMenu(from);
-            t.game().ClickMenu(clicked);
+            ClickMenu(t.game(), from);
+            ClickMenu(t.game(), clicked);
             EXPECT_EQ(CheckedVersions(t.state()), std::vector<Menu>{clicked});
         }
     }
@@ -88,7 +89,7 @@ TEST(TableShellTest, EitherSkillEntryInvertsBoth) {
         SCOPED_TRACE(::testing::Message() << MenuName(from) << " then " << MenuName(clicked));
         TestTable t;
         t.SetSkill(from);
-        t.game().ClickMenu(clicked);
+        ClickMenu(t.game(), clicked);
         EXPECT_EQ(CheckedSkills(t.state()), std::vector<Menu>{result});
     }
 }
@@ -111,7 +112,7 @@ TEST(TableShellTest, MasterIsCheckedAloneAndLeftByAClickOnTheOthers) {
         TestTable t;
         std::string trace;
         for (Menu m : c.clicks) {
-            t.game().ClickMenu(m);
+            ClickMenu(t.game(), m);
             trace += std::string(MenuName(m)) + " ";
         }
         SCOPED_TRACE(trace);
@@ -119,8 +120,8 @@ TEST(TableShellTest, MasterIsCheckedAloneAndLeftByAClickOnTheOthers) {
     }
     // The snapshot keeps Master over a rebuild as 3.
     TestTable t;
-    t.game().ClickMenu(Menu::mnuMaster);
-    t.game().ClickMenu(Menu::mnuNew);
+    ClickMenu(t.game(), Menu::mnuMaster);
+    ClickMenu(t.game(), Menu::mnuNew);
     EXPECT_EQ(SkillLevel(t.state()), 3);
     EXPECT_EQ(CheckedSkills(t.state()), std::vector<Menu>{Menu::mnuMaster});
 }
@@ -134,7 +135,7 @@ TEST(TableShellTest, DrawEntriesCheckThemselvesAndRewriteThePromptAtOnce) {
     ASSERT_EQ(t.CaptionOf(Caption::lblPick5), " ");
     for (const auto& [entry, prompt] : cases) {
         SCOPED_TRACE(MenuName(entry));
-        t.game().ClickMenu(entry);
+        ClickMenu(t.game(), entry);
         EXPECT_EQ(CheckedDraws(t.state()), std::vector<Menu>{entry});
         EXPECT_EQ(t.CaptionOf(Caption::lblPick5), prompt);
     }
@@ -151,7 +152,7 @@ TEST(TableShellTest, OptionEntriesChangeNothingElse) {
     s.SpotChosen = 1;
     for (Menu m : {Menu::mnuBigSix, Menu::mnuExpert, Menu::mnu9Doms, Menu::mnuE2E,
                    Menu::mnuBeginner, Menu::mnu7Doms, Menu::mnuClassic}) {
-        t.game().ClickMenu(m);
+        ClickMenu(t.game(), m);
     }
     EXPECT_EQ(t.Records(), std::vector<std::string>{"6682828"});
     EXPECT_EQ(s.Player.Hand[1], ShortText("65.ico"));
@@ -170,9 +171,9 @@ TEST(TableShellTest, NewGameRebuildsWithTheMarksInForceAndZeroTotals) {
     t.ClearForPlay();
     t.Lay("6682828");
     t.GivePlayer({"65.ico"});
-    t.game().ClickMenu(Menu::mnuBigSix);
-    t.game().ClickMenu(Menu::mnuExpert);
-    t.game().ClickMenu(Menu::mnu9Doms);
+    ClickMenu(t.game(), Menu::mnuBigSix);
+    ClickMenu(t.game(), Menu::mnuExpert);
+    ClickMenu(t.game(), Menu::mnu9Doms);
     TableState& s = t.state();
     s.Player.TotalScore = 40;
     s.Computer.TotalScore = 25;
@@ -181,7 +182,7 @@ TEST(TableShellTest, NewGameRebuildsWithTheMarksInForceAndZeroTotals) {
     s.GamePhase = Phase::ComputerOpensNext;
     t.view().Clear();
 
-    t.game().ClickMenu(Menu::mnuNew);
+    ClickMenu(t.game(), Menu::mnuNew);
 
     EXPECT_EQ(t.view().events, kRebuild);
     EXPECT_TRUE(t.view().messages.empty());
@@ -227,7 +228,7 @@ TEST(TableShellTest, SnapshotsFollowTheMarks) {
         t.SetVersion(c.version);
         t.SetSkill(c.skill);
         t.SetDraw(c.draw);
-        t.game().ClickMenu(Menu::mnuNew);
+        ClickMenu(t.game(), Menu::mnuNew);
         const TableState& s = t.state();
         EXPECT_EQ(GameVersion(s), c.gameVersion);
         EXPECT_EQ(SkillLevel(s), c.skillLevel);
@@ -243,7 +244,7 @@ TEST(TableShellTest, NewGameOpensWithZeroTotalsOnThePanel) {
     TestTable t(7);
     t.state().Player.TotalScore = 40;
     t.state().Computer.TotalScore = 25;
-    t.game().ClickMenu(Menu::mnuNew);
+    ClickMenu(t.game(), Menu::mnuNew);
     PickUntilDone(t);
     ASSERT_TRUE(TablePresenter::Present(t.state()).Visible(Control::lblCTS));
     EXPECT_EQ(t.CaptionOf(Caption::lblCTS), "0");
@@ -252,8 +253,8 @@ TEST(TableShellTest, NewGameOpensWithZeroTotalsOnThePanel) {
 
 TEST(TableShellTest, NextMatchKeepsTotalsPhaseAndMarks) {
     TestTable t;
-    t.game().ClickMenu(Menu::mnuE2E);
-    t.game().ClickMenu(Menu::mnu7Doms);
+    ClickMenu(t.game(), Menu::mnuE2E);
+    ClickMenu(t.game(), Menu::mnu7Doms);
     TableState& s = t.state();
     s.Player.TotalScore = 40;
     s.Computer.TotalScore = 25;
@@ -273,11 +274,11 @@ TEST(TableShellTest, NextMatchKeepsTotalsPhaseAndMarks) {
 
 TEST(TableShellTest, HelpOpensAtContentsAndExitEndsTheProgram) {
     TestTable t;
-    t.game().ClickMenu(Menu::mnuHelp);
+    ClickMenu(t.game(), Menu::mnuHelp);
     EXPECT_EQ(t.view().helpKeywords, std::vector<std::string>{"Contents"});
     EXPECT_FALSE(t.view().exited);
     EXPECT_TRUE(t.game().Picking());
-    t.game().ClickMenu(Menu::mnuExit);
+    ClickMenu(t.game(), Menu::mnuExit);
     EXPECT_TRUE(t.view().exited);
     EXPECT_TRUE(t.view().messages.empty());
 }
@@ -286,7 +287,7 @@ TEST(TableShellTest, ComputerSlotsFourAndTwoEachShowABoxAndNothingElse) {
     TestTable t;
     t.ClearForPlay();
     t.GiveComputer({"65.ico", "43.ico", "21.ico", "10.ico", "00.ico"});
-    for (int k = 1; k <= 5; ++k) EXPECT_TRUE(t.game().ClickComputerTile(k));
+    for (int k = 1; k <= 5; ++k) EXPECT_TRUE(ClickComputerTile(t.game(), k));
     ASSERT_EQ(t.view().messages.size(), 2u);
     EXPECT_FALSE(t.view().messages[0].text.empty());  // slot 2
     EXPECT_FALSE(t.view().messages[1].text.empty());  // slot 4

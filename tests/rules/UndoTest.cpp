@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <variant>
 #include <vector>
 
 #include "SpotSelection.h"
 #include "TestTable.h"
+#include "GameClicks.h"
 
 namespace dominoes {
 namespace {
@@ -20,26 +22,26 @@ bool Step(Game& game, std::mt19937& random, Position& was) {
     const TableState& s = game.State();
     if (game.Picking()) {
         for (int k = 1; k <= 28; ++k) {
-            if (game.ClickFaceDownTile(k)) return false;
+            if (ClickFaceDownTile(game, k)) return false;
         }
     }
-    was = game.Save();
+    was = game.Snapshot();
     if (s.GamePhase == Phase::PlayerOpensNext) {
         for (int k = 1; k <= 9; ++k) {
-            if (game.ClickPlayerTile(k)) return true;
+            if (ClickPlayerTile(game, k)) return true;
         }
     }
     const auto plays = game.LegalPlaysOf(Seat::Player);
     if (!plays.empty() && random() % 6 != 0) {
         const LegalPlay& play = plays[random() % plays.size()];
         const auto cell = SpotSelection::CellChoosing(s.board, play.target);
-        game.ClickCell(cell->column, cell->row);
-        was = game.Save();
-        game.ClickPlayerTile(play.slot);
+        ClickCell(game, cell->column, cell->row);
+        was = game.Snapshot();
+        ClickPlayerTile(game, play.slot);
         return true;
     }
-    if (game.ClickDrawPile()) return true;
-    return game.ClickPass();
+    if (ClickDrawPile(game)) return true;
+    return ClickPass(game);
 }
 
 // Seeded games in every version; at random moments one to three moves are taken back and the
@@ -53,15 +55,15 @@ TEST(UndoTest, UndoPutsTheGameBackAndRedoPlaysOnToTheSameGame) {
         Game& game = table.game();
         std::mt19937 random(seed * 31);
         const Menu versions[] = {Menu::mnuClassic, Menu::mnuBigSix, Menu::mnuE2E};
-        game.ClickMenu(versions[seed % 3]);
-        if (seed % 2 == 0) game.ClickMenu(Menu::mnuExpert);
-        game.ClickMenu(Menu::mnuNew);
+        ClickMenu(game, versions[seed % 3]);
+        if (seed % 2 == 0) ClickMenu(game, Menu::mnuExpert);
+        ClickMenu(game, Menu::mnuNew);
         // The game before and after each move of the current match.
         std::vector<Position> before;
         std::vector<Position> after;
         for (int step = 0; step < 400; ++step) {
             const int deals = game.Steps().Deals();
-            Position was = game.Save();
+            Position was = game.Snapshot();
             const bool moved = Step(game, random, was);
             if (game.Steps().Deals() != deals) {
                 before.clear();
@@ -71,15 +73,15 @@ TEST(UndoTest, UndoPutsTheGameBackAndRedoPlaysOnToTheSameGame) {
             }
             if (moved && game.MadeMoves().size() > before.size()) {
                 before.push_back(was);
-                after.push_back(game.Save());
+                after.push_back(game.Snapshot());
             }
             ASSERT_EQ(game.MadeMoves().size(), before.size());
             if (before.empty() || random() % 5 != 0) continue;
             const std::size_t back = 1 + random() % std::min<std::size_t>(3, before.size());
-            for (std::size_t i = 0; i < back; ++i) ASSERT_TRUE(game.Undo());
-            EXPECT_EQ(game.Save(), before[before.size() - back]);
-            for (std::size_t i = 0; i < back; ++i) ASSERT_TRUE(game.Redo());
-            EXPECT_EQ(game.Save(), after.back());
+            for (std::size_t i = 0; i < back; ++i) ASSERT_TRUE(Undo(game));
+            EXPECT_EQ(game.Snapshot(), before[before.size() - back]);
+            for (std::size_t i = 0; i < back; ++i) ASSERT_TRUE(Redo(game));
+            EXPECT_EQ(game.Snapshot(), after.back());
             EXPECT_FALSE(game.CanRedo());
             undone += static_cast<int>(back);
         }
@@ -90,41 +92,80 @@ TEST(UndoTest, UndoPutsTheGameBackAndRedoPlaysOnToTheSameGame) {
 TEST(UndoTest, NothingToTakeBackChangesNothing) {
     TestTable table(7);
     Game& game = table.game();
-    const Position start = game.Save();
+    const Position start = game.Snapshot();
     EXPECT_FALSE(game.CanUndo());
-    EXPECT_FALSE(game.ClickMenu(Menu::mnuUndo));
-    EXPECT_FALSE(game.Redo());
-    EXPECT_EQ(game.Save(), start);
+    EXPECT_FALSE(ClickMenu(game, Menu::mnuUndo));
+    EXPECT_FALSE(Redo(game));
+    EXPECT_EQ(game.Snapshot(), start);
     // Picks are no moves of a match: still nothing to take back when play begins.
     while (game.Picking()) {
         int k = 1;
-        while (!game.ClickFaceDownTile(k)) ++k;
+        while (!ClickFaceDownTile(game, k)) ++k;
     }
     EXPECT_FALSE(game.CanUndo());
 }
 
-TEST(UndoTest, TheOptionsInForceStayAndANewClickEndsRedo) {
-    TestTable table;
+// The double six alone on the board; the player holds the 6-5 and the 2-1, the computer the
+// 6-4, the 3-0 and the 1-0, the bone yard is empty.
+void LayTheDoubleSix(TestTable& table) {
     table.ClearForPlay();
     table.Lay("6682828");
     table.GivePlayer({"65.ico", "21.ico"});
     table.GiveComputer({"64.ico", "30.ico", "10.ico"});
+}
+
+TEST(UndoTest, TheOptionsInForceStayAndANewClickEndsRedo) {
+    TestTable table;
+    LayTheDoubleSix(table);
     Game& game = table.game();
-    game.ClickCell(27, 28);
-    const Position before = game.Save();  // a move is taken back to its tile's click
-    game.ClickPlayerTile(1);
+    ClickCell(game, 27, 28);
+    const Position before = game.Snapshot();  // a move is taken back to its tile's click
+    ClickPlayerTile(game, 1);
     ASSERT_TRUE(game.CanUndo());
-    game.ClickMenu(Menu::mnuBigSix);
-    ASSERT_TRUE(game.Undo());
+    ClickMenu(game, Menu::mnuBigSix);
+    ASSERT_TRUE(Undo(game));
     EXPECT_TRUE(game.State().options.version == Version::BigSix) << "the options stay as they are now";
     TableState expected = before.table;
     expected.options = game.State().options;
     EXPECT_EQ(game.State(), expected);
     EXPECT_TRUE(game.CanRedo());
     // A refused click is no move, but it is a new click: there is nothing to redo after it.
-    game.ClickPlayerTile(2);
+    ClickPlayerTile(game, 2);
     EXPECT_FALSE(game.CanRedo());
     EXPECT_FALSE(game.CanUndo());
+}
+
+// A position put back alone stands on another course of the game: none of the moves kept since
+// can be taken back or redone, and whoever watches the answers hears that the table went back.
+// So a tool that makes a move again and again from one moment keeps no more than that moment's
+// moves; put back with its moves, the game takes them back as before.
+TEST(UndoTest, APositionPutBackAloneHasNothingToTakeBack) {
+    TestTable table;
+    LayTheDoubleSix(table);
+    Game& game = table.game();
+    int restored = 0;
+    game.WatchAnswers([&restored](const Outcome& outcome) {
+        for (const Outcome::Step& step : outcome.steps) restored += std::holds_alternative<Outcome::Restored>(step);
+    });
+    ClickCell(game, 27, 28);
+    const Position from = game.Snapshot();
+    for (int again = 1; again <= 3; ++again) {
+        ASSERT_TRUE(ClickPlayerTile(game, 1));
+        ASSERT_EQ(game.MadeMoves().size(), 1u);
+        game.Restore(from);
+        EXPECT_EQ(game.Snapshot(), from);
+        EXPECT_FALSE(game.CanUndo());
+        EXPECT_FALSE(game.CanRedo());
+        EXPECT_EQ(restored, again);
+    }
+    ASSERT_TRUE(ClickPlayerTile(game, 1));
+    const Position after = game.Snapshot();
+    const std::vector<MadeMove> made = game.MadeMoves();
+    game.Restore(after, made, {});
+    EXPECT_EQ(game.MadeMoves(), made);
+    ASSERT_TRUE(Undo(game));
+    EXPECT_EQ(game.State().board, from.table.board);
+    EXPECT_TRUE(game.CanRedo());
 }
 
 TEST(UndoTest, AMatchEndClearsWhatCanBeTakenBack) {
@@ -135,7 +176,7 @@ TEST(UndoTest, AMatchEndClearsWhatCanBeTakenBack) {
     table.Lay("6682828");
     table.GivePlayer({"65.ico"});
     table.GiveComputer({"64.ico", "30.ico"});
-    ASSERT_TRUE(table.game().ClickPass());
+    ASSERT_TRUE(ClickPass(table.game()));
     ASSERT_TRUE(table.game().CanUndo());
     const int deals = table.game().Steps().Deals();
     table.Play(29, 28, 1);

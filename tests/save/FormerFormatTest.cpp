@@ -68,7 +68,7 @@ TEST_P(FormerFormatTest, AGameKeptInTheFormerFormatResumesExactlyAndPlaysOnTheSa
 
     testing::TestTable now(scene.seed);
     scene.PlayOn(now);
-    EXPECT_EQ(loaded.game->position, WithoutRecord(now.game().Save()));
+    EXPECT_EQ(loaded.game->position, WithoutRecord(now.game().Snapshot()));
     std::vector<MadeMove> made = now.game().MadeMoves();
     for (MadeMove& move : made) move.before = WithoutRecord(move.before);
     EXPECT_EQ(loaded.game->made, made);
@@ -87,7 +87,7 @@ TEST_P(FormerFormatTest, AGameKeptInTheFormerFormatResumesExactlyAndPlaysOnTheSa
         testing::PlainPlayer::Move(resumed.game());
         ExpectViewAgreesWithLedger(resumed.game().State());
         testing::PlainPlayer::Move(now.game());
-        ASSERT_EQ(resumed.game().Save(), now.game().Save()) << "after move " << i + 1;
+        ASSERT_EQ(resumed.game().Snapshot(), now.game().Snapshot()) << "after move " << i + 1;
     }
 
     // Kept again, it is written in the format of today and reads back the same.

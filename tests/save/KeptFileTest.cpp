@@ -329,5 +329,43 @@ TEST(KeptFileTest, OneCopyHoldsTheLockAndALockLeftByACopyThatIsGoneIsTakenOver) 
     EXPECT_EQ(KeepingLock(folder / "pipe.lock").Taken(), KeepingLock::State::Unavailable);
 }
 
+// A lock that cannot be had is told apart from a busy one, with the reason: something other than
+// a regular file at its name (a link is not followed), or a disk whose system refuses locks.
+TEST(KeptFileTest, ALockThatCannotBeHadSaysWhy) {
+    Folder folder;
+    const std::string file = folder / "file";
+    ASSERT_EQ(KeptFile::Write(file, {1}), FileTrouble::None);
+    ASSERT_EQ(::mkdir((folder / "folder.lock").c_str(), 0700), 0);
+    ASSERT_EQ(::symlink(file.c_str(), (folder / "link.lock").c_str()), 0);
+    ASSERT_EQ(::symlink((folder / "loop.lock").c_str(), (folder / "loop.lock").c_str()), 0);
+    ASSERT_EQ(::mkfifo((folder / "pipe.lock").c_str(), 0600), 0);
+    const KeepingLock::LockCall noLocks = [](int, int) {
+        errno = ENOLCK;
+        return -1;
+    };
+    const struct {
+        const char* name;
+        KeepingLock::LockCall call;
+        FileTrouble why;
+    } cases[] = {
+        {"folder.lock", {}, FileTrouble::NotAFile}, {"link.lock", {}, FileTrouble::NotAFile},
+        {"loop.lock", {}, FileTrouble::NotAFile},   {"pipe.lock", {}, FileTrouble::NotAFile},
+        {"new.lock", noLocks, FileTrouble::Failed},
+    };
+    for (const auto& c : cases) {
+        const KeepingLock lock(folder / c.name, c.call);
+        EXPECT_EQ(lock.Taken(), KeepingLock::State::Unavailable) << c.name;
+        EXPECT_EQ(lock.Why(), c.why) << c.name;
+    }
+    const KeepingLock held(folder / "held.lock");
+    EXPECT_EQ(held.Taken(), KeepingLock::State::Held);
+    EXPECT_EQ(held.Why(), FileTrouble::None);
+    // Held once the system takes it; a lock the system says is taken is busy, with no trouble.
+    const KeepingLock busy(folder / "held.lock");
+    EXPECT_EQ(busy.Taken(), KeepingLock::State::Busy);
+    EXPECT_EQ(busy.Why(), FileTrouble::None);
+    EXPECT_EQ(KeptFile::Read(file, 10).bytes, std::vector<std::uint8_t>{1}) << "the file a link led to is untouched";
+}
+
 }  // namespace
 }  // namespace dominoes

@@ -15,6 +15,7 @@
 #include "TableCodec.h"
 #include "TestTable.h"
 #include "Versions.h"
+#include "GameClicks.h"
 
 namespace dominoes {
 namespace {
@@ -56,8 +57,8 @@ Bytes EncodeOf(const SavedGame& game) {
 void PlayOn(Game& game, int moves, std::mt19937& random) {
     for (int i = 0; i < moves; ++i) {
         switch (random() % 8) {
-            case 0: game.Undo(); break;
-            case 1: game.Redo(); break;
+            case 0: Undo(game); break;
+            case 1: Redo(game); break;
             default: PlainPlayer::Move(game);
         }
     }
@@ -77,7 +78,7 @@ const Setting kSettings[] = {
 TEST(SavedGameTest, EveryPositionOfRealGamesIsReadBackExactly) {
     for (const Setting& setting : kSettings) {
         TestTable table(setting.seed);
-        for (Menu entry : setting.options) table.game().ClickMenu(entry);
+        for (Menu entry : setting.options) ClickMenu(table.game(), entry);
         std::mt19937 random(setting.seed);
         int withHistory = 0;
         for (int step = 0; step < 400; ++step) {
@@ -97,7 +98,7 @@ TEST(SavedGameTest, EveryPositionOfRealGamesIsReadBackExactly) {
 TEST(SavedGameTest, ARestoredGamePlaysOnAsTheOriginalDoes) {
     for (const Setting& setting : kSettings) {
         TestTable original(setting.seed);
-        for (Menu entry : setting.options) original.game().ClickMenu(entry);
+        for (Menu entry : setting.options) ClickMenu(original.game(), entry);
         std::mt19937 random(setting.seed + 1);
         PlayOn(original.game(), 60, random);
 
@@ -113,7 +114,7 @@ TEST(SavedGameTest, ARestoredGamePlaysOnAsTheOriginalDoes) {
             std::mt19937 b(choice);
             PlayOn(original.game(), 1, a);
             PlayOn(restored.game(), 1, b);
-            ASSERT_TRUE(original.game().Save() == restored.game().Save()) << "step " << step;
+            ASSERT_TRUE(original.game().Snapshot() == restored.game().Snapshot()) << "step " << step;
             ASSERT_TRUE(original.game().MadeMoves() == restored.game().MadeMoves());
             ASSERT_TRUE(original.game().UndoneMoves() == restored.game().UndoneMoves());
         }
@@ -126,7 +127,7 @@ protected:
     void SetUp() override {
         std::mt19937 random(5);
         while (table.game().MadeMoves().size() < 3) PlainPlayer::Move(table.game());
-        table.game().Undo();
+        Undo(table.game());
         saved = SavedGame::Of(table.game());
         file = EncodeOf(saved);
         ASSERT_TRUE(SavedGame::Decode(file).game.has_value());
@@ -344,16 +345,16 @@ TEST(SavedGameInProgressTest, OnlyAGameThatHasBegunAndNotEnded) {
     TestTable table(3);
     const auto inProgress = [&] { return SavedGame::Of(table.game()).InProgress(); };
     EXPECT_FALSE(inProgress()) << "the first deal, nothing picked";
-    table.game().ClickFaceDownTile(1);
+    ClickFaceDownTile(table.game(), 1);
     EXPECT_TRUE(inProgress()) << "a tile picked";
-    table.game().ClickMenu(Menu::mnuNew);
+    ClickMenu(table.game(), Menu::mnuNew);
     EXPECT_FALSE(inProgress()) << "New: a fresh deal of a new game (also what a game end leads to)";
 
     table.state().Player.TotalScore = 15;
     table.steps().RestartForNextMatch();
     EXPECT_TRUE(inProgress()) << "the next match of a game with scores";
 
-    table.game().ClickMenu(Menu::mnuNew);
+    ClickMenu(table.game(), Menu::mnuNew);
     table.state().GamePhase = Phase::PlayerOpensNext;
     EXPECT_TRUE(inProgress()) << "a Big Six match the player is to open";
 }
@@ -418,8 +419,8 @@ TEST_F(DamagedFileTest, TheMatchKeyIsKeptAndFilesOfTheFormatsBeforeAreStillRead)
 // ahead, holds no deal the game could have reached (the next picks would lose a tile).
 TEST(SavedGamePickingTest, HandsBeingPickedAreTrustedOnlyAsThePicksOfADeal) {
     TestTable table(3);
-    table.game().ClickFaceDownTile(1);
-    table.game().ClickFaceDownTile(2);
+    ClickFaceDownTile(table.game(), 1);
+    ClickFaceDownTile(table.game(), 2);
     const SavedGame picking = SavedGame::Of(table.game());
     ASSERT_TRUE(picking.position.table.Picking);
     ASSERT_TRUE(SavedGame::Decode(EncodeOf(picking)).game.has_value());

@@ -11,6 +11,7 @@
 #include "PlainPlayer.h"
 #include "SealCodec.h"
 #include "TestTable.h"
+#include "GameClicks.h"
 
 namespace dominoes {
 namespace {
@@ -28,8 +29,8 @@ Bytes EncodeOf(const SavedGame& game) {
 // A game past its first match end, in the middle of the next match with moves to take back,
 // Adaptive Skill checked and a run begun.
 void PlayPastAMatchEnd(TestTable& t) {
-    t.game().ClickMenu(Menu::mnuAdaptive);
-    t.game().ClickMenu(Menu::mnuVeteran);
+    ClickMenu(t.game(), Menu::mnuAdaptive);
+    ClickMenu(t.game(), Menu::mnuVeteran);
     for (int i = 0; i < 2000 && !t.game().State().Revealed; ++i) PlainPlayer::Move(t.game());
     ASSERT_TRUE(t.game().State().Revealed.has_value());
     for (int i = 0; i < 2000 && t.game().MadeMoves().size() < 2; ++i) PlainPlayer::Move(t.game());
@@ -54,14 +55,14 @@ TEST(SealKeptTest, AGameTakenUpAgainShowsTheSameFingerprintAndRevealsTheLastMatc
     EXPECT_EQ(now.options.skill, Skill::Veteran);
     EXPECT_EQ(now.AdaptiveRun, played.game().State().AdaptiveRun);
     // A move taken back keeps the deal's fingerprint.
-    ASSERT_TRUE(restarted.game().Undo());
+    ASSERT_TRUE(Undo(restarted.game()));
     EXPECT_EQ(restarted.game().State().Seal, played.game().State().Seal);
     // And the game plays on as the one that never stopped.
-    ASSERT_TRUE(played.game().Undo());
+    ASSERT_TRUE(Undo(played.game()));
     for (int i = 0; i < 300; ++i) {
         PlainPlayer::Move(played.game());
         PlainPlayer::Move(restarted.game());
-        ASSERT_TRUE(played.game().Save() == restarted.game().Save()) << "move " << i;
+        ASSERT_TRUE(played.game().Snapshot() == restarted.game().Snapshot()) << "move " << i;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "Menu.h"
 #include "PlainPlayer.h"
 #include "TestTable.h"
+#include "GameClicks.h"
 
 namespace dominoes::testing {
 
@@ -21,9 +22,9 @@ struct KeptGame {
 
     // Plays the game on a table.
     void PlayOn(TestTable& table) const {
-        for (Menu entry : options) table.game().ClickMenu(entry);
+        for (Menu entry : options) ClickMenu(table.game(), entry);
         for (int i = 0; i < moves; ++i) PlainPlayer::Move(table.game());
-        for (int i = 0; i < undos; ++i) table.game().Undo();
+        for (int i = 0; i < undos; ++i) Undo(table.game());
     }
 };
 

@@ -6,6 +6,7 @@
 #include "TextCatalogue.h"
 #include "TileText.h"
 #include "Versions.h"
+#include "GameClicks.h"
 
 namespace dominoes::testing {
 
@@ -94,8 +95,8 @@ void TestTable::Lay(const char* rec) {
 }
 
 void TestTable::Play(int column, int row, int slot) {
-    game_.ClickCell(column, row);
-    game_.ClickPlayerTile(slot);
+    ClickCell(game_, column, row);
+    ClickPlayerTile(game_, slot);
 }
 
 int TestTable::PlayerTiles() const {

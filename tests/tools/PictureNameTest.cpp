@@ -31,8 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"66h.ico", PictureSpec{PictureKind::kLying, 6, 6}},
                       ParseCase{"back.ico", PictureSpec{PictureKind::kBack, 0, 0}},
                       ParseCase{"BACK.ICO", PictureSpec{PictureKind::kBack, 0, 0}},
-                      ParseCase{"BACK.ico", PictureSpec{PictureKind::kBack, 0, 0}},
-                      ParseCase{"65H.ICO", PictureSpec{PictureKind::kLying, 6, 5}}));
+                      ParseCase{"BACK.ico", PictureSpec{PictureKind::kBack, 0, 0}}));
 
 INSTANTIATE_TEST_SUITE_P(
     NotPictures, PictureNameParse,
@@ -43,7 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"/1.ico", std::nullopt}, ParseCase{"611.ico", std::nullopt},
                       ParseCase{"61x.ico", std::nullopt}, ParseCase{"61.icon", std::nullopt},
                       ParseCase{"61h.ico ", std::nullopt}, ParseCase{"6182828", std::nullopt},
-                      ParseCase{"back", std::nullopt}, ParseCase{"backh.ico", std::nullopt}));
+                      ParseCase{"back", std::nullopt}, ParseCase{"backh.ico", std::nullopt},
+                      // Tile pictures are named in lower case; only "back.ico" matches in any case.
+                      ParseCase{"65H.ICO", std::nullopt}, ParseCase{"65.ICO", std::nullopt}));
 
 TEST(PictureNameAll, HoldsBothFormsOfEveryOrderedPairAndTheBackOnce) {
     const std::vector<std::string> names = PictureName::All();

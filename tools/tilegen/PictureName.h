@@ -10,13 +10,15 @@
 namespace dominoes::tilegen {
 
 // Picture file names: "ab.ico" for an upright tile, "abh.ico" for a lying one (a and b are
-// the pips in drawing order, 0..6) and "back.ico" for the face-down picture.
+// the pips in drawing order, 0..6) and "back.ico" for the face-down picture, in the game's one
+// grammar of tile names (model/TileNames.h), told here as the pictures the generator draws.
 class PictureName {
   public:
     static constexpr int kMaxPip = 6;
     static constexpr int kTilePictureCount = 2 * (kMaxPip + 1) * (kMaxPip + 1);  // 98
 
-    // The picture a name stands for, or nothing when it names none. Letters match in any case.
+    // The picture a name stands for, or nothing when it names none. Tile pictures are named in
+    // lower case; the face-down picture's name matches in any case.
     static std::optional<PictureSpec> Parse(std::string_view name);
 
     // The file name of a picture ("61.ico", "16h.ico", "back.ico").

@@ -5,6 +5,7 @@
 
 #include "shell/AppIcon.h"
 #include "shell/DisplayGuard.h"
+#include "shell/EndSignals.h"
 #include "Game.h"
 #include "StepPlayers.h"
 #include "RandomSource.h"
@@ -43,6 +44,9 @@ int WindowApp::Run(std::optional<std::uint32_t> seed) {
     if (!seed) game.SaltDeals(SaltSource::Fresh());
     view.Attach(game);
     SessionKeeper keeper(view, game);
+
+    // Asked to end by the session or the system, the program ends as a close of its window does.
+    EndSignals ending([&view] { view.ExitProgram(); });
 
     SplashWindow splash;
     QObject::connect(&splash, &SplashWindow::finished, &view, [&] {

@@ -8,6 +8,7 @@
 #include "TestTable.h"
 #include "TextCatalogue.h"
 #include "TileText.h"
+#include "GameClicks.h"
 
 namespace dominoes {
 namespace {
@@ -20,7 +21,7 @@ std::string Caption(const Controls& c, dominoes::Caption caption) {
 
 TEST(TablePresenterTest, WhilePickingOnlyTheTilesNotYetTakenLieFaceDown) {
     TestTable t(4);
-    t.game().ClickFaceDownTile(3);  // the computer takes one more at random
+    ClickFaceDownTile(t.game(), 3);  // the computer takes one more at random
     const TableState& s = t.state();
     const Controls look = TablePresenter::Present(s);
     int faceDown = 0;

@@ -1,4 +1,4 @@
-// The texts the game has always shown for its tiles, and reading them back.
+// The texts the game has always shown for its tables and notes.
 #include "TileText.h"
 
 #include <gtest/gtest.h>
@@ -34,21 +34,6 @@ TEST(TileTextTest, TheNotesOfATurnKeepTheirForms) {
     EXPECT_EQ(text::Of(DrawNote::Blank()), ShortText(" "));
     EXPECT_EQ(text::Of(DrawNote::Of(Tile::Of(2, 1))), ShortText("21.ico"));
     EXPECT_EQ(text::Of(DrawNote::NoneLeft()), ShortText("NA"));
-}
-
-TEST(TileTextTest, ReadingBackTakesOnlyWhatTheGameWrites) {
-    EXPECT_EQ(text::ParseTileName("65.ico"), Tile::Of(6, 5));
-    EXPECT_EQ(text::ParsePictureName("56h.ico"), (Face{5, 6, true}));
-    const auto laid = text::ParseRecord("5670928");
-    ASSERT_TRUE(laid);
-    EXPECT_EQ(laid->face, (Face{5, 6, true}));
-    EXPECT_EQ(laid->cell, (Board::Cell{9, 28}));
-    for (const char* odd : {"56.ico", "65h.bmp", "75.ico", "back.ico", "NA", " ", ""}) {
-        EXPECT_FALSE(text::ParseTileName(odd)) << odd;
-    }
-    for (const char* odd : {"567092", "5690928", "56709x8", "7670928", "56709281"}) {
-        EXPECT_FALSE(text::ParseRecord(odd)) << odd;
-    }
 }
 
 }  // namespace

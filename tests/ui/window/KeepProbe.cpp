@@ -6,11 +6,13 @@
 //                 can leave is in LOG), or
 //   --hold-box    with --play: at the first message box, prints "box" and its title, and
 //                 leaves the box up until it is killed, or
+//   --wait        shows the table window at 720 x 540 (not maximised), prints "up", and waits
+//                 for the end, as the program does when nobody plays, or
 //   --report      prints "file F game G resumed R picked P laid L": the check sum of the saved
 //                 game file ("none" without one), of the game as the program took it up, whether
 //                 it was resumed, how many tiles the player holds and how many lie on the
 //                 board; then ends.
-//   dominoes_keep_probe [--seed N] (--play LOG [--hold-box] | --report)
+//   dominoes_keep_probe [--seed N] (--play LOG [--hold-box] | --wait | --report)
 
 #include <QApplication>
 #include <QFile>
@@ -31,6 +33,7 @@
 #include "TableDriver.h"
 #include "WindowApp.h"
 #include "play/WindowView.h"
+#include "table/TableWindow.h"
 
 namespace {
 
@@ -98,6 +101,25 @@ void Play(WindowView& view, Game& game, bool holdBox) {
     ticks->start(0);
 }
 
+// The table window at a size of the player's, then "up" once it is shown so.
+void Wait(WindowView& view) {
+    const QSize size(720, 540);
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [&view, poll, size] {
+        QWidget* table = view.Table();
+        if (table == nullptr) return;
+        if (table->isMaximized() || table->isFullScreen()) table->showNormal();
+        if (table->size() != size) {
+            table->resize(size);
+            return;
+        }
+        std::printf("up\n");
+        std::fflush(stdout);
+        poll->deleteLater();
+    });
+    poll->start(50);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -105,6 +127,7 @@ int main(int argc, char** argv) {
     QString log;
     bool report = false;
     bool holdBox = false;
+    bool wait = false;
     std::vector<char*> toolkit{argv[0]};
     for (int i = 1; i < argc; ++i) {
         const std::string word = argv[i];
@@ -114,6 +137,8 @@ int main(int argc, char** argv) {
             log = QString::fromLocal8Bit(argv[++i]);
         } else if (word == "--hold-box") {
             holdBox = true;
+        } else if (word == "--wait") {
+            wait = true;
         } else if (word == "--report") {
             report = true;
         } else {
@@ -127,6 +152,10 @@ int main(int argc, char** argv) {
         if (report) {
             Report(game, keeper, keeper.StartedWith());
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            return;
+        }
+        if (wait) {
+            Wait(view);
             return;
         }
         keeper.Keeper().SetWriteWatch([log](const QByteArray& bytes) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "keep/GameKeeper.h"
@@ -15,6 +16,10 @@ namespace dominoes {
 class KeptTable {
 public:
     explicit KeptTable(std::uint32_t seed, bool resume = true);
+    // With a word to the keeper before it starts (a test makes a system call fail).
+    KeptTable(std::uint32_t seed, const std::function<void(SessionKeeper&)>& beforeStart);
+    // With the kept files under these folders instead of the system's.
+    KeptTable(std::uint32_t seed, const KeptFolders& folders);
     ~KeptTable();
 
     TableDriver& Driver() { return *driver_; }
@@ -22,6 +27,9 @@ public:
     GameKeeper::Start Started() const { return start_; }
 
 private:
+    void Start(std::uint32_t seed, bool resume, const std::function<void(SessionKeeper&)>& beforeStart,
+               const KeptFolders& folders = KeptFolders::OfSystem());
+
     std::unique_ptr<SessionKeeper> keeper_;
     std::unique_ptr<TableDriver> driver_;
     GameKeeper::Start start_ = GameKeeper::Start::NewDeal;

@@ -1,7 +1,5 @@
 #include "GameKeeper.h"
 
-#include <QFile>
-
 #include "Game.h"
 #include "KeptLoader.h"
 
@@ -82,7 +80,7 @@ void GameKeeper::Keep(const Game& game, const Marks& marks) {
 
 void GameKeeper::Forget() {
     if (!Keeping()) return;
-    QFile::remove(files_.PathOf(PlayerFiles::kGame));
+    files_.Remove(PlayerFiles::kGame);
     last_.clear();
 }
 

@@ -23,7 +23,13 @@ const char* const SessionKeeper::kOptionsUnreadable = QT_TR_NOOP(
     "The saved options cannot be read (%1), so they are left as they are and the usual options "
     "are in force.");
 const char* const SessionKeeper::kAnotherCopy = QT_TR_NOOP(
-    "Another copy of Dominoes is running, so the game and the statistics of this copy will not "
+    "Another copy of Dominoes is running, so the game, the statistics and the options of this "
+    "copy will not be kept.");
+const char* const SessionKeeper::kLockUnavailable = QT_TR_NOOP(
+    "The lock of the kept files cannot be taken (%1), so the game, the statistics and the options "
+    "of this copy will not be kept.");
+const char* const SessionKeeper::kNoPlace = QT_TR_NOOP(
+    "No home folder is known, so the game, the statistics and the options of this copy will not "
     "be kept.");
 const char* const SessionKeeper::kGameNotKept =
     QT_TR_NOOP("The game cannot be kept right now (%1); play goes on.");
@@ -50,8 +56,14 @@ QString SessionKeeper::Why(FileTrouble trouble) {
     return tr("the system refused");
 }
 
-SessionKeeper::SessionKeeper(WindowView& view, Game& game)
-    : view_(view), game_(game), keeper_(files_), statistics_(files_, game) {
+SessionKeeper::SessionKeeper(WindowView& view, Game& game, const KeptFolders& folders)
+    : view_(view),
+      game_(game),
+      settings_(folders),
+      files_(folders),
+      keeper_(files_),
+      statistics_(files_, game),
+      place_(folders.Found()) {
     view_.SetTablePlace(settings_.TablePlace());
     // The language comes first: the splash already speaks it.
     view_.Options().Change(&WindowChoices::language, settings_.Choices().language);
@@ -75,12 +87,15 @@ SessionKeeper::~SessionKeeper() {
 }
 
 GameKeeper::Start SessionKeeper::AtStart(bool resume) {
+    // A copy that does not hold the lock reads the kept files and writes over none of them;
+    // nothing is written before the lock is known.
+    const KeepingLock::State lock = place_ ? files_.Lock() : KeepingLock::State::Unavailable;
+    const bool keeping = lock == KeepingLock::State::Held;
+    keeper_.SetKeeping(keeping);
+    statistics_.SetKeeping(keeping);
+    settings_.SetKeeping(keeping);
     game_.ChooseOptions(settings_.GameOptions());
     view_.Options().Choose(settings_.Choices());
-    // Another copy that keeps the files reads them, and writes over none of them.
-    const bool anotherCopy = files_.Lock() == KeepingLock::State::Busy;
-    keeper_.SetKeeping(!anotherCopy);
-    statistics_.SetKeeping(!anotherCopy);
     const GameKeeper::Start start = resume ? keeper_.Resume(game_) : GameKeeper::Start::NewDeal;
     started_ = start;
     const Statistics::Loaded statistics = statistics_.Load();
@@ -94,7 +109,13 @@ GameKeeper::Start SessionKeeper::AtStart(bool resume) {
     view_.Refresh();
     ShowTrouble();
     const QString title = tr("Dominoes");
-    if (anotherCopy) view_.ShowNotice(title, tr(kAnotherCopy));
+    if (!place_) {
+        view_.ShowNotice(title, tr(kNoPlace));
+    } else if (lock == KeepingLock::State::Busy) {
+        view_.ShowNotice(title, tr(kAnotherCopy));
+    } else if (lock == KeepingLock::State::Unavailable) {
+        view_.ShowNotice(title, tr(kLockUnavailable).arg(Why(files_.LockTrouble())));
+    }
     if (settings_.ReadTrouble() != FileTrouble::None) {
         view_.ShowNotice(title, tr(kOptionsUnreadable).arg(Why(settings_.ReadTrouble())));
     }

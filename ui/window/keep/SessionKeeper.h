@@ -6,6 +6,7 @@
 #include "StatisticsWindow.h"
 
 #include "GameKeeper.h"
+#include "KeptFolders.h"
 #include "PlayerFiles.h"
 #include "Settings.h"
 #include "Statistics.h"
@@ -23,8 +24,10 @@ class WindowView;
 // - AtStart, once the table is open: the remembered options are put in force, the saved game is
 //   taken up again (unless `resume` is false, as with a fixed seed), the statistics are read and
 //   start hearing the game; a file that could not be trusted or read is told in one sentence.
-//   Only the copy of the program that holds the lock of the kept files keeps the game and the
-//   statistics; another copy plays on and says so once.
+//   Only the copy of the program that holds the lock of the kept files keeps the game, the
+//   statistics and the options; a copy that cannot take the lock (another copy holds it, or it
+//   cannot be had at all) plays on, writes none of them and says so once; so does a copy that
+//   finds no place for them (KeptFolders: no home folder at all).
 // - Once the game has answered a click, before anything of it shows: the statistics count its
 //   events, then the game is written (in that order, so that a crash between the two can only
 //   make the click again, which the statistics then do not count again).
@@ -45,6 +48,8 @@ public:
     static const char* const kStatisticsUnreadable;
     static const char* const kOptionsUnreadable;
     static const char* const kAnotherCopy;
+    static const char* const kLockUnavailable;
+    static const char* const kNoPlace;
     static const char* const kGameNotKept;
     static const char* const kStatisticsNotKept;
     static const char* const kOptionsNotKept;
@@ -54,7 +59,8 @@ public:
     // everything is kept.
     QString Notice() const;
 
-    SessionKeeper(WindowView& view, Game& game);
+    // The kept files live under these folders (the system's).
+    SessionKeeper(WindowView& view, Game& game, const KeptFolders& folders = KeptFolders::OfSystem());
     ~SessionKeeper() override;
 
     GameKeeper::Start AtStart(bool resume);
@@ -85,6 +91,8 @@ private:
     GameKeeper keeper_;
     Statistics statistics_;
     QPointer<StatisticsWindow> statisticsWindow_;
+    // Whether there is a place for the kept files.
+    bool place_ = true;
     GameKeeper::Start started_ = GameKeeper::Start::NewDeal;
     // The game's answers are kept from the end of AtStart on.
     bool answering_ = false;

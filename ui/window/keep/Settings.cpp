@@ -3,7 +3,6 @@
 #include "KeptLoader.h"
 
 #include <QRect>
-#include <QStandardPaths>
 #include <QStringList>
 
 namespace dominoes {
@@ -11,9 +10,10 @@ namespace dominoes {
 namespace {
 const QString kFile = QStringLiteral("dominoes.conf");
 
-QString SettingsFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/dominoes");
+// The program's folder in the configuration place.
+std::optional<std::string> SettingsFolder(const KeptFolders& folders) {
+    if (!folders.ConfigHome()) return std::nullopt;
+    return *folders.ConfigHome() + "/dominoes";
 }
 
 // Far more than the few lines we write; a longer file is read this far.
@@ -90,7 +90,9 @@ std::optional<QRect> RectOf(const QString& text) {
 }
 }  // namespace
 
-Settings::Settings() : files_(SettingsFolder(), kMostRead) {
+Settings::Settings() : Settings(KeptFolders::OfSystem()) {}
+
+Settings::Settings(const KeptFolders& folders) : files_(SettingsFolder(folders), kMostRead) {
     // Every line of the file is taken up as it can be: nothing in it is set aside.
     KeptLoad<std::map<QString, QString>> load = KeptLoader::Load<std::map<QString, QString>>(
         files_, kFile, false, [](std::span<const std::uint8_t> bytes) { return std::optional(ReadValues(bytes)); });
@@ -118,8 +120,9 @@ void Settings::SetValues(std::initializer_list<std::pair<const char*, QString>> 
 }
 
 void Settings::Write() {
-    // A file that could not be read is not written over.
-    if (readTrouble_ != FileTrouble::None) return;
+    // A file that could not be read is not written over, and a copy that does not keep the
+    // files writes none.
+    if (readTrouble_ != FileTrouble::None || !keeping_) return;
     std::map<QString, QStringList> groups;
     for (const auto& [path, value] : values_) {
         const qsizetype slash = path.indexOf(QLatin1Char('/'));
@@ -178,6 +181,8 @@ WindowChoices Settings::Choices() const {
     c.quietTable = Flag("options/quietTable", defaults.quietTable);
     c.language = Value("options/language");
     c.style = StyleOf(Value("options/tableStyle"), defaults.style);
+    c.sound = Flag("options/sound", defaults.sound);
+    c.volume = VolumeLevels::Nearest(Number("options/soundVolume", 0, 100, defaults.volume));
     return c;
 }
 
@@ -190,7 +195,9 @@ void Settings::SetChoices(const WindowChoices& c) {
                {"options/fitLayout", FlagText(c.fitLayout)},
                {"options/quietTable", FlagText(c.quietTable)},
                {"options/language", c.language},
-               {"options/tableStyle", StyleText(c.style)}});
+               {"options/tableStyle", StyleText(c.style)},
+               {"options/sound", FlagText(c.sound)},
+               {"options/soundVolume", QString::number(VolumeLevels::Nearest(c.volume))}});
 }
 
 std::optional<WindowPlace> Settings::TablePlace() const {

@@ -9,13 +9,14 @@
 #include "Options.h"
 #include "shell/WindowPlace.h"
 #include "table/WindowChoices.h"
+#include "pieces/VolumeLevels.h"
 #include "pieces/ZoomLevels.h"
 
 namespace dominoes {
 
 // The options the player chose, remembered from one run of the window version to the next, in
-// the player's configuration folder: dominoes/dominoes.conf under the standard per-user
-// configuration place, an INI file ("[options]", "zoom=150"). Each setter that changes a value
+// the player's configuration folder: dominoes/dominoes.conf under the per-user configuration
+// place (KeptFolders::ConfigHome()), an INI file ("[options]", "zoom=150"). Each setter that changes a value
 // writes the file at once, safely (KeptFile); each getter gives the default when nothing was
 // stored or what was stored is out of range. Lines of the file that are not ours are kept.
 //
@@ -31,7 +32,9 @@ public:
     static constexpr int kMaxZoom = ZoomLevels::kLargest;
     static constexpr int kDefaultZoom = ZoomLevels::kActual;
 
+    // The options kept in the configuration place of these folders (of the system's).
     Settings();
+    explicit Settings(const KeptFolders& folders);
 
     // Version, skill, hand size and Adaptive Skill; the design options when none were stored.
     Options GameOptions() const;
@@ -45,6 +48,10 @@ public:
     // The table window's place when the program last ran; none before the first run.
     std::optional<WindowPlace> TablePlace() const;
     void SetTablePlace(const WindowPlace& place);
+
+    // Whether changes are written at all (not while another copy keeps the files, nor when
+    // the lock of the kept files cannot be had): they are in force all the same.
+    void SetKeeping(bool keeping) { keeping_ = keeping; }
 
     // The file the settings live in.
     QString FileName() const;
@@ -65,6 +72,7 @@ private:
     std::map<QString, QString> values_;
     FileTrouble readTrouble_ = FileTrouble::None;
     FileTrouble writeTrouble_ = FileTrouble::None;
+    bool keeping_ = true;
 };
 
 }  // namespace dominoes

@@ -5,7 +5,7 @@
 
 namespace dominoes {
 
-// Where the program's data (the help) is looked for: beside the program, then in the data
+// Where the program's data (the help, the sounds) is looked for: beside the program, then in the data
 // folder found from the program's own place (so an installed tree can be moved), then in the
 // data folder the program was installed to.
 class DataFolders {

@@ -40,6 +40,26 @@ std::vector<Board::Cell> FieldCells::Mirror(const Board& board, const FieldOpenE
     return changed;
 }
 
+FieldFit::Layout FieldCells::Layout(std::vector<Board::Cell> last) const {
+    FieldFit::Layout layout;
+    for (int row = 0; row < kCells; ++row) {
+        for (int column = 0; column < kCells; ++column) {
+            if (!FaceAt(column, row)) continue;
+            layout.cells.push_back({column, row});
+            layout.laid.push_back({column, row});
+            if (OpenSidesAt(column, row) == 0) continue;
+            // The empty cells beside an open end are where the next tiles go.
+            for (const auto& [dc, dr] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+                if (Board::OnBoard(column + dc, row + dr) && !FaceAt(column + dc, row + dr)) {
+                    layout.cells.push_back({column + dc, row + dr});
+                }
+            }
+        }
+    }
+    layout.last = std::move(last);
+    return layout;
+}
+
 std::optional<Face> FieldCells::FaceAt(int column, int row) const {
     if (!Board::OnBoard(column, row)) return std::nullopt;
     return faces_[Index(column, row)];

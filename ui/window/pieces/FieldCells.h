@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Board.h"
+#include "FieldFit.h"
 #include "FieldOpenEnds.h"
 #include "Tile.h"
 
@@ -27,6 +28,9 @@ public:
     // How many sides of the tile in a cell could take a tile now (0 for an empty cell).
     int OpenSidesAt(int column, int row) const;
     std::optional<Board::Cell> LastLaid() const { return lastLaid_; }
+    // What the view keeps in sight: the laid tiles, the empty cells beside the open ends, and
+    // the last tiles laid as given.
+    FieldFit::Layout Layout(std::vector<Board::Cell> last) const;
 
 private:
     static std::size_t Index(int column, int row) {

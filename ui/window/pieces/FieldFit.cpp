@@ -101,4 +101,10 @@ FieldFit::View FieldFit::Fitted(const Layout& layout, QSizeF field, QSizeF cell,
     return fitted;
 }
 
+QPointF FieldFit::ZoomedHome(QPointF home, double zoom) {
+    if (zoom <= 0) return home;
+    const QPointF opening(Board::kCentre + 0.5, Board::kCentre + 0.5);
+    return opening - (opening - home) / zoom;
+}
+
 }  // namespace dominoes

@@ -41,6 +41,10 @@ public:
     // opening), the view is there.
     static View Fitted(const Layout& layout, QSizeF field, QSizeF cell, View now,
                        std::optional<QPointF> home = std::nullopt);
+    // The home of a view zoomed to `zoom` times the documented cell size: the view zooms about
+    // the opening cell (the centre of the board), which stays where the documented view shows it
+    // while the cells round it grow or shrink. At 100 % it is `home`.
+    static QPointF ZoomedHome(QPointF home, double zoom);
     // The least share of the full cell size the cells are drawn at.
     static double LeastScale(QSizeF cell);
 };

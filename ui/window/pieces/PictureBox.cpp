@@ -26,7 +26,9 @@ void PictureBox::SetPicture(const TilePicture& picture) {
 
 void PictureBox::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    if (content_ == Content::FaceDown) {
+    if (content_ == Content::Pile && pictures_.Look().dominoBacks) {
+        PaintPile(painter);
+    } else if (content_ != Content::Named) {
         const QPixmap back = pictures_.FaceDown(size(), devicePixelRatioF());
         if (!back.isNull()) painter.drawPixmap(QPointF(0.0, 0.0), back);
     } else if (!picture_.Empty()) {
@@ -139,13 +141,41 @@ void PictureBox::PaintCaption(QPainter& painter) const {
     painter.drawText(plate, Qt::AlignCenter, caption_);
 }
 
-// The keyboard focus: a square frame on the edge of the box, black over white so that it shows
-// on any tile and any background, apart from the rounded marks on the tile itself.
+// The bone yard on a dressed table: three face-down tiles lying loose side by side, the middle
+// one over the others, a little higher, as a pile pushed aside on a real table looks.
+void PictureBox::PaintPile(QPainter& painter) {
+    const QRect one = pictures_.FitIn(TilePicture::Back(), rect());
+    const int step = std::max(1, one.width() / 2);
+    const int lift = std::max(1, one.height() / 12);
+    const QSize size(one.width() * 9 / 10, one.height() - lift);
+    const qreal ratio = devicePixelRatioF();
+    const QPixmap back = pictures_.Picture(TilePicture::Back(), size, ratio);
+    if (back.isNull()) return;
+    const QPoint centre(width() / 2 - size.width() / 2, one.top() + lift);
+    for (const QPoint at : {centre - QPoint(step, 0), centre + QPoint(step, 0), centre - QPoint(0, lift)}) {
+        painter.drawPixmap(at, back);
+    }
+}
+
+QRect PictureBox::DrawnRect() const {
+    if (content_ != Content::Named) return pictures_.FitIn(TilePicture::Back(), rect());
+    return TileRect();
+}
+
+// The keyboard focus: a frame black over white so that it shows on any tile and any
+// background, apart from the rounded marks on the tile itself. On the classic table it is square
+// on the edge of the box; on a dressed table it goes round the tile itself (face-down tiles
+// there are narrower than their boxes), and round the whole bone yard.
 void PictureBox::PaintFocus(QPainter& painter) const {
     const int line = std::max(2, width() / 16);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(Qt::NoBrush);
-    const QRect outer = rect().adjusted(line / 2, line / 2, -(line + 1) / 2, -(line + 1) / 2);
+    QRect outer = rect().adjusted(line / 2, line / 2, -(line + 1) / 2, -(line + 1) / 2);
+    const QRect drawn = DrawnRect();
+    if (pictures_.Look().tableDress && content_ != Content::Pile && !drawn.isNull()) {
+        const int gap = line / 2 + 2;
+        outer = outer.intersected(drawn.adjusted(-gap, -gap, gap, gap));
+    }
     painter.setPen(QPen(Qt::white, line + 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.drawRect(outer);
     painter.setPen(QPen(Qt::black, line, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
@@ -206,9 +236,12 @@ void PictureBox::mouseMoveEvent(QMouseEvent* event) {
     payload->setData(QLatin1String(kHandSlotMime), QByteArray::number(dragSlot_));
     auto* drag = new QDrag(this);
     drag->setMimeData(payload);
-    const QPixmap pixmap = pictures_.Picture(picture_, size(), devicePixelRatioF());
-    drag->setPixmap(pixmap);
-    drag->setHotSpot(pressAt_);
+    // The tile alone is carried, nothing of the box round it (the window under a drag shows no
+    // see-through parts on every desktop).
+    const QRect tile = TileRect();
+    drag->setPixmap(pictures_.Picture(picture_, tile.size(), devicePixelRatioF()));
+    drag->setHotSpot(QPoint(std::clamp(pressAt_.x() - tile.left(), 0, tile.width() - 1),
+                            std::clamp(pressAt_.y() - tile.top(), 0, tile.height() - 1)));
     emit dragStarted();
     drag->exec(Qt::MoveAction);
     emit dragEnded();

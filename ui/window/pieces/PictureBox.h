@@ -20,7 +20,9 @@ class PictureBox : public QWidget {
     Q_OBJECT
 
 public:
-    enum class Content { Named, FaceDown };
+    // Named: a tile face up or its back, as set; FaceDown: one face-down tile; Pile: the bone
+    // yard, a face-down tile on the classic table and a few lying loose on a dressed one.
+    enum class Content { Named, FaceDown, Pile };
     // A mark on a hand tile: none, playable (a thin dashed outline), or raised by a hint (a
     // thick outline; the surface also lifts the box).
     enum class Mark { None, Playable, Raised };
@@ -78,6 +80,9 @@ protected:
 private:
     void PaintMark(QPainter& painter) const;
     void PaintFocus(QPainter& painter) const;
+    void PaintPile(QPainter& painter);
+    // Where the box's tile is drawn: its face or its back; null for none.
+    QRect DrawnRect() const;
     void PaintCaption(QPainter& painter) const;
     // The room the frame of the mark takes on each side of the tile, in pixels; 0 for none.
     int MarkRoom() const;

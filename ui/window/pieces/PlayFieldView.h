@@ -3,7 +3,6 @@
 #include <QAbstractScrollArea>
 #include <QPainter>
 #include <QPointF>
-#include <QVariantAnimation>
 #include <QString>
 #include <array>
 #include <functional>
@@ -18,10 +17,11 @@
 #include "FieldOpenEnds.h"
 #include "FieldPainter.h"
 
-class QMimeData;
-
 namespace dominoes {
 
+class FieldFollower;
+class FieldPointer;
+class FieldScroll;
 class TilePictures;
 
 // The play field grid: 56 x 56 cells, one picture per cell, with a current cell. The cell size
@@ -57,11 +57,9 @@ public:
     double FitScale() const { return fit_; }
     // The view goes at once where it was following the layout to.
     void FinishFollowing();
-    bool Following() const { return follow_->state() == QAbstractAnimation::Running; }
+    bool Following() const;
     // The point of the board (in cells) at the view's top left corner.
     QPointF Origin() const;
-    // How long the view takes to follow the layout.
-    static constexpr int kFollowMs = 250;
     static constexpr int kLeastInView = 3;
     // Shows the cells, the current cell and, when the model has scrolled, the scroll position.
     // The board, and where the play field asks to be scrolled (its first visible cell).
@@ -122,7 +120,9 @@ public:
 
     // Which drops the field takes: a tile of `slot` on `cell`.
     using DropCheck = std::function<bool(int slot, Board::Cell cell)>;
-    void SetDropCheck(DropCheck check) { dropCheck_ = std::move(check); }
+    void SetDropCheck(DropCheck check);
+    // The player moves the view to a point of the board (dragging the field).
+    void PanTo(QPointF origin);
 
 signals:
     void cellClicked(int column, int row);
@@ -139,14 +139,6 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dragLeaveEvent(QDragLeaveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -162,9 +154,10 @@ private:
     // The view at a point of the board and a share of the cells' full size.
     void SetOrigin(QPointF origin);
     void ShowView(const FieldFit::View& view);
-    // What is to stay in view, and the view moved there.
-    FieldFit::Layout LayoutInView() const;
+    // The view moved to keep the layout in view.
     void Refit(bool smoothly);
+    // The scroll bars shown, or not, as the style and the fitting ask.
+    void ShowScrollBars();
     // Scrolls as little as needed to show the cell whole.
     void ScrollToShow(Board::Cell cell);
     int WholeColumns() const;
@@ -195,29 +188,16 @@ private:
     int modelFirstColumn_ = -1;
     bool wasShown_ = false;
     bool followLastMoves_ = false;
-    // The view between whole cells: the part of a cell past the scroll bars' cell.
-    QPointF fraction_;
-    // The scroll bars are being set to the view, not moved by the player.
-    bool syncing_ = false;
+    // Where the view is over the board.
+    FieldScroll* scroll_ = nullptr;
     bool fitLayout_ = false;
     bool smoothly_ = true;
     double fit_ = 1.0;
     double fullCellWidth_ = 32.0;
     double fullCellHeight_ = 31.7;
-    QVariantAnimation* follow_ = nullptr;
-    FieldFit::View followFrom_;
-    FieldFit::View followTo_;
-    // A press of the left button on the field: where, the cell under it then, and the view.
-    struct Press {
-        QPoint at;
-        std::optional<Board::Cell> cell;
-        QPointF origin;
-    };
-    std::optional<Press> press_;
-    bool panning_ = false;
-    // The slot of the tile dragged over the field, read from the drag's data (0: none).
-    static int DraggedSlot(const QMimeData* data);
-    DropCheck dropCheck_;
+    FieldFollower* follow_ = nullptr;
+    // Clicks, panning and drops of the pointer.
+    FieldPointer* pointer_ = nullptr;
 };
 
 }  // namespace dominoes

@@ -24,7 +24,8 @@ const TableLook& TableLook::Of(TableStyle style) {
                                 .markHalo = QColor(0x0b, 0x26, 0x17),
                                 .flushTiles = true,
                                 .shadows = true,
-                                .dominoBacks = true};
+                                .dominoBacks = true,
+                                .tableDress = true};
     // Dim greys for a dark desktop, with faint grid lines and light captions.
     static const TableLook dark{.page = QColor(0x20, 0x21, 0x24),
                                 .field = QColor(0x2a, 0x2b, 0x2f),
@@ -36,7 +37,8 @@ const TableLook& TableLook::Of(TableStyle style) {
                                 .markInk = QColor(0xfd, 0xd6, 0x63),
                                 .markHalo = QColor(0x10, 0x10, 0x12),
                                 .shadows = true,
-                                .dominoBacks = true};
+                                .dominoBacks = true,
+                                .tableDress = true};
     switch (style) {
         case TableStyle::Felt:
             return felt;

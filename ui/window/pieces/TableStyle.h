@@ -9,7 +9,7 @@ namespace dominoes {
 // How the table looks: Classic (the white table with its grid, the default), Felt (a green
 // cloth, no grid lines, tiles that butt against each other with a soft shadow) or Dark (for
 // dark desktops). The style changes colours and the finish of the tiles, never where anything
-// is or what it does.
+// is or what it does, but for the classic table's split hand.
 enum class TableStyle { Classic, Felt, Dark };
 
 // The colours and the finish of one style.
@@ -33,6 +33,10 @@ struct TableLook {
     bool shadows = false;
     // The face-down tiles are shaped like dominoes (twice as tall as wide); else square.
     bool dominoBacks = false;
+    // The hand lies in one row, its caption after it, rather than split by its caption; the
+    // status line and the message boxes take the table's colours; the field fitted to the
+    // layout shows no scroll bars (it is panned by dragging).
+    bool tableDress = false;
 
     static const TableLook& Of(TableStyle style);
 };

@@ -68,7 +68,8 @@ void ClickController::Connect(TableWindow& table) {
     // A tile of the hand dragged to the field: where it fits lights up, and its drop is the two
     // clicks it stands for, the cell first.
     surface->PlayField()->SetDropCheck([this](int slot, Board::Cell cell) {
-        return game_ != nullptr && TileDrop::At(game_->State().board, game_->LegalPlaysOf(Seat::Player), slot, cell);
+        return game_ != nullptr && (PlayerOpens() || TileDrop::At(game_->State().board,
+                                                                  game_->LegalPlaysOf(Seat::Player), slot, cell));
     });
     connect(surface, &TableSurface::tileDraggedOver, this, [this](int slot, std::optional<Board::Cell> cell) {
         if (help_ == nullptr) return;
@@ -102,8 +103,18 @@ void ClickController::Play(const Command& command) {
     AfterClick(status);
 }
 
+bool ClickController::PlayerOpens() const {
+    return game_ != nullptr && !game_->Picking() && game_->State().GamePhase == Phase::PlayerOpensNext;
+}
+
 void ClickController::Drop(int slot, Board::Cell cell) {
     if (game_ == nullptr) return;
+    // The player's opening tile is played by a click on it alone: dropped anywhere on the
+    // field, it is that click.
+    if (PlayerOpens()) {
+        Play(Command::Hand(slot));
+        return;
+    }
     const auto aim = TileDrop::At(game_->State().board, game_->LegalPlaysOf(Seat::Player), slot, cell);
     if (!aim) return;
     Play(Command::At(aim->click.column, aim->click.row));

@@ -54,6 +54,8 @@ public:
     void ShowHint();
     // A tile of the hand dropped on a cell of the field: the two clicks it stands for.
     void Drop(int slot, Board::Cell cell);
+    // The player is to open the match with a tile of the hand.
+    bool PlayerOpens() const;
 
     // The tiles laid in the click running are noted (the computer's to travel); a table put
     // back has nothing travelling.

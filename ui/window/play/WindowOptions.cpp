@@ -2,8 +2,10 @@
 
 #include "pieces/MoveAnimation.h"
 #include "pieces/TilePictures.h"
+#include "pieces/VolumeLevels.h"
 #include "pieces/ZoomLevels.h"
 #include "shell/WindowLifecycle.h"
+#include "table/SoundMenu.h"
 #include "table/TableSurface.h"
 #include "table/TableWindow.h"
 #include "words/Translations.h"
@@ -18,6 +20,7 @@ void WindowOptions::Choose(const WindowChoices& choices) {
     const WindowChoices before = choices_;
     choices_ = choices;
     choices_.zoom = ZoomLevels::Clamp(choices.zoom);
+    choices_.volume = VolumeLevels::Nearest(choices.volume);
     if (!Translations::Languages().contains(choices_.language)) choices_.language.clear();
     TableWindow* table = windows_.Table();
     if (!choices_.animateMoves && table != nullptr) table->Surface()->Animation()->Finish();
@@ -59,6 +62,10 @@ void WindowOptions::Connect(TableWindow& table) {
             [this](bool on) { ChooseFromMenu(&WindowChoices::quietTable, on); });
     connect(&table, &TableWindow::styleChosen, this,
             [this](TableStyle style) { ChooseFromMenu(&WindowChoices::style, style); });
+    connect(table.Sounds(), &SoundMenu::soundChosen, this,
+            [this](bool on) { ChooseFromMenu(&WindowChoices::sound, on); });
+    connect(table.Sounds(), &SoundMenu::volumeChosen, this,
+            [this](int percent) { ChooseFromMenu(&WindowChoices::volume, percent); });
 }
 
 }  // namespace dominoes

@@ -27,7 +27,8 @@ public:
                   QObject* parent = nullptr);
 
     const WindowChoices& Choices() const { return choices_; }
-    // Every option at once. A language that is not one of ours stands for the system's.
+    // Every option at once. A language that is not one of ours stands for the system's; a
+    // volume is brought to its nearest step.
     void Choose(const WindowChoices& choices);
     // One option, the others as they are: Change(&WindowChoices::zoom, 150).
     template <typename T, typename V>

@@ -19,7 +19,8 @@ WindowView::WindowView(QObject* parent)
       windows_(pictures_),
       options_(pictures_, windows_),
       marks_(windows_, options_),
-      clicks_(windows_, options_, pictures_, marks_) {
+      clicks_(windows_, options_, pictures_, marks_),
+      sounds_(soundBank_, options_) {
     connect(&windows_, &WindowLifecycle::tableMade, this,
             [this](TableWindow* table) { LoadTable(*table); });
     connect(&options_, &WindowOptions::languageSpoken, this, &WindowView::Retranslate);
@@ -47,7 +48,9 @@ void WindowView::Attach(Game& game) {
     coach_ = std::make_unique<Coach>(game);
     clicks_.Attach(game, *playHelp_, narrator_, *coach_);
     marks_.Attach(*playHelp_, *coach_);
-    listeners_.insert(listeners_.begin(), {&clicks_, playHelp_.get(), &narrator_});
+    // Heard before any listener added from outside, in this order.
+    const std::initializer_list<GameListener*> first = {&sounds_, &narrator_, playHelp_.get(), &clicks_};
+    for (GameListener* listener : first) listeners_.AddFirst(*listener);
     recorder_ = std::make_unique<MatchRecorder>(game);
 }
 
@@ -184,37 +187,5 @@ void WindowView::HideInterstitial() {
 void WindowView::ShowHelp(std::string_view keyword) { windows_.ShowHelp(ToQString(keyword)); }
 
 void WindowView::ExitProgram() { windows_.ExitProgram(); }
-
-void WindowView::OnTileLaid(const TileLaid& event) {
-    for (GameListener* l : listeners_) l->OnTileLaid(event);
-}
-
-void WindowView::OnDraw(Seat seat, int count) {
-    for (GameListener* l : listeners_) l->OnDraw(seat, count);
-}
-
-void WindowView::OnPass(Seat seat) {
-    for (GameListener* l : listeners_) l->OnPass(seat);
-}
-
-void WindowView::OnMatchEnded(const MatchEnded& event) {
-    for (GameListener* l : listeners_) l->OnMatchEnded(event);
-}
-
-void WindowView::OnGameEnded(const GameEnded& event) {
-    for (GameListener* l : listeners_) l->OnGameEnded(event);
-}
-
-void WindowView::OnNewDeal(DealReason reason) {
-    for (GameListener* l : listeners_) l->OnNewDeal(reason);
-}
-
-void WindowView::OnRestored() {
-    for (GameListener* l : listeners_) l->OnRestored();
-}
-
-void WindowView::OnSkillStepped(Skill from, Skill to) {
-    for (GameListener* l : listeners_) l->OnSkillStepped(from, to);
-}
 
 }  // namespace dominoes

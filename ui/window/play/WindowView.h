@@ -14,7 +14,10 @@
 #include "coach/MatchRecorder.h"
 #include "shell/MessageBoxes.h"
 #include "PlayHelp.h"
+#include "pieces/SoundBank.h"
+#include "TableSounds.h"
 #include "words/StatusNarrator.h"
+#include "GameListeners.h"
 #include "TableView.h"
 #include "pieces/TilePictures.h"
 #include "shell/WindowLifecycle.h"
@@ -71,11 +74,13 @@ public:
 
     void SetMessageHook(MessageHook hook) { windows_.SetMessageHook(std::move(hook)); }
     // Another listener to the game's events (the parts of the window that follow the game).
-    void AddListener(GameListener& listener) { listeners_.push_back(&listener); }
+    void AddListener(GameListener& listener) { listeners_.Add(listener); }
 
     // The window's own options in force: each change shows the table again.
     WindowOptions& Options() { return options_; }
     const WindowOptions& Options() const { return options_; }
+    // The table's sounds, which hear the game's events (tests give them a player of their own).
+    TableSounds& Sounds() { return sounds_; }
     // Game, Hint: chooses the laid tile of the next play in the coach's ranking and raises its
     // hand tile (once the plays are weighed).
     void ShowHint() { clicks_.ShowHint(); }
@@ -122,15 +127,8 @@ public:
     void ShowHelp(std::string_view keyword) override;
     void ExitProgram() override;
 
-    // The game's events, passed on to the listeners.
-    void OnTileLaid(const TileLaid& event) override;
-    void OnDraw(Seat seat, int count) override;
-    void OnPass(Seat seat) override;
-    void OnMatchEnded(const MatchEnded& event) override;
-    void OnGameEnded(const GameEnded& event) override;
-    void OnNewDeal(DealReason reason) override;
-    void OnRestored() override;
-    void OnSkillStepped(Skill from, Skill to) override;
+    // The game's events go to its listeners.
+    GameListener& Listener() override { return listeners_; }
 
 signals:
     // A hint was shown to the player.
@@ -156,7 +154,7 @@ private:
     std::unique_ptr<PlayHelp> playHelp_;
     std::unique_ptr<Coach> coach_;
     StatusNarrator narrator_;
-    std::vector<GameListener*> listeners_;
+    GameListeners listeners_;
     ClickHook clickHook_;
     QString keepingNotice_;
     const TableState* shown_ = nullptr;
@@ -164,6 +162,8 @@ private:
     QPointer<ReviewWindow> review_;
     QPointer<FingerprintWindow> fingerprint_;
     ai::SearchSettings reviewSettings_;
+    SoundBank soundBank_;
+    TableSounds sounds_;
 };
 
 }  // namespace dominoes

@@ -46,8 +46,10 @@ void WidenForTitle(QMessageBox& box) {
 
 }  // namespace
 
-void MessageBoxes::Show(const QString& title, const QString& text, QWidget* parent) const {
+void MessageBoxes::Show(const QString& title, const QString& text, QWidget* parent,
+                        const std::optional<QPalette>& colours) const {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+    if (colours) box.setPalette(*colours);
     box.setObjectName(QStringLiteral("messageBox"));
     box.setTextFormat(Qt::PlainText);
     WidenForTitle(box);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPalette>
 #include <functional>
+#include <optional>
 #include <utility>
 
 class QMessageBox;
@@ -20,8 +22,10 @@ public:
 
     void SetHook(Hook hook) { hook_ = std::move(hook); }
 
-    // Shows a box over `parent` (none: a window of its own) and returns once it is answered.
-    void Show(const QString& title, const QString& text, QWidget* parent) const;
+    // Shows a box over `parent` (none: a window of its own), in `colours` if given (else the
+    // desktop's), and returns once it is answered.
+    void Show(const QString& title, const QString& text, QWidget* parent,
+              const std::optional<QPalette>& colours = std::nullopt) const;
 
 private:
     Hook hook_;

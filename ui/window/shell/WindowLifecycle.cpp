@@ -8,6 +8,7 @@
 #include "InterstitialWindow.h"
 #include "access/KeyboardPlay.h"
 #include "table/TableSurface.h"
+#include "table/SurfaceStyle.h"
 #include "table/TableWindow.h"
 #include "pieces/TwipScale.h"
 
@@ -95,12 +96,15 @@ void WindowLifecycle::ShowHelp(const QString& keyword) {
 
 void WindowLifecycle::ShowBox(const QString& title, const QString& text) {
     QWidget* parent = nullptr;
+    std::optional<QPalette> colours;
     if (table_ != nullptr && table_->isVisible()) {
         parent = table_;
+        // A box over the table wears the table's colours.
+        colours = SurfaceStyle::BoxPalette(table_->Style());
     } else if (interstitial_ && interstitial_->isVisible()) {
         parent = interstitial_.get();
     }
-    boxes_.Show(title, text, parent);
+    boxes_.Show(title, text, parent, colours);
     // The keys go back to the table, also where no window manager hands it the focus again.
     if (table_ != nullptr && table_->isVisible()) table_->activateWindow();
 }

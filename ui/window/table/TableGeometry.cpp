@@ -1,5 +1,6 @@
 #include "TableGeometry.h"
 
+#include <algorithm>
 #include <array>
 
 #include "Controls.h"
@@ -53,6 +54,60 @@ QRect TableGeometry::Twips(int id) {
                        : QRect(1080 + 600 * (k - 15), 720, 495, 495);
     }
     return QRect();
+}
+
+QRect TableGeometry::OneRowTwips(int id) {
+    if (id == ControlId::Of(Control::lblP)) {
+        const QRect caption = Twips(id);
+        return QRect(1440 + 480 * 12 + 60, caption.y(), caption.width(), caption.height());
+    }
+    if (id >= ControlId::kFirstImgP && id < ControlId::kFirstPicC) {
+        const int k = id - ControlId::kFirstImgP + 1;
+        if (k <= 12) return QRect(1440 + 480 * (k - 1), 4920, 375, 495);
+    }
+    return Twips(id);
+}
+
+namespace {
+
+constexpr int kHandLeft = 1440;
+constexpr int kHandTop = 4920;
+constexpr int kHandPitch = 480;
+constexpr int kCaptionGap = 60;
+
+// The hand's row ends where the play field does; its band, at the foot of the table.
+int HandRowRight() { return TableGeometry::Twips(ControlId::Of(Control::grdPlayField)).right() + 1; }
+int HandBandBottom() { return TableGeometry::ExtentTwips().height() - kMargin; }
+
+}  // namespace
+
+double TableGeometry::HandGrowth(double zoom, int reach) {
+    if (zoom <= 1.0 || reach > 12) return 1.0;
+    const QRect tile = Twips(ControlId::ImgP(1));
+    const QRect caption = Twips(ControlId::Of(Control::lblP));
+    const int places = std::max(reach, 1);
+    const double across = static_cast<double>(HandRowRight() - kHandLeft - kCaptionGap - caption.width()) /
+                          (kHandPitch * places);
+    const double down = static_cast<double>(HandBandBottom() - kHandTop) / tile.height();
+    return std::max(1.0, std::min({zoom, across, down}));
+}
+
+QRect TableGeometry::GrownHandTwips(int id, double growth, int reach) {
+    const QRect tile = Twips(ControlId::ImgP(1));
+    const int height = static_cast<int>(tile.height() * growth);
+    if (id == ControlId::Of(Control::lblP)) {
+        const QRect caption = Twips(id);
+        const int left = kHandLeft + static_cast<int>(kHandPitch * growth * std::max(reach, 1)) + kCaptionGap;
+        return QRect(left, kHandTop + (height - caption.height()) / 2, caption.width(), caption.height());
+    }
+    if (id >= ControlId::kFirstImgP && id < ControlId::kFirstPicC) {
+        const int k = id - ControlId::kFirstImgP + 1;
+        if (k <= 12) {
+            return QRect(kHandLeft + static_cast<int>(kHandPitch * growth * (k - 1)), kHandTop,
+                         static_cast<int>(tile.width() * growth), height);
+        }
+    }
+    return OneRowTwips(id);
 }
 
 QSize TableGeometry::ExtentTwips() {

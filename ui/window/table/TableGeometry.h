@@ -11,7 +11,18 @@ namespace dominoes {
 class TableGeometry {
 public:
     static QRect Twips(int controlId);
+    // The same, with the hand in one row: its first twelve tiles side by side and its caption
+    // after them, rather than the caption between the sixth and the seventh.
+    static QRect OneRowTwips(int controlId);
     static QSize ExtentTwips();
+
+    // A zoom above 100 % grows the hand too, as far as its row and the band below the play field
+    // allow: the scale (1 for none) for a hand whose last tile shown is at `reach`. A hand that
+    // takes a second row (more than twelve places) keeps its size.
+    static double HandGrowth(double zoom, int reach);
+    // The hand grown by `growth` (above 1): its first twelve tiles side by side, from the same
+    // corner as ever, and its caption after the `reach` places shown.
+    static QRect GrownHandTwips(int controlId, double growth, int reach);
 };
 
 }  // namespace dominoes

@@ -67,7 +67,7 @@ TableSurface::TableSurface(TilePictures& pictures, QWidget* parent) : QWidget(pa
     connect(pass_, &QPushButton::clicked, this, &TableSurface::passClicked);
     SingleClickFilter::Install(pass_);
 
-    auto* drawPile = new PictureBox(pictures, PictureBox::Content::FaceDown, this);
+    auto* drawPile = new PictureBox(pictures, PictureBox::Content::Pile, this);
     controls_[ControlId::Of(Control::picDrawPile)] = drawPile;
     connect(drawPile, &PictureBox::clicked, this, &TableSurface::drawPileClicked);
 
@@ -146,6 +146,7 @@ void TableSurface::SetStyle(TableStyle style) {
     if (style == style_) return;
     style_ = style;
     SurfaceStyle::Apply(*this, *this, style);
+    Relayout();
 }
 
 QLabel* TableSurface::AddLabel(Control control, const QString& text, bool blue,
@@ -201,7 +202,9 @@ QLabel* TableSurface::Label(Control control) const {
 }
 
 QRect TableSurface::ControlRect(int controlId) const {
-    QRect rect = scale_.Map(TableGeometry::Twips(controlId));
+    QRect rect = scale_.Map(handGrowth_ > 1.0 ? TableGeometry::GrownHandTwips(controlId, handGrowth_, handReach_)
+                            : TableLook::Of(style_).tableDress ? TableGeometry::OneRowTwips(controlId)
+                                                               : TableGeometry::Twips(controlId));
     // A raised tile of the hand stands a little above the others.
     if (controlId >= ControlId::kFirstImgP && controlId < ControlId::kFirstPicC) {
         const int k = controlId - ControlId::kFirstImgP + 1;
@@ -268,6 +271,7 @@ void TableSurface::Relayout() {
     // Until the window tells the room it has, the layout fits the surface itself.
     const QSize fit = fitArea_.isValid() ? fitArea_ : size();
     scale_ = TwipScale(TableGeometry::ExtentTwips(), fit, LayoutZoom(), size());
+    handGrowth_ = TableGeometry::HandGrowth(zoom_, handReach_);
     QFont windowFont = font();
     windowFont.setBold(true);
     windowFont.setPixelSize(scale_.FontPixels(kWindowPoints));
@@ -287,6 +291,18 @@ void TableSurface::Relayout() {
     }
     MatchSiblingFonts();
     playField_->SetScale(scale_.PixelsPerTwip(), zoom_ / LayoutZoom());
+}
+
+// The hand grows with the zoom as far as its row allows, and so as it takes or lays tiles.
+void TableSurface::FitHand(int reach) {
+    const double growth = TableGeometry::HandGrowth(zoom_, reach);
+    if (reach == handReach_ && growth == handGrowth_) return;
+    const bool moves = growth > 1.0 || handGrowth_ > 1.0;
+    handReach_ = reach;
+    handGrowth_ = growth;
+    if (!moves) return;
+    for (int k = 1; k <= 12; ++k) controls_[ControlId::ImgP(k)]->setGeometry(ControlRect(ControlId::ImgP(k)));
+    controls_[ControlId::Of(Control::lblP)]->setGeometry(ControlRect(ControlId::Of(Control::lblP)));
 }
 
 // A zoom in keeps the table fitted to the window and enlarges the play field's cells, which
@@ -353,6 +369,11 @@ void TableSurface::Mirror(const TableState& state, const Controls& model) {
         PictureControl(ControlId::PicC(k))
             ->SetPicture(model.ComputerPicture(k));
     }
+    int reach = 0;
+    for (int k = 1; k <= 28; ++k) {
+        if (model.Visible(ControlId::ImgP(k))) reach = k;
+    }
+    FitHand(reach);
     static constexpr std::array<std::pair<Caption, Control>, 6> kCaptions = {{
         {Caption::lblLeft, Control::lblLeft},
         {Caption::lblPick5, Control::lblPick5},

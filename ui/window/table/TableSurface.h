@@ -93,6 +93,7 @@ private:
     // The size the layout needs in the room it has, and every control laid out again.
     void FitInto();
     void Relayout();
+    void FitHand(int reach);
     double LayoutZoom() const;
     void FitLabelFont(QLabel* label);
     void MatchSiblingFonts();
@@ -110,6 +111,9 @@ private:
     TwipScale scale_;
     QSize fitArea_;
     double zoom_ = 1.0;
+    // The last place of the hand shown, and how far the zoom grows the hand (1: not at all).
+    int handReach_ = 0;
+    double handGrowth_ = 1.0;
     bool fitLayout_ = false;
     TableStyle style_ = TableStyle::Classic;
 };

@@ -19,6 +19,8 @@
 #include "access/Announcer.h"
 #include "pieces/PlayFieldView.h"
 #include "TableState.h"
+#include "SoundMenu.h"
+#include "SurfaceStyle.h"
 #include "TableSurface.h"
 #include "FingerprintLabel.h"
 #include "words/Translations.h"
@@ -64,7 +66,10 @@ TableWindow::TableWindow(TilePictures& pictures, QWidget* parent) : QMainWindow(
     keeping_->setObjectName(QStringLiteral("lblKeeping"));
     keeping_->setTextFormat(Qt::PlainText);
     keeping_->setWordWrap(true);
-    keeping_->setStyleSheet(QStringLiteral("QLabel { color: #7a1500; font-weight: bold; }"));
+    QFont bold = keeping_->font();
+    bold.setBold(true);
+    keeping_->setFont(bold);
+    SurfaceStyle::ApplyToStatusLine(*statusBar(), *keeping_, shown_.style);
     keeping_->hide();
     statusBar()->addPermanentWidget(keeping_, 1);
     statusBar()->addPermanentWidget(fingerprint_ = new FingerprintLabel(this));
@@ -230,8 +235,9 @@ void TableWindow::BuildMenus() {
     showPlayable_ = AddOption(options, "mnuShowPlayable", tr("Show &Playable Dominoes"),
                               &TableWindow::showPlayableChosen);
     showChances_ = AddOption(options, "mnuShowChances", tr("Show &Chances"), &TableWindow::showChancesChosen);
-    quietTable_ = AddOption(options, "mnuQuietTable", tr("Tell Routine News in the &Status Line"),
+    quietTable_ = AddOption(options, "mnuQuietTable", tr("Tell &Routine News in the Status Line"),
                             &TableWindow::quietTableChosen);
+    sounds_ = new SoundMenu(options, this);
     BuildLanguageMenu(options);
 
     BuildViewMenu();
@@ -291,6 +297,7 @@ void TableWindow::ShowChoices(const WindowChoices& choices) {
     showChances_->setChecked(choices.showChances);
     for (QAction* action : languages_) action->setChecked(action->data().toString() == choices.language);
     highContrast_->setChecked(choices.highContrast);
+    sounds_->Show(choices);
     surface_->SetHighContrast(choices.highContrast);
     fitLayout_->setChecked(choices.fitLayout);
     quietTable_->setChecked(choices.quietTable);
@@ -300,6 +307,7 @@ void TableWindow::ShowChoices(const WindowChoices& choices) {
     QPalette page = scroller_->palette();
     page.setColor(QPalette::Window, TableLook::Of(choices.style).page);
     scroller_->setPalette(page);
+    SurfaceStyle::ApplyToStatusLine(*statusBar(), *keeping_, choices.style);
     const bool rezoom = choices.zoom != shown_.zoom;
     shown_ = choices;
     if (!rezoom) return;

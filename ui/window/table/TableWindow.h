@@ -18,6 +18,7 @@ namespace dominoes {
 
 class Announcer;
 class FingerprintLabel;
+class SoundMenu;
 class TableSurface;
 class TilePictures;
 struct TableState;
@@ -47,11 +48,15 @@ public:
     // fits the window, high-contrast tiles and the language checked.
     void ShowChoices(const WindowChoices& choices);
     int ZoomPercent() const { return shown_.zoom; }
+    // The table style shown.
+    TableStyle Style() const { return shown_.style; }
     QAction* ViewAction(const char* objectName) const;
     // View, Table Style: the entry of a style.
     QAction* StyleAction(TableStyle style) const;
     // Options, Language: the entry of a choice ("" for the system's language).
     QAction* LanguageAction(const QString& choice) const;
+    // Options, Sound and Sound Volume.
+    SoundMenu* Sounds() const { return sounds_; }
     // The status line under the table, told to screen readers whole; or with only `told` told
     // (the sentences a reader has not heard yet; nothing when empty).
     void SetStatus(const QString& text);
@@ -145,6 +150,7 @@ private:
     FingerprintLabel* fingerprint_ = nullptr;
     std::vector<QAction*> languages_;
     std::vector<std::pair<TableStyle, QAction*>> styles_;
+    SoundMenu* sounds_ = nullptr;
     QMetaObject::Connection focusFollower_;
     // The window's options as shown now.
     WindowChoices shown_;

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "pieces/TableStyle.h"
+#include "pieces/VolumeLevels.h"
 #include "pieces/ZoomLevels.h"
 
 namespace dominoes {
@@ -11,8 +12,9 @@ namespace dominoes {
 // travels to its cell, the playable tiles of the hand stay marked, the tiles that fit show the
 // chance to win the game they give, high-contrast tiles, the tile size in percent (75 to 300)
 // of the size that fits the screen, the play field kept fitted to the whole layout, the
-// language ("" for the system's) and the table's style. One value is in force
-// (WindowOptions); the settings read and write it whole.
+// language ("" for the system's), the table's style, and the table's sounds on or off at a
+// volume (a step of VolumeLevels). One value is in force (WindowOptions); the settings read
+// and write it whole.
 struct WindowChoices {
     bool animateMoves = true;
     bool showPlayable = false;
@@ -25,6 +27,8 @@ struct WindowChoices {
     bool quietTable = false;
     QString language;
     TableStyle style = TableStyle::Classic;
+    bool sound = true;
+    int volume = VolumeLevels::kMedium;
 
     bool operator==(const WindowChoices&) const = default;
 };

@@ -164,14 +164,32 @@ QString StatusNarrator::ComputerSentence(int draws, bool passed, const QString& 
 QString StatusNarrator::PlayerSentence(const TableState& state, bool spoken) const {
     // Where the player's own tile went, beside the tile it was laid against; a reader hears
     // it by the cell names the play field reads out.
-    if (click_.playerLaid && !click_.playerLaid->opening) {
+    if (click_.playerLaid) {
+        const TileLaid& laid = *click_.playerLaid;
+        const QString tile = TileWords::Short(laid.tile);
+        if (laid.opening) {
+            if (laid.points > 0) {
+                return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You opened with %1 and score %2.")).arg(tile).arg(laid.points);
+            }
+            return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You opened with %1.")).arg(tile);
+        }
+        if (spoken && laid.points > 0) {
+            return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You laid %1 at column %2, row %3 and score %4."))
+                .arg(tile)
+                .arg(laid.cell.column)
+                .arg(laid.cell.row)
+                .arg(laid.points);
+        }
         if (spoken) {
             return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You laid %1 at column %2, row %3."))
-                .arg(TileWords::Short(click_.playerLaid->tile))
-                .arg(click_.playerLaid->cell.column)
-                .arg(click_.playerLaid->cell.row);
+                .arg(tile)
+                .arg(laid.cell.column)
+                .arg(laid.cell.row);
         }
-        return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You laid %1.")).arg(LaidWords(*click_.playerLaid, state));
+        if (laid.points > 0) {
+            return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You laid %1 and score %2.")).arg(LaidWords(laid, state)).arg(laid.points);
+        }
+        return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You laid %1.")).arg(LaidWords(laid, state));
     }
     // The tile a pick took, now face up in the hand.
     if (click_.handBefore) {

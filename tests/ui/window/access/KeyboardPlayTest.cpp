@@ -75,10 +75,10 @@ TEST_P(KeyboardMatchTest, AWholeMatchIsPlayedWithKeysAlone) {
     const int tables = d.View().TableWindowsCreated();
     int moves = 0;
     while (d.View().TableWindowsCreated() == tables && moves < 200) {
-        const Position before = d.Engine().Save();
+        const Position before = d.Engine().Snapshot();
         keys.MakeMove();
         ++moves;
-        ASSERT_FALSE(d.View().TableWindowsCreated() == tables && d.Engine().Save() == before)
+        ASSERT_FALSE(d.View().TableWindowsCreated() == tables && d.Engine().Snapshot() == before)
             << "move " << moves << " changed nothing";
         if (d.View().TableWindowsCreated() == tables) {
             ASSERT_TRUE(d.Differences().isEmpty()) << "after move " << moves << ":\n"
@@ -172,7 +172,7 @@ TEST(KeyboardAreasTest, ArrowKeysMoveAmongTheFaceDownTilesByRowAndColumn) {
 TEST_F(KeyboardTest, TheFieldCursorMovesWithoutChangingTheGame) {
     ASSERT_TRUE(keys.TabTo(Area::Field));
     PlayFieldView* field = d.Grid();
-    const Position before = d.Engine().Save();
+    const Position before = d.Engine().Snapshot();
     const Board::Cell last = d.State().board.LaidCells().back();
     keys.Press(Qt::Key_Home);
     EXPECT_EQ(field->KeyCursor(), last);
@@ -200,7 +200,7 @@ TEST_F(KeyboardTest, TheFieldCursorMovesWithoutChangingTheGame) {
     EXPECT_EQ(field->KeyCursor().column, PlayFieldView::kCells - 1);
     EXPECT_TRUE(field->CellInView(field->KeyCursor()));
 
-    EXPECT_TRUE(d.Engine().Save() == before) << "moving the cursor changed the game";
+    EXPECT_TRUE(d.Engine().Snapshot() == before) << "moving the cursor changed the game";
     EXPECT_TRUE(d.Differences().isEmpty()) << Joined(d.Differences());
     EXPECT_TRUE(d.Messages().size() == 1) << "only the opening's box";
 }
@@ -240,7 +240,7 @@ TEST(KeyboardSamePathTest, KeysMakeTheClicksOfTheMouse) {
     KeyDriver keys(typed);
     mouse.PickHand();
     keys.PickHand();
-    ASSERT_TRUE(mouse.Engine().Save() == typed.Engine().Save());
+    ASSERT_TRUE(mouse.Engine().Snapshot() == typed.Engine().Snapshot());
     for (int move = 0; move < 6; ++move) {
         const auto plays = mouse.Engine().LegalPlaysOf(Seat::Player);
         const auto cell =
@@ -253,7 +253,7 @@ TEST(KeyboardSamePathTest, KeysMakeTheClicksOfTheMouse) {
             mouse.Click(Control::picDrawPile);
             keys.Press(Qt::Key_D);
         }
-        ASSERT_TRUE(mouse.Engine().Save() == typed.Engine().Save()) << "after move " << move;
+        ASSERT_TRUE(mouse.Engine().Snapshot() == typed.Engine().Snapshot()) << "after move " << move;
         EXPECT_EQ(mouse.Table()->StatusLabel()->text(), typed.Table()->StatusLabel()->text());
         if (mouse.View().TableWindowsCreated() > 1) break;
     }
@@ -266,7 +266,7 @@ TEST(KeyboardSamePathTest, KeysMakeTheClicksOfTheMouse) {
     ASSERT_TRUE(typed.LastMessage().has_value());
     EXPECT_EQ(typed.LastMessage()->title, mouse.LastMessage()->title);
     EXPECT_TRUE(typed.LastMessage()->closedByKey);
-    EXPECT_TRUE(mouse.Engine().Save() == typed.Engine().Save());
+    EXPECT_TRUE(mouse.Engine().Snapshot() == typed.Engine().Snapshot());
 }
 
 TEST_F(KeyboardTest, DAndPDrawTheBoneYardEmptyThenPass) {
@@ -277,9 +277,9 @@ TEST_F(KeyboardTest, DAndPDrawTheBoneYardEmptyThenPass) {
     // The focus of the bone yard area is now on the pass button, which Enter clicks.
     ASSERT_TRUE(keys.TabTo(Area::BoneYard));
     EXPECT_EQ(keys.Focus(), d.Widget(ControlId::Of(Control::cmdPass)));
-    const Position before = d.Engine().Save();
+    const Position before = d.Engine().Snapshot();
     keys.Press(Qt::Key_P);
-    EXPECT_FALSE(d.Engine().Save() == before);
+    EXPECT_FALSE(d.Engine().Snapshot() == before);
     EXPECT_TRUE(d.State().Player.Passed || d.View().TableWindowsCreated() > 1);
     for (const ShownMessage& m : d.Messages()) {
         EXPECT_TRUE(m.closedByKey) << m.title.toStdString();
@@ -407,11 +407,11 @@ TEST(KeyboardFlowTest, AHintTakesTheKeyboardToItsTileAndAnEmptySlotKeyIsTold) {
     int empty = 0;
     for (int slot = 9; slot >= 1 && empty == 0; --slot) empty = d.Shown(ControlId::ImgP(slot)) ? 0 : slot;
     ASSERT_NE(empty, 0);
-    const Position before = d.Engine().Save();
+    const Position before = d.Engine().Snapshot();
     keys.Press(Qt::Key_0 + empty);
     EXPECT_EQ(d.Table()->StatusLabel()->text(),
               QStringLiteral("Your hand holds no domino at place %1.").arg(empty));
-    EXPECT_TRUE(d.Engine().Save() == before);
+    EXPECT_TRUE(d.Engine().Snapshot() == before);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "pieces/TilePictures.h"
 #include "TileText.h"
 #include "play/WindowView.h"
+#include "GameClicks.h"
 
 namespace dominoes {
 namespace {
@@ -253,8 +254,8 @@ TEST(ReviewWindowTest, AKnownBlunderIsMarkedAndTheMastersPlayNamed) {
     const LegalPlay losing = testing::ReviewPositions::PlayOf(t.game(), "61.ico");
     const auto cell = SpotSelection::CellChoosing(t.state().board, losing.target);
     ASSERT_TRUE(cell.has_value());
-    t.game().ClickCell(cell->column, cell->row);
-    t.game().ClickPlayerTile(losing.slot);
+    ClickCell(t.game(), cell->column, cell->row);
+    ClickPlayerTile(t.game(), losing.slot);
     for (int i = 0; i < 200 && !recorder.LastFinished(); ++i) testing::PlainPlayer::Move(t.game());
     ASSERT_TRUE(recorder.LastFinished().has_value());
     const MatchRecord record = *recorder.LastFinished();
@@ -299,14 +300,14 @@ TEST(ReviewWindowTest, ClosingTheWindowWhileItWeighsStopsTheWork) {
     d.Choose(Menu::mnu9Doms);
     d.Choose(Menu::mnuNew);
     FinishAMatch(d);
-    const Position before = d.Engine().Save();
+    const Position before = d.Engine().Snapshot();
     const std::vector<MadeMove> made = d.Engine().MadeMoves();
     QPointer<ReviewWindow> w = Open(d);
     ASSERT_FALSE(w.isNull());
     EXPECT_FALSE(w->Weighed());
     w->close();
     EXPECT_TRUE(QTest::qWaitFor([&w] { return w.isNull(); }, 5000));
-    EXPECT_TRUE(d.Engine().Save() == before);
+    EXPECT_TRUE(d.Engine().Snapshot() == before);
     EXPECT_TRUE(d.Engine().MadeMoves() == made);
     for (int i = 0; i < 5; ++i) d.MakeMove();
     // Opened again, and the whole table closed with it open.

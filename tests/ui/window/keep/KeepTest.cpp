@@ -179,7 +179,7 @@ TEST(KeepTest, AGameSavedAfterClicksComesBackExactlyAndPlaysOnTheSame) {
         for (int i = 0; i < 40; ++i) {
             first.Driver().MakeMove();
             d.MakeMove();
-            ASSERT_TRUE(first.Driver().Engine().Save() == d.Engine().Save()) << "move " << i;
+            ASSERT_TRUE(first.Driver().Engine().Snapshot() == d.Engine().Snapshot()) << "move " << i;
         }
         EXPECT_TRUE(d.Differences().isEmpty()) << d.Differences().join('\n').toStdString();
     }

@@ -1,6 +1,7 @@
 // The game survives a crash: the program's own start-up and play (KeepProbe, under a virtual X
 // server) is killed with SIGKILL at random moments, started again on the same folders, and the
-// game it takes up is each time the saved state of a completed click.
+// game it takes up is each time the saved state of a completed click. Asked to end by a signal
+// the session or the system sends, it ends as a close does.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <csignal>
 #include <random>
 
 namespace {
@@ -176,6 +178,45 @@ TEST_F(KillTest, AKillWhileAMessageBoxIsUpKeepsTheClickBehindIt) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> saves = file.readAll().trimmed().split('\n');
     EXPECT_EQ(QString::fromLatin1(saves.back()), words[1]) << "the last save, of the click behind the box, is on the disk";
+}
+
+// Asked to end by the session or the system (SIGTERM: a logout, a service stopped; SIGHUP: the
+// terminal or the session gone), the program ends cleanly as a close of its window does, and
+// keeps the table window's place, which otherwise only a click or a close keeps.
+TEST_F(KillTest, AnEndSignalEndsTheProgramAsACloseDoesAndKeepsTheWindowsPlace) {
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        const QString config = home.filePath(QStringLiteral("config-%1").arg(signal));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        QProcess play;
+        play.setProcessEnvironment(env);
+        // The child has the signals' usual handling, also where this test was told to ignore one.
+        struct sigaction ours {};
+        struct sigaction usual {};
+        usual.sa_handler = SIG_DFL;
+        ::sigaction(signal, &usual, &ours);
+        play.start(QStringLiteral(DOMINOES_KEEP_PROBE), {QStringLiteral("--seed"), QStringLiteral("5"), QStringLiteral("--wait")});
+        const bool started = play.waitForStarted(10000);
+        ::sigaction(signal, &ours, nullptr);
+        ASSERT_TRUE(started);
+        QByteArray said;
+        QElapsedTimer clock;
+        clock.start();
+        while (!said.contains("up\n") && clock.elapsed() < 30000) {
+            play.waitForReadyRead(100);
+            said += play.readAllStandardOutput();
+        }
+        ASSERT_TRUE(said.contains("up\n")) << said.toStdString();
+        ASSERT_EQ(::kill(static_cast<pid_t>(play.processId()), signal), 0);
+        ASSERT_TRUE(play.waitForFinished(20000));
+        EXPECT_EQ(play.exitStatus(), QProcess::NormalExit) << "ended by the signal itself";
+        EXPECT_EQ(play.exitCode(), 0) << play.readAllStandardError().right(4000).toStdString();
+        QFile file(config + QStringLiteral("/dominoes/dominoes.conf"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "no options kept";
+        const QByteArray kept = file.readAll();
+        EXPECT_TRUE(kept.contains(" 720 540)")) << kept.toStdString();
+        EXPECT_TRUE(kept.contains("maximised=false")) << kept.toStdString();
+    }
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <cerrno>
 #include <csignal>
+#include <optional>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -265,6 +267,83 @@ TEST(SessionKeeperTest, WhileAnotherCopyRunsThisOneKeepsNothingAndSaysSo) {
     }
     next.Driver().PickOne();
     EXPECT_EQ(folders.ReadData(PlayerFiles::kGame), SavedNow(next));
+}
+
+// A copy that cannot take the lock keeps nothing: while another copy holds it, and when the lock
+// cannot be had at all (something other than a file at its name, or a disk without locks), the
+// copy plays, says so once in the sentence of its case, and writes no game, no statistics and no
+// options, even as options are chosen and the program ends; what stands at the lock's name is
+// left as it is.
+TEST(SessionKeeperTest, ACopyWithoutTheLockWritesNoFileAndSaysWhyOnce) {
+    enum class Lock { Busy, Folder, Link, Loop, Pipe, NoLocks };
+    const struct {
+        const char* name;
+        Lock lock;
+        const char* sentence;
+        const char* why;
+    } cases[] = {
+        {"another copy holds it", Lock::Busy, SessionKeeper::kAnotherCopy, ""},
+        {"a folder at its name", Lock::Folder, SessionKeeper::kLockUnavailable, "not a regular file"},
+        {"a link to a file at its name", Lock::Link, SessionKeeper::kLockUnavailable, "not a regular file"},
+        {"a link to itself at its name", Lock::Loop, SessionKeeper::kLockUnavailable, "not a regular file"},
+        {"a pipe at its name", Lock::Pipe, SessionKeeper::kLockUnavailable, "not a regular file"},
+        {"a disk without locks", Lock::NoLocks, SessionKeeper::kLockUnavailable, "the system refused"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerFolders folders;
+        folders.WriteData(QStringLiteral("placeholder"), QByteArray("x"));
+        const QByteArray lock = QFile::encodeName(folders.DataFile(PlayerFiles::kLock));
+        std::optional<testing::LockHolder> other;
+        switch (c.lock) {
+            case Lock::Busy:
+                other.emplace(lock.toStdString());
+                ASSERT_TRUE(other->Holds());
+                break;
+            case Lock::Folder: ASSERT_EQ(::mkdir(lock.constData(), 0700), 0); break;
+            case Lock::Link:
+                folders.WriteData(QStringLiteral("elsewhere"), QByteArray());
+                ASSERT_EQ(::symlink(QFile::encodeName(folders.DataFile(QStringLiteral("elsewhere"))).constData(),
+                                    lock.constData()), 0);
+                break;
+            case Lock::Loop: ASSERT_EQ(::symlink(lock.constData(), lock.constData()), 0); break;
+            case Lock::Pipe: ASSERT_EQ(::mkfifo(lock.constData(), 0600), 0); break;
+            case Lock::NoLocks: break;
+        }
+        struct stat before {};
+        const bool stood = ::lstat(lock.constData(), &before) == 0;
+        const QString options = Settings().FileName();
+        {
+            KeptTable run(4, [&](SessionKeeper& keeper) {
+                if (c.lock != Lock::NoLocks) return;
+                keeper.Files().SetLockCall([](int, int) {
+                    errno = ENOLCK;
+                    return -1;
+                });
+            });
+            TableDriver& d = run.Driver();
+            const QString sentence = c.lock == Lock::Busy ? Translated(c.sentence)
+                                                          : Translated(c.sentence).arg(QLatin1String(c.why));
+            int told = 0;
+            for (const ShownMessage& m : d.Messages()) told += m.text == sentence ? 1 : 0;
+            EXPECT_EQ(told, 1) << (d.LastMessage() ? d.LastMessage()->text.toStdString() : "no message");
+            for (int i = 0; i < 30; ++i) d.MakeMove();
+            d.Choose(Menu::mnuBigSix);
+            d.Table()->ViewAction("mnuZoomIn")->trigger();
+            d.PickOne();
+            EXPECT_TRUE(d.View().KeepingNotice().isEmpty()) << "said once, at start";
+            EXPECT_FALSE(QFile::exists(folders.DataFile(PlayerFiles::kGame)));
+            EXPECT_FALSE(QFile::exists(folders.DataFile(PlayerFiles::kStatistics)));
+        }
+        EXPECT_FALSE(QFile::exists(options)) << "the options were written";
+        EXPECT_FALSE(QFile::exists(folders.DataFile(PlayerFiles::kGame)));
+        struct stat after {};
+        if (stood) {
+            ASSERT_EQ(::lstat(lock.constData(), &after), 0);
+            EXPECT_EQ(after.st_ino, before.st_ino) << "what stood at the lock's name was replaced";
+            EXPECT_EQ(after.st_mode, before.st_mode);
+        }
+    }
 }
 
 }  // namespace

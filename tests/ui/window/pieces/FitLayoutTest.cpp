@@ -58,14 +58,17 @@ TEST_P(FitLayoutGamesTest, EveryLaidTileIsInViewAfterEveryClick) {
             void OnGameEnded(const GameEnded& /*event*/) override { ++*count; }
         } ends(&ended);
         d.View().AddListener(ends);
+        // Each new deal's table window in the same place.
+        const auto keepSize = [&] {
+            if (d.Table()->size() == QSize(1366, 768)) return;
+            d.Table()->showNormal();
+            d.Table()->resize(1366, 768);
+            QApplication::processEvents();
+        };
         for (int move = 0; move < 3000 && ended == 0; ++move) {
-            // Each new deal's table window in the same place.
-            if (d.Table()->size() != QSize(1366, 768)) {
-                d.Table()->showNormal();
-                d.Table()->resize(1366, 768);
-                QApplication::processEvents();
-            }
+            keepSize();
             d.MakeMove();
+            keepSize();
             ++clicks;
             const std::vector<Board::Cell> out = OutOfView(d);
             if (d.Grid()->FitScale() < 1.0) ++shrunk;

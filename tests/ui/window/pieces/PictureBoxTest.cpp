@@ -2,6 +2,7 @@
 // its foot, never over its face, in every style and in high contrast.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 
 #include "pieces/PictureBox.h"
@@ -140,6 +141,77 @@ TEST(PictureBoxTest, APlainTileFillsItsBox) {
     box.SetCaption(QStringLiteral("62 %"));
     EXPECT_TRUE(box.TileRect().isNull());
     EXPECT_TRUE(box.CaptionRect().isNull());
+}
+
+// The columns of a picture where anything is drawn.
+int DrawnColumns(const QImage& shot) {
+    int columns = 0;
+    for (int x = 0; x < shot.width(); ++x) {
+        bool drawn = false;
+        for (int y = 0; y < shot.height() && !drawn; ++y) drawn = qAlpha(shot.pixel(x, y)) > 0;
+        columns += drawn;
+    }
+    return columns;
+}
+
+// What the box itself paints, without the window's background.
+QImage Grabbed(PictureBox& box) {
+    QImage shot(box.size(), QImage::Format_ARGB32);
+    shot.fill(Qt::transparent);
+    box.render(&shot, QPoint(), QRegion(), QWidget::DrawChildren);
+    return shot;
+}
+
+// The keyboard's frame: on the edge of the box on the classic table; round the tile itself on a
+// dressed one, where tiles of the hand and face-down tiles are narrower than their boxes.
+TEST(PictureBoxTest, TheFocusFrameGoesRoundTheTileOnADressedTable) {
+    TilePictures pictures;
+    for (const TableStyle style : kTableStyles) {
+        for (const auto content : {PictureBox::Content::Named, PictureBox::Content::FaceDown}) {
+            SCOPED_TRACE(::testing::Message() << static_cast<int>(style) << " " << static_cast<int>(content));
+            pictures.SetStyle(style);
+            PictureBox box(pictures, content);
+            box.SetPicture(TilePicture::Of(Face{6, 5, false}));
+            box.resize(48, 48);
+            const int unfocused = DrawnColumns(Grabbed(box));
+            box.show();
+            QApplication::setActiveWindow(&box);
+            box.setFocus(Qt::OtherFocusReason);
+            ASSERT_TRUE(box.hasFocus());
+            const int focused = DrawnColumns(Grabbed(box));
+            const QRect drawn = content == PictureBox::Content::Named
+                                    ? box.TileRect()
+                                    : pictures.FitIn(TilePicture::Back(), box.rect());
+            if (TableLook::Of(style).tableDress) {
+                EXPECT_GT(focused, unfocused) << "the frame shows beside the tile";
+                EXPECT_LE(focused, drawn.width() + 2 * (48 / 16 + 4)) << "the frame hugs the tile";
+            } else {
+                EXPECT_EQ(focused, 48) << "the frame lies on the box's edge";
+            }
+        }
+    }
+}
+
+// The bone yard on a dressed table is a few face-down tiles lying loose, wider than one of the
+// face-down tiles beside it; on the classic table it is the face-down tile itself.
+TEST(PictureBoxTest, TheBoneYardOfADressedTableIsAFewTilesLyingLoose) {
+    TilePictures pictures;
+    for (const TableStyle style : kTableStyles) {
+        SCOPED_TRACE(static_cast<int>(style));
+        pictures.SetStyle(style);
+        PictureBox one(pictures, PictureBox::Content::FaceDown);
+        PictureBox pile(pictures, PictureBox::Content::Pile);
+        one.resize(48, 48);
+        pile.resize(48, 48);
+        const QImage single = Grabbed(one);
+        const QImage loose = Grabbed(pile);
+        if (TableLook::Of(style).dominoBacks) {
+            EXPECT_GE(DrawnColumns(loose), DrawnColumns(single) * 3 / 2);
+            EXPECT_LE(DrawnColumns(loose), 48);
+        } else {
+            EXPECT_EQ(loose, single);
+        }
+    }
 }
 
 }  // namespace

@@ -100,14 +100,14 @@ TEST_P(ClickRouteTest, TheClickReachesTheGameOnceAsItsCommand) {
         GetParam().prepare(window);
         GetParam().prepare(engine);
     }
-    ASSERT_TRUE(window.Engine().Save() == engine.Engine().Save());
+    ASSERT_TRUE(window.Engine().Snapshot() == engine.Engine().Snapshot());
     const Command command = GetParam().command(window);
     int answered = 0;
     window.View().SetClickHook([&answered] { ++answered; });
     GetParam().click(window);
     EXPECT_EQ(answered, 1) << "clicks answered";
     engine.Engine().Click(command);
-    EXPECT_TRUE(window.Engine().Save() == engine.Engine().Save());
+    EXPECT_TRUE(window.Engine().Snapshot() == engine.Engine().Snapshot());
     ASSERT_EQ(window.Messages().size(), engine.Messages().size());
     for (std::size_t i = 0; i < window.Messages().size(); ++i) {
         EXPECT_EQ(window.Messages()[i].title, engine.Messages()[i].title);

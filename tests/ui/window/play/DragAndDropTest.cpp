@@ -112,5 +112,40 @@ TEST(DragAndDropTest, ADropWhereNoClickCouldChooseACellDoesNothing) {
     EXPECT_EQ(d.Messages().size(), boxes);
 }
 
+// Plays Big Six until the player is to open a match with a tile of the hand (the winner of the
+// match before chooses the opening tile); false if no such match came.
+bool UntilThePlayerOpens(TableDriver& d) {
+    d.Choose(Menu::mnuBigSix);
+    for (int guard = 0; guard < 400; ++guard) {
+        if (d.Picking()) {
+            d.PickHand();
+        } else if (d.State().GamePhase == Phase::PlayerOpensNext) {
+            return true;
+        } else {
+            d.MakeMove();
+        }
+    }
+    return false;
+}
+
+// The opening tile is played by a click on it alone: dropped on any cell of the field, it is
+// that click.
+TEST(DragAndDropTest, TheOpeningTileDroppedAnywhereOnTheFieldIsTheClickOnIt) {
+    TableDriver dragged(11);
+    TableDriver clicked(11);
+    ASSERT_TRUE(UntilThePlayerOpens(dragged));
+    ASSERT_TRUE(UntilThePlayerOpens(clicked));
+    ASSERT_EQ(StateLine::Write(dragged.State()), StateLine::Write(clicked.State()));
+    ASSERT_TRUE(dragged.State().board.LaidCells().empty());
+    int slot = 1;
+    while (!dragged.Shown(ControlId::ImgP(slot))) ++slot;
+    DragAndDrop(dragged.Grid(), slot, Board::Cell{dragged.Grid()->FirstVisibleColumn() + 1,
+                                                  dragged.Grid()->FirstVisibleRow() + 1});
+    clicked.Click(ControlId::ImgP(slot));
+    EXPECT_FALSE(dragged.State().board.LaidCells().empty());
+    EXPECT_EQ(StateLine::Write(dragged.State()), StateLine::Write(clicked.State()));
+    EXPECT_EQ(dragged.Messages().size(), clicked.Messages().size());
+}
+
 }  // namespace
 }  // namespace dominoes

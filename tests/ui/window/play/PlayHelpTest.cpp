@@ -159,7 +159,7 @@ bool PlayUntilChoice(TableDriver& d, std::size_t plays) {
 TEST_F(PlayHelpTest, TheHintFollowsTheMastersRankingAndComesRoundToTheBest) {
     ASSERT_TRUE(PlayUntilChoice(d, 2));
     const std::vector<ai::PlayAdvice::Entry> ranked = Ranking(d);
-    const Position before = d.Engine().Save();
+    const Position before = d.Engine().Snapshot();
     for (std::size_t ask = 0; ask <= ranked.size(); ++ask) {
         SCOPED_TRACE(ask);
         const ai::PlayAdvice::Entry& expected = ranked[ask % ranked.size()];

@@ -135,11 +135,11 @@ class BadChoiceTest : public ::testing::TestWithParam<BadChoice> {};
 TEST_P(BadChoiceTest, IsBroughtBackAndTheGameStaysAsItWas) {
     TableDriver d(kSeed);
     d.PickHand();
-    const Position before = d.Engine().Save();
+    const Position before = d.Engine().Snapshot();
     GetParam().choose(d.View());
     ASSERT_NE(d.Table(), nullptr);
     EXPECT_TRUE(GetParam().broughtBack(d.View(), *d.Table()));
-    EXPECT_TRUE(d.Engine().Save() == before);
+    EXPECT_TRUE(d.Engine().Snapshot() == before);
     EXPECT_TRUE(d.Differences().isEmpty()) << d.Differences().join(u'\n').toStdString();
 }
 

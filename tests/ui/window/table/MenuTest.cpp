@@ -56,7 +56,8 @@ TEST(MenuTest, MenusCarryTheirCaptionsAndAccessKeys) {
                            "Table &Style"}));
     EXPECT_EQ(Captions(options->actions()), (QStringList{"Version", "Skill Level", "Adaptive S&kill", "&Draw",
                                                          "&Animate Moves", "Show &Playable Dominoes",
-                                                         "Show &Chances", "Tell Routine News in the &Status Line",
+                                                         "Show &Chances", "Tell &Routine News in the Status Line",
+                                                         "&Sound", "Sound &Volume",
                                                          "&Language"}));
     ASSERT_NE(SubMenu(options, "Version"), nullptr);
     ASSERT_NE(SubMenu(options, "Skill Level"), nullptr);
@@ -67,6 +68,9 @@ TEST(MenuTest, MenusCarryTheirCaptionsAndAccessKeys) {
               (QStringList{"&Beginner", "&Expert", "&Adept", "&Veteran", "&Champion", "&Master"}));
     EXPECT_EQ(Captions(SubMenu(options, "&Draw")->actions()),
               (QStringList{"&5 Dominoes", "&7 Dominoes", "&9 Dominoes"}));
+    ASSERT_NE(SubMenu(options, "Sound &Volume"), nullptr);
+    EXPECT_EQ(Captions(SubMenu(options, "Sound &Volume")->actions()),
+              (QStringList{"&Quiet", "&Medium", "&Loud"}));
 }
 
 // Every key of a command is the first one of its entry, so that the menu shows it.
@@ -75,14 +79,14 @@ struct KeyCase {
     QKeySequence key;
 };
 
-// The menus that offer one choice of several (version, skill, hand size, language) draw their
-// entries as radio items: each is in an exclusive group. The game still owns the marks, and a
-// screen reader reads the entry in force as checked.
+// The menus that offer one choice of several (version, skill, hand size, volume, language) draw
+// their entries as radio items: each is in an exclusive group. The game still owns the marks, and
+// a screen reader reads the entry in force as checked.
 TEST(MenuTest, OneChoiceOfSeveralIsOfferedAsRadioItems) {
     TableDriver d(7);
     QMenu* options = d.Table()->menuBar()->actions()[1]->menu();
     ASSERT_NE(options, nullptr);
-    for (const char* caption : {"Version", "Skill Level", "&Draw", "&Language"}) {
+    for (const char* caption : {"Version", "Skill Level", "&Draw", "Sound &Volume", "&Language"}) {
         SCOPED_TRACE(caption);
         QMenu* menu = SubMenu(options, QString::fromLatin1(caption));
         ASSERT_NE(menu, nullptr);

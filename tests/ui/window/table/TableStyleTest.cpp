@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QStatusBar>
 #include <QTest>
 #include <cmath>
 #include <optional>
@@ -114,6 +116,41 @@ TEST(TableStyleTest, EveryCaptionReadsOnItsBackgroundInEveryStyle) {
         const TableLook& look = TableLook::Of(style);
         EXPECT_GE(Contrast(look.markInk, look.markHalo), 4.5);
         EXPECT_EQ(surface->PlayField()->viewport()->palette().color(QPalette::Base), look.field);
+    }
+    d.View().Options().Change(&WindowChoices::style, TableStyle::Classic);
+}
+
+// The status line and the message boxes over the table take a dressed table's colours, and
+// keep the desktop's on the classic one; every line of the status bar reads on it.
+TEST(TableStyleTest, TheStatusLineAndTheMessageBoxesWearTheTablesColours) {
+    TableDriver d(kSeed);
+    d.PickHand();
+    QPalette boxColours;
+    d.WhileBoxUp([&boxColours](const ShownMessage&) {
+        if (QWidget* box = QApplication::activeModalWidget()) boxColours = box->palette();
+    });
+    for (const TableStyle style : kTableStyles) {
+        SCOPED_TRACE(NameOf(style));
+        d.View().Options().Change(&WindowChoices::style, style);
+        const TableLook& look = TableLook::Of(style);
+        QStatusBar* bar = d.Table()->statusBar();
+        const QColor page = look.tableDress ? look.page : QApplication::palette().color(QPalette::Window);
+        EXPECT_EQ(bar->palette().color(QPalette::Window), page);
+        EXPECT_EQ(bar->autoFillBackground(), look.tableDress);
+        for (const char* name : {"lblStatus", "lblKeeping", "lblTable"}) {
+            auto* line = d.Table()->findChild<QLabel*>(QString::fromLatin1(name));
+            ASSERT_NE(line, nullptr) << name;
+            EXPECT_GE(Contrast(line->palette().color(QPalette::WindowText), page), 4.5) << name;
+        }
+        // A tile of the hand clicked before a cell brings up the reminder.
+        boxColours = QPalette();
+        int k = 1;
+        while (!d.Shown(ControlId::ImgP(k))) ++k;
+        d.Click(ControlId::ImgP(k));
+        ASSERT_TRUE(d.LastMessage().has_value());
+        EXPECT_EQ(boxColours.color(QPalette::Window), page);
+        EXPECT_GE(Contrast(boxColours.color(QPalette::WindowText), page), 4.5);
+        EXPECT_GE(Contrast(boxColours.color(QPalette::ButtonText), boxColours.color(QPalette::Button)), 4.5);
     }
     d.View().Options().Change(&WindowChoices::style, TableStyle::Classic);
 }

@@ -166,6 +166,54 @@ INSTANTIATE_TEST_SUITE_P(
                std::to_string(param.param.percent);
     });
 
+// The last place of the hand shown.
+int Reach(const TableDriver& d) {
+    int reach = 0;
+    for (int k = 1; k <= 28; ++k) {
+        if (d.Shown(ControlId::ImgP(k))) reach = k;
+    }
+    return reach;
+}
+
+// A zoom in grows the hand as well as the cells, in every style, as far as its row and the band
+// below the field allow, without running into anything; a hand that takes a second row keeps
+// its size.
+TEST(ZoomOptionTest, AZoomInGrowsTheHandAsFarAsItsRowAllows) {
+    for (const QSize window : {QSize(1366, 768), QSize(1920, 1080)}) {
+        for (const TableStyle style : {TableStyle::Classic, TableStyle::Felt}) {
+            SCOPED_TRACE(::testing::Message() << window.width() << " " << static_cast<int>(style));
+            TableDriver d(kSeed);
+            d.View().Options().Change(&WindowChoices::style, style);
+            d.Table()->resize(window);
+            QCoreApplication::processEvents();
+            d.PickHand();
+            const int plain = d.Widget(ControlId::ImgP(1))->height();
+            d.View().Options().Change(&WindowChoices::zoom, 200);
+            QCoreApplication::processEvents();
+            const int grown = d.Widget(ControlId::ImgP(1))->height();
+            EXPECT_GE(grown, plain * 3 / 2);
+            EXPECT_LE(grown, plain * 2 + 1);
+            EXPECT_TRUE(Overlaps(d).isEmpty()) << Overlaps(d).join(", ").toStdString();
+            QScrollArea* scroller = Scroller(d);
+            for (int k = 1; k <= Reach(d); ++k) {
+                if (d.Shown(ControlId::ImgP(k))) {
+                    EXPECT_TRUE(InSight(scroller, d.Widget(ControlId::ImgP(k)))) << "hand tile " << k;
+                }
+            }
+            EXPECT_TRUE(InSight(scroller, d.Widget(ControlId::Of(Control::lblP))));
+            // Drawn past twelve places, the hand takes its second row at its own size.
+            for (int draws = 0; draws < 28 && Reach(d) <= 12 && d.Shown(ControlId::Of(Control::picDrawPile));
+                 ++draws) {
+                d.Click(Control::picDrawPile);
+            }
+            if (Reach(d) > 12) {
+                EXPECT_EQ(d.Widget(ControlId::ImgP(1))->height(), plain);
+                EXPECT_TRUE(Overlaps(d).isEmpty()) << Overlaps(d).join(", ").toStdString();
+            }
+        }
+    }
+}
+
 TEST(ZoomOptionTest, TheZoomKeysStepThroughTheSizesAndTheSizeSurvivesANewDeal) {
     TableDriver d(kSeed);
     // The documented zoom, with the field not fitted to the layout.

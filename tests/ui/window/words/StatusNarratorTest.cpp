@@ -217,5 +217,48 @@ TEST(StatusNarratorTest, APickNamesItsTileAndAPlaySaysWhereItsTileWent) {
     EXPECT_EQ(plays, 3);
 }
 
+// In Big Six the player's points are told as the computer's are: a play that counts says so
+// with its points, and the tile the player opens a match with is named, with its points if any.
+TEST(StatusNarratorTest, ThePlayersCountAndOpeningAreToldAsTheComputersAre) {
+    TableDriver d(11);
+    d.Choose(Menu::mnuBigSix);
+    int counted = 0;
+    int openings = 0;
+    for (int i = 0; i < 600 && (counted < 2 || openings < 1); ++i) {
+        if (d.Picking()) {
+            d.PickHand();
+            continue;
+        }
+        const TableState before = d.State();
+        const int tables = d.View().TableWindowsCreated();
+        if (before.GamePhase == Phase::PlayerOpensNext) {
+            int slot = 1;
+            while (!d.Shown(ControlId::ImgP(slot))) ++slot;
+            const Tile tile = *before.Player.Hand[static_cast<std::size_t>(slot)];
+            d.Click(ControlId::ImgP(slot));
+            const int points = d.State().Player.CountPoints - before.Player.CountPoints;
+            const QString expected =
+                points > 0 ? QStringLiteral("You opened with %1-%2 and score %3.").arg(tile.High()).arg(tile.Low()).arg(points)
+                           : QStringLiteral("You opened with %1-%2.").arg(tile.High()).arg(tile.Low());
+            EXPECT_TRUE(Status(d).startsWith(expected)) << Status(d).toStdString() << " / " << expected.toStdString();
+            ++openings;
+            continue;
+        }
+        if (!d.PlayAnyTile()) {
+            d.MakeMove();
+            continue;
+        }
+        if (d.View().TableWindowsCreated() != tables) continue;
+        const Board::Cell mine = d.State().board.LaidCells()[before.board.LaidCells().size()];
+        const int points = d.State().Player.CountPoints - before.Player.CountPoints;
+        if (points <= 0) continue;
+        const QString expected = QStringLiteral("You laid %1 and score %2.").arg(Placed(d.State(), mine)).arg(points);
+        EXPECT_TRUE(Status(d).startsWith(expected)) << Status(d).toStdString() << " / " << expected.toStdString();
+        ++counted;
+    }
+    EXPECT_GE(counted, 2);
+    EXPECT_GE(openings, 1);
+}
+
 }  // namespace
 }  // namespace dominoes
