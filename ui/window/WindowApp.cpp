@@ -9,6 +9,7 @@
 #include "Game.h"
 #include "StepPlayers.h"
 #include "RandomSource.h"
+#include "keep/KeptFolders.h"
 #include "keep/SessionKeeper.h"
 #include "shell/SplashWindow.h"
 #include "Version.h"
@@ -17,6 +18,8 @@
 namespace dominoes {
 
 WindowApp::WindowApp(int& argc, char** argv) : argc_(argc), argv_(argv) {
+    // Before any library reads them.
+    KeptFolders::ForgetRelativePlaces();
     DisplayGuard guard;
     app_ = std::make_unique<QApplication>(argc_, argv_);
     guard.Release();

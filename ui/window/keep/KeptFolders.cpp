@@ -30,7 +30,15 @@ std::optional<std::string> KeptFolders::HomeOfUser() {
     }
 }
 
+void KeptFolders::ForgetRelativePlaces() {
+    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && value[0] != '/') unsetenv(name);
+    }
+}
+
 KeptFolders KeptFolders::OfSystem() {
+    ForgetRelativePlaces();
     return Of(
         [](const char* name) -> std::optional<std::string> {
             const char* value = std::getenv(name);

@@ -23,8 +23,14 @@ public:
     // The user's home folder in the password database, or none.
     using UserHome = std::function<std::optional<std::string>()>;
 
-    // The folders of this process's environment and user.
+    // The folders of this process's environment and user. A relative place is first dropped
+    // from the process's environment (ForgetRelativePlaces).
     static KeptFolders OfSystem();
+    // Unsets each base directory variable ($XDG_DATA_HOME, $XDG_CONFIG_HOME, $XDG_CACHE_HOME,
+    // $XDG_STATE_HOME, $XDG_RUNTIME_DIR) whose folder is relative, as the rules say to ignore
+    // it, so that no library the program uses (the sound system's keeps a folder of its own in
+    // the configuration place) takes it against the folder the program was started in.
+    static void ForgetRelativePlaces();
     static KeptFolders Of(const Environment& environment, const UserHome& userHome);
     // The home folder of the user running the program, from the password database.
     static std::optional<std::string> HomeOfUser();

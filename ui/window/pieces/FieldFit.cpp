@@ -107,4 +107,12 @@ QPointF FieldFit::ZoomedHome(QPointF home, double zoom) {
     return opening - (opening - home) / zoom;
 }
 
+double FieldFit::ZoomedScale(double tableScale, double zoom, QSizeF room, QSizeF cellTwips, int least) {
+    const double scale = tableScale * zoom;
+    if (zoom <= 1.0) return scale;
+    const double largest =
+        std::min(room.width() / (least * cellTwips.width()), room.height() / (least * cellTwips.height())) * (1.0 - 1e-9);
+    return std::max(tableScale, std::min(scale, largest));
+}
+
 }  // namespace dominoes

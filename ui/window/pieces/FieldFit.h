@@ -45,6 +45,10 @@ public:
     // the opening cell (the centre of the board), which stays where the documented view shows it
     // while the cells round it grow or shrink. At 100 % it is `home`.
     static QPointF ZoomedHome(QPointF home, double zoom);
+    // The pixels per twip of cells of `cellTwips` zoomed to `zoom` times the table's scale: the
+    // zoom's, except that however large the zoom, `least` cells (a tile and its neighbours all
+    // round) fit across and down `room` together; never smaller than the table's own.
+    static double ZoomedScale(double tableScale, double zoom, QSizeF room, QSizeF cellTwips, int least);
     // The least share of the full cell size the cells are drawn at.
     static double LeastScale(QSizeF cell);
 };

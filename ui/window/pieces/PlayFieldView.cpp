@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "FieldFollower.h"
+#include "FieldKeys.h"
 #include "FieldPointer.h"
 #include "FieldScroll.h"
 #include "FieldSight.h"
@@ -112,18 +113,11 @@ void PlayFieldView::SetScale(double pixelsPerTwip, double zoom) {
 }
 
 void PlayFieldView::ApplyScale() {
-    scale_ = tableScale_ * zoom_;
-    if (zoom_ > 1.0) {
-        // However large the zoom, a tile and its neighbours all round stay in view together. The
-        // room is worked out from the view's own size, which is known at once, while its
-        // viewport follows only once the view is laid out.
-        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-        const QSize room = contentsRect().size() - QSize(bar, bar);
-        const double largest = std::min(room.width() / (kLeastInView * widthTwips_ * 1.0),
-                                        room.height() / (kLeastInView * heightTwips_ * 1.0)) *
-                               (1.0 - 1e-9);
-        scale_ = std::max(tableScale_, std::min(scale_, largest));
-    }
+    // The room is worked out from the view's own size, which is known at once, while its
+    // viewport follows only once the view is laid out.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    scale_ = FieldFit::ZoomedScale(tableScale_, zoom_, QSizeF(contentsRect().size() - QSize(bar, bar)),
+                                   QSizeF(widthTwips_, heightTwips_), kLeastInView);
     fullCellWidth_ = widthTwips_ * scale_;
     fullCellHeight_ = heightTwips_ * scale_;
     cellWidth_ = fullCellWidth_ * fit_;
@@ -284,42 +278,22 @@ void PlayFieldView::SetKeyCursor(Board::Cell cell) {
 }
 
 void PlayFieldView::keyPressEvent(QKeyEvent* event) {
-    followLastMoves_ = false;
-    const Board::Cell at = KeyCursor();
-    // The arrows move the cursor one cell.
-    static constexpr std::array<std::array<int, 3>, 4> kSteps = {
-        {{Qt::Key_Left, -1, 0}, {Qt::Key_Right, 1, 0}, {Qt::Key_Up, 0, -1}, {Qt::Key_Down, 0, 1}}};
-    for (const auto& [key, across, down] : kSteps) {
-        if (event->key() != key) continue;
-        SetKeyCursor({at.column + across, at.row + down});
-        event->accept();
+    const auto move = FieldKeys::For(event->key(), event->modifiers(), event->isAutoRepeat(), KeyCursor(),
+                                     cells_.LastLaid(), WholeColumns(), WholeRows());
+    if (!move) {
+        event->ignore();
         return;
     }
-    switch (event->key()) {
-        case Qt::Key_Home:
-            SetKeyCursor(cells_.LastLaid().value_or(Board::Cell{kCells / 2, kCells / 2}));
-            break;
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown: {
-            // A page of rows, or with Ctrl a page of columns; the view scrolls by as much.
-            const bool across = (event->modifiers() & Qt::ControlModifier) != 0;
-            const int sign = event->key() == Qt::Key_PageUp ? -1 : 1;
-            QScrollBar* bar = across ? horizontalScrollBar() : verticalScrollBar();
-            const int page = across ? WholeColumns() : WholeRows();
-            bar->setValue(bar->value() + sign * page);
-            SetKeyCursor(across ? Board::Cell{at.column + sign * page, at.row}
-                                : Board::Cell{at.column, at.row + sign * page});
-            break;
-        }
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Space:
-            // A key held down clicks once.
-            if (!event->isAutoRepeat()) ClickCell(at.column, at.row);
-            break;
-        default:
-            event->ignore();
-            return;
+    followLastMoves_ = false;
+    // A page of the cursor's is a page of the view's too.
+    QScrollBar* across = horizontalScrollBar();
+    QScrollBar* down = verticalScrollBar();
+    if (move->pageColumns != 0) across->setValue(across->value() + move->pageColumns * WholeColumns());
+    if (move->pageRows != 0) down->setValue(down->value() + move->pageRows * WholeRows());
+    if (move->click) {
+        ClickCell(move->cursor.column, move->cursor.row);
+    } else {
+        SetKeyCursor(move->cursor);
     }
     event->accept();
 }

@@ -215,8 +215,10 @@ TEST(KeptFoldersTest, WithNoHomeFolderNothingIsKeptAndThatIsSaidOnce) {
         EXPECT_TRUE(d.Differences().isEmpty());
     }
     EXPECT_EQ(QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
-    EXPECT_FALSE(QDir(folders.Root()).exists(QStringLiteral("data")));
-    EXPECT_FALSE(QDir(folders.Root()).exists(QStringLiteral("config")));
+    // Nothing of the game's under the places the environment names either (the sound system
+    // may keep a folder of its own there).
+    EXPECT_FALSE(QDir(folders.Root()).exists(QStringLiteral("data/dominoes")));
+    EXPECT_FALSE(QDir(folders.Root()).exists(QStringLiteral("config/dominoes")));
 }
 
 }  // namespace
