@@ -8,13 +8,14 @@
 
 #include <vector>
 
-#include "SpotSelection.h"
+#include "ReviewPositions.h"
 #include "TestTable.h"
 #include "GameClicks.h"
 
 namespace dominoes {
 namespace {
 
+using testing::ReviewPositions;
 using testing::TestTable;
 
 const struct {
@@ -50,41 +51,17 @@ public:
     std::vector<Skill> asked;
 };
 
-// A Classic position with the computer to move and several plays (the player's hand and the
-// bone yard given).
-void Arrange(TestTable& t, std::initializer_list<const char*> player, std::initializer_list<const char*> boneYard) {
-    t.ClearForPlay();
-    t.SetVersion(Menu::mnuClassic);
-    t.SetDraw(Menu::mnu7Doms);
-    for (const char* rec : {"6682828", "6572728", "6472928", "5582628"}) t.Lay(rec);
-    t.GiveComputer({"53.ico", "41.ico", "63.ico", "50.ico", "22.ico", "43.ico"});
-    t.GivePlayer(player);
-    t.SetBoneYard(boneYard);
-}
-
-// Lays the player's `tile` against the first laid tile it fits, by its two clicks.
-void PlayerLays(Game& game, const char* tile) {
-    for (const LegalPlay& play : game.LegalPlaysOf(Seat::Player)) {
-        if (play.tile != T(tile)) continue;
-        const auto cell = SpotSelection::CellChoosing(game.State().board, play.target);
-        ASSERT_TRUE(cell.has_value());
-        ASSERT_TRUE(ClickCell(game, cell->column, cell->row));
-        ASSERT_TRUE(ClickPlayerTile(game, play.slot));
-        return;
-    }
-    FAIL() << tile << " has no play";
-}
-
 TEST(StepPlayersTest, TheEngineAsksThePlayerOfTheSkillChecked) {
     for (const Menu entry : {Menu::mnuBeginner, Menu::mnuExpert, Menu::mnuAdept, Menu::mnuVeteran,
                              Menu::mnuChampion, Menu::mnuMaster}) {
         AskedPlayers players;
         TestTable t(3, static_cast<SkillPlayers&>(players));
-        Arrange(t, {"62.ico", "33.ico"}, {"20.ico", "31.ico"});
+        ReviewPositions::ArrangeClassicComputerToMove(t, {"62.ico", "33.ico"},
+                                                      {"20.ico", "31.ico"});
         if (entry != Menu::mnuBeginner) {
             ASSERT_TRUE(ClickMenu(t.game(), entry));
         }
-        PlayerLays(t.game(), "62.ico");
+        ASSERT_TRUE(LayPlayerTile(t.game(), T("62.ico")));
         const Skill skill = t.state().options.skill;
         if (skill == Skill::Beginner || skill == Skill::Expert) {
             EXPECT_TRUE(players.asked.empty()) << MenuName(entry);
@@ -116,11 +93,11 @@ TEST(StepPlayersTest, AtEveryStepGamesOfOtherSeedsAtTheSameVisiblePositionGetThe
             ai::StepPlayers players;
             TestTable t(games[g].seed, players);
             ASSERT_TRUE(ClickMenu(t.game(), s.entry));
-            Arrange(t, games[g].player, games[g].boneYard);
+            ReviewPositions::ArrangeClassicComputerToMove(t, games[g].player, games[g].boneYard);
             const auto note = [&] { seen[g].push_back({t.state().Computer.Hand, t.state().OpenEnds}); };
             ASSERT_TRUE(ClickDrawPile(t.game()));
             note();
-            PlayerLays(t.game(), "62.ico");
+            ASSERT_TRUE(LayPlayerTile(t.game(), T("62.ico")));
             note();
             ASSERT_TRUE(ClickDrawPile(t.game()));
             note();

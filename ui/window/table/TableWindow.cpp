@@ -100,11 +100,12 @@ void TableWindow::SetKeepingNotice(const QString& text) {
 }
 
 QAction* TableWindow::AddCommand(QMenu* menu, const char* objectName, const QString& caption,
-                                 const QList<QKeySequence>& keys) {
+                                 const QList<QKeySequence>& keys, void (TableWindow::*chosen)()) {
     auto* action = new QAction(caption, this);
     action->setObjectName(QString::fromLatin1(objectName));
     action->setShortcuts(keys);
     menu->addAction(action);
+    if (chosen != nullptr) connect(action, &QAction::triggered, this, chosen);
     return action;
 }
 
@@ -168,13 +169,11 @@ void TableWindow::BuildMenus() {
     game->setObjectName(QStringLiteral("mnuGame"));
     AddEntry(game, Menu::mnuNew, tr("&New"), false)
         ->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence::New});
-    hint_ = AddCommand(game, "mnuHint", tr("&Hint"), {QKeySequence(Qt::Key_H)});
-    connect(hint_, &QAction::triggered, this, &TableWindow::hintChosen);
+    hint_ = AddCommand(game, "mnuHint", tr("&Hint"), {QKeySequence(Qt::Key_H)}, &TableWindow::hintChosen);
     // The bone yard and the pass button from the keyboard: the same clicks as the mouse's.
-    draw_ = AddCommand(game, "mnuDrawTile", tr("Draw from the &Bone Yard"), {QKeySequence(Qt::Key_D)});
-    connect(draw_, &QAction::triggered, this, &TableWindow::drawChosen);
-    pass_ = AddCommand(game, "mnuPass", tr("&Pass"), {QKeySequence(Qt::Key_P)});
-    connect(pass_, &QAction::triggered, this, &TableWindow::passChosen);
+    draw_ = AddCommand(game, "mnuDrawTile", tr("Draw from the &Bone Yard"), {QKeySequence(Qt::Key_D)},
+                       &TableWindow::drawChosen);
+    pass_ = AddCommand(game, "mnuPass", tr("&Pass"), {QKeySequence(Qt::Key_P)}, &TableWindow::passChosen);
     QAction* undo = AddEntry(game, Menu::mnuUndo, tr("&Undo"), false);
     undo->setShortcut(QKeySequence::Undo);
     // Ctrl+Shift+Z, and the desktop's own redo keys besides: a key set twice on one action is
@@ -183,19 +182,12 @@ void TableWindow::BuildMenus() {
     for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Redo)) {
         if (!redoKeys.contains(key)) redoKeys << key;
     }
-    redo_ = AddCommand(game, "mnuRedo", tr("&Redo"), redoKeys);
-    connect(redo_, &QAction::triggered, this, &TableWindow::redoChosen);
-    statistics_ = new QAction(tr("&Statistics..."), this);
-    statistics_->setObjectName(QStringLiteral("mnuStatistics"));
-    game->addAction(statistics_);
-    connect(statistics_, &QAction::triggered, this, &TableWindow::statisticsChosen);
-    review_ = new QAction(tr("Re&view Match..."), this);
-    review_->setObjectName(QStringLiteral("mnuReviewMatch"));
+    redo_ = AddCommand(game, "mnuRedo", tr("&Redo"), redoKeys, &TableWindow::redoChosen);
+    statistics_ = AddCommand(game, "mnuStatistics", tr("&Statistics..."), {}, &TableWindow::statisticsChosen);
+    review_ = AddCommand(game, "mnuReviewMatch", tr("Re&view Match..."), {}, &TableWindow::reviewChosen);
     review_->setEnabled(false);
-    game->addAction(review_);
-    connect(review_, &QAction::triggered, this, &TableWindow::reviewChosen);
-    fingerprintAction_ = AddCommand(game, "mnuFingerprint", tr("Deal &Fingerprint..."), {});
-    connect(fingerprintAction_, &QAction::triggered, this, &TableWindow::fingerprintChosen);
+    fingerprintAction_ = AddCommand(game, "mnuFingerprint", tr("Deal &Fingerprint..."), {},
+                                    &TableWindow::fingerprintChosen);
     game->addSeparator();
     // Ctrl+Q, the desktop's own quit keys besides.
     QList<QKeySequence> quitKeys{QKeySequence(Qt::CTRL | Qt::Key_Q)};

@@ -115,8 +115,9 @@ private:
     void BuildViewMenu();
     void BuildLanguageMenu(QMenu* options);
     void BuildStyleMenu(QMenu* view);
+    // A command entry; each click is reported by `chosen` when one is given.
     QAction* AddCommand(QMenu* menu, const char* objectName, const QString& caption,
-                        const QList<QKeySequence>& keys);
+                        const QList<QKeySequence>& keys, void (TableWindow::*chosen)() = nullptr);
     // A checkable entry whose every click is reported with its new state.
     QAction* AddOption(QMenu* menu, const char* objectName, const QString& caption,
                        void (TableWindow::*chosen)(bool));
