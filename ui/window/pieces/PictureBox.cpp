@@ -41,8 +41,11 @@ void PictureBox::paintEvent(QPaintEvent* /*event*/) {
             const QPixmap pixmap = pictures_.Picture(picture_, tile.size(), devicePixelRatioF());
             if (!pixmap.isNull()) painter.drawPixmap(tile.topLeft(), pixmap);
         }
+        // The focus frame lies under the marks and the chance's plate, which it may touch.
+        if (hasFocus()) PaintFocus(painter);
         if (mark_ != Mark::None) PaintMark(painter);
         if (!caption_.isEmpty()) PaintCaption(painter);
+        return;
     }
     if (hasFocus()) PaintFocus(painter);
 }
@@ -173,7 +176,8 @@ void PictureBox::PaintFocus(QPainter& painter) const {
     QRect outer = rect().adjusted(line / 2, line / 2, -(line + 1) / 2, -(line + 1) / 2);
     const QRect drawn = DrawnRect();
     if (pictures_.Look().tableDress && content_ != Content::Pile && !drawn.isNull()) {
-        const int gap = line / 2 + 2;
+        // Clear of the tile and of its mark's frame.
+        const int gap = line / 2 + 2 + (content_ == Content::Named ? MarkRoom() : 0);
         outer = outer.intersected(drawn.adjusted(-gap, -gap, gap, gap));
     }
     painter.setPen(QPen(Qt::white, line + 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));

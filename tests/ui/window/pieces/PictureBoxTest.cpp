@@ -192,6 +192,35 @@ TEST(PictureBoxTest, TheFocusFrameGoesRoundTheTileOnADressedTable) {
     }
 }
 
+// A focused tile raised by a hint keeps its whole mark in view: the focus frame never covers it.
+TEST(PictureBoxTest, TheFocusFrameNeverCoversAMark) {
+    TilePictures pictures;
+    for (const TableStyle style : kTableStyles) {
+        for (const auto mark : {PictureBox::Mark::Raised, PictureBox::Mark::Playable}) {
+            SCOPED_TRACE(::testing::Message() << static_cast<int>(style) << " " << static_cast<int>(mark));
+            pictures.SetStyle(style);
+            PictureBox box(pictures, PictureBox::Content::Named);
+            box.SetPicture(TilePicture::Of(Face{6, 5, false}));
+            box.resize(42, 56);
+            box.SetMark(mark);
+            const auto inked = [&style](const QImage& shot) {
+                int count = 0;
+                for (int y = 0; y < shot.height(); ++y) {
+                    for (int x = 0; x < shot.width(); ++x) count += shot.pixelColor(x, y) == TableLook::Of(style).markInk;
+                }
+                return count;
+            };
+            const int unfocused = inked(Grabbed(box));
+            ASSERT_GT(unfocused, 0);
+            box.show();
+            QApplication::setActiveWindow(&box);
+            box.setFocus(Qt::OtherFocusReason);
+            ASSERT_TRUE(box.hasFocus());
+            EXPECT_EQ(inked(Grabbed(box)), unfocused);
+        }
+    }
+}
+
 // The bone yard on a dressed table is a few face-down tiles lying loose, wider than one of the
 // face-down tiles beside it; on the classic table it is the face-down tile itself.
 TEST(PictureBoxTest, TheBoneYardOfADressedTableIsAFewTilesLyingLoose) {
