@@ -11,6 +11,7 @@ namespace {
 constexpr char kSynopsis[] =
     "usage: dominoes [--seed N] [toolkit options]\n"
     "       dominoes --script [--seed N]\n"
+    "       dominoes --verify-deal FINGERPRINT DEAL\n"
     "       dominoes --help | --version\n";
 
 // A seed is a plain decimal number from 0 to 2^32 - 1: no sign, no blanks, no other digits.
@@ -52,6 +53,15 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
     }
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
+        if (argument == "--verify-deal") {
+            if (arguments.size() != 3 || i != 0) {
+                return Refused("--verify-deal takes a fingerprint and a deal's text, and nothing else");
+            }
+            line.action = Action::VerifyDeal;
+            line.fingerprint = arguments[1];
+            line.dealText = arguments[2];
+            return line;
+        }
         if (argument == "--script") {
             line.action = Action::Script;
         } else if (argument == "--seed") {
@@ -80,6 +90,11 @@ std::string CommandLine::Help() {
            "  --script     play without windows: one command a line on standard input,\n"
            "               one JSON event a line on standard output\n"
            "  --seed N     deal the games of seed N (0 to 4294967295), to play them again\n"
+           "  --verify-deal FINGERPRINT DEAL\n"
+           "               check a deal revealed after its match (DEAL, as Game, Deal\n"
+           "               Fingerprint shows it) against the fingerprint shown before the\n"
+           "               first pick (the whole one, or its first 12 digits or more);\n"
+           "               exit status 0 when they match, 1 when they do not\n"
            "  --help       print this help and exit\n"
            "  --version    print the name and the version and exit\n"
            "\n"

@@ -8,12 +8,13 @@
 namespace dominoes {
 
 // What the command line asks of the program. Our own options (--script, --seed N, --help,
-// --version) are read here; every other argument is kept, in order, for the window toolkit
-// (its -platform NAME, -style NAME ...), and refused in script mode, which has no toolkit.
+// --version, --verify-deal FINGERPRINT DEAL) are read here; every other argument is kept, in
+// order, for the window toolkit (its -platform NAME, -style NAME ...), and refused in script
+// mode, which has no toolkit, and by --verify-deal, which takes nothing else.
 // --help and --version win over everything else on the line.
 class CommandLine {
 public:
-    enum class Action { Window, Script, Help, Version, Refuse };
+    enum class Action { Window, Script, Help, Version, Refuse, VerifyDeal };
 
     // `arguments` without the program's own name.
     static CommandLine Parse(const std::vector<std::string>& arguments);
@@ -30,6 +31,9 @@ public:
     std::vector<std::string> toolkitArguments;
     // Why the line is refused, when it is.
     std::string problem;
+    // --verify-deal: the fingerprint and the deal's text to check against it.
+    std::string fingerprint;
+    std::string dealText;
 };
 
 }  // namespace dominoes

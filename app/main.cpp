@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "DealSeal.h"
 #include "ScriptMode.h"
 #ifdef DOMINOES_HAVE_WINDOWS
 #include "WindowApp.h"
@@ -51,6 +52,15 @@ int main(int argc, char** argv) {
             return 0;
         case CommandLine::Action::Refuse:
             return Refuse(line.problem);
+        case CommandLine::Action::VerifyDeal: {
+            const auto verdict = dominoes::fingerprint::Verify(line.fingerprint, line.dealText);
+            std::cout << verdict.text << '\n';
+            if (verdict.matches) {
+                std::cout << "If this fingerprint was shown before the first pick, the deal was fixed in "
+                             "this order then, and nothing rearranged it afterwards.\n";
+            }
+            return verdict.matches ? 0 : 1;
+        }
         case CommandLine::Action::Script:
             return dominoes::ScriptMode::Run(std::cin, std::cout, line.seed);
         case CommandLine::Action::Window:

@@ -8,14 +8,25 @@ bool IsChecked(const Options& options, Menu entry) {
     if (const std::optional<Version> version = Versions::FromMenu(entry)) {
         return options.version == *version;
     }
+    if (const std::optional<Skill> skill = SkillOfEntry(entry)) return options.skill == *skill;
     switch (entry) {
-        case Menu::mnuBeginner: return options.skill == Skill::Beginner;
-        case Menu::mnuExpert: return options.skill == Skill::Expert;
-        case Menu::mnuMaster: return options.skill == Skill::Master;
+        case Menu::mnuAdaptive: return options.adaptive;
         case Menu::mnu5Doms: return options.handSize == HandSize::Five;
         case Menu::mnu7Doms: return options.handSize == HandSize::Seven;
         case Menu::mnu9Doms: return options.handSize == HandSize::Nine;
         default: return false;
+    }
+}
+
+std::optional<Skill> SkillOfEntry(Menu entry) {
+    switch (entry) {
+        case Menu::mnuBeginner: return Skill::Beginner;
+        case Menu::mnuExpert: return Skill::Expert;
+        case Menu::mnuAdept: return Skill::Adept;
+        case Menu::mnuVeteran: return Skill::Veteran;
+        case Menu::mnuChampion: return Skill::Champion;
+        case Menu::mnuMaster: return Skill::Master;
+        default: return std::nullopt;
     }
 }
 

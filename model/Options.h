@@ -12,18 +12,24 @@ namespace dominoes {
 // else about it; kPastLast is no version, it only counts them.
 enum class Version : std::uint8_t { Classic = 1, BigSix = 2, EndToEnd = 3, kPastLast };
 inline constexpr int kVersionCount = static_cast<int>(Version::kPastLast) - 1;
-enum class Skill : std::uint8_t { Beginner = 1, Expert = 2, Master = 3 };
+// The skills keep the numbers they were given in turn: Beginner, Expert and Master first, then
+// the steps between Expert and the Master (SkillLadder.h orders them by strength).
+enum class Skill : std::uint8_t { Beginner = 1, Expert = 2, Master = 3, Adept = 4, Veteran = 5, Champion = 6 };
+inline constexpr int kSkillCount = 6;
 enum class HandSize : std::uint8_t { Five = 1, Seven = 2, Nine = 3 };
 // Options, Players: the table the next New seats. Two is the documented game; Three and Four
 // seat that many players each for himself, Partners four in two teams (Seats.h).
 enum class Seating : std::uint8_t { Two = 1, Three = 2, Four = 3, Partners = 4 };
 
-// The options in force: one entry of each group is checked.
+// The options in force: one entry of each group is checked, and Adaptive Skill (the computer
+// moves a step up or down the ladder after two matches won or lost in a row) is a check mark of
+// its own.
 struct Options {
     Version version = Version::Classic;
     Skill skill = Skill::Beginner;
     HandSize handSize = HandSize::Five;
     Seating seating = Seating::Two;
+    bool adaptive = false;
 
     bool operator==(const Options&) const = default;
 };

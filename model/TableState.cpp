@@ -89,4 +89,10 @@ void SideLacks::Note(int laid, Version version, int drawsSince) {
     lacks[static_cast<std::size_t>(count++)] = lack;
 }
 
+DealOrder TableState::Order() const {
+    DealOrder order{};
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = FaceDownTiles[i + 1];
+    return order;
+}
+
 }  // namespace dominoes

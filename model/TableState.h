@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Board.h"
+#include "DealSeal.h"
 #include "Menu.h"
 #include "Options.h"
 #include "Ledger.h"
@@ -148,6 +149,15 @@ struct TableState {
     Seat ToMove = Seat::Player;
     Seat NextOpener = Seat::Computer;
 
+    // The fingerprint of the deal in play, made at its shuffle before the first pick (none for
+    // a deal kept by a version that made none), and the deal of the last match that ended,
+    // revealed (DealSeal.h).
+    std::optional<DealSeal> Seal;
+    std::optional<RevealedDeal> Revealed;
+    // Adaptive Skill: the matches the player has won (1) or lost (-1) in a row since the
+    // computer last moved on the ladder; 0 after a tie, a step or a skill chosen by hand.
+    int AdaptiveRun = 0;
+
     Side& Of(Seat seat) {
         if (seat == Seat::Player) return Player;
         return seat == Seat::Computer ? Computer : Extra(seat).side;
@@ -186,6 +196,9 @@ struct TableState {
     bool Checked(Menu m) const { return IsChecked(options, m); }
 
     bool operator==(const TableState&) const = default;
+
+    // The face-down tiles, position 1 first.
+    DealOrder Order() const;
 
     // Positions 1 to 28 holding the tiles in the set's order.
     static constexpr Table28<Tile> InSetOrder() {

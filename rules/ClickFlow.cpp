@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "AdaptiveSkill.h"
+#include "DealSealing.h"
 #include "SeatViewBuilder.h"
+#include "SkillLadder.h"
 #include "Versions.h"
 
 namespace dominoes {
@@ -12,11 +15,11 @@ constexpr Board::Cell kCentreCell{Board::kCentre, Board::kCentre};
 
 }  // namespace
 
-ClickFlow::ClickFlow(TableState& state, RandomSource& random, SeatStrategy& master)
-    : state_(state), log_(state), deal_(state, random), opening_(state),
+ClickFlow::ClickFlow(TableState& state, RandomSource& random, SkillPlayers& players)
+    : state_(state), random_(random), log_(state), deal_(state, random), opening_(state),
       drawPile_(state), score_(state), matchEnd_(state), shell_(state, deal_),
       books_(state, score_, log_), player_(state, log_, drawPile_, books_),
-      computer_(state, log_, drawPile_, books_, master),
+      computer_(state, log_, drawPile_, books_, players),
       seats_(state, log_, opening_, score_, matchEnd_, computer_) {}
 
 const VersionInfo& ClickFlow::Rules() const { return Versions::Of(state_.options.version); }
@@ -28,9 +31,16 @@ Phase ClickFlow::NextOpening(Seat winner) const {
 
 // ---- The table window: start, new game, next match, menus ----
 
+void ClickFlow::LoadSealedTable() {
+    // The secret is taken where the random source stands before the shuffle, without drawing.
+    const DealSeal::Salt salt = salts_.For(random_);
+    shell_.LoadTableWindow();
+    DealSealing::Seal(state_, salt);
+}
+
 void ClickFlow::Start() {
     ++deals_;
-    shell_.LoadTableWindow();
+    LoadSealedTable();
     log_.Add(Outcome::TableLoaded{log_.TableNow()});
     log_.Add(Outcome::DealReady{DealReason::Start});
 }
@@ -38,7 +48,7 @@ void ClickFlow::Start() {
 void ClickFlow::RebuildTableWindow() {
     log_.Add(Outcome::TableClosed{log_.TableNow()});
     ++deals_;
-    shell_.LoadTableWindow();
+    LoadSealedTable();
     log_.Add(Outcome::TableLoaded{log_.TableNow()});
 }
 
@@ -77,8 +87,17 @@ void ClickFlow::MenuClick(Menu entry) {
         case Menu::mnuExit: log_.Add(Outcome::Exit{}); break;
         case Menu::mnuBeginner:
         case Menu::mnuExpert:
-            shell_.SelectSkill(entry == Menu::mnuBeginner ? Skill::Beginner : Skill::Expert); break;
-        case Menu::mnuMaster: shell_.SelectSkill(Skill::Master); break;
+        case Menu::mnuAdept:
+        case Menu::mnuVeteran:
+        case Menu::mnuChampion:
+        case Menu::mnuMaster:
+            shell_.SelectSkill(*SkillOfEntry(entry));
+            AdaptiveSkill::StartAgain(state_);
+            break;
+        case Menu::mnuAdaptive:
+            state_.options.adaptive = !state_.options.adaptive;
+            AdaptiveSkill::StartAgain(state_);
+            break;
         case Menu::mnu5Doms:
         case Menu::mnu7Doms:
         case Menu::mnu9Doms:
@@ -124,7 +143,19 @@ void ClickFlow::OpenMatch() {
 void ClickFlow::Continue(SeatsFlow::Next next) {
     switch (next) {
         case SeatsFlow::Next::YourTurn: break;
-        case SeatsFlow::Next::MatchOver: SettleGame(); break;
+        case SeatsFlow::Next::MatchOver: {
+            // Adaptive Skill reads a match won by the player's side as the player's.
+            const std::optional<Seat> winner = seats_.LastWinner();
+            const Seating table = state_.Players;
+            if (!winner) {
+                AdaptSkill(std::nullopt);
+            } else {
+                const bool ours = Seats::SideOf(table, *winner) == Seats::SideOf(table, Seat::Player);
+                AdaptSkill(ours ? Seat::Player : Seat::Computer);
+            }
+            SettleGame();
+            break;
+        }
         case SeatsFlow::Next::Redeal: Redeal(); break;
     }
 }
@@ -205,7 +236,7 @@ void ClickFlow::ComputerOpensMatch() {
         return;
     }
     std::optional<Tile> chosen;
-    if (computer_.SkillOf(Seat::Computer) == Skill::Master) {
+    if (SkillLadder::Searches(computer_.SkillOf(Seat::Computer))) {
         const SeatView view = SeatViewBuilder::Opening(s, Seat::Computer);
         if (!view.plays.empty()) chosen = view.plays[computer_.StrategyOf(Seat::Computer).Choose(view)].tile;
     }
@@ -293,8 +324,10 @@ bool ClickFlow::ComputerDraw() { return computer_.Draw(); }
 
 void ClickFlow::EndMatchOut(Seat out) {
     const MatchEnded event = matchEnd_.ScoreEmptiedHand(out);
+    DealSealing::Reveal(state_);
     log_.Event(event);
     log_.Say(TextId::TitleMatchOver, out == Seat::Player ? TextId::PlayerWins : TextId::ComputerWins);
+    AdaptSkill(out);
     SettleGame();
 }
 
@@ -302,12 +335,14 @@ void ClickFlow::EndBlockedMatch() {
     matchEnd_.ScoreBlocked();
     log_.Say(TextId::TitleBlockedMatchOver, TextId::LeastPipsWin);
     const MatchEnded event = matchEnd_.CreditBlocked();
+    DealSealing::Reveal(state_);
     log_.Event(event);
     if (event.winner) {
         log_.Say(TextId::TitleMatchOver,
             *event.winner == Seat::Player ? TextId::PlayerWins : TextId::ComputerWins);
     }
     score_.ShowMatchAndTotals();
+    AdaptSkill(event.winner);
     SettleGame();
 }
 
@@ -334,6 +369,10 @@ void ClickFlow::SettleGame() {
         log_.Say(TextId::TitleGameOver, Text{TextId::TieAtPoints, computer});
     }
     StartNewGame();
+}
+
+void ClickFlow::AdaptSkill(std::optional<Seat> winner) {
+    if (const auto stepped = AdaptiveSkill::AfterMatch(state_, winner)) log_.Add(*stepped);
 }
 
 }  // namespace dominoes

@@ -13,9 +13,11 @@
 #include "PlayBookkeeping.h"
 #include "PlayerPlay.h"
 #include "RandomSource.h"
+#include "SaltSource.h"
 #include "ScoreKeeper.h"
 #include "SeatView.h"
 #include "SeatsFlow.h"
+#include "SkillPlayers.h"
 #include "TableShell.h"
 #include "TableState.h"
 #include "VersionInfo.h"
@@ -37,7 +39,7 @@ namespace dominoes {
 // The entries do not check that a control can be clicked: Game does that first.
 class ClickFlow {
 public:
-    ClickFlow(TableState& state, RandomSource& random, SeatStrategy& master);
+    ClickFlow(TableState& state, RandomSource& random, SkillPlayers& players);
     ClickFlow(const ClickFlow&) = delete;
     ClickFlow& operator=(const ClickFlow&) = delete;
 
@@ -76,6 +78,8 @@ public:
     void PlaySeatWith(Seat seat, std::optional<ComputerPlay::SeatPlayer> player) {
         computer_.PlaySeatWith(seat, player);
     }
+    // Where the secrets of the deals' fingerprints come from (derived from the seed unless told).
+    void SaltDeals(SaltSource salts) { salts_ = salts; }
 
     // The steps, one by one (for tests that arrange a position and start a step).
     void OpenMatch();
@@ -98,6 +102,11 @@ private:
     void ShowOpeningScores();
     // The board is rebuilt for a new deal: the old table window goes, the new one is loaded.
     void RebuildTableWindow();
+    // The load of a table window, its deal sealed before anything is picked.
+    void LoadSealedTable();
+    // At a match end, with Adaptive Skill checked: the computer moved a step up or down after
+    // two matches won or lost in a row (AdaptiveSkill), and the step told.
+    void AdaptSkill(std::optional<Seat> winner);
     // The version in force, and who opens the next match when `winner` has just emptied its hand.
     const VersionInfo& Rules() const;
     Phase NextOpening(Seat winner) const;
@@ -107,6 +116,8 @@ private:
     void Redeal();
 
     TableState& state_;
+    RandomSource& random_;
+    SaltSource salts_ = SaltSource::FromSeed();
     OutcomeLog log_;
     Deal deal_;
     Opening opening_;

@@ -3,6 +3,7 @@
 #include "HandOrdering.h"
 #include "SeatTexts.h"
 #include "SeatViewBuilder.h"
+#include "SkillLadder.h"
 
 namespace dominoes {
 
@@ -13,11 +14,11 @@ Skill ComputerPlay::SkillOf(Seat seat) const {
 
 SeatStrategy& ComputerPlay::StrategyOf(Seat seat) const {
     const auto& player = players_[static_cast<std::size_t>(seat)];
-    return player && player->strategy != nullptr ? *player->strategy : master_;
+    return player && player->strategy != nullptr ? *player->strategy : skills_.At(SkillOf(seat));
 }
 
 std::optional<LegalPlay> ComputerPlay::Choose(Seat seat, LegalPlays::ComputerSearch& search) {
-    if (SkillOf(seat) != Skill::Master) return search.First();
+    if (!SkillLadder::Searches(SkillOf(seat))) return search.First();
     const SeatView view = SeatViewBuilder::Build(state_, seat);
     if (view.plays.empty()) return std::nullopt;
     return view.plays[StrategyOf(seat).Choose(view)];

@@ -9,6 +9,7 @@
 #include "OutcomeLog.h"
 #include "PlayBookkeeping.h"
 #include "SeatView.h"
+#include "SkillPlayers.h"
 #include "TableState.h"
 
 namespace dominoes {
@@ -21,8 +22,8 @@ namespace dominoes {
 class ComputerPlay {
 public:
     ComputerPlay(TableState& state, OutcomeLog& log, DrawPile& drawPile, PlayBookkeeping& books,
-                 SeatStrategy& master)
-        : state_(state), log_(log), drawPile_(drawPile), books_(books), master_(master) {}
+                 SkillPlayers& players)
+        : state_(state), log_(log), drawPile_(drawPile), books_(books), skills_(players) {}
 
     // The whole turn of a computer seat up to the tile laid or the pass; true when a tile was
     // laid.
@@ -31,8 +32,8 @@ public:
     bool Draw(Seat seat = Seat::Computer);
 
     // For tools that seat players of their own (the arena): a computer seat that plays at a
-    // skill of its own, choosing through `strategy` where that skill is the Master; none puts
-    // it back under the skill in force and the game's Master.
+    // skill of its own, choosing through `strategy` where that skill searches; none puts it
+    // back under the skill in force and the game's players of the steps.
     struct SeatPlayer {
         Skill skill = Skill::Master;
         SeatStrategy* strategy = nullptr;
@@ -45,8 +46,9 @@ public:
     SeatStrategy& StrategyOf(Seat seat) const;
 
 private:
-    // The seat's choice among its legal plays, by its skill; `search` is the search of the
-    // turn, whose laid tiles its draws do not change.
+    // The seat's choice among its legal plays, by its skill (the player of its step at a skill
+    // that searches); `search` is the search of the turn, whose laid tiles its draws do not
+    // change.
     std::optional<LegalPlay> Choose(Seat seat, LegalPlays::ComputerSearch& search);
     // What the seat's search leaves behind when it finds nothing: the last tile and laid tile
     // it tried, the last record it looked at.
@@ -57,7 +59,7 @@ private:
     OutcomeLog& log_;
     DrawPile& drawPile_;
     PlayBookkeeping& books_;
-    SeatStrategy& master_;
+    SkillPlayers& skills_;
     std::array<std::optional<SeatPlayer>, 4> players_{};
 };
 

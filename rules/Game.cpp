@@ -8,8 +8,15 @@
 
 namespace dominoes {
 
+Game::Game(RandomSource random, SkillPlayers& players)
+    : random_(random), flow_(state_, random_, players) {}
+
+Game::Game(TableView& view, RandomSource random, SkillPlayers& players) : Game(random, players) {
+    view_ = &view;
+}
+
 Game::Game(RandomSource random, SeatStrategy& master)
-    : random_(random), flow_(state_, random_, master) {}
+    : random_(random), single_(std::in_place, master), flow_(state_, random_, *single_) {}
 
 Game::Game(TableView& view, RandomSource random, SeatStrategy& master) : Game(random, master) {
     view_ = &view;

@@ -53,7 +53,12 @@ struct MadeMove {
 // click changes the game. A match end, a new deal and New clear both.
 class Game {
 public:
-    // `master` chooses the computer's plays while the Master skill is checked.
+    // `players` choose the computer's plays at the skills that search (the steps and the
+    // Master).
+    Game(RandomSource random, SkillPlayers& players);
+    Game(TableView& view, RandomSource random, SkillPlayers& players);
+    // `master` chooses the computer's plays at every skill that searches (a tool's own player
+    // in the computer's seat).
     Game(RandomSource random, SeatStrategy& master);
     // With a view attached from the start.
     Game(TableView& view, RandomSource random, SeatStrategy& master);
@@ -98,6 +103,9 @@ public:
     void PlaySeatWith(Seat seat, std::optional<ComputerPlay::SeatPlayer> player) {
         flow_.PlaySeatWith(seat, player);
     }
+    // Where the secrets of the deals' fingerprints come from, from the next deal on (before
+    // Start for the first): worked out from the seed unless told otherwise (SaltSource.h).
+    void SaltDeals(SaltSource salts) { flow_.SaltDeals(salts); }
     // Tells the attached view what the steps run by hand (Steps()) came to.
     void Flush();
 
@@ -167,6 +175,8 @@ private:
 
     TableState state_;
     RandomSource random_;
+    // The one strategy of a game made with one, for every skill that searches.
+    std::optional<OneStrategy> single_;
     TableView* view_ = nullptr;
     std::vector<AnswerWatch> watches_;
     ClickFlow flow_;

@@ -110,6 +110,8 @@ public:
     virtual void OnNewDeal(DealReason /*reason*/) {}
     // The table was put back as it stood at an earlier moment (a move taken back).
     virtual void OnRestored() {}
+    // Adaptive Skill moved the computer from one skill to the next rung up or down.
+    virtual void OnSkillStepped(Skill /*from*/, Skill /*to*/) {}
 };
 
 }  // namespace dominoes

@@ -34,6 +34,9 @@ public:
     void OnRestored() override {
         for (GameListener* l : listeners_) l->OnRestored();
     }
+    void OnSkillStepped(Skill from, Skill to) override {
+        for (GameListener* l : listeners_) l->OnSkillStepped(from, to);
+    }
 
 private:
     std::vector<GameListener*> listeners_;

@@ -55,6 +55,7 @@ void Outcome::Tell(TableView& view) const {
                        [&](const MatchEnded& s) { view.Listener().OnMatchEnded(s); },
                        [&](const GameEnded& s) { view.Listener().OnGameEnded(s); },
                        [&](const Restored&) { view.Listener().OnRestored(); },
+                       [&](const SkillStepped& s) { view.Listener().OnSkillStepped(s.from, s.to); },
                        [&](const Help& s) { view.ShowHelp(s.keyword); },
                        [&](const Exit&) {
                            view.ExitProgram();

@@ -47,13 +47,18 @@ struct Outcome {
     };
     // The table was put back as it stood at an earlier moment (a move taken back).
     struct Restored {};
+    // Adaptive Skill moved the computer a rung along the ladder at a match end.
+    struct SkillStepped {
+        Skill from = Skill::Beginner;
+        Skill to = Skill::Beginner;
+    };
     struct Help {
         std::string_view keyword;
     };
     struct Exit {};
 
     using Step = std::variant<Box, TableClosed, TableLoaded, DealReady, TileLaid, Drew, Passed,
-                              MatchEnded, GameEnded, Restored, Help, Exit>;
+                              MatchEnded, GameEnded, Restored, Help, Exit, SkillStepped>;
 
     std::vector<Step> steps;
     // The table just after an event, where the game was asked to keep it (Game::KeepFrames):

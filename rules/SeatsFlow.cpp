@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "DealSealing.h"
 #include "SeatTexts.h"
 #include "SeatViewBuilder.h"
 #include "Versions.h"
@@ -104,6 +105,8 @@ void SeatsFlow::EndOut(Seat out) {
     }
     matchEnd_.RevealComputerHand();
     const MatchEnded event = matchEnd_.ScoreEmptiedHand(out);
+    DealSealing::Reveal(s);
+    lastWinner_ = out;
     log_.Event(event);
     log_.Say(TextId::TitleMatchOver, SeatTexts::Wins(s.Players, Seats::SideOf(s.Players, out)));
 }
@@ -115,6 +118,8 @@ void SeatsFlow::EndBlocked() {
     matchEnd_.ScoreBlocked();
     log_.Say(TextId::TitleBlockedMatchOver, TextId::LeastPipsWin);
     const MatchEnded event = matchEnd_.CreditBlocked();
+    DealSealing::Reveal(s);
+    lastWinner_ = event.winner;
     log_.Event(event);
     if (event.winner) {
         log_.Say(TextId::TitleMatchOver, SeatTexts::Wins(s.Players, Seats::SideOf(s.Players, *event.winner)));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ComputerPlay.h"
 #include "MatchEnd.h"
 #include "Opening.h"
@@ -46,6 +48,8 @@ public:
 
     // Whether every seat at the table has passed since its last play or draw.
     bool EveryonePassed() const;
+    // The seat whose side won the match that ended last (none after a tie).
+    std::optional<Seat> LastWinner() const { return lastWinner_; }
 
 private:
     void ShowOpeningScores();
@@ -58,6 +62,7 @@ private:
     ScoreKeeper& score_;
     MatchEnd& matchEnd_;
     ComputerPlay& computer_;
+    std::optional<Seat> lastWinner_;
 };
 
 }  // namespace dominoes

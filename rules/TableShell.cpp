@@ -41,7 +41,8 @@ void TableShell::SelectVersion(Version version) { state_.options.version = versi
 
 void TableShell::SelectSkill(Skill clicked) {
     Options& o = state_.options;
-    if (clicked != Skill::Master && o.skill != Skill::Master) {
+    const auto plain = [](Skill skill) { return skill == Skill::Beginner || skill == Skill::Expert; };
+    if (plain(clicked) && plain(o.skill)) {
         o.skill = o.skill == Skill::Beginner ? Skill::Expert : Skill::Beginner;
     } else {
         o.skill = clicked;
@@ -61,6 +62,7 @@ void TableShell::FitHandToSeating() {
 void TableShell::Choose(const Options& options) {
     SelectVersion(options.version);
     state_.options.skill = options.skill;
+    state_.options.adaptive = options.adaptive;
     SelectHandSize(options.handSize);
     SelectSeating(options.seating);
 }

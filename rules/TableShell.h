@@ -20,8 +20,9 @@ public:
     // Version entries: the clicked entry is checked, the others unchecked; a click on the
     // checked entry changes nothing. Versions::FromMenu tells the version of an entry.
     void SelectVersion(Version version);
-    // Skill entries. While Master is not checked, Beginner and Expert invert both marks,
-    // whichever is clicked; otherwise the clicked entry is checked alone.
+    // Skill entries. While Beginner or Expert is checked, a click on either inverts both marks;
+    // otherwise (the Master or a step checked, or a step or the Master clicked) the clicked
+    // entry is checked alone.
     void SelectSkill(Skill clicked);
     // Draw entries: the entry is checked and the prompt set for its hand size.
     void SelectHandSize(HandSize size);

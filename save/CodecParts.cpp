@@ -11,7 +11,7 @@ void WriteOptions(ByteWriter& out, const Options& o) {
 Options ReadOptions(ByteReader& in) {
     Options o;
     o.version = ReadEnum<Version>(in, kVersionCount, "the version");
-    o.skill = ReadEnum<Skill>(in, 3, "the skill");
+    o.skill = ReadEnum<Skill>(in, kSkillCount, "the skill");
     o.handSize = ReadEnum<HandSize>(in, 3, "the hand size");
     return o;
 }

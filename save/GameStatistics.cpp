@@ -1,6 +1,7 @@
 #include "GameStatistics.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 #include "ByteReader.h"
@@ -124,25 +125,37 @@ bool GameStatistics::MatchEnded(Seating seating, Version version, Skill skill, s
     if (key != 0 && key == lastMatch_) return false;
     if (key != 0) lastMatch_ = key;
     if (winner == Seat::Player) Add(tallies_[Index(seating, version, skill)].matchesWon);
+    // The rating weighs the player against the computer alone: a table of more seats moves none.
+    if (seating == Seating::Two) {
+        const double result = !winner ? 0.5 : *winner == Seat::Player ? 1.0 : 0.0;
+        ratings_[Slot(version)] = Rated(ratings_[Slot(version)], skill, result);
+    }
     return true;
 }
 
-namespace {
-void WriteFields(ByteWriter& out, GameStatistics::Tally t) {
-    for (std::uint32_t* field : Fields(t)) out.U32(*field);
+GameStatistics::Rating GameStatistics::Rated(Rating rating, Skill skill, double result) {
+    const double expected = 1.0 / (1.0 + std::pow(10.0, (SkillLadder::Rating(skill) - rating.Value()) / 400.0));
+    const auto moved = static_cast<std::int64_t>(std::lround(100.0 * kRatingFactor * (result - expected)));
+    rating.hundredths = static_cast<std::int32_t>(std::clamp<std::int64_t>(rating.hundredths + moved, 0, kMaxRating));
+    Add(rating.matches);
+    return rating;
 }
 
+std::vector<std::size_t> GameStatistics::InFileOrder(Seating seating, bool steps) {
+    std::vector<std::size_t> order;
+    for (std::size_t slot = 0; slot < kVersionCount; ++slot) {
+        for (int skill = steps ? 4 : 1; skill <= (steps ? kSkills : 3); ++skill) {
+            order.push_back(TableOffset(seating) + slot * kSkills + static_cast<std::size_t>(skill) - 1);
+        }
+    }
+    return order;
+}
+
+namespace {
 void WriteTallyPlays(ByteWriter& out, const GameStatistics::Tally& t) {
     WritePlays(out, t.plays);
     out.U8(static_cast<std::uint8_t>(t.recent.size()));
     for (const GameStatistics::Plays& game : t.recent) WritePlays(out, game);
-}
-
-void ReadFields(ByteReader& in, GameStatistics::Tally& t) {
-    for (std::uint32_t* field : Fields(t)) {
-        *field = in.U32();
-        if (*field > GameStatistics::kMaxCount) in.Fail("a count is out of range");
-    }
 }
 
 void ReadTallyPlays(ByteReader& in, GameStatistics::Tally& t) {
@@ -151,21 +164,42 @@ void ReadTallyPlays(ByteReader& in, GameStatistics::Tally& t) {
     if (games > GameStatistics::kRecentGames) in.Fail("more recent games than are kept");
     for (std::uint8_t g = 0; g < games && in.Ok(); ++g) t.recent.push_back(ReadPlays(in));
 }
+
+// The tables of more seats, in the order the file keeps them.
+constexpr std::array<Seating, 3> kMoreSeats{Seating::Three, Seating::Four, Seating::Partners};
 }  // namespace
 
 std::vector<std::uint8_t> GameStatistics::Encode() const {
     ByteWriter out;
-    const auto twoSeats = std::span(tallies_).first(kTallies);
-    for (const Tally& t : twoSeats) WriteFields(out, t);
+    const auto numbers = [&](const std::vector<std::size_t>& order) {
+        for (const std::size_t i : order) {
+            Tally t = tallies_[i];
+            for (std::uint32_t* field : Fields(t)) out.U32(*field);
+        }
+    };
+    const auto plays = [&](const std::vector<std::size_t>& order) {
+        for (const std::size_t i : order) WriteTallyPlays(out, tallies_[i]);
+    };
+    numbers(InFileOrder(Seating::Two, false));
     out.Bool(hintUsed_);
     out.Bool(undoUsed_);
     out.U64(lastMatch_);
     out.U64(lastGame_);
-    for (const Tally& t : twoSeats) WriteTallyPlays(out, t);
+    plays(InFileOrder(Seating::Two, false));
     WritePlays(out, runningPlays_);
-    for (const Tally& t : std::span(tallies_).subspan(kTallies)) {
-        WriteFields(out, t);
-        WriteTallyPlays(out, t);
+    numbers(InFileOrder(Seating::Two, true));
+    plays(InFileOrder(Seating::Two, true));
+    for (const Rating& rating : ratings_) {
+        out.I32(rating.hundredths);
+        out.U32(rating.matches);
+    }
+    for (const Seating seating : kMoreSeats) {
+        for (const bool steps : {false, true}) {
+            for (const std::size_t i : InFileOrder(seating, steps)) {
+                numbers({i});
+                plays({i});
+            }
+        }
     }
     return FileEnvelope::Wrap(kKind, kFormat, out.Bytes());
 }
@@ -175,8 +209,35 @@ GameStatistics::Loaded GameStatistics::Decode(std::span<const std::uint8_t> byte
     if (!opened.problem.empty()) return {std::nullopt, opened.problem};
     ByteReader in(opened.contents);
     GameStatistics statistics;
-    const auto twoSeats = std::span(statistics.tallies_).first(kTallies);
-    for (Tally& t : twoSeats) ReadFields(in, t);
+    const auto numbers = [&](const std::vector<std::size_t>& order) {
+        for (const std::size_t i : order) {
+            for (std::uint32_t* field : Fields(statistics.tallies_[i])) {
+                *field = in.U32();
+                if (*field > kMaxCount) in.Fail("a count is out of range");
+            }
+        }
+    };
+    const auto plays = [&](const std::vector<std::size_t>& order) {
+        for (const std::size_t i : order) {
+            if (!in.Ok()) break;
+            ReadTallyPlays(in, statistics.tallies_[i]);
+        }
+    };
+    // The tallies of a table of more seats, each with its plays: Beginner, Expert and Master
+    // (format 4), and the steps too (format 5).
+    const auto moreSeats = [&](bool steps) {
+        for (const Seating seating : kMoreSeats) {
+            for (const bool stepsToo : {false, true}) {
+                if (stepsToo && !steps) continue;
+                for (const std::size_t i : InFileOrder(seating, stepsToo)) {
+                    if (!in.Ok()) return;
+                    numbers({i});
+                    plays({i});
+                }
+            }
+        }
+    };
+    numbers(InFileOrder(Seating::Two, false));
     statistics.hintUsed_ = in.Bool();
     statistics.undoUsed_ = in.Bool();
     if (opened.version >= 2) {
@@ -184,15 +245,19 @@ GameStatistics::Loaded GameStatistics::Decode(std::span<const std::uint8_t> byte
         statistics.lastGame_ = in.U64();
     }
     if (opened.version >= 3) {
-        for (Tally& t : twoSeats) ReadTallyPlays(in, t);
+        plays(InFileOrder(Seating::Two, false));
         statistics.runningPlays_ = ReadPlays(in);
     }
-    if (opened.version >= 4) {
-        for (Tally& t : std::span(statistics.tallies_).subspan(kTallies)) {
-            if (!in.Ok()) break;
-            ReadFields(in, t);
-            ReadTallyPlays(in, t);
+    if (opened.version == 4) moreSeats(false);
+    if (opened.version >= 5) {
+        numbers(InFileOrder(Seating::Two, true));
+        plays(InFileOrder(Seating::Two, true));
+        for (Rating& rating : statistics.ratings_) {
+            rating.hundredths = in.Int(0, kMaxRating, "a rating");
+            rating.matches = in.U32();
+            if (rating.matches > kMaxCount) in.Fail("a count of rated matches is out of range");
         }
+        moreSeats(true);
     }
     for (const Tally& t : statistics.tallies_) {
         if (!in.Ok()) break;

@@ -10,6 +10,7 @@
 #include "GameEvents.h"
 #include "Options.h"
 #include "Seats.h"
+#include "SkillLadder.h"
 #include "Versions.h"
 
 namespace dominoes {
@@ -36,20 +37,31 @@ namespace dominoes {
 // a game counting as won when the player's side won it, its margin over the best of the other
 // sides.
 //
-// The file (FileEnvelope kind "STAT", format 4) holds the tallies of the two-seat game, versions
-// by their statistics slot (Versions.h) and skills in order within each, those two marks, the
-// keys of the last match and game counted, then the plays of each tally (totals and the last
-// games) and of the running game, and then the tallies of the tables of three, four and
-// partners in the same order, each with its plays (format 1 had no keys, format 2 no plays,
-// format 3 no tables of more seats; all are still read); reading it checks
-// each tally for numbers that cannot go together (more games won than played, a streak longer
-// than the games won, more plays matched than made...).
+// The player also has a rating in each version, an Elo-like number on the scale of the skills'
+// own ratings (SkillLadder): every match that ends at the two-seat table moves it against the
+// rating of the skill the computer played it at, by 32 points times the difference between the
+// result (1 a win, a half a tie, 0 a loss) and the share the two ratings foretold. It starts at
+// SkillLadder::kStartRating.
+//
+// The file (FileEnvelope kind "STAT", format 5) holds the two-seat game's tallies of Beginner,
+// Expert and Master, versions by their statistics slot (Versions.h) and those skills in order
+// within each, those two marks, the keys of the last match and game counted, then the plays of
+// each of those tallies (totals and the last games) and of the running game: all of it as
+// format 3 had it. Then the two-seat tallies of the steps (Adept, Veteran, Champion; versions by
+// slot, steps in order), their numbers and then their plays, and the rating of each version (in
+// hundredths of a point) with the matches it has counted; last the tallies of the tables of
+// three, four and partners in that order, Beginner, Expert and Master and then the steps in the
+// same order, each with its plays. Formats 1 (no keys), 2 (no plays), 3 (no steps, no ratings,
+// no tables of more seats) and 4 (the tables of more seats without steps, no ratings) are still
+// read; reading checks each tally for numbers that cannot go together (more games won than
+// played, a streak longer than the games won, more plays matched than made...) and each rating
+// for a value no rating reaches.
 class GameStatistics {
 public:
-    static constexpr std::uint16_t kFormat = 4;
+    static constexpr std::uint16_t kFormat = 5;
     // The games whose plays make the recent share.
     static constexpr std::size_t kRecentGames = 20;
-    static constexpr int kSkills = 3;
+    static constexpr int kSkills = kSkillCount;
     // One tally for each version and skill, at each table.
     static constexpr int kTallies = kVersionCount * kSkills;
     static constexpr int kSeatings = 4;
@@ -95,6 +107,20 @@ public:
         return tallies_[Index(seating, version, skill)];
     }
 
+    // The player's rating in a version, and the matches that moved it.
+    struct Rating {
+        std::int32_t hundredths = 100 * SkillLadder::kStartRating;
+        std::uint32_t matches = 0;
+        double Value() const { return hundredths / 100.0; }
+        bool operator==(const Rating&) const = default;
+    };
+    static constexpr int kRatingFactor = 32;
+    // No rating comes near these; the file holds none beyond.
+    static constexpr std::int32_t kMaxRating = 100 * 4000;
+    const Rating& RatingOf(Version version) const { return ratings_[Slot(version)]; }
+    // The rating after a match against `skill` with the player's result (1, 0.5 or 0).
+    static Rating Rated(Rating rating, Skill skill, double result);
+
     // A game ended under these options, at the table the event names, in the match named `key`
     // (0: a match without a name, always counted). False, counting nothing, when that game was
     // counted already.
@@ -130,14 +156,21 @@ public:
     bool operator==(const GameStatistics&) const = default;
 
 private:
-    static std::size_t Index(Seating seating, Version version, Skill skill) {
+    static std::size_t TableOffset(Seating seating) {
         const int table = Seats::IsSeating(static_cast<int>(seating)) ? static_cast<int>(seating) - 1 : 0;
-        return static_cast<std::size_t>(table * kTallies + Versions::Of(version).statisticsSlot * kSkills) +
-               static_cast<std::size_t>(skill) - 1;
+        return static_cast<std::size_t>(table * kTallies);
     }
+    static std::size_t Slot(Version version) { return static_cast<std::size_t>(Versions::Of(version).statisticsSlot); }
+    static std::size_t Index(Seating seating, Version version, Skill skill) {
+        return TableOffset(seating) + Slot(version) * kSkills + static_cast<std::size_t>(skill) - 1;
+    }
+    // The tallies of a table as the file lists them: Beginner, Expert and Master of each version
+    // (as every format did), or the steps of each version.
+    static std::vector<std::size_t> InFileOrder(Seating seating, bool steps);
 
     // The two-seat game's tallies first, then those of each other table.
     std::array<Tally, kSeatings * kTallies> tallies_{};
+    std::array<Rating, kVersionCount> ratings_{};
     bool hintUsed_ = false;
     bool undoUsed_ = false;
     Plays runningPlays_;

@@ -6,6 +6,7 @@
 #include "ByteReader.h"
 #include "ByteWriter.h"
 #include "FileEnvelope.h"
+#include "SealCodec.h"
 #include "TableCheck.h"
 #include "TableCodec.h"
 
@@ -100,21 +101,15 @@ std::optional<std::vector<std::uint8_t>> SavedGame::Encode(const SavedGame& game
     if (game.position.random.Draws() > kMaxDraws || game.made.size() + game.undone.size() > kMaxMoves) {
         return std::nullopt;
     }
-    // A game of the two-seat table, with no other table chosen, keeps the bytes of format 4;
-    // any other needs the seats of format 5.
-    bool seats = TableCodec::NeedsSeats(game.position.table);
-    for (const MadeMove& made : game.made) seats = seats || TableCodec::NeedsSeats(made.before.table);
-    const std::uint16_t format = seats ? kFormat : kTwoSeatFormat;
-    const std::uint16_t tableFormat = seats ? TableCodec::kFormat : TableCodec::kTwoSeatFormat;
     ByteWriter out;
     out.U32(game.position.random.Seed());
     out.U64(game.position.random.Draws());
-    TableCodec::Write(out, game.position.table, tableFormat);
+    TableCodec::Write(out, game.position.table, TableCodec::kFormat);
     out.U16(static_cast<std::uint16_t>(game.made.size()));
     for (const MadeMove& made : game.made) {
         WriteMove(out, made.move);
         out.U64(made.before.random.Draws());
-        TableCodec::Write(out, made.before.table, tableFormat);
+        TableCodec::Write(out, made.before.table, TableCodec::kFormat);
     }
     out.U16(static_cast<std::uint16_t>(game.undone.size()));
     for (const PlayerMove& move : game.undone) WriteMove(out, move);
@@ -124,7 +119,9 @@ std::optional<std::vector<std::uint8_t>> SavedGame::Encode(const SavedGame& game
         out.U8(static_cast<std::uint8_t>(last ? last->column : 0));
         out.U8(static_cast<std::uint8_t>(last ? last->row : 0));
     }
-    return FileEnvelope::Wrap(kKind, format, out.Bytes());
+    codec::WriteSealAndSkill(out, game.position.table);
+    for (const MadeMove& made : game.made) codec::WriteSealAndSkill(out, made.before.table);
+    return FileEnvelope::Wrap(kKind, kFormat, out.Bytes());
 }
 
 SavedGame::Loaded SavedGame::Decode(std::span<const std::uint8_t> bytes) {
@@ -132,14 +129,14 @@ SavedGame::Loaded SavedGame::Decode(std::span<const std::uint8_t> bytes) {
     if (!opened.problem.empty()) return {std::nullopt, opened.problem};
     ByteReader in(opened.contents);
     // Format 3 keeps its tables as format 2 did; format 4 keeps them with the record of moves,
-    // format 5 with the seats too.
+    // formats 5 and 6 with the seats too.
     const std::uint16_t tableFormat = opened.version >= 5   ? TableCodec::kFormat
                                       : opened.version == 4 ? TableCodec::kTwoSeatFormat
                                                             : std::min<std::uint16_t>(opened.version, 2);
     const std::uint32_t seed = in.U32();
     const std::uint64_t draws = in.U64();
     if (draws > kMaxDraws) in.Fail("the random source has drawn more numbers than any game keeps");
-    const TableState table = TableCodec::Read(in, tableFormat);
+    TableState table = TableCodec::Read(in, tableFormat);
     std::vector<Earlier> earlier(Count(in, kMaxMoves, "moves to take back"));
     std::uint64_t lastDraws = 0;
     for (Earlier& e : earlier) {
@@ -172,6 +169,28 @@ SavedGame::Loaded SavedGame::Decode(std::span<const std::uint8_t> bytes) {
             }
             if (marked) last = cell;
         }
+    }
+    if (opened.version >= 6) {
+        codec::ReadSealAndSkill(in, table);
+        for (Earlier& e : earlier) {
+            if (!in.Ok()) break;
+            codec::ReadSealAndSkill(in, e.table);
+            if (in.Ok() && (e.table.Seal != table.Seal || e.table.Revealed != table.Revealed)) {
+                in.Fail("a position to go back to belongs to another deal");
+            }
+        }
+        if (in.Ok()) {
+            if (const std::string problem = codec::SealProblem(table); !problem.empty()) in.Fail(problem);
+        }
+    } else {
+        // The steps of skill came with format 6.
+        const auto stepped = [](const TableState& t) {
+            const auto step = [](const Options& o) { return static_cast<int>(o.skill) > 3; };
+            return step(t.options) || (t.Snapshot && step(*t.Snapshot));
+        };
+        bool any = stepped(table);
+        for (const Earlier& e : earlier) any = any || stepped(e.table);
+        if (in.Ok() && any) in.Fail("the file names a skill its format did not have");
     }
     if (in.Ok() && !in.AtEnd()) in.Fail("the file has bytes past the game");
     if (in.Ok()) {

@@ -15,19 +15,23 @@ namespace dominoes {
 // (with the options in force), the random source as its seed and the numbers drawn from it,
 // and what can be taken back and made again (the undo history).
 //
-// The file (FileEnvelope kind "GAME", format 4) holds the position, the moves that can be taken
+// The file (FileEnvelope kind "GAME", format 6) holds the position, the moves that can be taken
 // back, each with the position before it, the undone moves, the key that names the match for
 // the statistics (GameStatistics), and the cells of the last tile each side laid (the window's
-// frames on them); its tables keep the record of public moves (TableCodec format 3). Formats 1
-// and 2 (their tables in TableCodec's formats 1 and 2, no key, no marks) and 3 (tables of
-// format 2) are still read; their tables' records begin after the tiles on their boards.
+// frames on them); its tables keep the record of public moves and the seats of the table in
+// play (TableCodec's format). Last come, for the position and then for each position before a
+// move, the deal's fingerprint and the last ended match's deal revealed, and Adaptive Skill's
+// marks and run (SealCodec.h); so that a game taken up again shows the same fingerprint and can
+// still reveal the last match's deal. Formats 1 and 2 (their tables in TableCodec's formats 1
+// and 2, no key, no marks), 3 (tables of format 2), 4 (the record of moves, two seats) and 5
+// (the seats) are still read: none of them has fingerprints or steps of skill; the tables'
+// records of formats 1 to 3 begin after the tiles on their boards.
 // Reading it trusts nothing: every
 // value is read within its range, every position must pass TableCodec::Problem, the moves must
 // be moves of the player, the positions before them must belong to the same deal, in order,
 // and no number in the file sizes anything beyond a fixed bound.
 struct SavedGame {
-    static constexpr std::uint16_t kFormat = 5;
-    static constexpr std::uint16_t kTwoSeatFormat = 4;
+    static constexpr std::uint16_t kFormat = 6;
     // Bounds on what a file may hold. A match has far fewer moves of the player; a random
     // source that has drawn more numbers than this (some 25,000 deals since the program
     // started) is not kept, so that a saved game is read back at once.

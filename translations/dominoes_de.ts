@@ -412,6 +412,33 @@
     </message>
 </context>
 <context>
+    <name>FairnessWords</name>
+    <message>
+        <source>Deal %1</source>
+        <translation>Verteilung %1</translation>
+    </message>
+    <message>
+        <source>Deal fingerprint %1</source>
+        <translation>Fingerabdruck der Verteilung %1</translation>
+    </message>
+    <message>
+        <source>Deal fingerprint %1, shown before the first pick; Game, Deal Fingerprint... reveals the deal it committed to.</source>
+        <translation>Fingerabdruck der Verteilung %1, gezeigt vor dem ersten Ziehen; Spiel, Fingerabdruck der Verteilung... deckt die Verteilung auf, auf die er sich festlegte.</translation>
+    </message>
+    <message>
+        <source>The fingerprint is a SHA-256 hash of the deal: a secret of its own and the order of all 28 tiles as they lie face down. It is shown before your first pick. Once the match has ended, the deal is revealed here, and anyone can hash it again and compare. The same fingerprint proves that the deal was fixed before you picked and that nothing rearranged it afterwards. It does not prove that the computer never looks at your hand: that is shown by the program&apos;s fairness tests and its open code.</source>
+        <translation>Der Fingerabdruck ist ein SHA-256-Hash der Verteilung: ein eigenes Geheimnis und die Reihenfolge aller 28 Steine, wie sie verdeckt liegen. Er wird vor deinem ersten Ziehen gezeigt. Wenn die Runde vorbei ist, wird die Verteilung hier aufgedeckt, und jeder kann den Hash neu berechnen und vergleichen. Derselbe Fingerabdruck beweist, dass die Verteilung feststand, bevor du gezogen hast, und dass nichts sie danach umgestellt hat. Er beweist nicht, dass der Computer nie in deine Hand schaut: Das zeigen die Fairness-Tests des Programms und sein offener Code.</translation>
+    </message>
+    <message>
+        <source>This deal was dealt by an earlier version, which kept no fingerprint. The next deal has one.</source>
+        <translation>Diese Verteilung stammt von einer früheren Version, die keinen Fingerabdruck behielt. Die nächste Verteilung hat einen.</translation>
+    </message>
+    <message>
+        <source>No match has ended yet. Once one ends, its deal is revealed here, so that you can check it against the fingerprint shown before you picked.</source>
+        <translation>Noch ist keine Runde vorbei. Sobald eine endet, wird ihre Verteilung hier aufgedeckt, damit du sie mit dem Fingerabdruck vergleichen kannst, der vor deinem Ziehen gezeigt wurde.</translation>
+    </message>
+</context>
+<context>
     <name>NumberText</name>
     <message>
         <source>%1 %</source>
@@ -452,6 +479,26 @@
             <numerusform>%n Stein je Hand ab dem nächsten Geben.</numerusform>
             <numerusform>%n Steine je Hand ab dem nächsten Geben.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, adaptive</source>
+        <translation>%1, adaptiv</translation>
+    </message>
+    <message>
+        <source>Two matches won in a row: the computer moves up to %1.</source>
+        <translation>Zwei Runden in Folge gewonnen: Der Computer steigt auf zu %1.</translation>
+    </message>
+    <message>
+        <source>Two matches lost in a row: the computer moves down to %1.</source>
+        <translation>Zwei Runden in Folge verloren: Der Computer steigt ab zu %1.</translation>
+    </message>
+    <message>
+        <source>Adaptive Skill: the computer moves a step up after you win two matches in a row, and a step down after you lose two.</source>
+        <translation>Adaptive Spielstärke: Der Computer steigt eine Stufe auf, wenn du zwei Runden in Folge gewinnst, und eine Stufe ab, wenn du zwei verlierst.</translation>
+    </message>
+    <message>
+        <source>Adaptive Skill is off: the computer stays at %1.</source>
+        <translation>Adaptive Spielstärke aus: Der Computer bleibt bei %1.</translation>
     </message>
 </context>
 <context>
@@ -550,6 +597,29 @@
     <message>
         <source>Master&apos;s plays %, last 20</source>
         <translation>Züge wie der Meister %, letzte 20</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2 (%n matches)</source>
+        <translation>
+            <numerusform>%1 %2 (%n Runde)</numerusform>
+            <numerusform>%1 %2 (%n Runden)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your rating: %1.</source>
+        <translation>Deine Wertung: %1.</translation>
+    </message>
+    <message>
+        <source>Adept</source>
+        <translation>Adept</translation>
+    </message>
+    <message>
+        <source>Veteran</source>
+        <translation>Veteran</translation>
+    </message>
+    <message>
+        <source>Champion</source>
+        <translation>Champion</translation>
     </message>
 </context>
 <context>
@@ -792,6 +862,65 @@
     <message>
         <source>Hint: lay %1 against %2, %3 to win the game.</source>
         <translation>Hinweis: Lege %1 an %2 an, %3 Chance, das Spiel zu gewinnen.</translation>
+    </message>
+</context>
+<context>
+    <name>dominoes::FingerprintWindow</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy %1</source>
+        <translation>Kopieren: %1</translation>
+    </message>
+    <message>
+        <source>Deal Fingerprint</source>
+        <translation>Fingerabdruck der Verteilung</translation>
+    </message>
+    <message>
+        <source>The deal in play</source>
+        <translation>Die Verteilung im Spiel</translation>
+    </message>
+    <message>
+        <source>Its fingerprint, fixed before the first pick:</source>
+        <translation>Ihr Fingerabdruck, festgelegt vor dem ersten Ziehen:</translation>
+    </message>
+    <message>
+        <source>Fingerprint of the deal in play</source>
+        <translation>Fingerabdruck der Verteilung im Spiel</translation>
+    </message>
+    <message>
+        <source>The last match that ended</source>
+        <translation>Die zuletzt beendete Runde</translation>
+    </message>
+    <message>
+        <source>The fingerprint shown before its first pick:</source>
+        <translation>Der Fingerabdruck, gezeigt vor ihrem ersten Ziehen:</translation>
+    </message>
+    <message>
+        <source>Fingerprint of the last match</source>
+        <translation>Fingerabdruck der letzten Runde</translation>
+    </message>
+    <message>
+        <source>What it committed to: the deal&apos;s secret, a colon, then its 28 tiles in the order they lay face down:</source>
+        <translation>Worauf er sich festlegte: das Geheimnis der Verteilung, ein Doppelpunkt, dann ihre 28 Steine in der Reihenfolge, in der sie verdeckt lagen:</translation>
+    </message>
+    <message>
+        <source>The deal of the last match</source>
+        <translation>Die Verteilung der letzten Runde</translation>
+    </message>
+    <message>
+        <source>Check it in a terminal with this program, or with sha256sum:</source>
+        <translation>Prüfe sie in einem Terminal mit diesem Programm oder mit sha256sum:</translation>
+    </message>
+    <message>
+        <source>Command that checks the deal</source>
+        <translation>Befehl, der die Verteilung prüft</translation>
+    </message>
+    <message>
+        <source>Command that hashes the deal</source>
+        <translation>Befehl, der den Hash der Verteilung berechnet</translation>
     </message>
 </context>
 <context>
@@ -1160,6 +1289,10 @@
         <source>A game counts when it ends, under the version and skill in force then. Games left with New are not counted. A tie is played but neither won nor lost, and ends a winning streak. Master&apos;s plays: the share of your plays, where you had a choice, that were the play the Master would have made from your seat; in all games, and in the last 20.</source>
         <translation>Ein Spiel wird gezählt, wenn es endet, unter der Variante und Spielstärke, die dann eingestellt sind. Spiele, die du mit „Neu“ verlässt, werden nicht gezählt. Ein Unentschieden zählt als gespielt, aber weder als gewonnen noch als verloren, und beendet eine Siegesserie. Züge wie der Meister: der Anteil deiner Züge, bei denen du die Wahl hattest, die der Meister von deinem Platz aus genauso gespielt hätte; über alle Spiele und über die letzten 20.</translation>
     </message>
+    <message>
+        <source>Your rating moves after every match against the rating of the skill you played (%1). It starts at %2; a win against a skill rated like you adds %3 points.</source>
+        <translation>Deine Wertung ändert sich nach jeder Runde gegen die Wertung der Spielstärke, gegen die du gespielt hast (%1). Sie beginnt bei %2; ein Sieg gegen eine Spielstärke mit deiner Wertung bringt %3 Punkte.</translation>
+    </message>
 </context>
 <context>
     <name>dominoes::TableSurface</name>
@@ -1361,6 +1494,26 @@
     <message>
         <source>Tell &amp;Routine News in the Status Line</source>
         <translation>&amp;Routinemeldungen in der Statuszeile</translation>
+    </message>
+    <message>
+        <source>Deal &amp;Fingerprint...</source>
+        <translation>&amp;Fingerabdruck der Verteilung...</translation>
+    </message>
+    <message>
+        <source>&amp;Adept</source>
+        <translation>A&amp;dept</translation>
+    </message>
+    <message>
+        <source>&amp;Veteran</source>
+        <translation>&amp;Veteran</translation>
+    </message>
+    <message>
+        <source>&amp;Champion</source>
+        <translation>&amp;Champion</translation>
+    </message>
+    <message>
+        <source>Adaptive S&amp;kill</source>
+        <translation>A&amp;daptive Spielstärke</translation>
     </message>
 </context>
 </TS>

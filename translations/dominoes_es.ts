@@ -412,6 +412,33 @@
     </message>
 </context>
 <context>
+    <name>FairnessWords</name>
+    <message>
+        <source>Deal %1</source>
+        <translation>Reparto %1</translation>
+    </message>
+    <message>
+        <source>Deal fingerprint %1</source>
+        <translation>Huella del reparto %1</translation>
+    </message>
+    <message>
+        <source>Deal fingerprint %1, shown before the first pick; Game, Deal Fingerprint... reveals the deal it committed to.</source>
+        <translation>Huella del reparto %1, mostrada antes de la primera elección; Juego, Huella del reparto... revela el reparto que fijaba.</translation>
+    </message>
+    <message>
+        <source>The fingerprint is a SHA-256 hash of the deal: a secret of its own and the order of all 28 tiles as they lie face down. It is shown before your first pick. Once the match has ended, the deal is revealed here, and anyone can hash it again and compare. The same fingerprint proves that the deal was fixed before you picked and that nothing rearranged it afterwards. It does not prove that the computer never looks at your hand: that is shown by the program&apos;s fairness tests and its open code.</source>
+        <translation>La huella es un hash SHA-256 del reparto: un secreto propio y el orden de las 28 fichas tal como están boca abajo. Se muestra antes de tu primera elección. Cuando la ronda ha terminado, el reparto se revela aquí, y cualquiera puede volver a calcular el hash y comparar. La misma huella demuestra que el reparto estaba fijado antes de que eligieras y que nada lo reordenó después. No demuestra que el ordenador nunca mire tu mano: eso lo muestran las pruebas de juego limpio del programa y su código abierto.</translation>
+    </message>
+    <message>
+        <source>This deal was dealt by an earlier version, which kept no fingerprint. The next deal has one.</source>
+        <translation>Este reparto lo hizo una versión anterior, que no guardaba huella. El próximo reparto tendrá una.</translation>
+    </message>
+    <message>
+        <source>No match has ended yet. Once one ends, its deal is revealed here, so that you can check it against the fingerprint shown before you picked.</source>
+        <translation>Todavía no ha terminado ninguna ronda. Cuando termine una, su reparto se revelará aquí, para que puedas comprobarlo con la huella mostrada antes de elegir.</translation>
+    </message>
+</context>
+<context>
     <name>NumberText</name>
     <message>
         <source>%1 %</source>
@@ -452,6 +479,26 @@
             <numerusform>%n ficha por mano desde el próximo reparto.</numerusform>
             <numerusform>%n fichas por mano desde el próximo reparto.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, adaptive</source>
+        <translation>%1, adaptativo</translation>
+    </message>
+    <message>
+        <source>Two matches won in a row: the computer moves up to %1.</source>
+        <translation>Dos rondas ganadas seguidas: el ordenador sube a %1.</translation>
+    </message>
+    <message>
+        <source>Two matches lost in a row: the computer moves down to %1.</source>
+        <translation>Dos rondas perdidas seguidas: el ordenador baja a %1.</translation>
+    </message>
+    <message>
+        <source>Adaptive Skill: the computer moves a step up after you win two matches in a row, and a step down after you lose two.</source>
+        <translation>Nivel adaptativo: el ordenador sube un escalón cuando ganas dos rondas seguidas, y baja uno cuando pierdes dos.</translation>
+    </message>
+    <message>
+        <source>Adaptive Skill is off: the computer stays at %1.</source>
+        <translation>Nivel adaptativo desactivado: el ordenador se queda en %1.</translation>
     </message>
 </context>
 <context>
@@ -550,6 +597,29 @@
     <message>
         <source>Master&apos;s plays %, last 20</source>
         <translation>% jugadas como el Maestro, últimas 20</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2 (%n matches)</source>
+        <translation>
+            <numerusform>%1 %2 (%n ronda)</numerusform>
+            <numerusform>%1 %2 (%n rondas)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your rating: %1.</source>
+        <translation>Tu puntuación: %1.</translation>
+    </message>
+    <message>
+        <source>Adept</source>
+        <translation>Adepto</translation>
+    </message>
+    <message>
+        <source>Veteran</source>
+        <translation>Veterano</translation>
+    </message>
+    <message>
+        <source>Champion</source>
+        <translation>Campeón</translation>
     </message>
 </context>
 <context>
@@ -792,6 +862,65 @@
     <message>
         <source>Hint: lay %1 against %2, %3 to win the game.</source>
         <translation>Pista: pon el %1 junto al %2, %3 de probabilidad de ganar la partida.</translation>
+    </message>
+</context>
+<context>
+    <name>dominoes::FingerprintWindow</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy %1</source>
+        <translation>Copiar: %1</translation>
+    </message>
+    <message>
+        <source>Deal Fingerprint</source>
+        <translation>Huella del reparto</translation>
+    </message>
+    <message>
+        <source>The deal in play</source>
+        <translation>El reparto en juego</translation>
+    </message>
+    <message>
+        <source>Its fingerprint, fixed before the first pick:</source>
+        <translation>Su huella, fijada antes de la primera elección:</translation>
+    </message>
+    <message>
+        <source>Fingerprint of the deal in play</source>
+        <translation>Huella del reparto en juego</translation>
+    </message>
+    <message>
+        <source>The last match that ended</source>
+        <translation>La última ronda terminada</translation>
+    </message>
+    <message>
+        <source>The fingerprint shown before its first pick:</source>
+        <translation>La huella mostrada antes de su primera elección:</translation>
+    </message>
+    <message>
+        <source>Fingerprint of the last match</source>
+        <translation>Huella de la última ronda</translation>
+    </message>
+    <message>
+        <source>What it committed to: the deal&apos;s secret, a colon, then its 28 tiles in the order they lay face down:</source>
+        <translation>Lo que fijaba: el secreto del reparto, dos puntos y luego sus 28 fichas en el orden en que estaban boca abajo:</translation>
+    </message>
+    <message>
+        <source>The deal of the last match</source>
+        <translation>El reparto de la última ronda</translation>
+    </message>
+    <message>
+        <source>Check it in a terminal with this program, or with sha256sum:</source>
+        <translation>Compruébalo en un terminal con este programa, o con sha256sum:</translation>
+    </message>
+    <message>
+        <source>Command that checks the deal</source>
+        <translation>Orden que comprueba el reparto</translation>
+    </message>
+    <message>
+        <source>Command that hashes the deal</source>
+        <translation>Orden que calcula el hash del reparto</translation>
     </message>
 </context>
 <context>
@@ -1160,6 +1289,10 @@
         <source>A game counts when it ends, under the version and skill in force then. Games left with New are not counted. A tie is played but neither won nor lost, and ends a winning streak. Master&apos;s plays: the share of your plays, where you had a choice, that were the play the Master would have made from your seat; in all games, and in the last 20.</source>
         <translation>Una partida se cuenta al terminar, con la versión y el nivel que estén activos en ese momento. Las partidas abandonadas con Nueva partida no se cuentan. Un empate cuenta como jugada, pero ni como ganada ni como perdida, y corta la racha de victorias. Jugadas como el Maestro: la parte de tus jugadas, cuando podías elegir, que fueron la jugada que el Maestro habría hecho desde tu sitio; en todas las partidas y en las últimas 20.</translation>
     </message>
+    <message>
+        <source>Your rating moves after every match against the rating of the skill you played (%1). It starts at %2; a win against a skill rated like you adds %3 points.</source>
+        <translation>Tu puntuación cambia tras cada ronda según la puntuación del nivel contra el que jugaste (%1). Empieza en %2; una victoria contra un nivel puntuado como tú suma %3 puntos.</translation>
+    </message>
 </context>
 <context>
     <name>dominoes::TableSurface</name>
@@ -1361,6 +1494,26 @@
     <message>
         <source>Tell &amp;Routine News in the Status Line</source>
         <translation>&amp;Noticias de rutina en la línea de estado</translation>
+    </message>
+    <message>
+        <source>Deal &amp;Fingerprint...</source>
+        <translation>&amp;Huella del reparto...</translation>
+    </message>
+    <message>
+        <source>&amp;Adept</source>
+        <translation>&amp;Adepto</translation>
+    </message>
+    <message>
+        <source>&amp;Veteran</source>
+        <translation>&amp;Veterano</translation>
+    </message>
+    <message>
+        <source>&amp;Champion</source>
+        <translation>&amp;Campeón</translation>
+    </message>
+    <message>
+        <source>Adaptive S&amp;kill</source>
+        <translation>Nivel a&amp;daptativo</translation>
     </message>
 </context>
 </TS>

@@ -412,6 +412,33 @@
     </message>
 </context>
 <context>
+    <name>FairnessWords</name>
+    <message>
+        <source>Deal %1</source>
+        <translation>Donne %1</translation>
+    </message>
+    <message>
+        <source>Deal fingerprint %1</source>
+        <translation>Empreinte de la donne %1</translation>
+    </message>
+    <message>
+        <source>Deal fingerprint %1, shown before the first pick; Game, Deal Fingerprint... reveals the deal it committed to.</source>
+        <translation>Empreinte de la donne %1, montrée avant le premier choix ; Jeu, Empreinte de la donne... dévoile la donne qu&apos;elle engageait.</translation>
+    </message>
+    <message>
+        <source>The fingerprint is a SHA-256 hash of the deal: a secret of its own and the order of all 28 tiles as they lie face down. It is shown before your first pick. Once the match has ended, the deal is revealed here, and anyone can hash it again and compare. The same fingerprint proves that the deal was fixed before you picked and that nothing rearranged it afterwards. It does not prove that the computer never looks at your hand: that is shown by the program&apos;s fairness tests and its open code.</source>
+        <translation>L&apos;empreinte est un hachage SHA-256 de la donne : un secret qui lui est propre et l&apos;ordre des 28 dominos tels qu&apos;ils sont posés face cachée. Elle est montrée avant votre premier choix. Une fois la manche finie, la donne est dévoilée ici, et chacun peut recalculer le hachage et comparer. La même empreinte prouve que la donne était fixée avant votre choix et que rien ne l&apos;a réarrangée ensuite. Elle ne prouve pas que l&apos;ordinateur ne regarde jamais votre main : cela, ce sont les tests d&apos;équité du programme et son code ouvert qui le montrent.</translation>
+    </message>
+    <message>
+        <source>This deal was dealt by an earlier version, which kept no fingerprint. The next deal has one.</source>
+        <translation>Cette donne a été faite par une version précédente, qui ne gardait pas d&apos;empreinte. La prochaine donne en aura une.</translation>
+    </message>
+    <message>
+        <source>No match has ended yet. Once one ends, its deal is revealed here, so that you can check it against the fingerprint shown before you picked.</source>
+        <translation>Aucune manche n&apos;est encore finie. Dès qu&apos;une manche finit, sa donne est dévoilée ici, pour que vous la vérifiiez avec l&apos;empreinte montrée avant votre choix.</translation>
+    </message>
+</context>
+<context>
     <name>NumberText</name>
     <message>
         <source>%1 %</source>
@@ -452,6 +479,26 @@
             <numerusform>%n domino par main dès la prochaine donne.</numerusform>
             <numerusform>%n dominos par main dès la prochaine donne.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, adaptive</source>
+        <translation>%1, adaptatif</translation>
+    </message>
+    <message>
+        <source>Two matches won in a row: the computer moves up to %1.</source>
+        <translation>Deux manches gagnées de suite : l&apos;ordinateur monte en %1.</translation>
+    </message>
+    <message>
+        <source>Two matches lost in a row: the computer moves down to %1.</source>
+        <translation>Deux manches perdues de suite : l&apos;ordinateur descend en %1.</translation>
+    </message>
+    <message>
+        <source>Adaptive Skill: the computer moves a step up after you win two matches in a row, and a step down after you lose two.</source>
+        <translation>Niveau adaptatif : l&apos;ordinateur monte d&apos;un cran quand vous gagnez deux manches de suite, et descend d&apos;un cran quand vous en perdez deux.</translation>
+    </message>
+    <message>
+        <source>Adaptive Skill is off: the computer stays at %1.</source>
+        <translation>Niveau adaptatif désactivé : l&apos;ordinateur reste en %1.</translation>
     </message>
 </context>
 <context>
@@ -550,6 +597,29 @@
     <message>
         <source>Master&apos;s plays %, last 20</source>
         <translation>% de coups du Maître, 20 dernières</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2 (%n matches)</source>
+        <translation>
+            <numerusform>%1 %2 (%n manche)</numerusform>
+            <numerusform>%1 %2 (%n manches)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your rating: %1.</source>
+        <translation>Votre classement : %1.</translation>
+    </message>
+    <message>
+        <source>Adept</source>
+        <translation>Adepte</translation>
+    </message>
+    <message>
+        <source>Veteran</source>
+        <translation>Vétéran</translation>
+    </message>
+    <message>
+        <source>Champion</source>
+        <translation>Champion</translation>
     </message>
 </context>
 <context>
@@ -792,6 +862,65 @@
     <message>
         <source>Hint: lay %1 against %2, %3 to win the game.</source>
         <translation>Indice&#xa0;: posez le %1 contre le %2, %3 de chances de gagner la partie.</translation>
+    </message>
+</context>
+<context>
+    <name>dominoes::FingerprintWindow</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copy %1</source>
+        <translation>Copier : %1</translation>
+    </message>
+    <message>
+        <source>Deal Fingerprint</source>
+        <translation>Empreinte de la donne</translation>
+    </message>
+    <message>
+        <source>The deal in play</source>
+        <translation>La donne en jeu</translation>
+    </message>
+    <message>
+        <source>Its fingerprint, fixed before the first pick:</source>
+        <translation>Son empreinte, fixée avant le premier choix :</translation>
+    </message>
+    <message>
+        <source>Fingerprint of the deal in play</source>
+        <translation>Empreinte de la donne en jeu</translation>
+    </message>
+    <message>
+        <source>The last match that ended</source>
+        <translation>La dernière manche finie</translation>
+    </message>
+    <message>
+        <source>The fingerprint shown before its first pick:</source>
+        <translation>L&apos;empreinte montrée avant son premier choix :</translation>
+    </message>
+    <message>
+        <source>Fingerprint of the last match</source>
+        <translation>Empreinte de la dernière manche</translation>
+    </message>
+    <message>
+        <source>What it committed to: the deal&apos;s secret, a colon, then its 28 tiles in the order they lay face down:</source>
+        <translation>Ce qu&apos;elle engageait : le secret de la donne, un deux-points, puis ses 28 dominos dans l&apos;ordre où ils étaient face cachée :</translation>
+    </message>
+    <message>
+        <source>The deal of the last match</source>
+        <translation>La donne de la dernière manche</translation>
+    </message>
+    <message>
+        <source>Check it in a terminal with this program, or with sha256sum:</source>
+        <translation>Vérifiez-la dans un terminal avec ce programme, ou avec sha256sum :</translation>
+    </message>
+    <message>
+        <source>Command that checks the deal</source>
+        <translation>Commande qui vérifie la donne</translation>
+    </message>
+    <message>
+        <source>Command that hashes the deal</source>
+        <translation>Commande qui hache la donne</translation>
     </message>
 </context>
 <context>
@@ -1160,6 +1289,10 @@
         <source>A game counts when it ends, under the version and skill in force then. Games left with New are not counted. A tie is played but neither won nor lost, and ends a winning streak. Master&apos;s plays: the share of your plays, where you had a choice, that were the play the Master would have made from your seat; in all games, and in the last 20.</source>
         <translation>Une partie est comptée quand elle se termine, dans la version et au niveau en vigueur à ce moment-là. Les parties abandonnées avec Nouvelle partie ne sont pas comptées. Une égalité compte comme jouée, mais ni gagnée ni perdue, et met fin à une série de victoires. Coups du Maître : la part de vos coups, quand vous aviez le choix, qui étaient le coup que le Maître aurait joué à votre place ; sur toutes les parties et sur les 20 dernières.</translation>
     </message>
+    <message>
+        <source>Your rating moves after every match against the rating of the skill you played (%1). It starts at %2; a win against a skill rated like you adds %3 points.</source>
+        <translation>Votre classement évolue après chaque manche selon le classement du niveau affronté (%1). Il commence à %2 ; une victoire contre un niveau classé comme vous ajoute %3 points.</translation>
+    </message>
 </context>
 <context>
     <name>dominoes::TableSurface</name>
@@ -1361,6 +1494,26 @@
     <message>
         <source>Tell &amp;Routine News in the Status Line</source>
         <translation>&amp;Nouvelles courantes dans la ligne d&apos;état</translation>
+    </message>
+    <message>
+        <source>Deal &amp;Fingerprint...</source>
+        <translation>&amp;Empreinte de la donne...</translation>
+    </message>
+    <message>
+        <source>&amp;Adept</source>
+        <translation>&amp;Adepte</translation>
+    </message>
+    <message>
+        <source>&amp;Veteran</source>
+        <translation>&amp;Vétéran</translation>
+    </message>
+    <message>
+        <source>&amp;Champion</source>
+        <translation>&amp;Champion</translation>
+    </message>
+    <message>
+        <source>Adaptive S&amp;kill</source>
+        <translation>Niveau a&amp;daptatif</translation>
     </message>
 </context>
 </TS>

@@ -412,6 +412,33 @@
     </message>
 </context>
 <context>
+    <name>FairnessWords</name>
+    <message>
+        <source>Deal %1</source>
+        <translation>Distribuição %1</translation>
+    </message>
+    <message>
+        <source>Deal fingerprint %1</source>
+        <translation>Impressão digital da distribuição %1</translation>
+    </message>
+    <message>
+        <source>Deal fingerprint %1, shown before the first pick; Game, Deal Fingerprint... reveals the deal it committed to.</source>
+        <translation>Impressão digital da distribuição %1, mostrada antes da primeira escolha; Jogo, Impressão digital da distribuição... revela a distribuição que ela fixava.</translation>
+    </message>
+    <message>
+        <source>The fingerprint is a SHA-256 hash of the deal: a secret of its own and the order of all 28 tiles as they lie face down. It is shown before your first pick. Once the match has ended, the deal is revealed here, and anyone can hash it again and compare. The same fingerprint proves that the deal was fixed before you picked and that nothing rearranged it afterwards. It does not prove that the computer never looks at your hand: that is shown by the program&apos;s fairness tests and its open code.</source>
+        <translation>A impressão digital é um hash SHA-256 da distribuição: um segredo próprio e a ordem das 28 pedras como estão viradas para baixo. Ela é mostrada antes da sua primeira escolha. Quando a rodada termina, a distribuição é revelada aqui, e qualquer pessoa pode calcular o hash de novo e comparar. A mesma impressão digital prova que a distribuição estava fixada antes da sua escolha e que nada a reordenou depois. Ela não prova que o computador nunca olha a sua mão: isso é mostrado pelos testes de jogo limpo do programa e pelo seu código aberto.</translation>
+    </message>
+    <message>
+        <source>This deal was dealt by an earlier version, which kept no fingerprint. The next deal has one.</source>
+        <translation>Esta distribuição foi feita por uma versão anterior, que não guardava impressão digital. A próxima distribuição terá uma.</translation>
+    </message>
+    <message>
+        <source>No match has ended yet. Once one ends, its deal is revealed here, so that you can check it against the fingerprint shown before you picked.</source>
+        <translation>Nenhuma rodada terminou ainda. Quando uma terminar, a distribuição dela será revelada aqui, para que você a confira com a impressão digital mostrada antes da sua escolha.</translation>
+    </message>
+</context>
+<context>
     <name>NumberText</name>
     <message>
         <source>%1 %</source>
@@ -452,6 +479,26 @@
             <numerusform>%n pedra por mão a partir da próxima distribuição.</numerusform>
             <numerusform>%n pedras por mão a partir da próxima distribuição.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, adaptive</source>
+        <translation>%1, adaptativo</translation>
+    </message>
+    <message>
+        <source>Two matches won in a row: the computer moves up to %1.</source>
+        <translation>Duas rodadas ganhas seguidas: o computador sobe para %1.</translation>
+    </message>
+    <message>
+        <source>Two matches lost in a row: the computer moves down to %1.</source>
+        <translation>Duas rodadas perdidas seguidas: o computador desce para %1.</translation>
+    </message>
+    <message>
+        <source>Adaptive Skill: the computer moves a step up after you win two matches in a row, and a step down after you lose two.</source>
+        <translation>Nível adaptativo: o computador sobe um degrau quando você ganha duas rodadas seguidas, e desce um quando você perde duas.</translation>
+    </message>
+    <message>
+        <source>Adaptive Skill is off: the computer stays at %1.</source>
+        <translation>Nível adaptativo desligado: o computador fica em %1.</translation>
     </message>
 </context>
 <context>
@@ -550,6 +597,29 @@
     <message>
         <source>Master&apos;s plays %, last 20</source>
         <translation>% de jogadas do Mestre, últimas 20</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2 (%n matches)</source>
+        <translation>
+            <numerusform>%1 %2 (%n rodada)</numerusform>
+            <numerusform>%1 %2 (%n rodadas)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your rating: %1.</source>
+        <translation>Sua pontuação: %1.</translation>
+    </message>
+    <message>
+        <source>Adept</source>
+        <translation>Adepto</translation>
+    </message>
+    <message>
+        <source>Veteran</source>
+        <translation>Veterano</translation>
+    </message>
+    <message>
+        <source>Champion</source>
+        <translation>Campeão</translation>
     </message>
 </context>
 <context>
@@ -792,6 +862,65 @@
     <message>
         <source>Hint: lay %1 against %2, %3 to win the game.</source>
         <translation>Dica: jogue %1 junto à %2, %3 de chance de ganhar o jogo.</translation>
+    </message>
+</context>
+<context>
+    <name>dominoes::FingerprintWindow</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy %1</source>
+        <translation>Copiar: %1</translation>
+    </message>
+    <message>
+        <source>Deal Fingerprint</source>
+        <translation>Impressão digital da distribuição</translation>
+    </message>
+    <message>
+        <source>The deal in play</source>
+        <translation>A distribuição em jogo</translation>
+    </message>
+    <message>
+        <source>Its fingerprint, fixed before the first pick:</source>
+        <translation>Sua impressão digital, fixada antes da primeira escolha:</translation>
+    </message>
+    <message>
+        <source>Fingerprint of the deal in play</source>
+        <translation>Impressão digital da distribuição em jogo</translation>
+    </message>
+    <message>
+        <source>The last match that ended</source>
+        <translation>A última rodada terminada</translation>
+    </message>
+    <message>
+        <source>The fingerprint shown before its first pick:</source>
+        <translation>A impressão digital mostrada antes da primeira escolha dela:</translation>
+    </message>
+    <message>
+        <source>Fingerprint of the last match</source>
+        <translation>Impressão digital da última rodada</translation>
+    </message>
+    <message>
+        <source>What it committed to: the deal&apos;s secret, a colon, then its 28 tiles in the order they lay face down:</source>
+        <translation>O que ela fixava: o segredo da distribuição, dois-pontos e depois as 28 pedras na ordem em que estavam viradas para baixo:</translation>
+    </message>
+    <message>
+        <source>The deal of the last match</source>
+        <translation>A distribuição da última rodada</translation>
+    </message>
+    <message>
+        <source>Check it in a terminal with this program, or with sha256sum:</source>
+        <translation>Confira em um terminal com este programa, ou com sha256sum:</translation>
+    </message>
+    <message>
+        <source>Command that checks the deal</source>
+        <translation>Comando que confere a distribuição</translation>
+    </message>
+    <message>
+        <source>Command that hashes the deal</source>
+        <translation>Comando que calcula o hash da distribuição</translation>
     </message>
 </context>
 <context>
@@ -1160,6 +1289,10 @@
         <source>A game counts when it ends, under the version and skill in force then. Games left with New are not counted. A tie is played but neither won nor lost, and ends a winning streak. Master&apos;s plays: the share of your plays, where you had a choice, that were the play the Master would have made from your seat; in all games, and in the last 20.</source>
         <translation>Um jogo é contado quando termina, na versão e no nível escolhidos naquele momento. Jogos abandonados com Novo não são contados. Um empate conta como jogado, mas nem como ganho nem como perdido, e interrompe uma sequência de vitórias. Jogadas do Mestre: a parte das suas jogadas, quando você tinha escolha, que foram a jogada que o Mestre teria feito do seu lugar; em todos os jogos e nos últimos 20.</translation>
     </message>
+    <message>
+        <source>Your rating moves after every match against the rating of the skill you played (%1). It starts at %2; a win against a skill rated like you adds %3 points.</source>
+        <translation>Sua pontuação muda após cada rodada conforme a pontuação do nível contra o qual você jogou (%1). Ela começa em %2; uma vitória contra um nível com a sua pontuação soma %3 pontos.</translation>
+    </message>
 </context>
 <context>
     <name>dominoes::TableSurface</name>
@@ -1361,6 +1494,26 @@
     <message>
         <source>Tell &amp;Routine News in the Status Line</source>
         <translation>&amp;Notícias de rotina na linha de estado</translation>
+    </message>
+    <message>
+        <source>Deal &amp;Fingerprint...</source>
+        <translation>&amp;Impressão digital da distribuição...</translation>
+    </message>
+    <message>
+        <source>&amp;Adept</source>
+        <translation>&amp;Adepto</translation>
+    </message>
+    <message>
+        <source>&amp;Veteran</source>
+        <translation>&amp;Veterano</translation>
+    </message>
+    <message>
+        <source>&amp;Champion</source>
+        <translation>&amp;Campeão</translation>
+    </message>
+    <message>
+        <source>Adaptive S&amp;kill</source>
+        <translation>Nível a&amp;daptativo</translation>
     </message>
 </context>
 </TS>

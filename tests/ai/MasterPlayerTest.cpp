@@ -7,7 +7,6 @@
 #include "ReviewPositions.h"
 #include "SeatViews.h"
 #include "SkillSteps.h"
-#include "SpotSelection.h"
 #include "TestTable.h"
 #include "Tiles.h"
 #include "GameClicks.h"
@@ -64,13 +63,7 @@ void ExpectSameView(const SeatView& a, const SeatView& b) {
 // and the bone yard are given by the caller.
 void ArrangeClassic(TestTable& t, std::initializer_list<const char*> player,
                     std::initializer_list<const char*> boneYard) {
-    t.ClearForPlay();
-    t.SetVersion(Menu::mnuClassic);
-    t.SetDraw(Menu::mnu7Doms);
-    for (const char* rec : {"6682828", "6572728", "6472928", "5582628"}) t.Lay(rec);
-    t.GiveComputer({"53.ico", "41.ico", "63.ico", "50.ico", "22.ico", "43.ico"});
-    t.GivePlayer(player);
-    t.SetBoneYard(boneYard);
+    testing::ReviewPositions::ArrangeClassicComputerToMove(t, player, boneYard);
     t.state().Player.TotalScore = 40;
     t.state().Computer.TotalScore = 55;
 }
@@ -123,19 +116,6 @@ private:
     ai::MasterPlayer master_;
 };
 
-// Lays the player's `tile` by its two clicks, against the first laid tile it fits.
-void PlayerLays(Game& game, const char* tile) {
-    for (const LegalPlay& play : game.LegalPlaysOf(Seat::Player)) {
-        if (play.tile != T(tile)) continue;
-        const auto cell = SpotSelection::CellChoosing(game.State().board, play.target);
-        ASSERT_TRUE(cell.has_value());
-        ASSERT_TRUE(ClickCell(game, cell->column, cell->row));
-        ASSERT_TRUE(ClickPlayerTile(game, play.slot));
-        return;
-    }
-    FAIL() << tile << " has no play";
-}
-
 // Fairness against the real engine: two games dealt from different seeds, then brought to the
 // same visible position with different hidden tiles (the player's hand, the bone yard). The
 // player draws, plays, draws the last tile and passes; at each of the computer's turns its view
@@ -154,7 +134,7 @@ void PlayTheTwoGames(std::vector<WatchedMaster>& masters) {
         ArrangeClassic(t, games[g].player, games[g].boneYard);
         t.state().options.skill = Skill::Master;
         ASSERT_TRUE(ClickDrawPile(t.game()));
-        PlayerLays(t.game(), "62.ico");
+        ASSERT_TRUE(LayPlayerTile(t.game(), T("62.ico")));
         ASSERT_TRUE(ClickDrawPile(t.game()));
         ASSERT_TRUE(ClickPass(t.game()));
     }

@@ -70,7 +70,21 @@ const Refusal kRefused[] = {
     {{"--bogus", "--script"}, "unknown argument '--bogus'"},
     {{"--script", "-platform", "offscreen"}, "unknown argument '-platform'"},
     {{"--script", "7"}, "unknown argument '7'"},
+    // --verify-deal takes its two words and nothing else.
+    {{"--verify-deal"}, "--verify-deal takes a fingerprint and a deal's text"},
+    {{"--verify-deal", "abc"}, "--verify-deal takes a fingerprint and a deal's text"},
+    {{"--verify-deal", "abc", "def", "--script"}, "--verify-deal takes a fingerprint and a deal's text"},
+    {{"--seed", "3", "--verify-deal", "abc"}, "--verify-deal takes a fingerprint and a deal's text"},
 };
+
+TEST(CommandLineTest, VerifyDealTakesTheFingerprintAndTheDealsText) {
+    const CommandLine line = CommandLine::Parse({"--verify-deal", "3fa91c0e7b2d", "00:66-55"});
+    EXPECT_EQ(line.action, Action::VerifyDeal);
+    EXPECT_EQ(line.fingerprint, "3fa91c0e7b2d");
+    EXPECT_EQ(line.dealText, "00:66-55");
+    EXPECT_EQ(CommandLine::Parse({"--verify-deal", "a", "b", "--help"}).action, Action::Help);
+    EXPECT_NE(CommandLine::Help().find("--verify-deal FINGERPRINT DEAL"), std::string::npos);
+}
 
 TEST(CommandLineTest, RefusesWrongArgumentsSayingWhich) {
     for (const Refusal& r : kRefused) {

@@ -48,6 +48,35 @@ TEST(ProgramTest, HelpPrintsTheUsageOnStandardOutput) {
     }
 }
 
+// A deal checked against its fingerprint needs no window and no desktop: status 0 when they
+// match (the whole fingerprint or its first 12 digits), 1 when they do not, with the answer on
+// standard output.
+TEST(ProgramTest, VerifyDealAnswersWithItsStatus) {
+    const std::string deal =
+        "00112233445566778899aabbccddeeff:10-20-21-30-31-32-40-41-42-43-50-51-52-53-54-60-61-62-63-64-65-00-11-22-33-44-55-66";
+    const std::string hash = "aa37e685e31315e3855c88c1319fc9ad6892426ecc6c3a9cd6eeac4666e4c5ea";  // sha256sum
+    std::string moved = deal;
+    std::swap(moved[33], moved[36]);
+    std::swap(moved[34], moved[37]);
+    const struct {
+        std::string fingerprint;
+        std::string deal;
+        int status;
+        const char* says;
+    } cases[] = {
+        {hash, deal, 0, "match: "},
+        {hash.substr(0, 12), deal, 0, "match: "},
+        {hash, moved, 1, "no match: "},
+        {hash, deal.substr(1), 1, "not a deal: "},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = ProgramRun::Of({"--verify-deal", c.fingerprint, c.deal}, {{"DISPLAY", std::nullopt}});
+        EXPECT_EQ(run.status, c.status) << run.out;
+        EXPECT_EQ(run.out.rfind(c.says, 0), 0u) << run.out;
+        EXPECT_EQ(run.err, "");
+    }
+}
+
 struct WrongLine {
     Words arguments;
     const char* says;

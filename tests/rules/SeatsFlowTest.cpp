@@ -207,6 +207,33 @@ TEST_P(SeatsFlowTest, APartnersEmptiedHandWinsForItsTeamThePipsOfBothOpponents) 
     }
 }
 
+// A match of partners ends as the two-seat game's does for the deal's fingerprint and Adaptive
+// Skill: the deal is revealed as sealed, and two matches won by the partner count as two won by
+// the player's side.
+TEST_P(SeatsFlowTest, AMatchEndRevealsTheDealAndAdaptiveSkillCountsTheTeamsWins) {
+    s().options.skill = Skill::Expert;
+    ClickMenu(t().game(), Menu::mnuAdaptive);
+    for (int match = 1; match <= 2; ++match) {
+        SCOPED_TRACE(match);
+        Arrange(Seating::Partners);
+        ASSERT_TRUE(s().Seal.has_value());
+        const DealSeal sealed = *s().Seal;
+        const DealOrder order = s().Order();
+        t().GiveSeat(Seat::You, {"11.ico"});
+        t().GiveSeat(Seat::Right, {"21.ico", "20.ico"});
+        t().GiveSeat(Seat::Across, {"64.ico"});
+        t().GiveSeat(Seat::Left, {"30.ico", "31.ico"});
+        ASSERT_TRUE(ClickPass(t().game()));
+        ASSERT_EQ(view().matchEnds.size(), 1u);
+        ASSERT_EQ(view().matchEnds.front().out, Seat::Across);
+        ASSERT_TRUE(s().Revealed.has_value()) << "the match's end reveals its deal";
+        EXPECT_EQ(s().Revealed->seal, sealed);
+        EXPECT_EQ(s().Revealed->order, order);
+        EXPECT_TRUE(sealed.Seals(order));
+        EXPECT_EQ(s().options.skill, match == 1 ? Skill::Expert : Skill::Adept);
+    }
+}
+
 TEST_P(SeatsFlowTest, EachForHimselfTheSeatThatGoesOutScoresEveryOtherHand) {
     Arrange(Seating::Four);
     t().GiveSeat(Seat::You, {"11.ico"});              // 2

@@ -30,10 +30,13 @@ Bytes Stored(const std::string& name) {
     return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 
-// A position as a file without the record of moves keeps it: the record begins after its board.
+// A position as a file without the record of moves keeps it: the record begins after its board,
+// and the deal has no fingerprint (the former format kept none).
 Position WithoutRecord(Position position) {
     TableState& t = position.table;
     t.History = MoveHistory::StartingAt(static_cast<int>(t.board.LaidCells().size()));
+    t.Seal.reset();
+    t.Revealed.reset();
     return position;
 }
 
@@ -76,6 +79,8 @@ TEST_P(FormerFormatTest, AGameKeptInTheFormerFormatResumesExactlyAndPlaysOnTheSa
     testing::TestTable resumed(1);
     loaded.game->RestoreInto(resumed.game());
     now.game().Arrange().History = loaded.game->position.table.History;
+    now.game().Arrange().Seal.reset();
+    now.game().Arrange().Revealed.reset();
     ExpectViewAgreesWithLedger(resumed.game().State());
     EXPECT_TRUE(loaded.game->position.table.History.Moves().empty());
     for (int i = 0; i < 40; ++i) {
@@ -85,10 +90,10 @@ TEST_P(FormerFormatTest, AGameKeptInTheFormerFormatResumesExactlyAndPlaysOnTheSa
         ASSERT_EQ(resumed.game().Snapshot(), now.game().Snapshot()) << "after move " << i + 1;
     }
 
-    // Kept again, it is written in the format of today's two-seat games and reads back the same.
+    // Kept again, it is written in today's format and reads back the same.
     const auto again = SavedGame::Encode(*loaded.game);
     ASSERT_TRUE(again);
-    EXPECT_EQ((*again)[12], SavedGame::kTwoSeatFormat);
+    EXPECT_EQ((*again)[12], SavedGame::kFormat);
     const SavedGame::Loaded reread = SavedGame::Decode(*again);
     ASSERT_TRUE(reread.game) << reread.problem;
     EXPECT_EQ(reread.game->position, loaded.game->position);

@@ -178,17 +178,62 @@ TEST(GameStatisticsTest, EachTableKeepsItsOwnTalliesInTheFile) {
     ASSERT_TRUE(back.statistics.has_value()) << back.problem;
     EXPECT_EQ(*back.statistics, s);
 
-    // Format 3 is this file without the tallies of the other tables.
+    // What each format holds after the two-seat game's Beginner, Expert and Master: nine
+    // tallies of steps (numbers, plays and no recent games), the three versions' ratings, and
+    // each other table's eighteen tallies (Beginner, Expert and Master, then the steps).
+    constexpr std::size_t kTally = 10 * 4 + 8 + 1;
+    constexpr std::size_t kSteps = 9 * kTally;
+    constexpr std::size_t kRatings = kVersionCount * 8;
+
+    // Format 3 is this file without the steps, the ratings and the tallies of the other tables.
     GameStatistics twoSeats = Series();
     const std::vector<std::uint8_t> file = twoSeats.Encode();
     const FileEnvelope::Opened opened = FileEnvelope::Open(file, {'S', 'T', 'A', 'T'}, GameStatistics::kFormat);
     ASSERT_TRUE(opened.problem.empty());
-    constexpr std::size_t kOtherTables = 3 * 9 * (10 * 4 + 8 + 1);
-    ASSERT_GT(opened.contents.size(), kOtherTables);
-    const std::vector<std::uint8_t> third(opened.contents.begin(), opened.contents.end() - kOtherTables);
+    constexpr std::size_t kAfterThird = kSteps + kRatings + 3 * 2 * kSteps;
+    ASSERT_GT(opened.contents.size(), kAfterThird);
+    const std::vector<std::uint8_t> third(opened.contents.begin(), opened.contents.end() - kAfterThird);
     const GameStatistics::Loaded former = GameStatistics::Decode(FileEnvelope::Wrap({'S', 'T', 'A', 'T'}, 3, third));
     ASSERT_TRUE(former.statistics.has_value()) << former.problem;
-    EXPECT_EQ(*former.statistics, twoSeats);
+    for (const Version v : {Version::Classic, Version::BigSix, Version::EndToEnd}) {
+        for (const Skill k : {Skill::Beginner, Skill::Expert, Skill::Master}) {
+            EXPECT_EQ(former.statistics->Of(v, k), twoSeats.Of(v, k));
+        }
+        EXPECT_EQ(former.statistics->RatingOf(v), GameStatistics::Rating{}) << "no ratings before format 5";
+    }
+    EXPECT_EQ(former.statistics->RunningGamePlays(), twoSeats.RunningGamePlays());
+
+    // Format 4 has the other tables' Beginner, Expert and Master after the running game's plays,
+    // no steps and no ratings.
+    const std::vector<std::uint8_t> seatedFile = s.Encode();
+    const FileEnvelope::Opened seated = FileEnvelope::Open(seatedFile, {'S', 'T', 'A', 'T'}, GameStatistics::kFormat);
+    ASSERT_TRUE(seated.problem.empty());
+    const std::vector<std::uint8_t> c(seated.contents.begin(), seated.contents.end());
+    // No two-seat game was counted: its tallies have no recent games.
+    constexpr std::size_t kThird = 9 * 10 * 4 + 2 + 2 * 8 + 9 * (8 + 1) + 8;
+    const std::size_t tables = kThird + kSteps + kRatings;
+    std::vector<std::uint8_t> fourth(c.begin(), c.begin() + static_cast<long>(kThird));
+    std::size_t at = tables;
+    for (int table = 0; table < 3; ++table) {
+        const std::size_t begin = at;
+        for (int t = 0; t < 9; ++t) {
+            at += 10 * 4 + 8;
+            ASSERT_LT(at, c.size());
+            at += 1 + 8 * std::size_t{c[at]};
+        }
+        fourth.insert(fourth.end(), c.begin() + static_cast<long>(begin), c.begin() + static_cast<long>(at));
+        at += kSteps;
+    }
+    ASSERT_EQ(at, c.size());
+    const GameStatistics::Loaded fourthRead = GameStatistics::Decode(FileEnvelope::Wrap({'S', 'T', 'A', 'T'}, 4, fourth));
+    ASSERT_TRUE(fourthRead.statistics.has_value()) << fourthRead.problem;
+    for (const Seating table : {Seating::Three, Seating::Four, Seating::Partners}) {
+        for (const Version v : {Version::Classic, Version::BigSix, Version::EndToEnd}) {
+            for (const Skill k : {Skill::Beginner, Skill::Expert, Skill::Master}) {
+                EXPECT_EQ(fourthRead.statistics->Of(table, v, k), s.Of(table, v, k));
+            }
+        }
+    }
 }
 
 // A match end or game end told again under the key of its match (its click made again after a

@@ -11,6 +11,7 @@
 #include "CodecParts.h"
 #include "FileEnvelope.h"
 #include "PlainPlayer.h"
+#include "SealCodec.h"
 #include "TableCodec.h"
 #include "TestTable.h"
 #include "Versions.h"
@@ -129,12 +130,12 @@ TEST(SavedGameTest, ARestoredGamePlaysOnAsTheOriginalDoes) {
     }
 }
 
-// A game of the two-seat table keeps the format it had; a table of more seats, or another table
-// chosen for the next New, is kept in the format of the seats, which reads it back exactly.
-TEST(SavedGameTest, TablesOfMoreSeatsAreKeptInTheFormatOfTheSeats) {
+// A game of any table, and another table chosen for the next New, is kept in today's format,
+// which reads it back exactly.
+TEST(SavedGameTest, TablesOfMoreSeatsAreKeptAndReadBackExactly) {
     TestTable table(5);
     ClickFaceDownTile(table.game(), 1);
-    EXPECT_EQ(EncodeOf(SavedGame::Of(table.game()))[12], SavedGame::kTwoSeatFormat);
+    EXPECT_EQ(EncodeOf(SavedGame::Of(table.game()))[12], SavedGame::kFormat);
     table.game().Click(Command::ChoosePlayers(Seating::Four));
     const Bytes chosen = EncodeOf(SavedGame::Of(table.game()));
     EXPECT_EQ(chosen[12], SavedGame::kFormat);
@@ -204,8 +205,7 @@ protected:
     }
 
     // The contents of the file framed again with a sound check sum.
-    // The contents are a two-seat game's, written in that format.
-    static Bytes Reframe(const Bytes& contents, std::uint16_t version = SavedGame::kTwoSeatFormat) {
+    static Bytes Reframe(const Bytes& contents, std::uint16_t version = SavedGame::kFormat) {
         return FileEnvelope::Wrap({'G', 'A', 'M', 'E'}, version, contents);
     }
     Bytes Contents() const { return Bytes(file.begin() + 18, file.end() - 4); }
@@ -442,9 +442,32 @@ TEST_F(DamagedFileTest, TheMatchKeyIsKeptAndFilesOfTheFormatsBeforeAreStillRead)
     plain.undone.clear();
     ASSERT_GT(plain.position.table.History.Count(), 0);
     const Bytes plainFile = EncodeOf(plain);
-    const Bytes contents(plainFile.begin() + 18, plainFile.end() - 4);
+    const Bytes whole(plainFile.begin() + 18, plainFile.end() - 4);
+    // Format 6 ends with the position's fingerprints and Adaptive Skill's marks; without them
+    // the contents are those of format 5, whose deal has no fingerprint. Format 4 is format 5
+    // with its table in the two-seat format.
+    ByteWriter seal;
+    codec::WriteSealAndSkill(seal, plain.position.table);
+    ASSERT_TRUE(plain.position.table.Seal.has_value());
+    const Bytes fifthContents(whole.begin(), whole.end() - static_cast<long>(seal.Bytes().size()));
+    SavedGame unsealed = plain;
+    unsealed.position.table.Seal.reset();
+    unsealed.position.table.Revealed.reset();
+    const auto fifth = SavedGame::Decode(Reframe(fifthContents, 5));
+    ASSERT_TRUE(fifth.game.has_value()) << fifth.problem;
+    EXPECT_EQ(*fifth.game, unsealed);
+    EXPECT_FALSE(SavedGame::Decode(Reframe(fifthContents)).game.has_value()) << "format 6 without its fingerprints";
+    ByteWriter seatedTable;
+    TableCodec::Write(seatedTable, plain.position.table, TableCodec::kFormat);
     ByteWriter tableBytes;
-    TableCodec::Write(tableBytes, plain.position.table);
+    TableCodec::Write(tableBytes, plain.position.table, TableCodec::kTwoSeatFormat);
+    Bytes contents(fifthContents.begin(), fifthContents.begin() + 12);
+    contents.insert(contents.end(), tableBytes.Bytes().begin(), tableBytes.Bytes().end());
+    contents.insert(contents.end(), fifthContents.begin() + 12 + static_cast<long>(seatedTable.Bytes().size()),
+                    fifthContents.end());
+    const auto fourth = SavedGame::Decode(Reframe(contents, 4));
+    ASSERT_TRUE(fourth.game.has_value()) << fourth.problem;
+    EXPECT_EQ(*fourth.game, unsealed);
     ByteWriter record;
     codec::WriteHistory(record, plain.position.table.History);
     const auto tableEnd = static_cast<long>(12 + tableBytes.Bytes().size());
@@ -453,7 +476,7 @@ TEST_F(DamagedFileTest, TheMatchKeyIsKeptAndFilesOfTheFormatsBeforeAreStillRead)
     // The key, then the two marks of the last moves, end the contents.
     const Bytes withoutKey(withoutRecord.begin(), withoutRecord.end() - 8 - 6);
 
-    SavedGame expected = plain;
+    SavedGame expected = unsealed;
     expected.position.table.History =
         MoveHistory::StartingAt(static_cast<int>(plain.position.table.board.LaidCells().size()));
     const auto third = SavedGame::Decode(Reframe(withoutRecord, 3));
@@ -465,7 +488,7 @@ TEST_F(DamagedFileTest, TheMatchKeyIsKeptAndFilesOfTheFormatsBeforeAreStillRead)
     ASSERT_TRUE(second.game.has_value()) << second.problem;
     EXPECT_EQ(*second.game, expected);
     EXPECT_FALSE(SavedGame::Decode(Reframe(withoutKey, 3)).game.has_value()) << "format 3 without its key";
-    EXPECT_FALSE(SavedGame::Decode(Reframe(withoutRecord)).game.has_value()) << "format 4 without its record";
+    EXPECT_FALSE(SavedGame::Decode(Reframe(withoutRecord, 4)).game.has_value()) << "format 4 without its record";
 }
 
 // While the hands are picked, each pick of the player is answered by one of the computer's,

@@ -44,6 +44,7 @@ public:
     void OnMatchEnded(const MatchEnded& event) override { matchEnds.push_back(event); }
     void OnGameEnded(const GameEnded& event) override { gameEnds.push_back(event); }
     void OnNewDeal(DealReason reason) override { deals.push_back(reason); }
+    void OnSkillStepped(Skill from, Skill to) override { skillSteps.emplace_back(from, to); }
 
     void Clear() {
         messages.clear();
@@ -55,6 +56,7 @@ public:
         matchEnds.clear();
         gameEnds.clear();
         deals.clear();
+        skillSteps.clear();
     }
 
     std::vector<Message> messages;
@@ -65,6 +67,7 @@ public:
     std::vector<MatchEnded> matchEnds;
     std::vector<GameEnded> gameEnds;
     std::vector<DealReason> deals;
+    std::vector<std::pair<Skill, Skill>> skillSteps;
     std::vector<std::string> events;
     std::vector<std::string> helpKeywords;
     int tableLoads = 0;

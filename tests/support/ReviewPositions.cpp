@@ -4,6 +4,18 @@
 
 namespace dominoes::testing {
 
+void ReviewPositions::ArrangeClassicComputerToMove(TestTable& t,
+                                                   std::initializer_list<const char*> player,
+                                                   std::initializer_list<const char*> boneYard) {
+    t.ClearForPlay();
+    t.SetVersion(Menu::mnuClassic);
+    t.SetDraw(Menu::mnu7Doms);
+    for (const char* rec : {"6682828", "6572728", "6472928", "5582628"}) t.Lay(rec);
+    t.GiveComputer({"53.ico", "41.ico", "63.ico", "50.ico", "22.ico", "43.ico"});
+    t.GivePlayer(player);
+    t.SetBoneYard(boneYard);
+}
+
 void ReviewPositions::ArrangeBigSixBesideTheDoubleSix(TestTable& t, Seat mover, int moverTotal,
                                                       int otherTotal) {
     t.ClearForPlay();

@@ -18,6 +18,11 @@ TestTable::TestTable(std::uint32_t seed, SeatStrategy& master)
     game_.Start();
 }
 
+TestTable::TestTable(std::uint32_t seed, SkillPlayers& players)
+    : game_(view_, RandomSource(seed), players) {
+    game_.Start();
+}
+
 void TestTable::ClearForPlay() {
     TableState& s = state();
     for (auto& entry : s.BoneYard) entry.reset();

@@ -24,6 +24,8 @@ public:
     explicit TestTable(std::uint32_t seed = 1);
     // With `master` choosing the computer's plays while the Master skill is checked.
     TestTable(std::uint32_t seed, SeatStrategy& master);
+    // With `players` choosing them at each skill that searches, as the program's own.
+    TestTable(std::uint32_t seed, SkillPlayers& players);
 
     Game& game() { return game_; }
     TableState& state() { return game_.Arrange(); }

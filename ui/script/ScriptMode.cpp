@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "Controls.h"
+#include "FairnessLine.h"
 #include "Game.h"
 #include "Json.h"
 #include "MasterPlayer.h"
 #include "PlayAdvice.h"
 #include "Seats.h"
+#include "StepPlayers.h"
 #include "TileText.h"
 #include "ScriptView.h"
 #include "StateLine.h"
@@ -151,7 +153,8 @@ std::optional<std::string> ScriptMode::RunLine(Game& game, ScriptView& view,
     if (words.empty() || words[0][0] == '#') return std::nullopt;
     const std::string& command = words[0];
     if (command == "click") return Click(game, view, words);
-    if (command == "state" || command == "quit" || command == "plays" || command == "advice") {
+    if (command == "state" || command == "quit" || command == "plays" || command == "advice" ||
+        command == "fairness") {
         if (words.size() != 1) return "unexpected words after " + command;
         if (command == "quit") {
             quit = true;
@@ -159,6 +162,8 @@ std::optional<std::string> ScriptMode::RunLine(Game& game, ScriptView& view,
             view.WriteEvent(PlaysLine(game));
         } else if (command == "advice") {
             view.WriteLine(AdviceLine(game));
+        } else if (command == "fairness") {
+            view.WriteLine(FairnessLine::Write(game.State()));
         } else {
             view.WriteLine(StateLine::Write(game.State()));
         }
@@ -169,8 +174,10 @@ std::optional<std::string> ScriptMode::RunLine(Game& game, ScriptView& view,
 
 int ScriptMode::Run(std::istream& in, std::ostream& out, std::optional<std::uint32_t> seed) {
     ScriptView view(out);
-    ai::MasterPlayer master;
-    Game game(seed ? RandomSource(*seed) : RandomSource(), master);
+    ai::StepPlayers players;
+    Game game(seed ? RandomSource(*seed) : RandomSource(), players);
+    // Deals from the clock get secrets no one can work out; those of a seed, the seed's own.
+    if (!seed) game.SaltDeals(SaltSource::Fresh());
     game.Start().Tell(view);
     int status = 0;
     std::string line;

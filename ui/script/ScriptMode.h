@@ -14,7 +14,7 @@ class ScriptView;
 
 // Runs the game from text commands, one per line: each command is the click of one control of
 // the table window, or `state`, `plays`, `advice` (the plays weighed by the Master, changing
-// nothing), or `quit`. Returns the exit status: 0 when no line gave an
+// nothing), `fairness` (the deal's fingerprint, FairnessLine), or `quit`. Returns the exit status: 0 when no line gave an
 // error, else 1. A line longer than kMaxLine bytes is an error and is read past without being
 // held; the run ends as soon as its output can no longer be written (its reader has gone).
 class ScriptMode {

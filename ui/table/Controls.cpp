@@ -13,7 +13,8 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(Caption::kCount)
     "lblLeft", "lblPick5", "lblCMS", "lblYMS", "lblCTS", "lblYTS"};
 constexpr std::array<std::string_view, static_cast<std::size_t>(Menu::kCount)> kMenus = {
     "mnuNew", "mnuUndo", "mnuExit", "mnuClassic", "mnuBigSix", "mnuE2E", "mnuBeginner",
-    "mnuExpert", "mnuMaster", "mnu5Doms", "mnu7Doms", "mnu9Doms", "mnuHelp"};
+    "mnuExpert", "mnuAdept", "mnuVeteran", "mnuChampion", "mnuMaster", "mnuAdaptive", "mnu5Doms",
+    "mnu7Doms", "mnu9Doms", "mnuHelp"};
 
 // The number after a prefix, 1..28, or nothing.
 std::optional<int> SlotAfter(std::string_view name, std::string_view prefix) {

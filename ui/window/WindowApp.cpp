@@ -7,7 +7,7 @@
 #include "shell/DisplayGuard.h"
 #include "shell/EndSignals.h"
 #include "Game.h"
-#include "MasterPlayer.h"
+#include "StepPlayers.h"
 #include "RandomSource.h"
 #include "keep/KeptFolders.h"
 #include "keep/SessionKeeper.h"
@@ -41,8 +41,10 @@ int WindowApp::Run(std::optional<std::uint32_t> seed) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     WindowView view;
-    ai::MasterPlayer master;
-    Game game(view, seed ? RandomSource(*seed) : RandomSource(), master);
+    ai::StepPlayers players;
+    Game game(view, seed ? RandomSource(*seed) : RandomSource(), players);
+    // Deals from the clock get secrets no one can work out; those of a seed, the seed's own.
+    if (!seed) game.SaltDeals(SaltSource::Fresh());
     view.Attach(game);
     SessionKeeper keeper(view, game);
 

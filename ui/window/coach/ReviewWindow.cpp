@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "words/AccessibleNames.h"
+#include "words/FairnessWords.h"
 #include "words/NumberText.h"
 #include "pieces/PlayFieldView.h"
 #include "ReviewWords.h"
@@ -64,6 +65,14 @@ ReviewWindow::ReviewWindow(MatchRecord record, TilePictures& pictures, ai::Searc
         }
         jobs_.push_back(Job{static_cast<int>(i), *move.before, *laid});
     }
+    // The match's fingerprint, as it was shown before its first pick.
+    for (auto move = record_.moves.rbegin(); move != record_.moves.rend(); ++move) {
+        if (!move->after) continue;
+        fingerprint_->setText(FairnessWords::ReviewLine(*move->after));
+        fingerprint_->setAccessibleName(fingerprint_->text());
+        break;
+    }
+    fingerprint_->setVisible(!fingerprint_->text().isEmpty());
     for (int i = 0; i < Moves(); ++i) list_->addItem(ListLine(i));
     if (Moves() > 0) Show(0);
     summaryLabel_->setText(SummaryText());
@@ -82,6 +91,11 @@ void ReviewWindow::Build() {
     note->setObjectName(QStringLiteral("lblReviewNote"));
     note->setWordWrap(true);
     layout->addWidget(note);
+    fingerprint_ = new QLabel(this);
+    fingerprint_->setObjectName(QStringLiteral("lblReviewFingerprint"));
+    fingerprint_->setWordWrap(true);
+    fingerprint_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(fingerprint_);
 
     auto* middle = new QHBoxLayout;
     auto* board = new QVBoxLayout;

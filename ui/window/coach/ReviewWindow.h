@@ -61,6 +61,8 @@ public:
 
     PlayFieldView* Field() const { return field_; }
     QListWidget* MoveList() const { return list_; }
+    // The match's short fingerprint, as the table showed it before its first pick.
+    QLabel* Fingerprint() const { return fingerprint_; }
     QProgressBar* Progress() const { return progress_; }
 
 signals:
@@ -93,6 +95,7 @@ private:
 
     PlayFieldView* field_ = nullptr;
     QListWidget* list_ = nullptr;
+    QLabel* fingerprint_ = nullptr;
     QLabel* computerHand_ = nullptr;
     QLabel* playerHand_ = nullptr;
     QLabel* boneYard_ = nullptr;

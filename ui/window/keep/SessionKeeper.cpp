@@ -143,14 +143,19 @@ void SessionKeeper::Answered(const Outcome& outcome) {
     // The frames after this click, as the table will show them (a move taken back brings its
     // own back once the table has heard it; AfterClick keeps them then).
     GameKeeper::Marks marks = MarksNow();
+    // A match that made Adaptive Skill move the computer was played at the skill before.
+    std::optional<Skill> playedAt;
+    for (const Outcome::Step& step : outcome.steps) {
+        if (const auto* stepped = std::get_if<Outcome::SkillStepped>(&step)) playedAt = stepped->from;
+    }
     for (const Outcome::Step& step : outcome.steps) {
         if (const auto* laid = std::get_if<TileLaid>(&step)) {
             PlayHelp::NoteLaid(*laid, marks.computerLast, marks.playerLast);
             if (outcome.before) statistics_.OnPlayerPlay(*outcome.before, *laid);
         } else if (const auto* match = std::get_if<MatchEnded>(&step)) {
-            statistics_.OnMatchEnded(*match, keeper_.MatchKey());
+            statistics_.OnMatchEnded(*match, keeper_.MatchKey(), playedAt);
         } else if (const auto* game = std::get_if<GameEnded>(&step)) {
-            statistics_.OnGameEnded(*game, keeper_.MatchKey());
+            statistics_.OnGameEnded(*game, keeper_.MatchKey(), playedAt);
         } else if (const auto* deal = std::get_if<Outcome::DealReady>(&step)) {
             marks = GameKeeper::Marks{};
             statistics_.OnNewDeal(deal->reason);

@@ -155,16 +155,18 @@ Options Settings::GameOptions() const {
     Options o;
     o.version = static_cast<Version>(
         Number("options/version", 1, kVersionCount, static_cast<int>(o.version)));
-    o.skill = static_cast<Skill>(Number("options/skill", 1, 3, static_cast<int>(o.skill)));
+    o.skill = static_cast<Skill>(Number("options/skill", 1, kSkillCount, static_cast<int>(o.skill)));
     o.handSize = static_cast<HandSize>(
         Number("options/handSize", 1, 3, static_cast<int>(o.handSize)));
+    o.adaptive = Flag("options/adaptiveSkill", o.adaptive);
     return o;
 }
 
 void Settings::SetGameOptions(const Options& o) {
     SetValues({{"options/version", QString::number(static_cast<int>(o.version))},
                {"options/skill", QString::number(static_cast<int>(o.skill))},
-               {"options/handSize", QString::number(static_cast<int>(o.handSize))}});
+               {"options/handSize", QString::number(static_cast<int>(o.handSize))},
+               {"options/adaptiveSkill", FlagText(o.adaptive)}});
 }
 
 WindowChoices Settings::Choices() const {

@@ -36,7 +36,7 @@ public:
     Settings();
     explicit Settings(const KeptFolders& folders);
 
-    // Version, skill and hand size; the design options when none were stored.
+    // Version, skill, hand size and Adaptive Skill; the design options when none were stored.
     Options GameOptions() const;
     void SetGameOptions(const Options& options);
 

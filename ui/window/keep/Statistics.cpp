@@ -120,20 +120,20 @@ void Statistics::Weighed(std::uint64_t play, std::optional<bool> matched) {
     if (!waiting_) Save();
 }
 
-void Statistics::OnMatchEnded(const MatchEnded& event, std::uint64_t key) {
+void Statistics::OnMatchEnded(const MatchEnded& event, std::uint64_t key, std::optional<Skill> playedAt) {
     CloseMatchPlays();
     const Options& o = game_.State().options;
-    if (numbers_.MatchEnded(event.seating, o.version, o.skill, event.winner, key)) changed_ = true;
+    if (numbers_.MatchEnded(event.seating, o.version, playedAt.value_or(o.skill), event.winner, key)) changed_ = true;
 }
 
-void Statistics::OnGameEnded(const GameEnded& event, std::uint64_t key) {
+void Statistics::OnGameEnded(const GameEnded& event, std::uint64_t key, std::optional<Skill> playedAt) {
     // The game counts every play of it: the weighings still to come are waited for.
     waiting_ = true;
     weighing_.Wait();
     waiting_ = false;
     CloseMatchPlays();
     const Options& o = game_.State().options;
-    if (numbers_.GameEnded(o.version, o.skill, event, key)) changed_ = true;
+    if (numbers_.GameEnded(o.version, playedAt.value_or(o.skill), event, key)) changed_ = true;
     earlierPlays_ = numbers_.RunningGamePlays();
 }
 

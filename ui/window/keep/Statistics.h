@@ -54,9 +54,11 @@ public:
     // The running game is not taken up again at start: what it used is forgotten.
     void ForgetRunningGame();
 
-    // The events of a click, in the match named `key`; Save() writes what they changed.
-    void OnMatchEnded(const MatchEnded& event, std::uint64_t key);
-    void OnGameEnded(const GameEnded& event, std::uint64_t key);
+    // The events of a click, in the match named `key`; Save() writes what they changed. A match
+    // or game counts under the skill it was played at: `playedAt` when Adaptive Skill moved the
+    // computer at its end, else the skill in force.
+    void OnMatchEnded(const MatchEnded& event, std::uint64_t key, std::optional<Skill> playedAt = std::nullopt);
+    void OnGameEnded(const GameEnded& event, std::uint64_t key, std::optional<Skill> playedAt = std::nullopt);
     void OnNewDeal(DealReason reason);
     // The table as it stands after a move was taken back.
     void OnRestored(const TableState& now);

@@ -11,17 +11,19 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <array>
+#include <cmath>
 
 #include "Statistics.h"
 #include "words/OptionWords.h"
 #include "words/VersionText.h"
+#include "SkillLadder.h"
 #include "Versions.h"
 
 namespace dominoes {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("StatisticsWindow", text); }
+QString Tr(const char* text, int n = -1) { return QCoreApplication::translate("StatisticsWindow", text, nullptr, n); }
 
 QStringList Headings() {
     return {Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "Version")),
@@ -73,6 +75,23 @@ StatisticsWindow::StatisticsWindow(Statistics& statistics, QWidget* parent)
         this);
     note->setWordWrap(true);
     layout->addWidget(note);
+    ratings_ = new QLabel(this);
+    ratings_->setObjectName(QStringLiteral("lblRatings"));
+    ratings_->setWordWrap(true);
+    layout->addWidget(ratings_);
+    QStringList rungs;
+    for (const Skill skill : SkillLadder::kRungs) {
+        rungs << QStringLiteral("%1 %2").arg(OptionWords::SkillName(skill), Number(SkillLadder::Rating(skill)));
+    }
+    auto* ratingNote = new QLabel(
+        tr("Your rating moves after every match against the rating of the skill you played (%1). "
+           "It starts at %2; a win against a skill rated like you adds %3 points.")
+            .arg(rungs.join(QStringLiteral(", ")), Number(SkillLadder::kStartRating),
+                 Number(GameStatistics::kRatingFactor / 2)),
+        this);
+    ratingNote->setObjectName(QStringLiteral("lblRatingNote"));
+    ratingNote->setWordWrap(true);
+    layout->addWidget(ratingNote);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     reset_ = buttons->addButton(tr("&Reset..."), QDialogButtonBox::ResetRole);
     reset_->setObjectName(QStringLiteral("cmdReset"));
@@ -87,10 +106,10 @@ StatisticsWindow::StatisticsWindow(Statistics& statistics, QWidget* parent)
 void StatisticsWindow::Fill() {
     const GameStatistics& numbers = statistics_.Numbers();
     for (const VersionInfo& v : Versions::All()) {
-        for (int s = 0; s < GameStatistics::kSkills; ++s) {
-            const GameStatistics::Tally& t = numbers.Of(v.version, static_cast<Skill>(s + 1));
+        for (const Skill skill : SkillLadder::kRungs) {
+            const GameStatistics::Tally& t = numbers.Of(v.version, skill);
             const QStringList cells = {VersionText::Name(v),
-                                       OptionWords::SkillName(static_cast<Skill>(s + 1)),
+                                       OptionWords::SkillName(skill),
                                        Number(t.played),
                                        Number(t.won),
                                        Number(t.lost),
@@ -104,11 +123,26 @@ void StatisticsWindow::Fill() {
                                        Decimal(t.plays.MatchedPercent()),
                                        Decimal(t.RecentPlays().MatchedPercent())};
             for (int c = 0; c < cells.size(); ++c) {
-                table_->setItem(v.statisticsSlot * GameStatistics::kSkills + s, c,
-                                new QTableWidgetItem(cells[c]));
+                table_->setItem(RowOf(v.version, skill), c, new QTableWidgetItem(cells[c]));
             }
         }
     }
+    ratings_->setText(RatingText());
+}
+
+int StatisticsWindow::RowOf(Version version, Skill skill) {
+    return Versions::Of(version).statisticsSlot * GameStatistics::kSkills + SkillLadder::Rung(skill);
+}
+
+QString StatisticsWindow::RatingText() const {
+    const GameStatistics& numbers = statistics_.Numbers();
+    QStringList parts;
+    for (const VersionInfo& v : Versions::All()) {
+        const GameStatistics::Rating& r = numbers.RatingOf(v.version);
+        parts << Tr(QT_TRANSLATE_N_NOOP("StatisticsWindow", "%1 %2 (%n matches)"), static_cast<int>(r.matches))
+                     .arg(VersionText::Name(v), NumberText::Locale().toString(std::lround(r.Value())));
+    }
+    return Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "Your rating: %1.")).arg(parts.join(QStringLiteral(" · ")));
 }
 
 QString StatisticsWindow::Cell(int row, const QString& heading) const {

@@ -5,6 +5,7 @@
 
 #include "GameStatistics.h"
 
+class QLabel;
 class QPushButton;
 class QTableWidget;
 
@@ -15,7 +16,8 @@ class Statistics;
 // The Statistics window of the Game menu: one row for each version and skill with the games
 // played, won and lost, the share won, the best and average winning margins, the longest
 // winning streak, the matches won and the games that used a hint or an undo; a note on what
-// counts; Reset (after a confirmation) and Close.
+// counts; the player's rating in each version and how it moves; Reset (after a confirmation)
+// and Close.
 class StatisticsWindow : public QDialog {
     Q_OBJECT
 
@@ -34,8 +36,13 @@ public:
     // The text of a cell: the row of a version and skill, the column by its heading.
     QString Cell(int row, const QString& heading) const;
 
-    // A row for each version (in the order of their statistics slots) and skill.
+    // A row for each version (in the order of their statistics slots) and skill (from the
+    // weakest, SkillLadder).
     static constexpr int kRows = GameStatistics::kTallies;
+    static int RowOf(Version version, Skill skill);
+    // The player's rating in each version, under the table.
+    QString RatingText() const;
+    QLabel* Ratings() const { return ratings_; }
 
 signals:
     // The counts went back to zero (and were written, or tried to be).
@@ -47,6 +54,7 @@ private:
     Statistics& statistics_;
     QTableWidget* table_ = nullptr;
     QPushButton* reset_ = nullptr;
+    QLabel* ratings_ = nullptr;
     Confirm confirm_;
 };
 

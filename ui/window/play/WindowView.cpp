@@ -7,6 +7,7 @@
 #include "Game.h"
 #include "pieces/PlayFieldView.h"
 #include "coach/ReviewWindow.h"
+#include "shell/FingerprintWindow.h"
 #include "shell/SplashWindow.h"
 #include "table/TableSurface.h"
 #include "table/TableWindow.h"
@@ -64,6 +65,21 @@ void WindowView::ShowReview() {
     review_->activateWindow();
 }
 
+FingerprintWindow* WindowView::Fingerprint() const { return fingerprint_.data(); }
+
+void WindowView::ShowFingerprint() {
+    if (game_ == nullptr || Table() == nullptr) return;
+    if (fingerprint_.isNull()) {
+        fingerprint_ = new FingerprintWindow(Table());
+        fingerprint_->setAttribute(Qt::WA_DeleteOnClose);
+        fingerprint_->setModal(true);
+    }
+    fingerprint_->Fill(game_->State());
+    fingerprint_->show();
+    fingerprint_->raise();
+    fingerprint_->activateWindow();
+}
+
 void WindowView::OpenTable(SplashWindow* splash) {
     ShowInterstitial();
     if (splash != nullptr) splash->close();
@@ -81,6 +97,7 @@ void WindowView::Refresh() {
     table->ReviewAction()->setEnabled(recorder_ && recorder_->LastFinished().has_value());
     options_.ShowOn(*table);
     marks_.Refresh();
+    if (!fingerprint_.isNull()) fingerprint_->Fill(game_->State());
 }
 
 void WindowView::LoadTable(TableWindow& table) {
@@ -88,6 +105,7 @@ void WindowView::LoadTable(TableWindow& table) {
     options_.Connect(table);
     connect(&table, &TableWindow::statisticsChosen, this, &WindowView::statisticsChosen);
     connect(&table, &TableWindow::reviewChosen, this, &WindowView::ShowReview);
+    connect(&table, &TableWindow::fingerprintChosen, this, &WindowView::ShowFingerprint);
     table.SetKeepingNotice(keepingNotice_);
     Refresh();
 }

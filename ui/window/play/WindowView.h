@@ -26,6 +26,7 @@
 
 namespace dominoes {
 
+class FingerprintWindow;
 class Game;
 class HelpWindow;
 class InterstitialWindow;
@@ -111,6 +112,10 @@ public:
     void ShowReview();
     ReviewWindow* Review() const;
     void SetReviewSettings(const ai::SearchSettings& settings) { reviewSettings_ = settings; }
+    // Game, Deal Fingerprint...: the window of the deal's fingerprint, kept up to date while it
+    // is open.
+    void ShowFingerprint();
+    FingerprintWindow* Fingerprint() const;
 
     // The game's view.
     void ShowTable(const TableState& table) override;
@@ -155,6 +160,7 @@ private:
     const TableState* shown_ = nullptr;
     std::unique_ptr<MatchRecorder> recorder_;
     QPointer<ReviewWindow> review_;
+    QPointer<FingerprintWindow> fingerprint_;
     ai::SearchSettings reviewSettings_;
     SoundBank soundBank_;
     TableSounds sounds_;

@@ -22,6 +22,7 @@
 #include "SoundMenu.h"
 #include "SurfaceStyle.h"
 #include "TableSurface.h"
+#include "FingerprintLabel.h"
 #include "words/Translations.h"
 #include "words/OptionWords.h"
 #include "words/VersionText.h"
@@ -71,6 +72,7 @@ TableWindow::TableWindow(TilePictures& pictures, QWidget* parent) : QMainWindow(
     SurfaceStyle::ApplyToStatusLine(*statusBar(), *keeping_, shown_.style);
     keeping_->hide();
     statusBar()->addPermanentWidget(keeping_, 1);
+    statusBar()->addPermanentWidget(fingerprint_ = new FingerprintLabel(this));
     tableLine_ = new QLabel(this);
     tableLine_->setObjectName(QStringLiteral("lblTable"));
     tableLine_->setTextFormat(Qt::PlainText);
@@ -98,11 +100,12 @@ void TableWindow::SetKeepingNotice(const QString& text) {
 }
 
 QAction* TableWindow::AddCommand(QMenu* menu, const char* objectName, const QString& caption,
-                                 const QList<QKeySequence>& keys) {
+                                 const QList<QKeySequence>& keys, void (TableWindow::*chosen)()) {
     auto* action = new QAction(caption, this);
     action->setObjectName(QString::fromLatin1(objectName));
     action->setShortcuts(keys);
     menu->addAction(action);
+    if (chosen != nullptr) connect(action, &QAction::triggered, this, chosen);
     return action;
 }
 
@@ -166,13 +169,11 @@ void TableWindow::BuildMenus() {
     game->setObjectName(QStringLiteral("mnuGame"));
     AddEntry(game, Menu::mnuNew, tr("&New"), false)
         ->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence::New});
-    hint_ = AddCommand(game, "mnuHint", tr("&Hint"), {QKeySequence(Qt::Key_H)});
-    connect(hint_, &QAction::triggered, this, &TableWindow::hintChosen);
+    hint_ = AddCommand(game, "mnuHint", tr("&Hint"), {QKeySequence(Qt::Key_H)}, &TableWindow::hintChosen);
     // The bone yard and the pass button from the keyboard: the same clicks as the mouse's.
-    draw_ = AddCommand(game, "mnuDrawTile", tr("Draw from the &Bone Yard"), {QKeySequence(Qt::Key_D)});
-    connect(draw_, &QAction::triggered, this, &TableWindow::drawChosen);
-    pass_ = AddCommand(game, "mnuPass", tr("&Pass"), {QKeySequence(Qt::Key_P)});
-    connect(pass_, &QAction::triggered, this, &TableWindow::passChosen);
+    draw_ = AddCommand(game, "mnuDrawTile", tr("Draw from the &Bone Yard"), {QKeySequence(Qt::Key_D)},
+                       &TableWindow::drawChosen);
+    pass_ = AddCommand(game, "mnuPass", tr("&Pass"), {QKeySequence(Qt::Key_P)}, &TableWindow::passChosen);
     QAction* undo = AddEntry(game, Menu::mnuUndo, tr("&Undo"), false);
     undo->setShortcut(QKeySequence::Undo);
     // Ctrl+Shift+Z, and the desktop's own redo keys besides: a key set twice on one action is
@@ -181,17 +182,12 @@ void TableWindow::BuildMenus() {
     for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Redo)) {
         if (!redoKeys.contains(key)) redoKeys << key;
     }
-    redo_ = AddCommand(game, "mnuRedo", tr("&Redo"), redoKeys);
-    connect(redo_, &QAction::triggered, this, &TableWindow::redoChosen);
-    statistics_ = new QAction(tr("&Statistics..."), this);
-    statistics_->setObjectName(QStringLiteral("mnuStatistics"));
-    game->addAction(statistics_);
-    connect(statistics_, &QAction::triggered, this, &TableWindow::statisticsChosen);
-    review_ = new QAction(tr("Re&view Match..."), this);
-    review_->setObjectName(QStringLiteral("mnuReviewMatch"));
+    redo_ = AddCommand(game, "mnuRedo", tr("&Redo"), redoKeys, &TableWindow::redoChosen);
+    statistics_ = AddCommand(game, "mnuStatistics", tr("&Statistics..."), {}, &TableWindow::statisticsChosen);
+    review_ = AddCommand(game, "mnuReviewMatch", tr("Re&view Match..."), {}, &TableWindow::reviewChosen);
     review_->setEnabled(false);
-    game->addAction(review_);
-    connect(review_, &QAction::triggered, this, &TableWindow::reviewChosen);
+    fingerprintAction_ = AddCommand(game, "mnuFingerprint", tr("Deal &Fingerprint..."), {},
+                                    &TableWindow::fingerprintChosen);
     game->addSeparator();
     // Ctrl+Q, the desktop's own quit keys besides.
     QList<QKeySequence> quitKeys{QKeySequence(Qt::CTRL | Qt::Key_Q)};
@@ -215,7 +211,11 @@ void TableWindow::BuildMenus() {
     QActionGroup* skills = ExclusiveChoices(skill);
     skills->addAction(AddEntry(skill, Menu::mnuBeginner, tr("&Beginner"), true));
     skills->addAction(AddEntry(skill, Menu::mnuExpert, tr("&Expert"), true));
+    skills->addAction(AddEntry(skill, Menu::mnuAdept, tr("&Adept"), true));
+    skills->addAction(AddEntry(skill, Menu::mnuVeteran, tr("&Veteran"), true));
+    skills->addAction(AddEntry(skill, Menu::mnuChampion, tr("&Champion"), true));
     skills->addAction(AddEntry(skill, Menu::mnuMaster, tr("&Master"), true));
+    AddEntry(options, Menu::mnuAdaptive, tr("Adaptive S&kill"), true);
     QMenu* draw = options->addMenu(tr("&Draw"));
     draw->setObjectName(QStringLiteral("mnuDraw"));
     QActionGroup* sizes = ExclusiveChoices(draw);
@@ -383,6 +383,7 @@ void TableWindow::Mirror(const TableState& state) {
     surface_->Mirror(state, controls);
     draw_->setEnabled(controls.Visible(Control::picDrawPile));
     pass_->setEnabled(controls.Visible(Control::cmdPass));
+    fingerprint_->Show(state);
     const QString line = OptionWords::TableLine(state.options);
     if (tableLine_->text() != line) {
         tableLine_->setText(line);

@@ -17,6 +17,7 @@ class QScrollArea;
 namespace dominoes {
 
 class Announcer;
+class FingerprintLabel;
 class SoundMenu;
 class TableSurface;
 class TilePictures;
@@ -71,6 +72,9 @@ public:
     QAction* StatisticsAction() const { return statistics_; }
     // Game, Review Match...: enabled once a match has been finished in this run.
     QAction* ReviewAction() const { return review_; }
+    // Game, Deal Fingerprint..., and the deal's short fingerprint in the status area.
+    QAction* FingerprintAction() const { return fingerprintAction_; }
+    FingerprintLabel* Fingerprint() const { return fingerprint_; }
 
     TableSurface* Surface() const { return surface_; }
     QAction* MenuAction(Menu entry) const { return actions_[static_cast<std::size_t>(entry)]; }
@@ -88,6 +92,7 @@ signals:
     void showChancesChosen(bool on);
     void statisticsChosen();
     void reviewChosen();
+    void fingerprintChosen();
     // View: a new tile size in percent, high contrast on or off.
     void zoomChosen(int percent);
     void highContrastChosen(bool on);
@@ -110,8 +115,9 @@ private:
     void BuildViewMenu();
     void BuildLanguageMenu(QMenu* options);
     void BuildStyleMenu(QMenu* view);
+    // A command entry; each click is reported by `chosen` when one is given.
     QAction* AddCommand(QMenu* menu, const char* objectName, const QString& caption,
-                        const QList<QKeySequence>& keys);
+                        const QList<QKeySequence>& keys, void (TableWindow::*chosen)() = nullptr);
     // A checkable entry whose every click is reported with its new state.
     QAction* AddOption(QMenu* menu, const char* objectName, const QString& caption,
                        void (TableWindow::*chosen)(bool));
@@ -141,6 +147,8 @@ private:
     Announcer* announcer_ = nullptr;
     QAction* statistics_ = nullptr;
     QAction* review_ = nullptr;
+    QAction* fingerprintAction_ = nullptr;
+    FingerprintLabel* fingerprint_ = nullptr;
     std::vector<QAction*> languages_;
     std::vector<std::pair<TableStyle, QAction*>> styles_;
     SoundMenu* sounds_ = nullptr;

@@ -17,6 +17,8 @@ public:
     // The notice for a change of the options from `before` to `after` by a menu entry; empty
     // when the entry changed nothing of them. `picking`: the hands are being picked.
     static QString ChangeNotice(const Options& before, const Options& after, bool picking, bool scored);
+    // Adaptive Skill moved the computer from one skill to the next rung up or down.
+    static QString SkillStepped(Skill from, Skill to);
 };
 
 }  // namespace dominoes

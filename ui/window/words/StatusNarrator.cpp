@@ -1,5 +1,7 @@
 #include "StatusNarrator.h"
 
+#include "OptionWords.h"
+
 #include "PlaceWords.h"
 #include "TileWords.h"
 
@@ -109,6 +111,8 @@ void StatusNarrator::OnPass(Seat seat) {
 void StatusNarrator::OnMatchEnded(const MatchEnded& event) { click_.matchEnd = event; }
 
 void StatusNarrator::OnGameEnded(const GameEnded& event) { click_.gameEnd = event; }
+
+void StatusNarrator::OnSkillStepped(Skill from, Skill to) { click_.stepped = std::pair(from, to); }
 
 void StatusNarrator::OnNewDeal(DealReason /*reason*/) { click_.newDeal = true; }
 
@@ -300,6 +304,7 @@ QList<StatusNarrator::Sentence> StatusNarrator::Sentences(const TableState& stat
     // While the table of a match's end is shown (its boxes are up), what each side held.
     if ((click_.matchEnd || click_.blockedBox) && !click_.newDeal) same(HeldSentences(state));
     same(GameSentence());
+    if (click_.stepped) same(OptionWords::SkillStepped(click_.stepped->first, click_.stepped->second));
     // Between the end of a match and the next deal (its boxes are up) there is nothing to do.
     if (clickOver && !((click_.matchEnd || click_.gameEnd || click_.blockedBox) && !click_.newDeal)) same(YourTurn(state));
     return parts;

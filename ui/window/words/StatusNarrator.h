@@ -56,6 +56,7 @@ public:
     void OnGameEnded(const GameEnded& event) override;
     void OnNewDeal(DealReason reason) override;
     void OnRestored() override;
+    void OnSkillStepped(Skill from, Skill to) override;
 
 private:
     // A sentence of the line, and what of it a reader is told (empty: a box tells it all).
@@ -108,6 +109,8 @@ private:
         bool blockedBox = false;  // a blocked match is told before it is scored
         bool winnerBox = false;   // a box named the winner of the match
         std::optional<GameEnded> gameEnd;
+        // Adaptive Skill moved the computer at the match end: from, to.
+        std::optional<std::pair<Skill, Skill>> stepped;
         bool newDeal = false;
         bool restored = false;
         QString refusal;

@@ -51,7 +51,7 @@ public:
     }
     int Key() const {
         const Options& o = game_.State().options;
-        return (static_cast<int>(o.version) - 1) * 3 + static_cast<int>(o.skill) - 1;
+        return StatisticsWindow::RowOf(o.version, o.skill);
     }
     std::map<int, Tally> tallies;
     int games = 0;
@@ -126,9 +126,10 @@ TEST(StatisticsTest, TheWindowCountsEachVersionAndSkillAndKeepsThemForTheNextRun
         ExpectShown(w, expected);
         EXPECT_EQ(w->Cell(0, QStringLiteral("With undo")), QStringLiteral("1"));
         EXPECT_EQ(w->Cell(0, QStringLiteral("With hints")), QStringLiteral("1"));
-        EXPECT_EQ(w->Cell(7, QStringLiteral("With undo")), QStringLiteral("0"));
-        EXPECT_EQ(w->Cell(7, QStringLiteral("Version")), QStringLiteral("End to End"));
-        EXPECT_EQ(w->Cell(7, QStringLiteral("Skill")), QStringLiteral("Expert"));
+        const int endToEndExpert = 2 * GameStatistics::kSkills + 1;
+        EXPECT_EQ(w->Cell(endToEndExpert, QStringLiteral("With undo")), QStringLiteral("0"));
+        EXPECT_EQ(w->Cell(endToEndExpert, QStringLiteral("Version")), QStringLiteral("End to End"));
+        EXPECT_EQ(w->Cell(endToEndExpert, QStringLiteral("Skill")), QStringLiteral("Expert"));
         d.View().AddListener(results);  // the listener list is the run's; nothing more is played
     }
     KeptTable next(22);

@@ -50,11 +50,11 @@ TEST(MenuTest, MenusCarryTheirCaptionsAndAccessKeys) {
     EXPECT_EQ(bar->actions()[3]->menu(), nullptr) << "Help is a command of its own";
     EXPECT_EQ(Captions(game->actions()),
               (QStringList{"&New", "&Hint", "Draw from the &Bone Yard", "&Pass", "&Undo", "&Redo",
-                           "&Statistics...", "Re&view Match...", "E&xit"}));
+                           "&Statistics...", "Re&view Match...", "Deal &Fingerprint...", "E&xit"}));
     EXPECT_EQ(Captions(view->actions()),
               (QStringList{"Zoom &In", "Zoom &Out", "&Actual Size", "&Fit Layout", "&High Contrast Tiles",
                            "Table &Style"}));
-    EXPECT_EQ(Captions(options->actions()), (QStringList{"Version", "Skill Level", "&Draw",
+    EXPECT_EQ(Captions(options->actions()), (QStringList{"Version", "Skill Level", "Adaptive S&kill", "&Draw",
                                                          "&Animate Moves", "Show &Playable Dominoes",
                                                          "Show &Chances", "Tell &Routine News in the Status Line",
                                                          "&Sound", "Sound &Volume",
@@ -65,7 +65,7 @@ TEST(MenuTest, MenusCarryTheirCaptionsAndAccessKeys) {
     EXPECT_EQ(Captions(SubMenu(options, "Version")->actions()),
               (QStringList{"&Classic", "Big &Six", "End &to End"}));
     EXPECT_EQ(Captions(SubMenu(options, "Skill Level")->actions()),
-              (QStringList{"&Beginner", "&Expert", "&Master"}));
+              (QStringList{"&Beginner", "&Expert", "&Adept", "&Veteran", "&Champion", "&Master"}));
     EXPECT_EQ(Captions(SubMenu(options, "&Draw")->actions()),
               (QStringList{"&5 Dominoes", "&7 Dominoes", "&9 Dominoes"}));
     ASSERT_NE(SubMenu(options, "Sound &Volume"), nullptr);
