@@ -110,6 +110,36 @@ QRect TableGeometry::GrownHandTwips(int id, double growth, int reach) {
     return OneRowTwips(id);
 }
 
+double TableGeometry::SideGrowth(double zoom) {
+    if (zoom <= 1.0) return 1.0;
+    // The scores end above the foot of the table, left of the hand.
+    const int bottom = Twips(ControlId::Of(Control::lblYTS)).bottom() + 1;
+    const double down = static_cast<double>(HandBandBottom() - kMargin) / (bottom - kMargin);
+    return std::max(1.0, std::min(zoom, down));
+}
+
+bool TableGeometry::OnTheSide(int id) {
+    const auto c = static_cast<Control>(id);
+    return id >= 0 && id < ControlId::kNamed &&
+           (c == Control::cmdPass || c == Control::picDrawPile || c == Control::lblDrawPile || c == Control::lblLeft ||
+            (id >= ControlId::Of(Control::lblMatch) && id <= ControlId::Of(Control::lblYTS)));
+}
+
+QRect TableGeometry::GrownSideTwips(int id, double growth) {
+    const QRect plain = Twips(id);
+    if (!OnTheSide(id) || growth <= 1.0) return plain;
+    const auto grown = [growth](int twips) { return static_cast<int>(twips * growth); };
+    QRect rect(kMargin + grown(plain.x() - kMargin), kMargin + grown(plain.y() - kMargin), grown(plain.width()),
+               grown(plain.height()));
+    // Beside the computer's tiles the column ends where they begin; below them, at the field.
+    const QRect computer = Twips(ControlId::PicC(15));
+    const int field = Twips(ControlId::Of(Control::grdPlayField)).x();
+    const int limit = rect.top() <= computer.bottom() ? Twips(ControlId::PicC(1)).x() - kCaptionGap : field;
+    const int right = std::max(plain.right() + 1, limit);
+    if (rect.right() + 1 > right) rect.setRight(right - 1);
+    return rect;
+}
+
 QSize TableGeometry::ExtentTwips() {
     QRect all;
     for (int id = 0; id < ControlId::kCount; ++id) all = all.united(Twips(id));

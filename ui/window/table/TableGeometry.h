@@ -23,6 +23,15 @@ public:
     // The hand grown by `growth` (above 1): its first twelve tiles side by side, from the same
     // corner as ever, and its caption after the `reach` places shown.
     static QRect GrownHandTwips(int controlId, double growth, int reach);
+
+    // A zoom above 100 % grows the bone yard and the scores too, from the table's corner, as far
+    // as the column left of the play field allows: the scale (1 for none), and whether a control
+    // is of that column.
+    static double SideGrowth(double zoom);
+    static bool OnTheSide(int controlId);
+    // A control of the column grown by `growth`: its place and size times the growth from the
+    // table's corner, its right edge kept off the computer's tiles and the play field.
+    static QRect GrownSideTwips(int controlId, double growth);
 };
 
 }  // namespace dominoes

@@ -1,7 +1,5 @@
 #include "TableSurface.h"
 
-#include "pieces/FieldOpenEnds.h"
-
 #include <algorithm>
 #include <utility>
 
@@ -15,6 +13,7 @@
 #include "words/QtText.h"
 #include "words/EngineText.h"
 #include "access/KeyboardPlay.h"
+#include "pieces/FieldOpenEnds.h"
 #include "pieces/MoveAnimation.h"
 #include "pieces/PictureBox.h"
 #include "pieces/PlayFieldView.h"
@@ -202,7 +201,8 @@ QLabel* TableSurface::Label(Control control) const {
 }
 
 QRect TableSurface::ControlRect(int controlId) const {
-    QRect rect = scale_.Map(handGrowth_ > 1.0 ? TableGeometry::GrownHandTwips(controlId, handGrowth_, handReach_)
+    QRect rect = scale_.Map(TableGeometry::OnTheSide(controlId) ? TableGeometry::GrownSideTwips(controlId, sideGrowth_)
+                            : handGrowth_ > 1.0 ? TableGeometry::GrownHandTwips(controlId, handGrowth_, handReach_)
                             : TableLook::Of(style_).tableDress ? TableGeometry::OneRowTwips(controlId)
                                                                : TableGeometry::Twips(controlId));
     // A raised tile of the hand stands a little above the others.
@@ -272,13 +272,16 @@ void TableSurface::Relayout() {
     const QSize fit = fitArea_.isValid() ? fitArea_ : size();
     scale_ = TwipScale(TableGeometry::ExtentTwips(), fit, LayoutZoom(), size());
     handGrowth_ = TableGeometry::HandGrowth(zoom_, handReach_);
+    sideGrowth_ = TableGeometry::SideGrowth(zoom_);
     QFont windowFont = font();
     windowFont.setBold(true);
     windowFont.setPixelSize(scale_.FontPixels(kWindowPoints));
+    QFont sideFont = windowFont;  // the bone yard's and the scores', grown with them
+    sideFont.setPixelSize(static_cast<int>(windowFont.pixelSize() * sideGrowth_));
     for (int id = 0; id < ControlId::kCount; ++id) {
         QWidget* control = controls_[static_cast<std::size_t>(id)];
         control->setGeometry(ControlRect(id));
-        control->setFont(windowFont);
+        control->setFont(TableGeometry::OnTheSide(id) ? sideFont : windowFont);
     }
     QFont promptFont = windowFont;
     promptFont.setPixelSize(scale_.FontPixels(kPromptPoints));
@@ -305,10 +308,9 @@ void TableSurface::FitHand(int reach) {
     controls_[ControlId::Of(Control::lblP)]->setGeometry(ControlRect(ControlId::Of(Control::lblP)));
 }
 
-// A zoom in keeps the table fitted to the window and enlarges the play field's cells, which
-// scroll inside the field: the hand, the scores and the bone yard stay on screen together at
-// every zoom. A zoom out shrinks the whole table; fitted to the layout, it shrinks the cells
-// alone, so that the field shows more of the layout.
+// A zoom in keeps the table fitted to the window, enlarges the field's cells and grows the hand,
+// the scores and the bone yard in their places, all on screen together. A zoom out shrinks the
+// whole table; fitted to the layout, the cells alone, so that the field shows more of it.
 double TableSurface::LayoutZoom() const {
     return fitLayout_ ? 1.0 : std::min(zoom_, 1.0);
 }

@@ -114,6 +114,7 @@ private:
     // The last place of the hand shown, and how far the zoom grows the hand (1: not at all).
     int handReach_ = 0;
     double handGrowth_ = 1.0;
+    double sideGrowth_ = 1.0;
     bool fitLayout_ = false;
     TableStyle style_ = TableStyle::Classic;
 };

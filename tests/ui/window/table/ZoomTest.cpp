@@ -4,6 +4,8 @@
 // window.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -209,6 +211,46 @@ TEST(ZoomOptionTest, AZoomInGrowsTheHandAsFarAsItsRowAllows) {
             if (Reach(d) > 12) {
                 EXPECT_EQ(d.Widget(ControlId::ImgP(1))->height(), plain);
                 EXPECT_TRUE(Overlaps(d).isEmpty()) << Overlaps(d).join(", ").toStdString();
+            }
+        }
+    }
+}
+
+// The bone yard and the scores grow with a zoom in too, as far as their column allows (the
+// scores end above the foot of the table), without touching the play field, the computer's
+// tiles or one another; at 100 % they are back where the documented table has them.
+TEST(ZoomOptionTest, AZoomInGrowsTheBoneYardAndTheScoresInTheirColumn) {
+    const std::initializer_list<Control> side = {Control::picDrawPile, Control::lblDrawPile, Control::lblLeft,
+                                                 Control::lblMatch,    Control::lblCompMS,   Control::lblCMS,
+                                                 Control::lblTotal,    Control::lblYourTS,   Control::lblYTS};
+    for (const QSize window : {QSize(1366, 768), QSize(1920, 1080)}) {
+        for (const TableStyle style : {TableStyle::Classic, TableStyle::Felt}) {
+            SCOPED_TRACE(::testing::Message() << window.width() << " " << static_cast<int>(style));
+            TableDriver d(kSeed);
+            d.View().Options().Change(&WindowChoices::style, style);
+            d.Table()->resize(window);
+            QCoreApplication::processEvents();
+            d.PickHand();
+            std::map<Control, QRect> plain;
+            for (const Control c : side) plain[c] = d.Widget(ControlId::Of(c))->geometry();
+            const int plainFont = d.Widget(ControlId::Of(Control::lblYTS))->font().pixelSize();
+            d.View().Options().Change(&WindowChoices::zoom, 200);
+            QCoreApplication::processEvents();
+            const QRect pile = d.Widget(ControlId::Of(Control::picDrawPile))->geometry();
+            EXPECT_GE(pile.height(), plain[Control::picDrawPile].height() * 11 / 10);
+            EXPECT_LE(pile.height(), plain[Control::picDrawPile].height() * 6 / 5);
+            EXPECT_GT(d.Widget(ControlId::Of(Control::lblYTS))->font().pixelSize(), plainFont);
+            EXPECT_TRUE(Overlaps(d).isEmpty()) << Overlaps(d).join(", ").toStdString();
+            const QRect surface = d.Surface()->rect();
+            for (const Control c : side) {
+                const QRect grown = d.Widget(ControlId::Of(c))->geometry();
+                EXPECT_TRUE(surface.contains(grown)) << ControlId::Name(ControlId::Of(c));
+                EXPECT_GE(grown.bottom(), plain[c].bottom()) << ControlId::Name(ControlId::Of(c));
+            }
+            d.View().Options().Change(&WindowChoices::zoom, 100);
+            QCoreApplication::processEvents();
+            for (const Control c : side) {
+                EXPECT_EQ(d.Widget(ControlId::Of(c))->geometry(), plain[c]) << ControlId::Name(ControlId::Of(c));
             }
         }
     }
