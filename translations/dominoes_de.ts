@@ -621,6 +621,22 @@
         <source>Champion</source>
         <translation>Champion</translation>
     </message>
+    <message>
+        <source>Two players</source>
+        <translation>Zwei Spieler</translation>
+    </message>
+    <message>
+        <source>Three players</source>
+        <translation>Drei Spieler</translation>
+    </message>
+    <message>
+        <source>Four players</source>
+        <translation>Vier Spieler</translation>
+    </message>
+    <message>
+        <source>Partners</source>
+        <translation>Partner</translation>
+    </message>
 </context>
 <context>
     <name>StatusNarrator</name>
@@ -1290,8 +1306,12 @@
         <translation>Ein Spiel wird gezählt, wenn es endet, unter der Variante und Spielstärke, die dann eingestellt sind. Spiele, die du mit „Neu“ verlässt, werden nicht gezählt. Ein Unentschieden zählt als gespielt, aber weder als gewonnen noch als verloren, und beendet eine Siegesserie. Züge wie der Meister: der Anteil deiner Züge, bei denen du die Wahl hattest, die der Meister von deinem Platz aus genauso gespielt hätte; über alle Spiele und über die letzten 20.</translation>
     </message>
     <message>
-        <source>Your rating moves after every match against the rating of the skill you played (%1). It starts at %2; a win against a skill rated like you adds %3 points.</source>
-        <translation>Deine Wertung ändert sich nach jeder Runde gegen die Wertung der Spielstärke, gegen die du gespielt hast (%1). Sie beginnt bei %2; ein Sieg gegen eine Spielstärke mit deiner Wertung bringt %3 Punkte.</translation>
+        <source>&amp;Table:</source>
+        <translation>&amp;Tisch:</translation>
+    </message>
+    <message>
+        <source>Your rating moves after every match of two players against the rating of the skill you played (%1). It starts at %2; a win against a skill rated like you adds %3 points.</source>
+        <translation>Deine Wertung ändert sich nach jeder Runde zu zweit gegen die Wertung der Spielstärke, gegen die du gespielt hast (%1). Sie beginnt bei %2; ein Sieg gegen eine Spielstärke mit deiner Wertung bringt %3 Punkte.</translation>
     </message>
 </context>
 <context>

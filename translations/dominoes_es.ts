@@ -621,6 +621,22 @@
         <source>Champion</source>
         <translation>Campeón</translation>
     </message>
+    <message>
+        <source>Two players</source>
+        <translation>Dos jugadores</translation>
+    </message>
+    <message>
+        <source>Three players</source>
+        <translation>Tres jugadores</translation>
+    </message>
+    <message>
+        <source>Four players</source>
+        <translation>Cuatro jugadores</translation>
+    </message>
+    <message>
+        <source>Partners</source>
+        <translation>Parejas</translation>
+    </message>
 </context>
 <context>
     <name>StatusNarrator</name>
@@ -1290,8 +1306,12 @@
         <translation>Una partida se cuenta al terminar, con la versión y el nivel que estén activos en ese momento. Las partidas abandonadas con Nueva partida no se cuentan. Un empate cuenta como jugada, pero ni como ganada ni como perdida, y corta la racha de victorias. Jugadas como el Maestro: la parte de tus jugadas, cuando podías elegir, que fueron la jugada que el Maestro habría hecho desde tu sitio; en todas las partidas y en las últimas 20.</translation>
     </message>
     <message>
-        <source>Your rating moves after every match against the rating of the skill you played (%1). It starts at %2; a win against a skill rated like you adds %3 points.</source>
-        <translation>Tu puntuación cambia tras cada ronda según la puntuación del nivel contra el que jugaste (%1). Empieza en %2; una victoria contra un nivel puntuado como tú suma %3 puntos.</translation>
+        <source>&amp;Table:</source>
+        <translation>&amp;Mesa:</translation>
+    </message>
+    <message>
+        <source>Your rating moves after every match of two players against the rating of the skill you played (%1). It starts at %2; a win against a skill rated like you adds %3 points.</source>
+        <translation>Tu puntuación cambia tras cada ronda de dos jugadores según la puntuación del nivel contra el que jugaste (%1). Empieza en %2; una victoria contra un nivel puntuado como tú suma %3 puntos.</translation>
     </message>
 </context>
 <context>

@@ -423,11 +423,11 @@
     </message>
     <message>
         <source>Deal fingerprint %1, shown before the first pick; Game, Deal Fingerprint... reveals the deal it committed to.</source>
-        <translation>Empreinte de la donne %1, montrée avant le premier choix ; Jeu, Empreinte de la donne... dévoile la donne qu&apos;elle engageait.</translation>
+        <translation>Empreinte de la donne %1, montrée avant le premier choix&#xa0;; Jeu, Empreinte de la donne... dévoile la donne qu&apos;elle engageait.</translation>
     </message>
     <message>
         <source>The fingerprint is a SHA-256 hash of the deal: a secret of its own and the order of all 28 tiles as they lie face down. It is shown before your first pick. Once the match has ended, the deal is revealed here, and anyone can hash it again and compare. The same fingerprint proves that the deal was fixed before you picked and that nothing rearranged it afterwards. It does not prove that the computer never looks at your hand: that is shown by the program&apos;s fairness tests and its open code.</source>
-        <translation>L&apos;empreinte est un hachage SHA-256 de la donne : un secret qui lui est propre et l&apos;ordre des 28 dominos tels qu&apos;ils sont posés face cachée. Elle est montrée avant votre premier choix. Une fois la manche finie, la donne est dévoilée ici, et chacun peut recalculer le hachage et comparer. La même empreinte prouve que la donne était fixée avant votre choix et que rien ne l&apos;a réarrangée ensuite. Elle ne prouve pas que l&apos;ordinateur ne regarde jamais votre main : cela, ce sont les tests d&apos;équité du programme et son code ouvert qui le montrent.</translation>
+        <translation>L&apos;empreinte est un hachage SHA-256 de la donne&#xa0;: un secret qui lui est propre et l&apos;ordre des 28 dominos tels qu&apos;ils sont posés face cachée. Elle est montrée avant votre premier choix. Une fois la manche finie, la donne est dévoilée ici, et chacun peut recalculer le hachage et comparer. La même empreinte prouve que la donne était fixée avant votre choix et que rien ne l&apos;a réarrangée ensuite. Elle ne prouve pas que l&apos;ordinateur ne regarde jamais votre main&#xa0;: cela, ce sont les tests d&apos;équité du programme et son code ouvert qui le montrent.</translation>
     </message>
     <message>
         <source>This deal was dealt by an earlier version, which kept no fingerprint. The next deal has one.</source>
@@ -486,19 +486,19 @@
     </message>
     <message>
         <source>Two matches won in a row: the computer moves up to %1.</source>
-        <translation>Deux manches gagnées de suite : l&apos;ordinateur monte en %1.</translation>
+        <translation>Deux manches gagnées de suite&#xa0;: l&apos;ordinateur monte en %1.</translation>
     </message>
     <message>
         <source>Two matches lost in a row: the computer moves down to %1.</source>
-        <translation>Deux manches perdues de suite : l&apos;ordinateur descend en %1.</translation>
+        <translation>Deux manches perdues de suite&#xa0;: l&apos;ordinateur descend en %1.</translation>
     </message>
     <message>
         <source>Adaptive Skill: the computer moves a step up after you win two matches in a row, and a step down after you lose two.</source>
-        <translation>Niveau adaptatif : l&apos;ordinateur monte d&apos;un cran quand vous gagnez deux manches de suite, et descend d&apos;un cran quand vous en perdez deux.</translation>
+        <translation>Niveau adaptatif&#xa0;: l&apos;ordinateur monte d&apos;un cran quand vous gagnez deux manches de suite, et descend d&apos;un cran quand vous en perdez deux.</translation>
     </message>
     <message>
         <source>Adaptive Skill is off: the computer stays at %1.</source>
-        <translation>Niveau adaptatif désactivé : l&apos;ordinateur reste en %1.</translation>
+        <translation>Niveau adaptatif désactivé&#xa0;: l&apos;ordinateur reste en %1.</translation>
     </message>
 </context>
 <context>
@@ -607,7 +607,7 @@
     </message>
     <message>
         <source>Your rating: %1.</source>
-        <translation>Votre classement : %1.</translation>
+        <translation>Votre classement&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Adept</source>
@@ -620,6 +620,22 @@
     <message>
         <source>Champion</source>
         <translation>Champion</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>Deux joueurs</translation>
+    </message>
+    <message>
+        <source>Three players</source>
+        <translation>Trois joueurs</translation>
+    </message>
+    <message>
+        <source>Four players</source>
+        <translation>Quatre joueurs</translation>
+    </message>
+    <message>
+        <source>Partners</source>
+        <translation>Équipes</translation>
     </message>
 </context>
 <context>
@@ -872,7 +888,7 @@
     </message>
     <message>
         <source>Copy %1</source>
-        <translation>Copier : %1</translation>
+        <translation>Copier&#xa0;: %1</translation>
     </message>
     <message>
         <source>Deal Fingerprint</source>
@@ -884,7 +900,7 @@
     </message>
     <message>
         <source>Its fingerprint, fixed before the first pick:</source>
-        <translation>Son empreinte, fixée avant le premier choix :</translation>
+        <translation>Son empreinte, fixée avant le premier choix&#xa0;:</translation>
     </message>
     <message>
         <source>Fingerprint of the deal in play</source>
@@ -896,7 +912,7 @@
     </message>
     <message>
         <source>The fingerprint shown before its first pick:</source>
-        <translation>L&apos;empreinte montrée avant son premier choix :</translation>
+        <translation>L&apos;empreinte montrée avant son premier choix&#xa0;:</translation>
     </message>
     <message>
         <source>Fingerprint of the last match</source>
@@ -904,7 +920,7 @@
     </message>
     <message>
         <source>What it committed to: the deal&apos;s secret, a colon, then its 28 tiles in the order they lay face down:</source>
-        <translation>Ce qu&apos;elle engageait : le secret de la donne, un deux-points, puis ses 28 dominos dans l&apos;ordre où ils étaient face cachée :</translation>
+        <translation>Ce qu&apos;elle engageait&#xa0;: le secret de la donne, un deux-points, puis ses 28 dominos dans l&apos;ordre où ils étaient face cachée&#xa0;:</translation>
     </message>
     <message>
         <source>The deal of the last match</source>
@@ -912,7 +928,7 @@
     </message>
     <message>
         <source>Check it in a terminal with this program, or with sha256sum:</source>
-        <translation>Vérifiez-la dans un terminal avec ce programme, ou avec sha256sum :</translation>
+        <translation>Vérifiez-la dans un terminal avec ce programme, ou avec sha256sum&#xa0;:</translation>
     </message>
     <message>
         <source>Command that checks the deal</source>
@@ -1290,8 +1306,12 @@
         <translation>Une partie est comptée quand elle se termine, dans la version et au niveau en vigueur à ce moment-là. Les parties abandonnées avec Nouvelle partie ne sont pas comptées. Une égalité compte comme jouée, mais ni gagnée ni perdue, et met fin à une série de victoires. Coups du Maître : la part de vos coups, quand vous aviez le choix, qui étaient le coup que le Maître aurait joué à votre place ; sur toutes les parties et sur les 20 dernières.</translation>
     </message>
     <message>
-        <source>Your rating moves after every match against the rating of the skill you played (%1). It starts at %2; a win against a skill rated like you adds %3 points.</source>
-        <translation>Votre classement évolue après chaque manche selon le classement du niveau affronté (%1). Il commence à %2 ; une victoire contre un niveau classé comme vous ajoute %3 points.</translation>
+        <source>&amp;Table:</source>
+        <translation>&amp;Table :</translation>
+    </message>
+    <message>
+        <source>Your rating moves after every match of two players against the rating of the skill you played (%1). It starts at %2; a win against a skill rated like you adds %3 points.</source>
+        <translation>Votre classement évolue après chaque manche à deux selon le classement du niveau affronté (%1). Il commence à %2 ; une victoire contre un niveau classé comme vous ajoute %3 points.</translation>
     </message>
 </context>
 <context>

@@ -621,6 +621,22 @@
         <source>Champion</source>
         <translation>Campeão</translation>
     </message>
+    <message>
+        <source>Two players</source>
+        <translation>Dois jogadores</translation>
+    </message>
+    <message>
+        <source>Three players</source>
+        <translation>Três jogadores</translation>
+    </message>
+    <message>
+        <source>Four players</source>
+        <translation>Quatro jogadores</translation>
+    </message>
+    <message>
+        <source>Partners</source>
+        <translation>Duplas</translation>
+    </message>
 </context>
 <context>
     <name>StatusNarrator</name>
@@ -1290,8 +1306,12 @@
         <translation>Um jogo é contado quando termina, na versão e no nível escolhidos naquele momento. Jogos abandonados com Novo não são contados. Um empate conta como jogado, mas nem como ganho nem como perdido, e interrompe uma sequência de vitórias. Jogadas do Mestre: a parte das suas jogadas, quando você tinha escolha, que foram a jogada que o Mestre teria feito do seu lugar; em todos os jogos e nos últimos 20.</translation>
     </message>
     <message>
-        <source>Your rating moves after every match against the rating of the skill you played (%1). It starts at %2; a win against a skill rated like you adds %3 points.</source>
-        <translation>Sua pontuação muda após cada rodada conforme a pontuação do nível contra o qual você jogou (%1). Ela começa em %2; uma vitória contra um nível com a sua pontuação soma %3 pontos.</translation>
+        <source>&amp;Table:</source>
+        <translation>&amp;Mesa:</translation>
+    </message>
+    <message>
+        <source>Your rating moves after every match of two players against the rating of the skill you played (%1). It starts at %2; a win against a skill rated like you adds %3 points.</source>
+        <translation>Sua pontuação muda após cada rodada de dois jogadores conforme a pontuação do nível contra o qual você jogou (%1). Ela começa em %2; uma vitória contra um nível com a sua pontuação soma %3 pontos.</translation>
     </message>
 </context>
 <context>

@@ -120,6 +120,8 @@ void Statistics::Weighed(std::uint64_t play, std::optional<bool> matched) {
     if (!waiting_) Save();
 }
 
+Seating Statistics::TableInPlay() const { return game_.State().Players; }
+
 void Statistics::OnMatchEnded(const MatchEnded& event, std::uint64_t key, std::optional<Skill> playedAt) {
     CloseMatchPlays();
     const Options& o = game_.State().options;

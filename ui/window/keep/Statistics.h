@@ -39,6 +39,8 @@ public:
     // Reads the kept statistics (at start).
     Loaded Load();
     const GameStatistics& Numbers() const { return numbers_; }
+    // The table the game in play is seated at, whose tallies the window shows first.
+    Seating TableInPlay() const;
     // Why the file could not be read at start, or why the last write failed (None once a write
     // succeeded).
     FileTrouble ReadTrouble() const { return readTrouble_; }

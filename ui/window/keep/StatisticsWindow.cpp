@@ -2,8 +2,10 @@
 
 #include "words/NumberText.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
@@ -16,6 +18,7 @@
 #include "Statistics.h"
 #include "words/OptionWords.h"
 #include "words/VersionText.h"
+#include "Seats.h"
 #include "SkillLadder.h"
 #include "Versions.h"
 
@@ -47,6 +50,17 @@ QString Decimal(const std::optional<double>& value) {
     return value ? NumberText::Locale().toString(*value, 'f', 1) : QStringLiteral("-");
 }
 
+// The tables whose tallies are kept, in the order of the Players menu.
+QString TableName(Seating seating) {
+    switch (seating) {
+        case Seating::Two: return Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "Two players"));
+        case Seating::Three: return Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "Three players"));
+        case Seating::Four: return Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "Four players"));
+        case Seating::Partners: return Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "Partners"));
+    }
+    return QString();
+}
+
 bool AskByBox(QWidget* parent) {
     return QMessageBox::question(parent, Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "Reset Statistics")),
                                  Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "Set every count back to zero?"))) ==
@@ -60,6 +74,20 @@ StatisticsWindow::StatisticsWindow(Statistics& statistics, QWidget* parent)
     setObjectName(QStringLiteral("frmStatistics"));
     setWindowTitle(tr("Statistics"));
     auto* layout = new QVBoxLayout(this);
+    auto* choice = new QHBoxLayout;
+    auto* tableLabel = new QLabel(tr("&Table:"), this);
+    tables_ = new QComboBox(this);
+    tables_->setObjectName(QStringLiteral("cboTable"));
+    for (const SeatingInfo& info : Seats::All()) tables_->addItem(TableName(info.seating), static_cast<int>(info.seating));
+    tableLabel->setBuddy(tables_);
+    choice->addWidget(tableLabel);
+    choice->addWidget(tables_);
+    choice->addStretch();
+    layout->addLayout(choice);
+    seating_ = statistics.TableInPlay();
+    tables_->setCurrentIndex(tables_->findData(static_cast<int>(seating_)));
+    connect(tables_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { ShowTable(static_cast<Seating>(tables_->itemData(index).toInt())); });
     table_ = new QTableWidget(kRows, static_cast<int>(Headings().size()), this);
     table_->setHorizontalHeaderLabels(Headings());
     table_->verticalHeader()->hide();
@@ -84,8 +112,8 @@ StatisticsWindow::StatisticsWindow(Statistics& statistics, QWidget* parent)
         rungs << QStringLiteral("%1 %2").arg(OptionWords::SkillName(skill), Number(SkillLadder::Rating(skill)));
     }
     auto* ratingNote = new QLabel(
-        tr("Your rating moves after every match against the rating of the skill you played (%1). "
-           "It starts at %2; a win against a skill rated like you adds %3 points.")
+        tr("Your rating moves after every match of two players against the rating of the skill "
+           "you played (%1). It starts at %2; a win against a skill rated like you adds %3 points.")
             .arg(rungs.join(QStringLiteral(", ")), Number(SkillLadder::kStartRating),
                  Number(GameStatistics::kRatingFactor / 2)),
         this);
@@ -103,11 +131,18 @@ StatisticsWindow::StatisticsWindow(Statistics& statistics, QWidget* parent)
     resize(table_->horizontalHeader()->length() + 60, 420);
 }
 
+void StatisticsWindow::ShowTable(Seating seating) {
+    seating_ = seating;
+    const int index = tables_->findData(static_cast<int>(seating));
+    if (tables_->currentIndex() != index) tables_->setCurrentIndex(index);
+    Fill();
+}
+
 void StatisticsWindow::Fill() {
     const GameStatistics& numbers = statistics_.Numbers();
     for (const VersionInfo& v : Versions::All()) {
         for (const Skill skill : SkillLadder::kRungs) {
-            const GameStatistics::Tally& t = numbers.Of(v.version, skill);
+            const GameStatistics::Tally& t = numbers.Of(seating_, v.version, skill);
             const QStringList cells = {VersionText::Name(v),
                                        OptionWords::SkillName(skill),
                                        Number(t.played),

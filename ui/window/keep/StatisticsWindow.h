@@ -5,6 +5,7 @@
 
 #include "GameStatistics.h"
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -13,11 +14,12 @@ namespace dominoes {
 
 class Statistics;
 
-// The Statistics window of the Game menu: one row for each version and skill with the games
-// played, won and lost, the share won, the best and average winning margins, the longest
-// winning streak, the matches won and the games that used a hint or an undo; a note on what
-// counts; the player's rating in each version and how it moves; Reset (after a confirmation)
-// and Close.
+// The Statistics window of the Game menu: for the table chosen above it (two players, three,
+// four or partners; the one in play when the window opens), one row for each version and skill
+// with the games played, won and lost, the share won, the best and average winning margins, the
+// longest winning streak, the matches won and the games that used a hint or an undo; a note on
+// what counts; the player's rating in each version and how it moves; Reset (after a
+// confirmation) and Close.
 class StatisticsWindow : public QDialog {
     Q_OBJECT
 
@@ -27,8 +29,12 @@ public:
 
     StatisticsWindow(Statistics& statistics, QWidget* parent = nullptr);
 
-    // Shows the numbers as they are now.
+    // Shows the numbers as they are now, of the table chosen.
     void Fill();
+    // Shows the tallies of another table.
+    void ShowTable(Seating seating);
+    Seating TableShown() const { return seating_; }
+    QComboBox* TableChoice() const { return tables_; }
     void SetConfirm(Confirm confirm) { confirm_ = std::move(confirm); }
 
     QTableWidget* Table() const { return table_; }
@@ -55,6 +61,8 @@ private:
     QTableWidget* table_ = nullptr;
     QPushButton* reset_ = nullptr;
     QLabel* ratings_ = nullptr;
+    QComboBox* tables_ = nullptr;
+    Seating seating_ = Seating::Two;
     Confirm confirm_;
 };
 

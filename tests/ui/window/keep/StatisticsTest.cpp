@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QMenu>
@@ -134,6 +135,34 @@ TEST(StatisticsTest, TheWindowCountsEachVersionAndSkillAndKeepsThemForTheNextRun
     }
     KeptTable next(22);
     ExpectShown(Open(next), expected);
+}
+
+// A table of more seats keeps tallies of its own: the window opens on the table in play, shows
+// its games there and none of the two-player rows, and the chooser shows either.
+TEST(StatisticsTest, TheWindowShowsTheTallyOfTheTableChosenFirstTheOneInPlay) {
+    PlayerFolders folders;
+    KeptTable run(23);
+    TableDriver& d = run.Driver();
+    Results results(d.Engine());
+    d.View().AddListener(results);
+    d.Engine().Click(Command::ChoosePlayers(Seating::Partners));
+    d.Choose(Menu::mnuNew);
+    ASSERT_EQ(d.Engine().State().Players, Seating::Partners);
+    PlayGames(d, results, 1);
+    const int classicBeginner = StatisticsWindow::RowOf(Version::Classic, Skill::Beginner);
+    const Results::Tally played = results.tallies[classicBeginner];
+    StatisticsWindow* w = Open(run);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->TableShown(), Seating::Partners);
+    EXPECT_EQ(w->Cell(classicBeginner, QStringLiteral("Played")), QStringLiteral("1"));
+    EXPECT_EQ(w->Cell(classicBeginner, QStringLiteral("Won")), QString::number(played.won));
+    w->TableChoice()->setCurrentIndex(w->TableChoice()->findData(static_cast<int>(Seating::Two)));
+    EXPECT_EQ(w->TableShown(), Seating::Two);
+    ExpectShown(w, {});
+    w->ShowTable(Seating::Partners);
+    EXPECT_EQ(w->TableChoice()->currentData().toInt(), static_cast<int>(Seating::Partners));
+    EXPECT_EQ(w->Cell(classicBeginner, QStringLiteral("Played")), QStringLiteral("1"));
+    d.View().AddListener(results);
 }
 
 // Each play where the player had a choice is weighed against the Master's choice from the
