@@ -1,12 +1,14 @@
 #pragma once
 
 #include "MasterSearch.h"
+#include "TableSearch.h"
 #include "SeatView.h"
 
 namespace dominoes::ai {
 
 // The Master skill: a strong player that is fair by construction, since all it receives is the
-// seat's view (its own hand, the laid tiles, counts, scores, the other side's lacks and the
+// seat's view (at a table of more seats it plays for its side, its partner's hand as hidden as
+// the others', by TableSearch) (its own hand, the laid tiles, counts, scores, the other side's lacks and the
 // match's public moves, never the other hand or the order of the bone yard). It weighs every legal play, or every opening
 // tile, by playing it on many sampled deals to the end of the match and scoring the end for the
 // game (MasterSearch). Its chances and choices depend on the view alone, the view's seed
@@ -30,6 +32,10 @@ public:
     // measurements.
     template <class Layout>
     static SearchInput<Layout> Read(const SeatView& view, const SearchSettings& settings = {});
+    // The same at a table of more than two seats (TableSearch): every other seat's count of
+    // tiles, lacks (the opening's first) and plays.
+    template <class Layout>
+    static TableInput<Layout> ReadTable(const SeatView& view, const SearchSettings& settings = {});
 
 private:
     SearchSettings settings_;

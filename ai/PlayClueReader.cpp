@@ -42,7 +42,7 @@ std::optional<PlayClueReader::Opening> PlayClueReader::OpeningOf(const SeatView&
     return std::nullopt;
 }
 
-std::optional<SeatView::Lack> PlayClueReader::OpeningLack(const SeatView& view) {
+std::optional<SeatView::Lack> PlayClueReader::OpeningLackOf(const SeatView& view, Seat of, int tiles) {
     const std::optional<Opening> opening = OpeningOf(view);
     if (!opening || opening->chosen || !tiles::IsDouble(opening->tile)) return std::nullopt;
     // Doubles have ids 0 (six-six) to 6 (the double blank), the higher ones first; the double
@@ -50,9 +50,9 @@ std::optional<SeatView::Lack> PlayClueReader::OpeningLack(const SeatView& view) 
     const TileSet fitted = (tiles::Bit(opening->tile) - 1) & view.unseen;
     int draws = 0;
     for (const PublicMove& move : view.history) {
-        if (move.kind == Kind::Drew && move.seat == Other(view.seat)) ++draws;
+        if (move.kind == Kind::Drew && move.seat == of) ++draws;
     }
-    if (fitted == 0 || draws >= view.otherTiles) return std::nullopt;
+    if (fitted == 0 || draws >= tiles) return std::nullopt;
     return SeatView::Lack{fitted, draws};
 }
 
@@ -66,8 +66,7 @@ std::array<std::uint8_t, 28> PlayClueReader::OpeningPoints(Version version) {
     return points;
 }
 
-std::vector<PlayClue> PlayClueReader::Read(const SeatView& view, bool withOpening) {
-    const Seat other = Other(view.seat);
+std::vector<PlayClue> PlayClueReader::ReadOf(const SeatView& view, Seat other, bool withOpening) {
     // The board as the record began: the ledger less every tile the record lays. Each tile goes
     // back on as the record lays it, so each play is read on the board just before it.
     Ledger::Entries then = view.ledger;

@@ -26,7 +26,11 @@ namespace dominoes::ai {
 // done (the first clue, with `withOpening`).
 class PlayClueReader {
 public:
-    static std::vector<PlayClue> Read(const SeatView& view, bool withOpening = true);
+    static std::vector<PlayClue> Read(const SeatView& view, bool withOpening = true) {
+        return ReadOf(view, Other(view.seat), withOpening);
+    }
+    // The plays of any other seat (at a table of more seats, each is read alone).
+    static std::vector<PlayClue> ReadOf(const SeatView& view, Seat of, bool withOpening = true);
 
     // How the match opened, as the view shows it: its opening tile, the seat that laid it, and
     // whether that seat chose it (Big Six after a won match) rather than laid its highest
@@ -42,7 +46,11 @@ public:
     // The lack a highest-double opening shows: the other side held none of the higher doubles
     // (none from one-one up when the double blank opened), but for the tiles it drew since.
     // Nothing for a chosen opening, or when it says nothing.
-    static std::optional<SeatView::Lack> OpeningLack(const SeatView& view);
+    static std::optional<SeatView::Lack> OpeningLack(const SeatView& view) {
+        return OpeningLackOf(view, Other(view.seat), view.otherTiles);
+    }
+    // The same for any other seat, which holds `tiles` tiles now.
+    static std::optional<SeatView::Lack> OpeningLackOf(const SeatView& view, Seat of, int tiles);
 
     // The fives points of each tile alone on the board as a match's opening tile.
     static std::array<std::uint8_t, 28> OpeningPoints(Version version);

@@ -5,6 +5,7 @@
 #include "Command.h"
 #include "Controls.h"
 #include "Game.h"
+#include "Seats.h"
 
 namespace dominoes::bench {
 
@@ -30,6 +31,7 @@ inline std::string ScriptLine(const Click& click) {
         case Click::Kind::Pass: return "click cmdPass";
         case Click::Kind::MenuEntry: return "click " + std::string(MenuName(click.menu));
         case Click::Kind::Redo: return "";
+        case Click::Kind::Players: return "click " + std::string(Seats::Of(click.seating).scriptName);
     }
     return "";
 }

@@ -22,6 +22,8 @@ bool ThroughWindow(WindowView& view, const Game& game, const Click& click) {
         case Click::Kind::Pass: emit surface->passClicked(); break;
         case Click::Kind::MenuEntry: emit table->menuChosen(click.menu); break;
         case Click::Kind::Redo: emit table->redoChosen(); break;
+        // The table window has no Players menu: the two-seat table is the window's.
+        case Click::Kind::Players: break;
     }
     // The table window is painted before the next click.
     QApplication::processEvents();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "LegalPlays.h"
+#include "Seats.h"
 #include "TablePresenter.h"
 #include "SpotSelection.h"
 #include "Versions.h"
@@ -156,6 +157,11 @@ CommandGenerator::Action CommandGenerator::Next(const TableState& s) {
     if (op < kAnyCell) return Action{{"click " + ControlId::Name(arg % ControlId::kCount)}, true};
     if (op < kMenu) return Action{{Cell(arg % 64, Byte() % 64)}, true};
     if (op < kMalformed) {
+        // From kPlayersMenu on, an entry of Options, Players: the table of the next New.
+        if (arg >= kPlayersMenu) {
+            const auto& tables = Seats::All();
+            return Action{{"click " + std::string(tables[(arg - kPlayersMenu) % tables.size()].scriptName)}};
+        }
         const Menu menu = kMenusButExit[arg % kMenusButExit.size()];
         return Action{{"click " + std::string(MenuName(menu))}};
     }

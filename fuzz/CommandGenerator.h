@@ -39,7 +39,8 @@ public:
         kPass = 190,           // 190..195
         kAnyControl = 196,     // 196..207: any control by number, shown or hidden
         kAnyCell = 208,        // 208..215: column and row bytes, 0..63
-        kMenu = 216,           // 216..227: a menu entry other than Exit
+        kMenu = 216,           // 216..227: a menu entry other than Exit (an argument from
+                               // kPlayersMenu on: an entry of Options, Players)
         kMalformed = 228,      // 228..235: a malformed or odd line
         kComputerOrFaceDown = 236,  // 236..243: picC or picD by number
         kState = 244,          // 244..249
@@ -47,6 +48,8 @@ public:
         kExit = 254,           // with an argument below 16: Exit, else a state line
         kQuit = 255,           // with an argument below 16: quit, else a blank line
     };
+
+    static constexpr std::uint8_t kPlayersMenu = 240;
 
 private:
     std::uint8_t Byte() { return pos_ < size_ ? data_[pos_++] : 0; }

@@ -35,7 +35,9 @@ std::vector<std::uint8_t> SaveFileFuzzer::FileOf(const std::uint8_t* data, std::
     if (size == 0) return {};
     std::vector<std::uint8_t> rest(data + 1, data + size);
     if ((data[0] & 1u) == 0) return rest;
-    return FileEnvelope::Wrap({'G', 'A', 'M', 'E'}, SavedGame::kFormat, rest);
+    // The contents of a two-seat game, or with the next bit those of a table of more seats.
+    const std::uint16_t format = (data[0] & 2u) != 0 ? SavedGame::kFormat : SavedGame::kTwoSeatFormat;
+    return FileEnvelope::Wrap({'G', 'A', 'M', 'E'}, format, rest);
 }
 
 SaveFileFuzzer::Report SaveFileFuzzer::Run(const std::uint8_t* data, std::size_t size) {

@@ -11,7 +11,8 @@ namespace dominoes::fuzz {
 // (SavedGame::Decode):
 // - even: the rest is the whole file, frame and check sum included;
 // - odd: the rest is the contents, framed with a sound header and check sum first, so that
-//   the mutations reach the reading of the game itself.
+//   the mutations reach the reading of the game itself: as a two-seat game (format 4), or with
+//   the byte's next bit set as a game of any table (format 5).
 // Whatever the loader accepts must be sound: every position in it passes the table checks
 // (TableCodec::Problem), writing it again gives the same bytes, and the game restored from it
 // keeps the table check through every move taken back and a few clicks played on.

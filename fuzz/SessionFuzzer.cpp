@@ -68,6 +68,7 @@ SessionFuzzer::Report SessionFuzzer::Run(const std::uint8_t* data, std::size_t s
     report.matchesWon = view.matchesWon;
     report.matchesBlocked = view.matchesBlocked;
     report.gamesOver = view.gamesOver;
+    report.gamesAtTables = view.gamesAtTables;
     report.ended = quit || view.ExitChosen();
     return report;
 }

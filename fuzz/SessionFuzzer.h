@@ -26,6 +26,7 @@ public:
         int matchesWon = 0;
         int matchesBlocked = 0;
         std::array<int, kVersionCount> gamesOver{};  // in the order of the table of versions
+        std::array<int, 4> gamesAtTables{};          // by Seating, its number less one
         bool ended = false;              // by Exit or quit
 
         // The session as input of `dominoes --script --seed N`, with the broken invariants

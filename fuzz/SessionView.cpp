@@ -21,7 +21,8 @@ void SessionView::OnMatchEnded(const MatchEnded& event) {
     if (event.how == MatchEnded::How::Blocked) ++matchesBlocked;
 }
 
-void SessionView::OnGameEnded(const GameEnded& /*event*/) {
+void SessionView::OnGameEnded(const GameEnded& event) {
+    ++gamesAtTables[static_cast<std::size_t>(event.seating) - 1];
     if (state_ == nullptr) return;
     ++gamesOver[static_cast<std::size_t>(Versions::IndexOf(state_->options.version))];
 }

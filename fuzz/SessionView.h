@@ -25,8 +25,10 @@ public:
     int tableLoads = 0;
     int matchesWon = 0;
     int matchesBlocked = 0;
-    // Game ends by the version checked at that moment, in the order of the table of versions.
+    // Game ends by the version checked at that moment, in the order of the table of versions,
+    // and by the table they were played at (Seating's numbers less one).
     std::array<int, kVersionCount> gamesOver{};
+    std::array<int, 4> gamesAtTables{};
 
 private:
     const TableState* state_ = nullptr;

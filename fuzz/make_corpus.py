@@ -11,6 +11,8 @@ import random
 PLAY, MENU, EXIT, CELL, ODD, ANY = 0, 216, 254, 208, 228, 196
 # Menu entries by their place among the entries other than Exit.
 NEW, CLASSIC, BIG_SIX, END_TO_END, BEGINNER, EXPERT, FIVE, SEVEN, NINE, HELP = range(10)
+# The entries of Options, Players, from the argument 240 on (CommandGenerator::kPlayersMenu).
+TWO_PLAYERS, THREE_PLAYERS, FOUR_PLAYERS, PARTNERS = range(240, 244)
 
 
 def session(seed, prefix, plays, rng, noise=0.0):
@@ -40,6 +42,10 @@ def main():
                                     PLAY, 70, MENU, EXPERT, PLAY, 80, ANY, 60, CELL, 28, 28,
                                     MENU, END_TO_END]) + session(0, [], 300, rng)[4:],
         "exit": session(1, [], 40, rng) + bytes([ODD, 7, EXIT, 0, PLAY, 20]),
+        # Tables of more than two seats (written after the others, which stay as they were).
+        "partners-big-six": session(31, [PARTNERS, BIG_SIX, NEW], 1500, rng),
+        "three-nine-expert": session(37, [THREE_PLAYERS, NINE, EXPERT, NEW], 1500, rng),
+        "four-end-to-end-7": session(41, [FOUR_PLAYERS, END_TO_END, SEVEN, NEW], 1500, rng),
     }
     for name, data in files.items():
         with open(os.path.join(folder, name), "wb") as out:

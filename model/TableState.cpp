@@ -38,6 +38,26 @@ bool TableState::FaceDown(int k) const {
     return Picking && BoneYard[static_cast<std::size_t>(k)].has_value();
 }
 
+void TableState::SeatTable(Seating seating) {
+    Players = seating;
+    MoreSeats.assign(seating == Seating::Two ? 0 : 2, ExtraSeat{});
+    ToMove = Seat::Player;
+    NextOpener = Seat::Computer;
+}
+
+ExtraSeat& TableState::Extra(Seat seat) {
+    // A seat the table does not hold is given room rather than written past the end; the
+    // engine never asks for one.
+    if (MoreSeats.size() < 2) MoreSeats.resize(2);
+    return MoreSeats[seat == Seat::Across ? 0 : 1];
+}
+
+const ExtraSeat& TableState::Extra(Seat seat) const {
+    static const ExtraSeat kEmpty{};
+    if (MoreSeats.size() < 2) return kEmpty;
+    return MoreSeats[seat == Seat::Across ? 0 : 1];
+}
+
 void SideLacks::Drew(int laid, Version version) {
     // The tile drawn now came after every moment noted so far.
     for (int i = 0; i < count; ++i) {

@@ -3,12 +3,14 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "Board.h"
 #include "Menu.h"
 #include "Options.h"
 #include "Ledger.h"
 #include "MoveHistory.h"
+#include "Seats.h"
 #include "Tile.h"
 #include "TurnNotes.h"
 
@@ -19,7 +21,8 @@ template <typename T>
 using Table28 = std::array<T, 29>;
 
 // What the next deal opens with: 1 a match in play (the next deal opens by the highest
-// double); in Big Six, 2 the player opens the next match, 3 the computer does.
+// double); in Big Six, 2 the player opens the next match, 3 the computer does (at a table of
+// more seats, the seat TableState::NextOpener).
 enum class Phase : std::uint8_t { Playing = 1, PlayerOpensNext = 2, ComputerOpensNext = 3 };
 
 // A hand by slot: the tile in each slot, none for an empty slot.
@@ -63,6 +66,14 @@ struct SideLacks {
 
 private:
     void Note(int laid, Version version, int drawsSince);
+};
+
+// A seat beyond the two of the documented game (Across, Left): its side at the table and what
+// its draws and passes have shown the others.
+struct ExtraSeat {
+    Side side;
+    SideLacks lacks;
+    bool operator==(const ExtraSeat&) const = default;
 };
 
 // How the bone yard's count was last put up: not yet in this deal; plainly ("N Left"), as at
@@ -125,12 +136,43 @@ struct TableState {
     // The public moves of this match, in order: tiles laid, draws and passes of both sides.
     MoveHistory History;
 
-    Side& Of(Seat seat) { return seat == Seat::Player ? Player : Computer; }
-    const Side& Of(Seat seat) const { return seat == Seat::Player ? Player : Computer; }
-    SideLacks& LacksOf(Seat seat) { return seat == Seat::Player ? PlayerLacks : ComputerLacks; }
-    const SideLacks& LacksOf(Seat seat) const {
-        return seat == Seat::Player ? PlayerLacks : ComputerLacks;
+    // The table in play, seated by the last New from Options, Players; and the seats Across and
+    // Left at a table of more than two (both of them, Across empty when three play). The
+    // two-seat table holds no extra seat, so it is copied as cheaply as it ever was (the two-seat game's values
+    // come first, where they always lay).
+    Seating Players = Seating::Two;
+    std::vector<ExtraSeat> MoreSeats;
+    // At a table of more than two seats: the seat whose turn it is (the computers' turns run
+    // inside the player's click, so between clicks it is the player's), and the seat that opens
+    // the next Big Six match when GamePhase is 3.
+    Seat ToMove = Seat::Player;
+    Seat NextOpener = Seat::Computer;
+
+    Side& Of(Seat seat) {
+        if (seat == Seat::Player) return Player;
+        return seat == Seat::Computer ? Computer : Extra(seat).side;
     }
+    const Side& Of(Seat seat) const {
+        if (seat == Seat::Player) return Player;
+        return seat == Seat::Computer ? Computer : Extra(seat).side;
+    }
+    SideLacks& LacksOf(Seat seat) {
+        if (seat == Seat::Player) return PlayerLacks;
+        return seat == Seat::Computer ? ComputerLacks : Extra(seat).lacks;
+    }
+    const SideLacks& LacksOf(Seat seat) const {
+        if (seat == Seat::Player) return PlayerLacks;
+        return seat == Seat::Computer ? ComputerLacks : Extra(seat).lacks;
+    }
+    // The Side that keeps the scores of a seat's side (its lead's: the seat itself, but for
+    // Across in Partners, whose team's scores are the player's).
+    Side& SideOf(Seat seat) { return Of(Seats::LeadOf(Players, Seats::SideOf(Players, seat))); }
+    const Side& SideOf(Seat seat) const { return Of(Seats::LeadOf(Players, Seats::SideOf(Players, seat))); }
+    // The seats of the table in play, in turn order.
+    std::span<const Seat> SeatsInPlay() const { return Seats::Order(Players); }
+    // Seats the table as `seating`: the extra seats empty, the player to move, the opener of a
+    // Big Six match the Right seat's as in the two-seat game; nothing else changes.
+    void SeatTable(Seating seating);
 
     // Number of bone yard entries that still hold a tile, and whether none does.
     int BoneYardCount() const;
@@ -151,6 +193,11 @@ struct TableState {
         for (int i = 1; i <= 28; ++i) tiles[static_cast<std::size_t>(i)] = Tile::FromIndex(i - 1);
         return tiles;
     }
+
+private:
+    // Across's or Left's seat; an empty one for a seat the table does not hold.
+    ExtraSeat& Extra(Seat seat);
+    const ExtraSeat& Extra(Seat seat) const;
 };
 
 }  // namespace dominoes

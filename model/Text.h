@@ -53,6 +53,30 @@ enum class TextId : std::uint8_t {
     TieAtPoints,
     AboutText,
     DedicationText,
+    // At a table of more than two seats: the opening, a computer seat's draw of the last tile
+    // and its pass, the winner of a match and of a game, by seat or team.
+    YouHadHighestDoubleAtTable,
+    RightHadHighestDouble,
+    AcrossHadHighestDouble,
+    LeftHadHighestDouble,
+    RightDrewLast,
+    AcrossDrewLast,
+    LeftDrewLast,
+    RightMustPass,
+    AcrossMustPass,
+    LeftMustPass,
+    YouWinAtTable,
+    RightWins,
+    AcrossWins,
+    LeftWins,
+    YourTeamWins,
+    OtherTeamWins,
+    RightHasPoints,
+    AcrossHasPoints,
+    LeftHasPoints,
+    YourTeamHasPoints,
+    OtherTeamHasPoints,
+    TieAtTable,
     kCount
 };
 

@@ -1,5 +1,7 @@
 #include "ClickFlow.h"
 
+#include <algorithm>
+
 #include "SeatViewBuilder.h"
 #include "Versions.h"
 
@@ -11,10 +13,11 @@ constexpr Board::Cell kCentreCell{Board::kCentre, Board::kCentre};
 }  // namespace
 
 ClickFlow::ClickFlow(TableState& state, RandomSource& random, SeatStrategy& master)
-    : state_(state), master_(master), log_(state), deal_(state, random), opening_(state),
+    : state_(state), log_(state), deal_(state, random), opening_(state),
       drawPile_(state), score_(state), matchEnd_(state), shell_(state, deal_),
       books_(state, score_, log_), player_(state, log_, drawPile_, books_),
-      computer_(state, log_, drawPile_, books_, master) {}
+      computer_(state, log_, drawPile_, books_, master),
+      seats_(state, log_, opening_, score_, matchEnd_, computer_) {}
 
 const VersionInfo& ClickFlow::Rules() const { return Versions::Of(state_.options.version); }
 
@@ -41,9 +44,12 @@ void ClickFlow::RebuildTableWindow() {
 
 void ClickFlow::StartNewGame() {
     TableState& s = state_;
+    // The table chosen in Options, Players is seated now; four seats are dealt seven at most.
+    shell_.FitHandToSeating();
     shell_.TakeSnapshots();
     RebuildTableWindow();
     shell_.RestoreCheckMarks();
+    s.SeatTable(s.options.seating);
     shell_.SetPrompt();
     s.Computer.TotalScore = 0;
     s.Player.TotalScore = 0;
@@ -115,16 +121,33 @@ void ClickFlow::OpenMatch() {
     }
 }
 
+void ClickFlow::Continue(SeatsFlow::Next next) {
+    switch (next) {
+        case SeatsFlow::Next::YourTurn: break;
+        case SeatsFlow::Next::MatchOver: SettleGame(); break;
+        case SeatsFlow::Next::Redeal: Redeal(); break;
+    }
+}
+
+void ClickFlow::Redeal() {
+    const std::array<int, 4> totals = ScoreKeeper::SideTotals(state_);
+    if (std::all_of(totals.begin(), totals.end(), [](int total) { return total == 0; })) {
+        StartNewGame();
+    } else {
+        RestartForNextMatch();
+    }
+}
+
 void ClickFlow::OpenWithHighestDouble() {
     TableState& s = state_;
+    if (s.Players != Seating::Two) {
+        Continue(seats_.OpenWithHighestDouble());
+        return;
+    }
     const auto lead = opening_.FindHighestDouble();
     if (!lead) {
         log_.Say(TextId::TitleSorry, TextId::NoDoubles);
-        if (s.Computer.TotalScore == 0 && s.Player.TotalScore == 0) {
-            StartNewGame();
-        } else {
-            RestartForNextMatch();
-        }
+        Redeal();
         return;
     }
     const int slot = opening_.LayHighestDouble(*lead);
@@ -168,15 +191,23 @@ void ClickFlow::PlayerOpeningPlay() {
     const int points = score_.CountAfterPlay(Seat::Player);
     log_.Event(TileLaid{Seat::Player, k, tile, Opening::OpeningFace(tile), kCentreCell,
                                      points, true});
+    if (s.Players != Seating::Two) {
+        Continue(seats_.AfterPlayerOpening());
+        return;
+    }
     ComputerTurn();
 }
 
 void ClickFlow::ComputerOpensMatch() {
     TableState& s = state_;
+    if (s.Players != Seating::Two) {
+        Continue(seats_.ComputerOpensMatch());
+        return;
+    }
     std::optional<Tile> chosen;
-    if (s.options.skill == Skill::Master) {
+    if (computer_.SkillOf(Seat::Computer) == Skill::Master) {
         const SeatView view = SeatViewBuilder::Opening(s, Seat::Computer);
-        if (!view.plays.empty()) chosen = view.plays[master_.Choose(view)].tile;
+        if (!view.plays.empty()) chosen = view.plays[computer_.StrategyOf(Seat::Computer).Choose(view)].tile;
     }
     const Opening::Laid opened = opening_.LayComputerOpening(chosen ? &*chosen : nullptr);
     const Tile tile = opened.tile;
@@ -209,6 +240,10 @@ void ClickFlow::ClickHandSlot(int k) {
 void ClickFlow::PlayFromHand(int k) {
     TableState& s = state_;
     if (!player_.LayFromHand(k)) return;
+    if (s.Players != Seating::Two) {
+        Continue(seats_.AfterPlayerPlay());
+        return;
+    }
     if (s.HoldsTiles(Seat::Player)) {
         ComputerTurn();
         return;
@@ -222,6 +257,10 @@ void ClickFlow::PlayerDraw() { player_.Draw(); }
 
 void ClickFlow::PlayerPass() {
     player_.Pass();
+    if (state_.Players != Seating::Two) {
+        Continue(seats_.AfterPlayerPass());
+        return;
+    }
     if (state_.Computer.Passed) {
         matchEnd_.RevealComputerHand();
         EndBlockedMatch();
@@ -232,6 +271,10 @@ void ClickFlow::PlayerPass() {
 
 void ClickFlow::ComputerTurn() {
     TableState& s = state_;
+    if (s.Players != Seating::Two) {
+        Continue(seats_.TurnsFrom(Seat::Right));
+        return;
+    }
     if (!computer_.Turn()) return;
     if (s.HoldsTiles(Seat::Computer)) {
         s.board.ResetCursor();
@@ -273,6 +316,11 @@ void ClickFlow::SettleGame() {
     const ScoreKeeper::GameResult result = score_.GameOver();
     if (!result.over) {
         RestartForNextMatch();
+        return;
+    }
+    if (s.Players != Seating::Two) {
+        seats_.SayGameOver(result);
+        StartNewGame();
         return;
     }
     const int player = s.Player.TotalScore;

@@ -15,6 +15,7 @@
 #include "RandomSource.h"
 #include "ScoreKeeper.h"
 #include "SeatView.h"
+#include "SeatsFlow.h"
 #include "TableShell.h"
 #include "TableState.h"
 #include "VersionInfo.h"
@@ -29,6 +30,9 @@ namespace dominoes {
 // happened; none of them calls another part's step. The turns are parts too: the player's
 // (PlayerPlay) and the computer's (ComputerPlay) lay, draw and pass, and this flow says what
 // comes after.
+//
+// At a table of more than two seats the same entries run the same parts, the computer seats'
+// turns and the scoring of every side sequenced by SeatsFlow.
 //
 // The entries do not check that a control can be clicked: Game does that first.
 class ClickFlow {
@@ -64,8 +68,14 @@ public:
     void PlayerDraw();
     void PlayerPass();
     void MenuClick(Menu entry);
+    // An entry of Options, Players: the table the next New seats.
+    void ChoosePlayers(Seating seating) { shell_.SelectSeating(seating); }
     // The options checked as by their menu entries (the check marks and the prompt).
     void ChooseOptions(const Options& options) { shell_.Choose(options); }
+    // For tools that seat players of their own (the arena): see ComputerPlay::PlaySeatWith.
+    void PlaySeatWith(Seat seat, std::optional<ComputerPlay::SeatPlayer> player) {
+        computer_.PlaySeatWith(seat, player);
+    }
 
     // The steps, one by one (for tests that arrange a position and start a step).
     void OpenMatch();
@@ -91,9 +101,12 @@ private:
     // The version in force, and who opens the next match when `winner` has just emptied its hand.
     const VersionInfo& Rules() const;
     Phase NextOpening(Seat winner) const;
+    // What follows a step at a table of more seats; and the deal made again when nobody held a
+    // double (a new game while no side has scored).
+    void Continue(SeatsFlow::Next next);
+    void Redeal();
 
     TableState& state_;
-    SeatStrategy& master_;
     OutcomeLog log_;
     Deal deal_;
     Opening opening_;
@@ -104,6 +117,7 @@ private:
     PlayBookkeeping books_;
     PlayerPlay player_;
     ComputerPlay computer_;
+    SeatsFlow seats_;
     int deals_ = 0;
 };
 

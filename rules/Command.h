@@ -4,6 +4,7 @@
 
 #include "Board.h"
 #include "Menu.h"
+#include "Options.h"
 
 namespace dominoes {
 
@@ -18,12 +19,14 @@ struct Command {
         BoneYard,      // the bone yard
         Pass,          // the pass button
         MenuEntry,     // a menu entry
-        Redo           // the undone move made again
+        Redo,          // the undone move made again
+        Players        // an entry of Options, Players: the table the next New seats
     };
     Kind kind = Kind::Pass;
     int slot = 0;
     Board::Cell cell{};
     Menu menu = Menu::mnuNew;
+    Seating seating = Seating::Two;
 
     static constexpr Command FaceDown(int k) { return {Kind::FaceDownTile, k, {}, Menu::mnuNew}; }
     static constexpr Command Hand(int k) { return {Kind::HandSlot, k, {}, Menu::mnuNew}; }
@@ -35,6 +38,9 @@ struct Command {
     static constexpr Command PassTurn() { return {Kind::Pass, 0, {}, Menu::mnuNew}; }
     static constexpr Command Choose(Menu entry) { return {Kind::MenuEntry, 0, {}, entry}; }
     static constexpr Command RedoMove() { return {Kind::Redo, 0, {}, Menu::mnuNew}; }
+    static constexpr Command ChoosePlayers(Seating seating) {
+        return {Kind::Players, 0, {}, Menu::mnuNew, seating};
+    }
 
     bool operator==(const Command&) const = default;
 };

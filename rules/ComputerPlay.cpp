@@ -1,77 +1,93 @@
 #include "ComputerPlay.h"
 
 #include "HandOrdering.h"
+#include "SeatTexts.h"
 #include "SeatViewBuilder.h"
 
 namespace dominoes {
 
-std::optional<LegalPlay> ComputerPlay::Choose(LegalPlays::ComputerSearch& search) {
-    if (state_.options.skill != Skill::Master) return search.First();
-    const SeatView view = SeatViewBuilder::Build(state_, Seat::Computer);
-    if (view.plays.empty()) return std::nullopt;
-    return view.plays[master_.Choose(view)];
+Skill ComputerPlay::SkillOf(Seat seat) const {
+    const auto& player = players_[static_cast<std::size_t>(seat)];
+    return player ? player->skill : state_.options.skill;
 }
 
-void ComputerPlay::LeaveSearchTrace(const LegalPlays::ComputerSearch& search) {
+SeatStrategy& ComputerPlay::StrategyOf(Seat seat) const {
+    const auto& player = players_[static_cast<std::size_t>(seat)];
+    return player && player->strategy != nullptr ? *player->strategy : master_;
+}
+
+std::optional<LegalPlay> ComputerPlay::Choose(Seat seat, LegalPlays::ComputerSearch& search) {
+    if (SkillOf(seat) != Skill::Master) return search.First();
+    const SeatView view = SeatViewBuilder::Build(state_, seat);
+    if (view.plays.empty()) return std::nullopt;
+    return view.plays[StrategyOf(seat).Choose(view)];
+}
+
+void ComputerPlay::LeaveSearchTrace(Seat seat, const LegalPlays::ComputerSearch& search) {
     TableState& s = state_;
     // The search tried every slot against every record sharing a pip with it, in slot order
     // and then record order; the last pair it tried stays in TileInPlay and TargetEnd.
     if (const auto last = search.LastSharingAPip()) {
-        s.TileInPlay = TileNote::Held(*s.Computer.Hand[static_cast<std::size_t>(last->slot)]);
+        s.TileInPlay = TileNote::Held(*s.Of(seat).Hand[static_cast<std::size_t>(last->slot)]);
         s.TargetEnd = AsNoted(*s.OpenEnds[static_cast<std::size_t>(last->entry)]);
         s.PlayResult = false;
     }
     s.ChosenCell = CellNote::Of(s.OpenEnds[28]);
 }
 
-bool ComputerPlay::Turn() {
+bool ComputerPlay::Turn(Seat seat) {
     TableState& s = state_;
     s.TileInPlay = TileNote::Blank();
     s.PlayResult = false;
     int draws = 0;
-    LegalPlays::ComputerSearch search(s);
+    Side& side = s.Of(seat);
+    LegalPlays::ComputerSearch search(s, seat);
     for (;;) {
-        if (s.options.skill == Skill::Expert) HandOrdering::SortComputerHand(s);
-        if (const auto play = Choose(search)) {
-            if (draws > 0) log_.Event(Outcome::Drew{Seat::Computer, draws});
-            Lay(*play);
+        if (SkillOf(seat) == Skill::Expert) HandOrdering::SortHand(side.Hand);
+        if (const auto play = Choose(seat, search)) {
+            if (draws > 0) log_.Event(Outcome::Drew{seat, draws});
+            Lay(seat, *play);
             return true;
         }
-        LeaveSearchTrace(search);
+        LeaveSearchTrace(seat, search);
         // With the bone yard empty the pass button is up.
         if (s.BoneYardEmpty()) {
-            s.Computer.Passed = true;
-        } else if (Draw()) {
+            side.Passed = true;
+        } else if (Draw(seat)) {
             ++draws;
         } else {
             // Nothing left to draw although the pass button is hidden: pass, not loop.
-            s.Computer.Passed = true;
+            side.Passed = true;
         }
-        if (s.Computer.Passed) {
-            if (draws > 0) log_.Event(Outcome::Drew{Seat::Computer, draws});
-            s.ComputerLacks.Passed(static_cast<int>(s.board.LaidCells().size()), s.options.version);
-            s.History.Passed(Seat::Computer, s.options.version);
-            log_.Event(Outcome::Passed{Seat::Computer});
-            log_.Say(TextId::TitleCannotPlay, TextId::ComputerMustPass);
+        if (side.Passed) {
+            if (draws > 0) log_.Event(Outcome::Drew{seat, draws});
+            s.LacksOf(seat).Passed(static_cast<int>(s.board.LaidCells().size()), s.options.version);
+            s.History.Passed(seat, s.options.version);
+            log_.Event(Outcome::Passed{seat});
+            log_.Say(TextId::TitleCannotPlay,
+                     s.Players == Seating::Two ? TextId::ComputerMustPass : SeatTexts::MustPass(seat));
             s.board.ResetCursor();
             return false;
         }
     }
 }
 
-bool ComputerPlay::Draw() {
+bool ComputerPlay::Draw(Seat seat) {
     TableState& s = state_;
     const int laid = static_cast<int>(s.board.LaidCells().size());
-    const DrawPile::Draw draw = drawPile_.DrawFor(Seat::Computer);
+    const DrawPile::Draw draw = drawPile_.DrawFor(seat);
     if (!draw.drew) return false;
-    s.ComputerLacks.Drew(laid, s.options.version);
-    s.History.Drew(Seat::Computer, s.options.version);
-    if (draw.emptied) log_.Say(TextId::TitleDrawPileEmpty, TextId::ComputerDrewLast);
-    drawPile_.WriteCount(Seat::Computer);
+    s.LacksOf(seat).Drew(laid, s.options.version);
+    s.History.Drew(seat, s.options.version);
+    if (draw.emptied) {
+        log_.Say(TextId::TitleDrawPileEmpty,
+                 s.Players == Seating::Two ? TextId::ComputerDrewLast : SeatTexts::DrewLast(seat));
+    }
+    drawPile_.WriteCount(seat);
     return true;
 }
 
-void ComputerPlay::Lay(const LegalPlay& play) {
+void ComputerPlay::Lay(Seat seat, const LegalPlay& play) {
     TableState& s = state_;
     const std::optional<LaidTile>& target = s.OpenEnds[static_cast<std::size_t>(play.entry)];
     s.ChosenCell = CellNote::Of(target);
@@ -80,8 +96,8 @@ void ComputerPlay::Lay(const LegalPlay& play) {
     s.board.Lay(play.laid);
     s.TileInPlay = TileNote::Laid(play.laid);
     s.PlayResult = true;
-    s.Computer.Hand[static_cast<std::size_t>(play.slot)].reset();
-    books_.AfterPlay(Seat::Computer, play.slot, play.tile, play.laid, play.target);
+    s.Of(seat).Hand[static_cast<std::size_t>(play.slot)].reset();
+    books_.AfterPlay(seat, play.slot, play.tile, play.laid, play.target);
 }
 
 }  // namespace dominoes

@@ -34,6 +34,15 @@ void Deal::ResetTable() {
     s.OpenEnds.fill(std::nullopt);
     s.Computer.Hand.fill(std::nullopt);
     s.Player.Hand.fill(std::nullopt);
+    // The seats beyond two start their match as the computer's does; their totals stay.
+    for (ExtraSeat& seat : s.MoreSeats) {
+        seat.side.Hand.fill(std::nullopt);
+        seat.side.MatchScore = 0;
+        seat.side.CountPoints = 0;
+        seat.side.Passed = false;
+        seat.lacks = SideLacks{};
+    }
+    s.ToMove = Seat::Player;
     s.DrawnTile = DrawNote::Blank();
     s.Computer.MatchScore = 0;
     s.Player.MatchScore = 0;
@@ -51,16 +60,9 @@ void Deal::ResetTable() {
     for (int i = 1; i <= 28; ++i) s.BoneYard[At(i)] = s.FaceDownTiles[At(i)];
 }
 
-bool Deal::PickFaceDownTile(int k) {
+inline int Deal::PickFor(HandTiles& hand) {
     TableState& s = state_;
-    if (const int slot = FirstFreeDealSlot(s.Player.Hand)) s.Player.Hand[At(slot)] = s.FaceDownTiles[At(k)];
-    s.BoneYard[At(k)].reset();
-    return ComputerPickTile();
-}
-
-bool Deal::ComputerPickTile() {
-    TableState& s = state_;
-    if (s.BoneYardEmpty()) return false;
+    if (s.BoneYardEmpty()) return 0;
     int k = 0;
     do {
         k = random_.Next28();
@@ -69,13 +71,36 @@ bool Deal::ComputerPickTile() {
     s.DrawnTile = DrawNote::Of(tile);
     // The face-down tile goes with its bone yard entry.
     s.BoneYard[At(k)].reset();
-    const int slot = FirstFreeDealSlot(s.Computer.Hand);
-    if (slot == 0) return false;
-    s.Computer.Hand[At(slot)] = tile;
-    // The hand size is read after the slot just filled, from the option in force now.
-    const HandSize size = s.options.handSize;
+    const int slot = FirstFreeDealSlot(hand);
+    if (slot == 0) return 0;
+    hand[At(slot)] = tile;
+    return slot;
+}
+
+inline bool Deal::HandComplete(int slot) const {
+    // The hand size is read after the slot just filled, from the option in force now; four seats
+    // share the set seven tiles each.
+    const HandSize size = state_.options.handSize;
     return (slot == 5 && size == HandSize::Five) || (slot == 7 && size == HandSize::Seven) ||
-           slot == 9;
+           slot == 9 || (state_.Players != Seating::Two && slot == Seats::LargestHand(state_.Players));
+}
+
+bool Deal::ComputerPickTile() {
+    const int slot = PickFor(state_.Computer.Hand);
+    return slot != 0 && HandComplete(slot);
+}
+
+bool Deal::PickFaceDownTile(int k) {
+    TableState& s = state_;
+    if (const int slot = FirstFreeDealSlot(s.Player.Hand)) s.Player.Hand[At(slot)] = s.FaceDownTiles[At(k)];
+    s.BoneYard[At(k)].reset();
+    if (s.Players == Seating::Two) return ComputerPickTile();
+    // At a table of more seats every other seat then takes one, in turn order; the hands are
+    // complete when the last seat's is.
+    const std::span<const Seat> order = s.SeatsInPlay();
+    int slot = 0;
+    for (std::size_t i = 1; i < order.size(); ++i) slot = PickFor(s.Of(order[i]).Hand);
+    return slot != 0 && HandComplete(slot);
 }
 
 void Deal::EndPicking() {

@@ -26,7 +26,8 @@ DrawPile::Draw DrawPile::DrawFor(Seat seat) {
         break;
     }
     s.BoneYard[static_cast<std::size_t>(j)].reset();
-    if (seat == Seat::Computer) s.Computer.Passed = false;
+    // A computer seat's draw clears its pass; the player's pass stays until the player lays.
+    if (seat != Seat::Player) s.Of(seat).Passed = false;
     // The tile came from the first entry that held one: any left lie after it.
     for (int i = j + 1; i <= 28; ++i) {
         if (s.BoneYard[static_cast<std::size_t>(i)]) return {true, false};

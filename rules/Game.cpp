@@ -58,15 +58,21 @@ bool Game::CanPlay(const Command& c) const {
     switch (c.kind) {
         case Command::Kind::FaceDownTile: return slot && s.FaceDown(c.slot);
         case Command::Kind::HandSlot: return slot && s.Player.Hand[k].has_value();
-        case Command::Kind::ComputerTile: return slot && s.Computer.Hand[k].has_value();
+        // The computer's hand slots are the two-seat table's; a table of more seats shows the
+        // other hands by their counts alone.
+        case Command::Kind::ComputerTile:
+            return slot && s.Players == Seating::Two && s.Computer.Hand[k].has_value();
         case Command::Kind::Cell:
             return Board::OnBoard(c.cell.column, c.cell.row) && s.FieldShown;
         case Command::Kind::BoneYard: return boneYard();
         case Command::Kind::Pass: return !s.Picking && !boneYard();
         case Command::Kind::MenuEntry:
             if (c.menu == Menu::mnuUndo) return CanUndo();
+            // Four seats are dealt seven tiles at most: nine is greyed at their table.
+            if (c.menu == Menu::mnu9Doms) return Seats::LargestHand(s.Players) >= 9;
             return c.menu != Menu::kCount;
         case Command::Kind::Redo: return CanRedo();
+        case Command::Kind::Players: return Seats::IsSeating(static_cast<int>(c.seating));
     }
     return false;
 }
@@ -124,10 +130,21 @@ void Game::Run(const Command& c) {
             }
             break;
         case Command::Kind::Redo: RunRedo(); break;
+        case Command::Kind::Players:
+            Changing(nullptr, [&] { flow_.ChoosePlayers(c.seating); });
+            break;
     }
 }
 
 bool Game::Picking() const { return state_.Picking; }
+
+std::vector<Game::SeatNow> Game::SeatsOf(const TableState& state) {
+    std::vector<SeatNow> seats;
+    for (const Seat seat : state.SeatsInPlay()) {
+        seats.push_back({seat, Seats::SideOf(state.Players, seat), state.TilesHeld(seat), state.Of(seat).Passed});
+    }
+    return seats;
+}
 
 std::vector<LegalPlay> Game::LegalPlaysOf(Seat seat) const { return LegalPlays::All(state_, seat); }
 

@@ -75,7 +75,8 @@ public:
     Outcome Start();
 
     // A click reaches its control only while the control is shown (menu entries always are,
-    // Undo only while there is something to take back, Redo while something was undone).
+    // Undo only while there is something to take back, Redo while something was undone, 9
+    // Dominoes but at a table of four seats).
     bool CanPlay(const Command& command) const;
     // The click and its whole answer; what came of it, in order. None, changing nothing, when
     // the click cannot reach its control.
@@ -88,7 +89,15 @@ public:
 
     // The options put in force as the option menus would put them (check marks and prompt),
     // such as the options the player chose in an earlier run. What can be taken back stays.
+    // The table the Players option names is seated by the next New.
     void ChooseOptions(const Options& options) { flow_.ChooseOptions(options); }
+
+    // For tools that seat players of their own at the computer seats (the arena): a seat that
+    // plays at its own skill, through `player.strategy` at the Master's; none puts the seat back
+    // under the options in force.
+    void PlaySeatWith(Seat seat, std::optional<ComputerPlay::SeatPlayer> player) {
+        flow_.PlaySeatWith(seat, player);
+    }
     // Tells the attached view what the steps run by hand (Steps()) came to.
     void Flush();
 
@@ -109,6 +118,21 @@ public:
     bool Picking() const;
     // The legal plays of a side now, with their points, in slot then ledger order.
     std::vector<LegalPlay> LegalPlaysOf(Seat seat) const;
+
+    // The table in play, as a window shows it: its seats in turn order, each with its side, the
+    // tiles it holds and its pass flag, and the seat whose turn it is (between clicks the
+    // player's: the other seats play inside the player's click, each move an event that names
+    // its seat; the frames of Game::KeepFrames show the turn passing). For the two-seat table:
+    // the player and the computer.
+    struct SeatNow {
+        Seat seat = Seat::Player;
+        int side = 0;
+        int tiles = 0;
+        bool passed = false;
+    };
+    static std::vector<SeatNow> SeatsOf(const TableState& state);
+    std::vector<SeatNow> SeatsNow() const { return SeatsOf(state_); }
+    Seat ToMove() const { return state_.ToMove; }
 
     // The game as it stands, and the game put back exactly as it stood at such a moment, with
     // nothing to take back or redo: the moves kept were made on another course of the game.

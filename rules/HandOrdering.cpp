@@ -27,8 +27,7 @@ constexpr std::array<Tile, 49> kTileOf = [] {
 }();
 }  // namespace
 
-void HandOrdering::SortComputerHand(TableState& state) {
-    HandTiles& hand = state.Computer.Hand;
+void HandOrdering::SortHand(HandTiles& hand) {
     std::uint64_t held = 0;
     std::size_t last = 0;
     for (std::size_t k = 1; k <= 28; ++k) {

@@ -8,7 +8,9 @@ namespace dominoes {
 // ..., 60, 55, ..., 10, 00), the empty slots after them.
 class HandOrdering {
 public:
-    static void SortComputerHand(TableState& state);
+    static void SortComputerHand(TableState& state) { SortHand(state.Computer.Hand); }
+    // The same ordering of any hand (a computer seat's at a table of more seats).
+    static void SortHand(HandTiles& hand);
 };
 
 }  // namespace dominoes

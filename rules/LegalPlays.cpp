@@ -54,7 +54,8 @@ std::optional<LegalPlay> LegalPlays::First(const TableState& state, Seat seat, c
     return first;
 }
 
-LegalPlays::ComputerSearch::ComputerSearch(const TableState& state) : state_(state) {
+LegalPlays::ComputerSearch::ComputerSearch(const TableState& state, Seat seat)
+    : state_(state), hand_(state.Of(seat).Hand) {
     for (int i = 1; i <= 28; ++i) {
         const std::optional<LaidTile>& laid = state.OpenEnds[static_cast<std::size_t>(i)];
         if (!laid) continue;
@@ -71,7 +72,7 @@ LegalPlays::ComputerSearch::ComputerSearch(const TableState& state) : state_(sta
 std::optional<LegalPlay> LegalPlays::ComputerSearch::First() {
     const TableState& s = state_;
     const RuleTable rules = Placement::RulesFor(s.options.version);
-    const HandTiles& hand = s.Computer.Hand;
+    const HandTiles& hand = hand_;
     for (int k = 1; k <= 28; ++k) {
         const std::optional<Tile>& held = hand[static_cast<std::size_t>(k)];
         if (!held) continue;
@@ -105,7 +106,7 @@ std::optional<LegalPlay> LegalPlays::ComputerSearch::First() {
 std::optional<LegalPlays::ComputerSearch::Pair> LegalPlays::ComputerSearch::LastSharingAPip() const {
     unsigned laidPips = 0;
     for (std::size_t j = 0; j < static_cast<std::size_t>(count_); ++j) laidPips |= facePips_[j];
-    const HandTiles& hand = state_.Computer.Hand;
+    const HandTiles& hand = hand_;
     for (int k = 28; k >= 1; --k) {
         const std::optional<Tile>& held = hand[static_cast<std::size_t>(k)];
         if (!held || (held->PipSet() & laidPips) == 0) continue;

@@ -49,8 +49,10 @@ public:
     // with it is tried, once for the whole turn (the board does not change while it draws).
     class ComputerSearch {
     public:
-        explicit ComputerSearch(const TableState& state);
-        // The computer's first play now, as First(state, Seat::Computer) finds it.
+        // The search of a computer seat: the computer's, or at a table of more seats any seat
+        // but the player's.
+        explicit ComputerSearch(const TableState& state, Seat seat = Seat::Computer);
+        // The seat's first play now, as First(state, seat) finds it.
         std::optional<LegalPlay> First();
         // The last pair of a hand slot and a ledger entry whose tiles share a pip, in the order
         // of the search (slots, then entries); none when no tile held shares one with a laid tile.
@@ -63,6 +65,7 @@ public:
     private:
         static constexpr std::uint8_t kUnknown = 0xff;
         const TableState& state_;
+        const HandTiles& hand_;
         // Every laid tile, in ledger order, with the pips it shows and its open pips (kUnknown
         // until worked out); for each pip, the laid tiles that show it, one bit each in that
         // order; and the laid tiles that may still take a tile (none of whose open pips were

@@ -32,20 +32,33 @@ Doubles DoublesOf(const HandTiles& hand) {
 void Opening::SetUpPlayField() { state_.FieldShown = true; }
 
 void Opening::ShowBoneYardCount() {
-    state_.CountShown = true;
+    // Four seats with seven tiles each leave no bone yard to count; two always leave one.
+    state_.CountShown = state_.Players == Seating::Two || !state_.BoneYardEmpty();
     state_.CountSpacing = CountForm::Plain;
 }
 
 std::optional<Opening::Lead> Opening::FindHighestDouble() const {
-    const Doubles player = DoublesOf(state_.Player.Hand);
-    const Doubles computer = DoublesOf(state_.Computer.Hand);
-    if (player.highest > computer.highest) return Lead{Seat::Player, Tile::Of(player.highest, player.highest)};
-    if (computer.highest > player.highest) {
-        return Lead{Seat::Computer, Tile::Of(computer.highest, computer.highest)};
+    // Doubles are unique tiles: the highest of the table is one seat's, and so is the double
+    // blank, which opens only when nobody holds another double.
+    std::optional<Lead> lead;
+    int highest = 0;
+    const auto consider = [&](Seat seat, const HandTiles& hand) {
+        const Doubles d = DoublesOf(hand);
+        if (d.highest > highest) {
+            highest = d.highest;
+            lead = Lead{seat, Tile::Of(d.highest, d.highest)};
+        } else if (d.doubleBlank && highest == 0) {
+            lead = Lead{seat, Tile::Of(0, 0)};
+        }
+    };
+    consider(Seat::Player, state_.Player.Hand);
+    consider(Seat::Computer, state_.Computer.Hand);
+    if (state_.Players != Seating::Two) {
+        for (const Seat seat : {Seat::Across, Seat::Left}) {
+            if (Seats::Seated(state_.Players, seat)) consider(seat, state_.Of(seat).Hand);
+        }
     }
-    if (player.doubleBlank && !computer.doubleBlank) return Lead{Seat::Player, Tile::Of(0, 0)};
-    if (computer.doubleBlank && !player.doubleBlank) return Lead{Seat::Computer, Tile::Of(0, 0)};
-    return std::nullopt;
+    return lead;
 }
 
 int Opening::LayHighestDouble(const Lead& lead) {
@@ -58,15 +71,10 @@ int Opening::LayHighestDouble(const Lead& lead) {
     s.board.Lay(face);
 
     int slot = 0;
+    HandTiles& hand = s.Of(lead.seat).Hand;
     for (int k = 1; k <= 9 && slot == 0; ++k) {
-        if (s.Player.Hand[At(k)] == lead.openingDouble) {
-            s.Player.Hand[At(k)].reset();
-            slot = k;
-        }
-    }
-    for (int k = 1; k <= 9 && slot == 0; ++k) {
-        if (s.Computer.Hand[At(k)] == lead.openingDouble) {
-            s.Computer.Hand[At(k)].reset();
+        if (hand[At(k)] == lead.openingDouble) {
+            hand[At(k)].reset();
             slot = k;
         }
     }
@@ -97,22 +105,23 @@ Tile Opening::LayPlayerOpening(int k) {
     return tile;
 }
 
-Opening::Laid Opening::LayComputerOpening(const Tile* chosen) {
+Opening::Laid Opening::LayComputerOpening(const Tile* chosen, Seat seat) {
     TableState& s = state_;
-    HandOrdering::SortComputerHand(s);
+    HandTiles& hand = s.Of(seat).Hand;
+    HandOrdering::SortHand(hand);
     SetUpPlayField();
     s.board.MoveTo(kCentre, kCentre);
     int slot = 1;
     for (int k = 1; chosen != nullptr && k <= 28; ++k) {
-        if (s.Computer.Hand[At(k)] == *chosen) slot = k;
+        if (hand[At(k)] == *chosen) slot = k;
     }
-    const Tile tile = *s.Computer.Hand[At(slot)];
+    const Tile tile = *hand[At(slot)];
     const Face face = OpeningFace(tile);
     s.board.Lay(face);
     s.TileInPlay = TileNote::Shown(face);
     RecordOpeningTile(face);
-    s.History.Laid(Seat::Computer, s.options.version, kCentreCell);
-    s.Computer.Hand[At(slot)].reset();
+    s.History.Laid(seat, s.options.version, kCentreCell);
+    hand[At(slot)].reset();
     return {tile, slot};
 }
 

@@ -13,8 +13,9 @@ class Opening {
 public:
     explicit Opening(TableState& state) : state_(state) {}
 
-    // The side holding the highest double among hand slots 1..9 (the double blank counts only
-    // when nobody holds another double), and that double; nothing when nobody holds one.
+    // The seat holding the highest double among hand slots 1..9 of every hand at the table (the
+    // double blank counts only when nobody holds another double), and that double; nothing when
+    // nobody holds one.
     struct Lead {
         Seat seat;
         Tile openingDouble;  // six-six down to the double blank
@@ -26,19 +27,19 @@ public:
 
     // Lays the tile of the player's slot k as the opening tile of the match; returns the tile.
     Tile LayPlayerOpening(int k);
-    // Sorts the computer's hand and lays its first (highest) tile as the opening tile, or the
-    // tile `chosen` when one is given; returns the tile and its slot.
+    // Sorts the computer's hand (or another computer seat's) and lays its first (highest) tile
+    // as the opening tile, or the tile `chosen` when one is given; returns the tile and its slot.
     struct Laid {
         Tile tile;
         int slot = 0;
     };
-    Laid LayComputerOpening(const Tile* chosen = nullptr);
+    Laid LayComputerOpening(const Tile* chosen = nullptr, Seat seat = Seat::Computer);
     // How a tile lies as a match's chosen opening: a double upright, any other tile lying.
     static Face OpeningFace(Tile tile);
 
     // The play field set up for a new match: cell sizes, shown, scrolled to the centre.
     void SetUpPlayField();
-    // The bone yard count shown under the bone yard.
+    // The bone yard count shown under the bone yard (none when no tile is left to draw).
     void ShowBoneYardCount();
 
 private:

@@ -1,6 +1,7 @@
 #include "ScoreKeeper.h"
 
 #include "FivesCount.h"
+#include "SideScoring.h"
 #include "Versions.h"
 
 namespace dominoes {
@@ -24,7 +25,8 @@ int ScoreKeeper::CountFives(Seat seat) {
     side.EndSum = FivesCount::Sum(s.EndValues.value_or(FivesCount::Values{0, 0, 0, 0}));
     const int points = FivesCount::FivesPoints(*side.EndSum);
     if (points == 0) return 0;
-    side.CountPoints += points;
+    // The points go to the seat's side: to its team in Partners.
+    s.SideOf(seat).CountPoints += points;
     return points;
 }
 
@@ -33,10 +35,29 @@ void ScoreKeeper::CreditMatch() {
     s.Player.TotalScore = static_cast<std::int16_t>(s.Player.TotalScore + s.Player.MatchScore);
     s.Computer.TotalScore =
         static_cast<std::int16_t>(s.Computer.TotalScore + s.Computer.MatchScore);
+    for (int side = 2; side < Seats::Sides(s.Players); ++side) {
+        Side& lead = s.Of(Seats::LeadOf(s.Players, side));
+        lead.TotalScore = static_cast<std::int16_t>(lead.TotalScore + lead.MatchScore);
+    }
     ShowMatchAndTotals();
 }
 
+std::array<int, 4> ScoreKeeper::SideTotals(const TableState& state) {
+    std::array<int, 4> totals{};
+    for (int side = 0; side < Seats::Sides(state.Players); ++side) {
+        totals[static_cast<std::size_t>(side)] = state.Of(Seats::LeadOf(state.Players, side)).TotalScore;
+    }
+    return totals;
+}
+
 ScoreKeeper::GameResult ScoreKeeper::GameOver() const {
+    if (state_.Players != Seating::Two) {
+        const SideScoring::GameEnd end = SideScoring::GameOver(SideTotals(state_), Seats::Sides(state_.Players),
+                                                               GameLimit(state_.options));
+        if (!end.over) return {};
+        if (end.winner < 0) return {true, std::nullopt};
+        return {true, Seats::LeadOf(state_.Players, end.winner)};
+    }
     const int player = state_.Player.TotalScore;
     const int computer = state_.Computer.TotalScore;
     const int limit = GameLimit(state_.options);

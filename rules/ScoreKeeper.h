@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "Options.h"
@@ -26,15 +27,20 @@ public:
         ComputeEndValues();
         return CountFives(seat);
     }
-    // Adds both match scores to the game totals and shows them.
+    // Adds both match scores to the game totals and shows them (every side's, at a table of more
+    // seats).
     void CreditMatch();
     // Who has won the game once a match has been credited: the higher total above the limit
-    // of the options in force; equal totals above it are a tie (`tie` set, no winner).
+    // of the options in force; equal totals above it are a tie (no winner). At a table of more
+    // seats the highest of the sides' totals, the winner the lead seat of its side.
     struct GameResult {
         bool over = false;
         std::optional<Seat> winner;
     };
     GameResult GameOver() const;
+
+    // Each side's game total, by side (Seats::SideOf).
+    static std::array<int, 4> SideTotals(const TableState& state);
 
     // The Big Six match score of a raw pip score and the winner's count points.
     static int NearestFive(int raw, int countPoints);

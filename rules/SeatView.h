@@ -71,6 +71,28 @@ struct SeatView {
     std::vector<PublicMove> history;
     int laidBeforeHistory = 0;
 
+    // At a table of more than two seats (`seating` not Two) the fields above that speak of "the
+    // other side" speak of every other seat together: `otherTiles` is the tiles they hold,
+    // `otherCountPoints` and `otherTotal` the sum of the other sides' (own* are the seat's
+    // side's: its team's in Partners), and `lacks` is empty. What each other seat has shown is
+    // `others`, in turn order from the seat after this one: its side, the tiles it holds, its
+    // pass flag, and its lacks (oldest first); and every side's count points and total, by side
+    // (Seats::SideOf; `ownSide` is this seat's). A partner is a seat of the own side: its hand is
+    // as hidden as an opponent's.
+    struct OtherSeat {
+        Seat seat = Seat::Computer;
+        int side = 1;
+        int tiles = 0;
+        bool passed = false;
+        std::vector<Lack> lacks;
+        bool operator==(const OtherSeat&) const = default;
+    };
+    Seating seating = Seating::Two;
+    std::vector<OtherSeat> others;
+    int ownSide = 0;
+    std::array<int, 4> sideCountPoints{};
+    std::array<int, 4> sideTotals{};
+
     // The choice to make: a play among `plays` (its legal plays, in the order the engine lists
     // them), or, when `opening` is set, the opening tile of a Big Six match: `plays` then lists
     // each tile of the hand laid on the centre cell.

@@ -77,6 +77,24 @@ std::uint64_t SeedOf(const SeatView& v) {
         }
         mix.Add(move.cell);
     }
+    // A table of more seats adds what it adds; the two-seat view's seed is what it always was.
+    if (v.seating != Seating::Two) {
+        for (int value : {static_cast<int>(v.seating), v.ownSide, static_cast<int>(v.others.size())}) mix.Add(value);
+        for (std::size_t side = 0; side < 4; ++side) {
+            mix.Add(v.sideCountPoints[side]);
+            mix.Add(v.sideTotals[side]);
+        }
+        for (const SeatView::OtherSeat& other : v.others) {
+            for (int value : {static_cast<int>(other.seat), other.side, other.tiles, static_cast<int>(other.passed),
+                              static_cast<int>(other.lacks.size())}) {
+                mix.Add(value);
+            }
+            for (const SeatView::Lack& lack : other.lacks) {
+                mix.Add(static_cast<std::uint64_t>(lack.fitted));
+                mix.Add(lack.drawsSince);
+            }
+        }
+    }
     mix.Add(static_cast<int>(v.opening));
     mix.Add(static_cast<int>(v.plays.size()));
     for (const LegalPlay& play : v.plays) {
@@ -119,6 +137,45 @@ TileSet SeatViewBuilder::FittingTiles(const TableState& state, int laid, Version
     return fitted;
 }
 
+void SeatViewBuilder::AddSeats(const TableState& state, Seat seat, SeatView& v) {
+    const Seating seating = state.Players;
+    v.seating = seating;
+    v.ownSide = Seats::SideOf(seating, seat);
+    for (int side = 0; side < Seats::Sides(seating); ++side) {
+        const Side& lead = state.Of(Seats::LeadOf(seating, side));
+        v.sideCountPoints[static_cast<std::size_t>(side)] = lead.CountPoints;
+        v.sideTotals[static_cast<std::size_t>(side)] = lead.TotalScore;
+    }
+    const Side& own = state.SideOf(seat);
+    v.ownCountPoints = own.CountPoints;
+    v.ownTotal = own.TotalScore;
+    v.otherCountPoints = 0;
+    v.otherTotal = 0;
+    for (int side = 0; side < Seats::Sides(seating); ++side) {
+        if (side == v.ownSide) continue;
+        v.otherCountPoints += v.sideCountPoints[static_cast<std::size_t>(side)];
+        v.otherTotal += v.sideTotals[static_cast<std::size_t>(side)];
+    }
+    v.otherTiles = 0;
+    v.otherPassed = false;
+    for (Seat other = Seats::Next(seating, seat); other != seat; other = Seats::Next(seating, other)) {
+        SeatView::OtherSeat o;
+        o.seat = other;
+        o.side = Seats::SideOf(seating, other);
+        o.tiles = state.TilesHeld(other);
+        o.passed = state.Of(other).Passed;
+        const SideLacks& lacks = state.LacksOf(other);
+        for (int i = 0; i < lacks.count && static_cast<int>(o.lacks.size()) < SeatView::kMaxLacks; ++i) {
+            const SideLacks::Lack& lack = lacks.lacks[static_cast<std::size_t>(i)];
+            if (lack.drawsSince >= o.tiles) continue;
+            const TileSet fitted = FittingTiles(state, lack.laid, lack.version, other) & v.unseen;
+            o.lacks.push_back({fitted, lack.drawsSince});
+        }
+        v.otherTiles += o.tiles;
+        v.others.push_back(std::move(o));
+    }
+}
+
 SeatView SeatViewBuilder::Common(const TableState& state, Seat seat) {
     SeatView v;
     v.seat = seat;
@@ -144,6 +201,18 @@ SeatView SeatViewBuilder::Common(const TableState& state, Seat seat) {
     v.ownPassed = own.Passed;
     v.otherPassed = other.Passed;
 
+    if (state.Players != Seating::Two) {
+        AddSeats(state, seat, v);
+    } else {
+        AddLacks(state, seat, v);
+    }
+    const auto moves = state.History.Moves();
+    v.history.assign(moves.begin(), moves.end());
+    v.laidBeforeHistory = state.History.LaidBefore();
+    return v;
+}
+
+void SeatViewBuilder::AddLacks(const TableState& state, Seat seat, SeatView& v) {
     const SideLacks& lacks = state.LacksOf(Other(seat));
     for (int i = 0; i < lacks.count && v.lackCount < SeatView::kMaxLacks; ++i) {
         const SideLacks::Lack& lack = lacks.lacks[static_cast<std::size_t>(i)];
@@ -153,10 +222,6 @@ SeatView SeatViewBuilder::Common(const TableState& state, Seat seat) {
             FittingTiles(state, lack.laid, lack.version, Other(seat)) & v.unseen;
         v.lacks[static_cast<std::size_t>(v.lackCount++)] = {fitted, lack.drawsSince};
     }
-    const auto moves = state.History.Moves();
-    v.history.assign(moves.begin(), moves.end());
-    v.laidBeforeHistory = state.History.LaidBefore();
-    return v;
 }
 
 SeatView SeatViewBuilder::Build(const TableState& state, Seat seat) {

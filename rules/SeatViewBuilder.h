@@ -6,7 +6,8 @@
 namespace dominoes {
 
 // Builds the view a seat chooses from, out of the table, keeping only what a person in that
-// seat can know: its own hand, the board, the number of tiles the other side and the bone
+// seat can know (at a table of more seats, of every other seat: its count of tiles, its draws and
+// passes, its plays in the record of moves; a partner's hand is hidden like the others'): its own hand, the board, the number of tiles the other side and the bone
 // yard hold, the scores and pass flags, what the other side's draws and passes have shown, and
 // the match's public moves (which seat laid which tile where, drew or passed, in order).
 // Nothing of the other hand's tiles nor of the bone yard's order goes into it, and nothing of
@@ -25,6 +26,9 @@ public:
 
 private:
     static SeatView Common(const TableState& state, Seat seat);
+    // The other side's lacks (the two-seat table); every other seat and side (a table of more).
+    static void AddLacks(const TableState& state, Seat seat, SeatView& v);
+    static void AddSeats(const TableState& state, Seat seat, SeatView& v);
 };
 
 }  // namespace dominoes

@@ -69,6 +69,10 @@ void CheckTiles(const TableState& s, std::vector<std::string>& out) {
     };
     add(s.Player.Hand, "PlayerHand");
     add(s.Computer.Hand, "ComputerHand");
+    if (s.MoreSeats.size() == 2) {
+        add(s.MoreSeats[0].side.Hand, "AcrossHand");
+        add(s.MoreSeats[1].side.Hand, "LeftHand");
+    }
     add(s.BoneYard, "BoneYard");
     for (std::size_t k = 1; k <= 28; ++k) {
         if (s.OpenEnds[k]) ledger.Add(s.OpenEnds[k]->Of(), "OpenEnds", static_cast<int>(k));
@@ -127,6 +131,41 @@ void CheckBoard(const TableState& s, bool fullScan, std::vector<std::string>& ou
     }
 }
 
+// The seats the table holds: the extra seats exactly at a table of more than two, no tile or
+// score on a seat the table does not seat, each side's scores on its lead seat alone, the turn
+// and the next opener at seats of the table (and as the two-seat game never moves them).
+void CheckSeats(const TableState& s, std::vector<std::string>& out) {
+    const std::size_t extra = s.Players == Seating::Two ? 0 : 2;
+    if (!Seats::IsSeating(static_cast<int>(s.Players)) || s.MoreSeats.size() != extra) {
+        out.push_back("the table holds " + std::to_string(s.MoreSeats.size()) + " extra seats for its seating " +
+                      std::to_string(static_cast<int>(s.Players)));
+        return;
+    }
+    for (const Seat seat : {Seat::Across, Seat::Left}) {
+        if (extra == 0) break;
+        const Side& side = s.Of(seat);
+        const bool seated = Seats::Seated(s.Players, seat);
+        const bool lead = seated && Seats::LeadOf(s.Players, Seats::SideOf(s.Players, seat)) == seat;
+        const std::string name(Seats::Name(seat));
+        if (!seated && (s.TilesHeld(seat) != 0 || side.Passed || s.LacksOf(seat).count != 0)) {
+            out.push_back(name + " is no seat of this table but holds tiles or has played");
+        }
+        if (!lead && (side.MatchScore != 0 || side.CountPoints != 0 || side.TotalScore != 0)) {
+            out.push_back(name + " keeps scores that are its side's lead's");
+        }
+    }
+    if (s.Players == Seating::Two) {
+        if (s.ToMove != Seat::Player || s.NextOpener != Seat::Computer) {
+            out.push_back("the two-seat table names a turn or an opener of its own");
+        }
+        return;
+    }
+    if (!Seats::Seated(s.Players, s.ToMove)) out.push_back("the seat to move is no seat of this table");
+    if (!Seats::Seated(s.Players, s.NextOpener) || s.NextOpener == Seat::Player) {
+        out.push_back("the seat to open the next match is no computer seat of this table");
+    }
+}
+
 void CheckPhase(const TableState& s, std::vector<std::string>& out) {
     const bool laid = TableCheck::AnyRecord(s);
     if (!laid && !s.GamePhase) return;
@@ -151,6 +190,10 @@ void CheckHistory(const TableState& s, std::vector<std::string>& out) {
     }
     std::size_t next = static_cast<std::size_t>(history.LaidBefore());
     for (const PublicMove& move : history.Moves()) {
+        if (!Seats::Seated(s.Players, move.seat)) {
+            out.push_back("the record of moves names a seat this table does not seat");
+            return;
+        }
         if (move.kind != PublicMove::Kind::Laid) {
             if (!(move.cell == Board::Cell{0, 0})) out.push_back("a recorded draw or pass names a cell");
             continue;
@@ -175,6 +218,7 @@ bool TableCheck::AnyRecord(const TableState& s) {
 
 std::vector<std::string> TableCheck::Problems(const TableState& state, bool scanWholeBoard) {
     std::vector<std::string> out;
+    CheckSeats(state, out);
     CheckTiles(state, out);
     CheckBoard(state, scanWholeBoard, out);
     CheckPhase(state, out);

@@ -53,10 +53,16 @@ void TableShell::SelectHandSize(HandSize size) {
     state_.Prompt = size;
 }
 
+void TableShell::FitHandToSeating() {
+    const Options& o = state_.options;
+    if (Tiles(o.handSize) > Seats::LargestHand(o.seating)) SelectHandSize(HandSize::Seven);
+}
+
 void TableShell::Choose(const Options& options) {
     SelectVersion(options.version);
     state_.options.skill = options.skill;
     SelectHandSize(options.handSize);
+    SelectSeating(options.seating);
 }
 
 }  // namespace dominoes

@@ -25,6 +25,11 @@ public:
     void SelectSkill(Skill clicked);
     // Draw entries: the entry is checked and the prompt set for its hand size.
     void SelectHandSize(HandSize size);
+    // Players entries: the entry is checked; the table in play is unchanged until the next New.
+    void SelectSeating(Seating seating) { state_.options.seating = seating; }
+    // At a New that seats four: four seats share the set seven tiles each, so a hand of nine
+    // checked gives way to seven (as by a click on its entry).
+    void FitHandToSeating();
     // All three groups at once, as by a click on each entry to be checked.
     void Choose(const Options& options);
 

@@ -81,7 +81,7 @@ void WriteHistory(ByteWriter& out, const MoveHistory& history) {
     }
 }
 
-MoveHistory ReadHistory(ByteReader& in) {
+MoveHistory ReadHistory(ByteReader& in, bool anySeat) {
     const int laidBefore = in.U8();
     const int count = in.U8();
     if (laidBefore > 28) in.Fail("the record of moves begins with more than 28 tiles laid");
@@ -91,8 +91,8 @@ MoveHistory ReadHistory(ByteReader& in) {
         const auto kind = ReadEnum<PublicMove::Kind>(in, 3, "the kind of a recorded move");
         const int seat = in.U8();
         const Version version = ReadEnum<Version>(in, kVersionCount, "the version of a recorded move");
-        if (in.Ok() && seat > 1) in.Fail("a recorded move names seat " + std::to_string(seat));
-        const Seat by = seat == 1 ? Seat::Computer : Seat::Player;
+        if (in.Ok() && seat > (anySeat ? 3 : 1)) in.Fail("a recorded move names seat " + std::to_string(seat));
+        const Seat by = static_cast<Seat>(in.Ok() ? seat : 0);
         if (kind == PublicMove::Kind::Drew) {
             history.Drew(by, version);
         } else if (kind == PublicMove::Kind::Passed) {

@@ -46,7 +46,8 @@ SideLacks ReadLacks(ByteReader& in);
 // seat and version, with the cell of a tile laid. Each value is read within its range; whether
 // the laid cells are the board's is the table check's to say.
 void WriteHistory(ByteWriter& out, const MoveHistory& history);
-MoveHistory ReadHistory(ByteReader& in);
+// `anySeat`: the record of a table of format 4, whose moves may name any of the four seats.
+MoveHistory ReadHistory(ByteReader& in, bool anySeat = false);
 void WriteBoard(ByteWriter& out, const Board& board);
 // The laid faces in laying order and the cursor; `withGeometry` for the first format, which
 // kept the play field's geometry and scroll after them (skipped: they follow from the field

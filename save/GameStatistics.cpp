@@ -1,6 +1,7 @@
 #include "GameStatistics.h"
 
 #include <algorithm>
+#include <span>
 
 #include "ByteReader.h"
 #include "ByteWriter.h"
@@ -95,17 +96,18 @@ bool GameStatistics::GameEnded(Version version, Skill skill, const dominoes::Gam
                                std::uint64_t key) {
     if (key != 0 && key == lastGame_) return false;
     if (key != 0) lastGame_ = key;
-    Tally& t = tallies_[Index(version, skill)];
+    Tally& t = tallies_[Index(event.seating, version, skill)];
     Add(t.played);
     if (event.winner == Seat::Player) {
         Add(t.won);
-        const auto margin = static_cast<std::uint32_t>(std::clamp(event.playerTotal - event.computerTotal, 0, 32767));
+        const auto margin = static_cast<std::uint32_t>(std::clamp(event.playerTotal - event.BestOtherTotal(), 0, 32767));
         Add(t.marginSum, margin);
         t.bestMargin = std::max(t.bestMargin, margin);
         Add(t.streak);
         t.longestStreak = std::max(t.longestStreak, t.streak);
     } else {
-        if (event.winner == Seat::Computer) Add(t.lost);
+        // Any other side's win is a game lost (at the two-seat table, the computer's).
+        if (event.winner) Add(t.lost);
         t.streak = 0;
     }
     if (hintUsed_) Add(t.withHints);
@@ -117,29 +119,54 @@ bool GameStatistics::GameEnded(Version version, Skill skill, const dominoes::Gam
     return true;
 }
 
-bool GameStatistics::MatchEnded(Version version, Skill skill, std::optional<Seat> winner,
+bool GameStatistics::MatchEnded(Seating seating, Version version, Skill skill, std::optional<Seat> winner,
                                 std::uint64_t key) {
     if (key != 0 && key == lastMatch_) return false;
     if (key != 0) lastMatch_ = key;
-    if (winner == Seat::Player) Add(tallies_[Index(version, skill)].matchesWon);
+    if (winner == Seat::Player) Add(tallies_[Index(seating, version, skill)].matchesWon);
     return true;
 }
 
+namespace {
+void WriteFields(ByteWriter& out, GameStatistics::Tally t) {
+    for (std::uint32_t* field : Fields(t)) out.U32(*field);
+}
+
+void WriteTallyPlays(ByteWriter& out, const GameStatistics::Tally& t) {
+    WritePlays(out, t.plays);
+    out.U8(static_cast<std::uint8_t>(t.recent.size()));
+    for (const GameStatistics::Plays& game : t.recent) WritePlays(out, game);
+}
+
+void ReadFields(ByteReader& in, GameStatistics::Tally& t) {
+    for (std::uint32_t* field : Fields(t)) {
+        *field = in.U32();
+        if (*field > GameStatistics::kMaxCount) in.Fail("a count is out of range");
+    }
+}
+
+void ReadTallyPlays(ByteReader& in, GameStatistics::Tally& t) {
+    t.plays = ReadPlays(in);
+    const std::uint8_t games = in.U8();
+    if (games > GameStatistics::kRecentGames) in.Fail("more recent games than are kept");
+    for (std::uint8_t g = 0; g < games && in.Ok(); ++g) t.recent.push_back(ReadPlays(in));
+}
+}  // namespace
+
 std::vector<std::uint8_t> GameStatistics::Encode() const {
     ByteWriter out;
-    for (Tally t : tallies_) {
-        for (std::uint32_t* field : Fields(t)) out.U32(*field);
-    }
+    const auto twoSeats = std::span(tallies_).first(kTallies);
+    for (const Tally& t : twoSeats) WriteFields(out, t);
     out.Bool(hintUsed_);
     out.Bool(undoUsed_);
     out.U64(lastMatch_);
     out.U64(lastGame_);
-    for (const Tally& t : tallies_) {
-        WritePlays(out, t.plays);
-        out.U8(static_cast<std::uint8_t>(t.recent.size()));
-        for (const Plays& game : t.recent) WritePlays(out, game);
-    }
+    for (const Tally& t : twoSeats) WriteTallyPlays(out, t);
     WritePlays(out, runningPlays_);
+    for (const Tally& t : std::span(tallies_).subspan(kTallies)) {
+        WriteFields(out, t);
+        WriteTallyPlays(out, t);
+    }
     return FileEnvelope::Wrap(kKind, kFormat, out.Bytes());
 }
 
@@ -148,12 +175,8 @@ GameStatistics::Loaded GameStatistics::Decode(std::span<const std::uint8_t> byte
     if (!opened.problem.empty()) return {std::nullopt, opened.problem};
     ByteReader in(opened.contents);
     GameStatistics statistics;
-    for (Tally& t : statistics.tallies_) {
-        for (std::uint32_t* field : Fields(t)) {
-            *field = in.U32();
-            if (*field > kMaxCount) in.Fail("a count is out of range");
-        }
-    }
+    const auto twoSeats = std::span(statistics.tallies_).first(kTallies);
+    for (Tally& t : twoSeats) ReadFields(in, t);
     statistics.hintUsed_ = in.Bool();
     statistics.undoUsed_ = in.Bool();
     if (opened.version >= 2) {
@@ -161,13 +184,15 @@ GameStatistics::Loaded GameStatistics::Decode(std::span<const std::uint8_t> byte
         statistics.lastGame_ = in.U64();
     }
     if (opened.version >= 3) {
-        for (Tally& t : statistics.tallies_) {
-            t.plays = ReadPlays(in);
-            const std::uint8_t games = in.U8();
-            if (games > kRecentGames) in.Fail("more recent games than are kept");
-            for (std::uint8_t g = 0; g < games && in.Ok(); ++g) t.recent.push_back(ReadPlays(in));
-        }
+        for (Tally& t : twoSeats) ReadTallyPlays(in, t);
         statistics.runningPlays_ = ReadPlays(in);
+    }
+    if (opened.version >= 4) {
+        for (Tally& t : std::span(statistics.tallies_).subspan(kTallies)) {
+            if (!in.Ok()) break;
+            ReadFields(in, t);
+            ReadTallyPlays(in, t);
+        }
     }
     for (const Tally& t : statistics.tallies_) {
         if (!in.Ok()) break;

@@ -9,11 +9,12 @@
 
 #include "GameEvents.h"
 #include "Options.h"
+#include "Seats.h"
 #include "Versions.h"
 
 namespace dominoes {
 
-// The player's record over many games, for each version and skill: games played, won and lost
+// The player's record over many games, for each table, version and skill: games played, won and lost
 // (a tie is played but neither), the winning margins (the player's total less the computer's
 // at the end of a game won), the winning streaks, the matches won, and how many games used a
 // hint or took a move back. A game counts when it ends; a game left with New is not counted at
@@ -31,20 +32,27 @@ namespace dominoes {
 // had more than one counts, and counts as matched when it was the play the Master would have
 // made. A game adds its plays when it ends, to the tally's totals and to the last 20 games.
 //
-// The file (FileEnvelope kind "STAT", format 3) holds the tallies, versions by their statistics
-// slot (Versions.h) and skills in order within each, those two marks, the keys of the last
-// match and game counted, then the plays of each tally (totals and the last games) and of the
-// running game (format 1 had no keys, format 2 no plays; both are still read); reading it checks
+// A table of more than two seats keeps tallies of its own (the game's GameEnded names its table),
+// a game counting as won when the player's side won it, its margin over the best of the other
+// sides.
+//
+// The file (FileEnvelope kind "STAT", format 4) holds the tallies of the two-seat game, versions
+// by their statistics slot (Versions.h) and skills in order within each, those two marks, the
+// keys of the last match and game counted, then the plays of each tally (totals and the last
+// games) and of the running game, and then the tallies of the tables of three, four and
+// partners in the same order, each with its plays (format 1 had no keys, format 2 no plays,
+// format 3 no tables of more seats; all are still read); reading it checks
 // each tally for numbers that cannot go together (more games won than played, a streak longer
 // than the games won, more plays matched than made...).
 class GameStatistics {
 public:
-    static constexpr std::uint16_t kFormat = 3;
+    static constexpr std::uint16_t kFormat = 4;
     // The games whose plays make the recent share.
     static constexpr std::size_t kRecentGames = 20;
     static constexpr int kSkills = 3;
-    // One tally for each version and skill.
+    // One tally for each version and skill, at each table.
     static constexpr int kTallies = kVersionCount * kSkills;
+    static constexpr int kSeatings = 4;
     // Counts stop here rather than wrap.
     static constexpr std::uint32_t kMaxCount = 1'000'000'000;
 
@@ -81,15 +89,24 @@ public:
         bool operator==(const Tally&) const = default;
     };
 
-    const Tally& Of(Version version, Skill skill) const { return tallies_[Index(version, skill)]; }
+    // The two-seat game's tally, and any table's.
+    const Tally& Of(Version version, Skill skill) const { return Of(Seating::Two, version, skill); }
+    const Tally& Of(Seating seating, Version version, Skill skill) const {
+        return tallies_[Index(seating, version, skill)];
+    }
 
-    // A game ended under these options, in the match named `key` (0: a match without a name,
-    // always counted). False, counting nothing, when that game was counted already.
+    // A game ended under these options, at the table the event names, in the match named `key`
+    // (0: a match without a name, always counted). False, counting nothing, when that game was
+    // counted already.
     bool GameEnded(Version version, Skill skill, const dominoes::GameEnded& event,
                    std::uint64_t key = 0);
-    // A match ended under these options; a match the player won counts. False, counting
-    // nothing, when that match was counted already.
-    bool MatchEnded(Version version, Skill skill, std::optional<Seat> winner, std::uint64_t key = 0);
+    // A match ended under these options (at the two-seat table, or at `seating`); a match the
+    // player's side won counts. False, counting nothing, when that match was counted already.
+    bool MatchEnded(Version version, Skill skill, std::optional<Seat> winner, std::uint64_t key = 0) {
+        return MatchEnded(Seating::Two, version, skill, winner, key);
+    }
+    bool MatchEnded(Seating seating, Version version, Skill skill, std::optional<Seat> winner,
+                    std::uint64_t key = 0);
     // The player won a match under these options.
     void MatchWon(Version version, Skill skill) { MatchEnded(version, skill, Seat::Player); }
     // The game now running used a hint, or took a move back.
@@ -113,12 +130,14 @@ public:
     bool operator==(const GameStatistics&) const = default;
 
 private:
-    static std::size_t Index(Version version, Skill skill) {
-        return static_cast<std::size_t>(Versions::Of(version).statisticsSlot) * kSkills +
+    static std::size_t Index(Seating seating, Version version, Skill skill) {
+        const int table = Seats::IsSeating(static_cast<int>(seating)) ? static_cast<int>(seating) - 1 : 0;
+        return static_cast<std::size_t>(table * kTallies + Versions::Of(version).statisticsSlot * kSkills) +
                static_cast<std::size_t>(skill) - 1;
     }
 
-    std::array<Tally, kTallies> tallies_{};
+    // The two-seat game's tallies first, then those of each other table.
+    std::array<Tally, kSeatings * kTallies> tallies_{};
     bool hintUsed_ = false;
     bool undoUsed_ = false;
     Plays runningPlays_;

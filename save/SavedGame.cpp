@@ -82,7 +82,9 @@ void SavedGame::RestoreInto(Game& game) const { game.Restore(position, made, und
 
 bool SavedGame::InProgress() const {
     const TableState& t = position.table;
-    if (t.Player.TotalScore != 0 || t.Computer.TotalScore != 0) return true;
+    for (const Seat seat : t.SeatsInPlay()) {
+        if (t.Of(seat).TotalScore != 0) return true;
+    }
     if (t.GamePhase == Phase::PlayerOpensNext || t.GamePhase == Phase::ComputerOpensNext) {
         return true;
     }
@@ -98,15 +100,21 @@ std::optional<std::vector<std::uint8_t>> SavedGame::Encode(const SavedGame& game
     if (game.position.random.Draws() > kMaxDraws || game.made.size() + game.undone.size() > kMaxMoves) {
         return std::nullopt;
     }
+    // A game of the two-seat table, with no other table chosen, keeps the bytes of format 4;
+    // any other needs the seats of format 5.
+    bool seats = TableCodec::NeedsSeats(game.position.table);
+    for (const MadeMove& made : game.made) seats = seats || TableCodec::NeedsSeats(made.before.table);
+    const std::uint16_t format = seats ? kFormat : kTwoSeatFormat;
+    const std::uint16_t tableFormat = seats ? TableCodec::kFormat : TableCodec::kTwoSeatFormat;
     ByteWriter out;
     out.U32(game.position.random.Seed());
     out.U64(game.position.random.Draws());
-    TableCodec::Write(out, game.position.table);
+    TableCodec::Write(out, game.position.table, tableFormat);
     out.U16(static_cast<std::uint16_t>(game.made.size()));
     for (const MadeMove& made : game.made) {
         WriteMove(out, made.move);
         out.U64(made.before.random.Draws());
-        TableCodec::Write(out, made.before.table);
+        TableCodec::Write(out, made.before.table, tableFormat);
     }
     out.U16(static_cast<std::uint16_t>(game.undone.size()));
     for (const PlayerMove& move : game.undone) WriteMove(out, move);
@@ -116,16 +124,18 @@ std::optional<std::vector<std::uint8_t>> SavedGame::Encode(const SavedGame& game
         out.U8(static_cast<std::uint8_t>(last ? last->column : 0));
         out.U8(static_cast<std::uint8_t>(last ? last->row : 0));
     }
-    return FileEnvelope::Wrap(kKind, kFormat, out.Bytes());
+    return FileEnvelope::Wrap(kKind, format, out.Bytes());
 }
 
 SavedGame::Loaded SavedGame::Decode(std::span<const std::uint8_t> bytes) {
     const FileEnvelope::Opened opened = FileEnvelope::Open(bytes, kKind, kFormat);
     if (!opened.problem.empty()) return {std::nullopt, opened.problem};
     ByteReader in(opened.contents);
-    // Format 3 keeps its tables as format 2 did; format 4 keeps them with the record of moves.
-    const std::uint16_t tableFormat =
-        opened.version >= 4 ? TableCodec::kFormat : std::min<std::uint16_t>(opened.version, 2);
+    // Format 3 keeps its tables as format 2 did; format 4 keeps them with the record of moves,
+    // format 5 with the seats too.
+    const std::uint16_t tableFormat = opened.version >= 5   ? TableCodec::kFormat
+                                      : opened.version == 4 ? TableCodec::kTwoSeatFormat
+                                                            : std::min<std::uint16_t>(opened.version, 2);
     const std::uint32_t seed = in.U32();
     const std::uint64_t draws = in.U64();
     if (draws > kMaxDraws) in.Fail("the random source has drawn more numbers than any game keeps");

@@ -26,7 +26,8 @@ namespace dominoes {
 // be moves of the player, the positions before them must belong to the same deal, in order,
 // and no number in the file sizes anything beyond a fixed bound.
 struct SavedGame {
-    static constexpr std::uint16_t kFormat = 4;
+    static constexpr std::uint16_t kFormat = 5;
+    static constexpr std::uint16_t kTwoSeatFormat = 4;
     // Bounds on what a file may hold. A match has far fewer moves of the player; a random
     // source that has drawn more numbers than this (some 25,000 deals since the program
     // started) is not kept, so that a saved game is read back at once.
@@ -49,7 +50,7 @@ struct SavedGame {
     void RestoreInto(Game& game) const;
 
     // Whether the game is worth taking up again at the next start: a game whose totals are
-    // not both 0, or whose match has begun (a tile picked, a tile laid), or where the next Big
+    // not all 0, or whose match has begun (a tile picked, a tile laid), or where the next Big
     // Six match is opened by its winner. A fresh deal of a new game with nothing played is not
     // (which is also what follows the end of a game: a game that ended is never resumed).
     bool InProgress() const;

@@ -122,7 +122,51 @@ void ReadNotes(ByteReader& in, TableState& t) {
 
 }  // namespace
 
-void TableCodec::Write(ByteWriter& out, const TableState& t) {
+bool TableCodec::NeedsSeats(const TableState& t) {
+    return t.Players != Seating::Two || t.options.seating != Seating::Two ||
+           (t.Snapshot && t.Snapshot->seating != Seating::Two);
+}
+
+void TableCodec::WriteSeats(ByteWriter& out, const TableState& t) {
+    out.U8(static_cast<std::uint8_t>(t.Players));
+    out.U8(static_cast<std::uint8_t>(t.options.seating));
+    out.U8(t.Snapshot ? static_cast<std::uint8_t>(t.Snapshot->seating) : 0);
+    out.U8(static_cast<std::uint8_t>(t.ToMove));
+    out.U8(static_cast<std::uint8_t>(t.NextOpener));
+    for (const ExtraSeat& seat : t.MoreSeats) {
+        WriteHand(out, seat.side);
+        WriteLacks(out, seat.lacks);
+    }
+}
+
+void TableCodec::ReadSeats(ByteReader& in, TableState& t) {
+    const int players = in.U8();
+    const int chosen = in.U8();
+    const int snapshot = in.U8();
+    const int toMove = in.U8();
+    const int opener = in.U8();
+    if (!in.Ok()) return;
+    if (!Seats::IsSeating(players) || !Seats::IsSeating(chosen) || (snapshot != 0 && !Seats::IsSeating(snapshot)) ||
+        (snapshot != 0) != t.Snapshot.has_value()) {
+        in.Fail("the table names no seating known");
+        return;
+    }
+    if (toMove > 3 || opener > 3) {
+        in.Fail("the table names a seat it cannot have");
+        return;
+    }
+    t.SeatTable(static_cast<Seating>(players));
+    t.options.seating = static_cast<Seating>(chosen);
+    if (t.Snapshot) t.Snapshot->seating = static_cast<Seating>(snapshot);
+    t.ToMove = static_cast<Seat>(toMove);
+    t.NextOpener = static_cast<Seat>(opener);
+    for (ExtraSeat& seat : t.MoreSeats) {
+        ReadHand(in, seat.side);
+        seat.lacks = ReadLacks(in);
+    }
+}
+
+void TableCodec::Write(ByteWriter& out, const TableState& t, std::uint16_t format) {
     for (std::size_t k = 1; k <= 28; ++k) WriteTile(out, t.FaceDownTiles[k]);
     for (std::size_t k = 1; k <= 28; ++k) WriteTile(out, t.BoneYard[k]);
     for (std::size_t k = 1; k <= 28; ++k) {
@@ -137,6 +181,7 @@ void TableCodec::Write(ByteWriter& out, const TableState& t) {
     WriteNotes(out, t);
     WriteCounts(out, t);
     WriteHistory(out, t.History);
+    if (format >= 4) WriteSeats(out, t);
 }
 
 TableState TableCodec::Read(ByteReader& in, std::uint16_t format) {
@@ -161,7 +206,8 @@ TableState TableCodec::ReadSince(ByteReader& in, std::uint16_t format) {
     ReadTurn(in, t);
     ReadNotes(in, t);
     ReadCounts(in, t);
-    if (format >= 3) t.History = ReadHistory(in);
+    if (format >= 3) t.History = ReadHistory(in, format >= 4);
+    if (format >= 4) ReadSeats(in, t);
     return t;
 }
 
@@ -187,18 +233,20 @@ std::string TableCodec::Problem(const TableState& t) {
         }
     }
     if (faceDown != (1u << 28) - 1) return "a tile is dealt twice face down";
+    const std::span<const Seat> seats = t.SeatsInPlay();
     // A match is scored as it ends, and the next deal sets the match scores to 0 again inside
     // the same click: between clicks they are always 0.
-    if (t.Player.MatchScore != 0 || t.Computer.MatchScore != 0) {
-        return "a match score is set while a match is in play";
+    for (const Seat seat : seats) {
+        if (t.Of(seat).MatchScore != 0) return "a match score is set while a match is in play";
     }
     // Before the first tile of a match is laid nothing has been counted, passed or chosen.
     if (!TableCheck::AnyRecord(t)) {
-        for (const Side* side : {&t.Player, &t.Computer}) {
-            if (side->CountPoints != 0 || side->Passed) return "a side counted or passed before the opening";
+        for (const Seat seat : seats) {
+            const Side& side = t.Of(seat);
+            if (side.CountPoints != 0 || side.Passed) return "a side counted or passed before the opening";
+            if (t.LacksOf(seat).count != 0) return "a turn was taken before the opening";
         }
-        if (t.SpotChosen || t.PlayerLacks.count != 0 || t.ComputerLacks.count != 0 ||
-            t.History.Count() != 0) {
+        if (t.SpotChosen || t.History.Count() != 0) {
             return "a turn was taken before the opening";
         }
     }
@@ -210,11 +258,15 @@ std::string TableCodec::Problem(const TableState& t) {
     // latest.
     if (t.Picking) {
         const int picked = PickedCount(t.Player.Hand);
-        if (picked < 0 || picked != PickedCount(t.Computer.Hand) || picked > 8) {
-            return "the hands being picked are not the picks of a deal";
+        for (const Seat seat : seats) {
+            if (picked < 0 || picked != PickedCount(t.Of(seat).Hand) || picked >= Seats::LargestHand(t.Players)) {
+                return "the hands being picked are not the picks of a deal";
+            }
         }
     }
     if (t.MatchScored || t.ComputerHandShown) return "a match is over while it is still played";
+    // Between clicks the other seats have played: it is the player's turn.
+    if (t.ToMove != Seat::Player) return "a seat other than the player's is to move between clicks";
     const std::vector<std::string> problems = TableCheck::Problems(t);
     return problems.empty() ? std::string() : problems.front();
 }

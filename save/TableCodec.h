@@ -16,12 +16,24 @@ class TableCodec {
 public:
     // Format 1 kept the table window's controls (shown, pictures, captions), the fixed tile
     // names and the play field's scroll; format 2 keeps where the deal stands instead, from
-    // which the controls follow; format 3 adds the record of public moves. Formats 1 and 2 are
-    // still read, and converted: their record begins after the tiles on their board.
+    // which the controls follow; format 3 adds the record of public moves; format 4 adds the
+    // seats: the table in play and the Players option (in force and in the snapshot), the turn,
+    // the next opener, and the hands, scores and draws and passes of Across and Left. Formats 1
+    // and 2 are still read, and converted: their record begins after the tiles on their board;
+    // formats 1 to 3 seat two.
     static constexpr std::uint16_t kFirstFormat = 1;
-    static constexpr std::uint16_t kFormat = 3;
+    static constexpr std::uint16_t kFormat = 4;
+    // The format a table of the two-seat game with no other table chosen is written in: the
+    // bytes it has always had.
+    static constexpr std::uint16_t kTwoSeatFormat = 3;
 
-    static void Write(ByteWriter& out, const TableState& table);
+    static void Write(ByteWriter& out, const TableState& table, std::uint16_t format);
+    // In the format the table needs (FormatFor).
+    static void Write(ByteWriter& out, const TableState& table) { Write(out, table, FormatFor(table)); }
+    // Whether a table needs format 4: another table seated or chosen in Options, Players; and
+    // the format it is written in alone.
+    static bool NeedsSeats(const TableState& table);
+    static std::uint16_t FormatFor(const TableState& table) { return NeedsSeats(table) ? kFormat : kTwoSeatFormat; }
     // The table, written in `format`, or anything with the reader failed.
     static TableState Read(ByteReader& in, std::uint16_t format = kFormat);
 
@@ -37,6 +49,8 @@ public:
 private:
     // A table of format 2 or later.
     static TableState ReadSince(ByteReader& in, std::uint16_t format);
+    static void WriteSeats(ByteWriter& out, const TableState& table);
+    static void ReadSeats(ByteReader& in, TableState& table);
 };
 
 }  // namespace dominoes

@@ -304,6 +304,112 @@
         <source>For everyone who ever shuffled a set of dominoes on a kitchen table.</source>
         <translation>Für alle, die je Dominosteine auf dem Küchentisch gemischt haben.</translation>
     </message>
+    <message>
+        <source>You drew the highest double, the others played, it&apos;s your turn.</source>
+        <translation>Du hast den höchsten Pasch gezogen, die anderen haben gespielt, jetzt bist du dran.</translation>
+    </message>
+    <message>
+        <source>Right drew the highest double, now it&apos;s your turn.</source>
+        <translation>Der Spieler rechts hat den höchsten Pasch gezogen, jetzt bist du dran.</translation>
+    </message>
+    <message>
+        <source>Across drew the highest double, now it&apos;s your turn.</source>
+        <translation>Der Spieler gegenüber hat den höchsten Pasch gezogen, jetzt bist du dran.</translation>
+    </message>
+    <message>
+        <source>Left drew the highest double, now it&apos;s your turn.</source>
+        <translation>Der Spieler links hat den höchsten Pasch gezogen, jetzt bist du dran.</translation>
+    </message>
+    <message>
+        <source>Right Drew Last Domino!</source>
+        <translation>Der Spieler rechts hat den letzten Stein gezogen!</translation>
+    </message>
+    <message>
+        <source>Across Drew Last Domino!</source>
+        <translation>Der Spieler gegenüber hat den letzten Stein gezogen!</translation>
+    </message>
+    <message>
+        <source>Left Drew Last Domino!</source>
+        <translation>Der Spieler links hat den letzten Stein gezogen!</translation>
+    </message>
+    <message>
+        <source>Right Must Pass!</source>
+        <translation>Der Spieler rechts muss passen!</translation>
+    </message>
+    <message>
+        <source>Across Must Pass!</source>
+        <translation>Der Spieler gegenüber muss passen!</translation>
+    </message>
+    <message>
+        <source>Left Must Pass!</source>
+        <translation>Der Spieler links muss passen!</translation>
+    </message>
+    <message>
+        <source>You win!</source>
+        <translation>Du gewinnst!</translation>
+    </message>
+    <message>
+        <source>Right wins!</source>
+        <translation>Der Spieler rechts gewinnt!</translation>
+    </message>
+    <message>
+        <source>Across wins!</source>
+        <translation>Der Spieler gegenüber gewinnt!</translation>
+    </message>
+    <message>
+        <source>Left wins!</source>
+        <translation>Der Spieler links gewinnt!</translation>
+    </message>
+    <message>
+        <source>Your team wins!</source>
+        <translation>Dein Team gewinnt!</translation>
+    </message>
+    <message>
+        <source>The other team wins!</source>
+        <translation>Das andere Team gewinnt!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Right has %1 points.</source>
+        <translation>
+            <numerusform>Der Spieler rechts hat %1 Punkt.</numerusform>
+            <numerusform>Der Spieler rechts hat %1 Punkte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Across has %1 points.</source>
+        <translation>
+            <numerusform>Der Spieler gegenüber hat %1 Punkt.</numerusform>
+            <numerusform>Der Spieler gegenüber hat %1 Punkte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left has %1 points.</source>
+        <translation>
+            <numerusform>Der Spieler links hat %1 Punkt.</numerusform>
+            <numerusform>Der Spieler links hat %1 Punkte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your team has %1 points.</source>
+        <translation>
+            <numerusform>Dein Team hat %1 Punkt.</numerusform>
+            <numerusform>Dein Team hat %1 Punkte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The other team has %1 points.</source>
+        <translation>
+            <numerusform>Das andere Team hat %1 Punkt.</numerusform>
+            <numerusform>Das andere Team hat %1 Punkte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>It&apos;s a Tie at %1 points.</source>
+        <translation>
+            <numerusform>Unentschieden bei %1 Punkt.</numerusform>
+            <numerusform>Unentschieden bei %1 Punkten.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NumberText</name>

@@ -304,6 +304,112 @@
         <source>For everyone who ever shuffled a set of dominoes on a kitchen table.</source>
         <translation>Para todos los que alguna vez han removido las fichas de dominó sobre la mesa de la cocina.</translation>
     </message>
+    <message>
+        <source>You drew the highest double, the others played, it&apos;s your turn.</source>
+        <translation>Te ha tocado el doble más alto; los demás ya han jugado y ahora te toca a ti.</translation>
+    </message>
+    <message>
+        <source>Right drew the highest double, now it&apos;s your turn.</source>
+        <translation>Al de la derecha le ha tocado el doble más alto; ahora te toca a ti.</translation>
+    </message>
+    <message>
+        <source>Across drew the highest double, now it&apos;s your turn.</source>
+        <translation>Al de enfrente le ha tocado el doble más alto; ahora te toca a ti.</translation>
+    </message>
+    <message>
+        <source>Left drew the highest double, now it&apos;s your turn.</source>
+        <translation>Al de la izquierda le ha tocado el doble más alto; ahora te toca a ti.</translation>
+    </message>
+    <message>
+        <source>Right Drew Last Domino!</source>
+        <translation>¡El de la derecha ha robado la última ficha!</translation>
+    </message>
+    <message>
+        <source>Across Drew Last Domino!</source>
+        <translation>¡El de enfrente ha robado la última ficha!</translation>
+    </message>
+    <message>
+        <source>Left Drew Last Domino!</source>
+        <translation>¡El de la izquierda ha robado la última ficha!</translation>
+    </message>
+    <message>
+        <source>Right Must Pass!</source>
+        <translation>¡El de la derecha tiene que pasar!</translation>
+    </message>
+    <message>
+        <source>Across Must Pass!</source>
+        <translation>¡El de enfrente tiene que pasar!</translation>
+    </message>
+    <message>
+        <source>Left Must Pass!</source>
+        <translation>¡El de la izquierda tiene que pasar!</translation>
+    </message>
+    <message>
+        <source>You win!</source>
+        <translation>¡Has ganado!</translation>
+    </message>
+    <message>
+        <source>Right wins!</source>
+        <translation>¡Gana el de la derecha!</translation>
+    </message>
+    <message>
+        <source>Across wins!</source>
+        <translation>¡Gana el de enfrente!</translation>
+    </message>
+    <message>
+        <source>Left wins!</source>
+        <translation>¡Gana el de la izquierda!</translation>
+    </message>
+    <message>
+        <source>Your team wins!</source>
+        <translation>¡Gana tu pareja!</translation>
+    </message>
+    <message>
+        <source>The other team wins!</source>
+        <translation>¡Gana la otra pareja!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Right has %1 points.</source>
+        <translation>
+            <numerusform>El de la derecha tiene %1 punto.</numerusform>
+            <numerusform>El de la derecha tiene %1 puntos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Across has %1 points.</source>
+        <translation>
+            <numerusform>El de enfrente tiene %1 punto.</numerusform>
+            <numerusform>El de enfrente tiene %1 puntos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left has %1 points.</source>
+        <translation>
+            <numerusform>El de la izquierda tiene %1 punto.</numerusform>
+            <numerusform>El de la izquierda tiene %1 puntos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your team has %1 points.</source>
+        <translation>
+            <numerusform>Tu pareja tiene %1 punto.</numerusform>
+            <numerusform>Tu pareja tiene %1 puntos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The other team has %1 points.</source>
+        <translation>
+            <numerusform>La otra pareja tiene %1 punto.</numerusform>
+            <numerusform>La otra pareja tiene %1 puntos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>It&apos;s a Tie at %1 points.</source>
+        <translation>
+            <numerusform>Empate a %1 punto.</numerusform>
+            <numerusform>Empate a %1 puntos.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NumberText</name>

@@ -304,6 +304,112 @@
         <source>For everyone who ever shuffled a set of dominoes on a kitchen table.</source>
         <translation>Pour tous ceux qui ont un jour mélangé des dominos sur une table de cuisine.</translation>
     </message>
+    <message>
+        <source>You drew the highest double, the others played, it&apos;s your turn.</source>
+        <translation>Vous avez tiré le plus gros double, les autres ont joué, à vous de jouer.</translation>
+    </message>
+    <message>
+        <source>Right drew the highest double, now it&apos;s your turn.</source>
+        <translation>Le joueur de droite a tiré le plus gros double, à vous de jouer.</translation>
+    </message>
+    <message>
+        <source>Across drew the highest double, now it&apos;s your turn.</source>
+        <translation>Le joueur d&apos;en face a tiré le plus gros double, à vous de jouer.</translation>
+    </message>
+    <message>
+        <source>Left drew the highest double, now it&apos;s your turn.</source>
+        <translation>Le joueur de gauche a tiré le plus gros double, à vous de jouer.</translation>
+    </message>
+    <message>
+        <source>Right Drew Last Domino!</source>
+        <translation>Le joueur de droite a pioché le dernier domino&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Across Drew Last Domino!</source>
+        <translation>Le joueur d&apos;en face a pioché le dernier domino&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Left Drew Last Domino!</source>
+        <translation>Le joueur de gauche a pioché le dernier domino&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Right Must Pass!</source>
+        <translation>Le joueur de droite doit passer&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Across Must Pass!</source>
+        <translation>Le joueur d&apos;en face doit passer&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Left Must Pass!</source>
+        <translation>Le joueur de gauche doit passer&#xa0;!</translation>
+    </message>
+    <message>
+        <source>You win!</source>
+        <translation>Vous avez gagné&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Right wins!</source>
+        <translation>Le joueur de droite gagne&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Across wins!</source>
+        <translation>Le joueur d&apos;en face gagne&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Left wins!</source>
+        <translation>Le joueur de gauche gagne&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Your team wins!</source>
+        <translation>Votre équipe gagne&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The other team wins!</source>
+        <translation>L&apos;autre équipe gagne&#xa0;!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Right has %1 points.</source>
+        <translation>
+            <numerusform>Le joueur de droite a %1 point.</numerusform>
+            <numerusform>Le joueur de droite a %1 points.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Across has %1 points.</source>
+        <translation>
+            <numerusform>Le joueur d&apos;en face a %1 point.</numerusform>
+            <numerusform>Le joueur d&apos;en face a %1 points.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left has %1 points.</source>
+        <translation>
+            <numerusform>Le joueur de gauche a %1 point.</numerusform>
+            <numerusform>Le joueur de gauche a %1 points.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your team has %1 points.</source>
+        <translation>
+            <numerusform>Votre équipe a %1 point.</numerusform>
+            <numerusform>Votre équipe a %1 points.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The other team has %1 points.</source>
+        <translation>
+            <numerusform>L&apos;autre équipe a %1 point.</numerusform>
+            <numerusform>L&apos;autre équipe a %1 points.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>It&apos;s a Tie at %1 points.</source>
+        <translation>
+            <numerusform>Égalité à %1 point.</numerusform>
+            <numerusform>Égalité à %1 points.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NumberText</name>

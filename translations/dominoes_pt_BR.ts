@@ -304,6 +304,112 @@
         <source>For everyone who ever shuffled a set of dominoes on a kitchen table.</source>
         <translation>Para todos que um dia embaralharam as pedras de um dominó numa mesa de cozinha.</translation>
     </message>
+    <message>
+        <source>You drew the highest double, the others played, it&apos;s your turn.</source>
+        <translation>Você tirou a maior carroça e os outros já jogaram; agora é a sua vez.</translation>
+    </message>
+    <message>
+        <source>Right drew the highest double, now it&apos;s your turn.</source>
+        <translation>O da direita tirou a maior carroça; agora é a sua vez.</translation>
+    </message>
+    <message>
+        <source>Across drew the highest double, now it&apos;s your turn.</source>
+        <translation>O da frente tirou a maior carroça; agora é a sua vez.</translation>
+    </message>
+    <message>
+        <source>Left drew the highest double, now it&apos;s your turn.</source>
+        <translation>O da esquerda tirou a maior carroça; agora é a sua vez.</translation>
+    </message>
+    <message>
+        <source>Right Drew Last Domino!</source>
+        <translation>O da direita comprou a última pedra!</translation>
+    </message>
+    <message>
+        <source>Across Drew Last Domino!</source>
+        <translation>O da frente comprou a última pedra!</translation>
+    </message>
+    <message>
+        <source>Left Drew Last Domino!</source>
+        <translation>O da esquerda comprou a última pedra!</translation>
+    </message>
+    <message>
+        <source>Right Must Pass!</source>
+        <translation>O da direita tem que passar!</translation>
+    </message>
+    <message>
+        <source>Across Must Pass!</source>
+        <translation>O da frente tem que passar!</translation>
+    </message>
+    <message>
+        <source>Left Must Pass!</source>
+        <translation>O da esquerda tem que passar!</translation>
+    </message>
+    <message>
+        <source>You win!</source>
+        <translation>Você ganhou!</translation>
+    </message>
+    <message>
+        <source>Right wins!</source>
+        <translation>O da direita ganhou!</translation>
+    </message>
+    <message>
+        <source>Across wins!</source>
+        <translation>O da frente ganhou!</translation>
+    </message>
+    <message>
+        <source>Left wins!</source>
+        <translation>O da esquerda ganhou!</translation>
+    </message>
+    <message>
+        <source>Your team wins!</source>
+        <translation>Sua dupla ganhou!</translation>
+    </message>
+    <message>
+        <source>The other team wins!</source>
+        <translation>A outra dupla ganhou!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Right has %1 points.</source>
+        <translation>
+            <numerusform>O da direita tem %1 ponto.</numerusform>
+            <numerusform>O da direita tem %1 pontos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Across has %1 points.</source>
+        <translation>
+            <numerusform>O da frente tem %1 ponto.</numerusform>
+            <numerusform>O da frente tem %1 pontos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left has %1 points.</source>
+        <translation>
+            <numerusform>O da esquerda tem %1 ponto.</numerusform>
+            <numerusform>O da esquerda tem %1 pontos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your team has %1 points.</source>
+        <translation>
+            <numerusform>Sua dupla tem %1 ponto.</numerusform>
+            <numerusform>Sua dupla tem %1 pontos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The other team has %1 points.</source>
+        <translation>
+            <numerusform>A outra dupla tem %1 ponto.</numerusform>
+            <numerusform>A outra dupla tem %1 pontos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>It&apos;s a Tie at %1 points.</source>
+        <translation>
+            <numerusform>Empate com %1 ponto.</numerusform>
+            <numerusform>Empate com %1 pontos.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NumberText</name>

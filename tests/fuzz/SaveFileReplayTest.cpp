@@ -23,16 +23,19 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// The corpus: each scene as a whole file (first byte 0) and as contents to be framed (1).
+// The corpus: each scene as a whole file (first byte 0) and as contents to be framed (1, or 3
+// for the contents of a table of more seats).
 std::map<std::string, Bytes> WrittenCorpus() {
     std::map<std::string, Bytes> files;
-    for (const testing::KeptGame& scene : testing::KeptGames()) {
+    std::vector<testing::KeptGame> scenes = testing::KeptGames();
+    scenes.insert(scenes.end(), testing::SeatedKeptGames().begin(), testing::SeatedKeptGames().end());
+    for (const testing::KeptGame& scene : scenes) {
         testing::TestTable table(scene.seed);
         scene.PlayOn(table);
         const Bytes file = SavedGame::Encode(SavedGame::Of(table.game())).value();
         Bytes whole{0};
         whole.insert(whole.end(), file.begin(), file.end());
-        Bytes framed{1};
+        Bytes framed{static_cast<std::uint8_t>(file[12] == SavedGame::kFormat ? 3 : 1)};
         framed.insert(framed.end(), file.begin() + 18, file.end() - 4);
         files[std::string("valid-") + scene.name] = whole;
         files[std::string("framed-") + scene.name] = framed;

@@ -14,6 +14,7 @@
 
 #include "CommandGenerator.h"
 #include "ScriptMode.h"
+#include "Seats.h"
 #include "Versions.h"
 
 namespace dominoes::fuzz {
@@ -52,9 +53,11 @@ Bytes RandomSession(std::mt19937& random, double noise, std::size_t actions) {
     Bytes bytes;
     for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(byte(random)));
     // Menu entries by their place among the entries other than Exit: New, the three versions,
-    // Beginner (which turns Expert on from the start), the three hand sizes.
+    // Beginner (which turns Expert on from the start), the three hand sizes; and now and then
+    // a table of three or four seats (an entry of Options, Players).
     std::vector<int> entries = {1 + byte(random) % 3, 6 + byte(random) % 3, 0};
     if (byte(random) % 2 == 0) entries.insert(entries.begin(), 4);
+    if (byte(random) % 2 == 0) entries.insert(entries.begin(), CommandGenerator::kPlayersMenu + 1 + byte(random) % 3);
     for (int entry : entries) {
         bytes.push_back(CommandGenerator::kMenu);
         bytes.push_back(static_cast<std::uint8_t>(entry));
@@ -72,15 +75,21 @@ TEST(SessionReplayTest, CorpusSessionsKeepEveryInvariantThroughWholeGames) {
     const auto corpus = Corpus();
     ASSERT_GE(corpus.size(), 4u);
     std::array<int, kVersionCount> gamesOver{};
+    std::array<int, 4> atTables{};
     int blocked = 0;
     for (const CorpusFile& file : corpus) {
         const auto report = RunBytes(file.bytes);
         EXPECT_TRUE(report.violations.empty()) << file.name << ":\n" << report.Reproduction();
         for (std::size_t v = 0; v < gamesOver.size(); ++v) gamesOver[v] += report.gamesOver[v];
+        for (std::size_t t = 0; t < atTables.size(); ++t) atTables[t] += report.gamesAtTables[t];
         blocked += report.matchesBlocked;
     }
     for (const VersionInfo& v : Versions::All()) {
         EXPECT_GT(gamesOver[static_cast<std::size_t>(Versions::IndexOf(v.version))], 0) << v.key;
+    }
+    // Every table reaches the end of a game too.
+    for (const SeatingInfo& table : Seats::All()) {
+        EXPECT_GT(atTables[static_cast<std::size_t>(table.seating) - 1], 0) << table.scriptName;
     }
     EXPECT_GT(blocked, 0);
 }
@@ -108,6 +117,7 @@ TEST(SessionReplayTest, SessionsReplayThroughScriptMode) {
 
 struct Reach {
     std::array<int, 3> gamesOver{};
+    std::array<int, 4> atTables{};
     int won = 0;
     int blocked = 0;
     int ended = 0;
@@ -128,6 +138,7 @@ Reach RunRandomSessions(std::uint32_t seed, int sessions, std::size_t minActions
                                                << report.Reproduction();
         if (!report.violations.empty()) break;
         for (std::size_t v = 0; v < 3; ++v) reach.gamesOver[v] += report.gamesOver[v];
+        for (std::size_t t = 0; t < 4; ++t) reach.atTables[t] += report.gamesAtTables[t];
         reach.won += report.matchesWon;
         reach.blocked += report.matchesBlocked;
         reach.ended += report.ended ? 1 : 0;
@@ -150,6 +161,7 @@ TEST(SessionReplayTest, LongRandomSessionsKeepEveryInvariantThroughWholeGames) {
     EXPECT_GT(reach.won, 100);
     EXPECT_GT(reach.blocked, 5);
     for (int games : reach.gamesOver) EXPECT_GT(games, 0);
+    for (int games : reach.atTables) EXPECT_GT(games, 0);
 }
 
 }  // namespace

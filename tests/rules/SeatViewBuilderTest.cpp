@@ -77,6 +77,51 @@ TEST(SeatViewBuilderTest, DealsThatDifferOnlyInHiddenTilesGiveEqualViews) {
     EXPECT_GT(withPlays, 300) << "views with the record of several moves";
 }
 
+// At a table of more seats a seat sees every other hand as hidden, its partner's too: the tiles
+// of all the other hands and of the bone yard dealt again among their places (each hand keeping
+// its count) give the same view, seed included, for every seat.
+TEST(SeatViewBuilderTest, AtATableOfMoreSeatsEveryOtherHandIsHidden) {
+    std::mt19937 random(17);
+    int compared = 0;
+    int withLacks = 0;
+    for (const Seating seating : {Seating::Three, Seating::Four, Seating::Partners}) {
+        for (const VersionInfo& version : Versions::All()) {
+            TestTable t(static_cast<std::uint32_t>(seating) * 7);
+            ClickMenu(t.game(), version.menu);
+            t.game().Click(Command::ChoosePlayers(seating));
+            ClickMenu(t.game(), Menu::mnuNew);
+            for (int move = 0; move < 150 && PlainPlayer::Move(t.game()); ++move) {
+                const TableState& s = t.game().State();
+                if (s.Picking) continue;
+                for (const Seat seat : s.SeatsInPlay()) {
+                    TableState again = s;
+                    std::vector<std::optional<Tile>*> places;
+                    for (const Seat other : s.SeatsInPlay()) {
+                        if (other == seat) continue;
+                        for (std::size_t k = 1; k <= 28; ++k) {
+                            if (again.Of(other).Hand[k]) places.push_back(&again.Of(other).Hand[k]);
+                        }
+                    }
+                    for (std::size_t k = 1; k <= 28; ++k) {
+                        if (again.BoneYard[k]) places.push_back(&again.BoneYard[k]);
+                    }
+                    std::vector<Tile> tiles;
+                    for (const auto* place : places) tiles.push_back(**place);
+                    std::shuffle(tiles.begin(), tiles.end(), random);
+                    for (std::size_t i = 0; i < places.size(); ++i) *places[i] = tiles[i];
+                    const SeatView view = SeatViewBuilder::Build(s, seat);
+                    EXPECT_TRUE(view == SeatViewBuilder::Build(again, seat)) << Seats::Name(seat) << " move " << move;
+                    EXPECT_EQ(view.others.size(), s.SeatsInPlay().size() - 1);
+                    ++compared;
+                    for (const auto& other : view.others) withLacks += other.lacks.empty() ? 0 : 1;
+                }
+            }
+        }
+    }
+    EXPECT_GT(compared, 1000);
+    EXPECT_GT(withLacks, 50);
+}
+
 // The seed is a function of the view: it changes with what the seat sees.
 TEST(SeatViewBuilderTest, TheSeedFollowsWhatTheSeatSees) {
     TestTable t(5);

@@ -44,12 +44,13 @@ bool Step(Game& game, std::mt19937& random, Position& was) {
     return ClickPass(game);
 }
 
-// Seeded games in every version; at random moments one to three moves are taken back and the
-// game must stand exactly as before the oldest of them (table and random source, all but the
-// options); then they are made again with Redo and the game must stand as it did after them.
-TEST(UndoTest, UndoPutsTheGameBackAndRedoPlaysOnToTheSameGame) {
+// Seeded games in every version, at a table of `seating`; at random moments one to three moves
+// are taken back and the game must stand exactly as before the oldest of them (table and random
+// source, all but the options); then they are made again with Redo and the game must stand as it
+// did after them. Returns how many moves were taken back.
+int UndoAndRedoInGames(Seating seating, std::uint32_t seeds) {
     int undone = 0;
-    for (std::uint32_t seed = 1; seed <= 18; ++seed) {
+    for (std::uint32_t seed = 1; seed <= seeds; ++seed) {
         SCOPED_TRACE(::testing::Message() << "seed " << seed);
         TestTable table(seed);
         Game& game = table.game();
@@ -57,6 +58,7 @@ TEST(UndoTest, UndoPutsTheGameBackAndRedoPlaysOnToTheSameGame) {
         const Menu versions[] = {Menu::mnuClassic, Menu::mnuBigSix, Menu::mnuE2E};
         ClickMenu(game, versions[seed % 3]);
         if (seed % 2 == 0) ClickMenu(game, Menu::mnuExpert);
+        if (seating != Seating::Two) game.Click(Command::ChoosePlayers(seating));
         ClickMenu(game, Menu::mnuNew);
         // The game before and after each move of the current match.
         std::vector<Position> before;
@@ -68,25 +70,38 @@ TEST(UndoTest, UndoPutsTheGameBackAndRedoPlaysOnToTheSameGame) {
             if (game.Steps().Deals() != deals) {
                 before.clear();
                 after.clear();
-                ASSERT_FALSE(game.CanUndo()) << "an undo would cross a new deal";
+                EXPECT_FALSE(game.CanUndo()) << "an undo would cross a new deal";
                 continue;
             }
             if (moved && game.MadeMoves().size() > before.size()) {
                 before.push_back(was);
                 after.push_back(game.Snapshot());
             }
-            ASSERT_EQ(game.MadeMoves().size(), before.size());
+            EXPECT_EQ(game.MadeMoves().size(), before.size());
             if (before.empty() || random() % 5 != 0) continue;
             const std::size_t back = 1 + random() % std::min<std::size_t>(3, before.size());
-            for (std::size_t i = 0; i < back; ++i) ASSERT_TRUE(Undo(game));
+            for (std::size_t i = 0; i < back; ++i) EXPECT_TRUE(Undo(game));
             EXPECT_EQ(game.Snapshot(), before[before.size() - back]);
-            for (std::size_t i = 0; i < back; ++i) ASSERT_TRUE(Redo(game));
+            for (std::size_t i = 0; i < back; ++i) EXPECT_TRUE(Redo(game));
             EXPECT_EQ(game.Snapshot(), after.back());
             EXPECT_FALSE(game.CanRedo());
             undone += static_cast<int>(back);
         }
     }
-    EXPECT_GT(undone, 200);
+    return undone;
+}
+
+TEST(UndoTest, UndoPutsTheGameBackAndRedoPlaysOnToTheSameGame) {
+    EXPECT_GT(UndoAndRedoInGames(Seating::Two, 18), 200);
+}
+
+// At a table of more seats a move goes back with every other seat's answer to it, and Redo makes
+// it again with the same answers.
+TEST(UndoTest, UndoAndRedoTakeBackAndMakeAgainAWholeRoundAtEveryTable) {
+    for (const Seating seating : {Seating::Three, Seating::Four, Seating::Partners}) {
+        SCOPED_TRACE(::testing::Message() << "seating " << static_cast<int>(seating));
+        EXPECT_GT(UndoAndRedoInGames(seating, 6), 40);
+    }
 }
 
 TEST(UndoTest, NothingToTakeBackChangesNothing) {

@@ -85,10 +85,10 @@ TEST_P(FormerFormatTest, AGameKeptInTheFormerFormatResumesExactlyAndPlaysOnTheSa
         ASSERT_EQ(resumed.game().Snapshot(), now.game().Snapshot()) << "after move " << i + 1;
     }
 
-    // Kept again, it is written in the format of today and reads back the same.
+    // Kept again, it is written in the format of today's two-seat games and reads back the same.
     const auto again = SavedGame::Encode(*loaded.game);
     ASSERT_TRUE(again);
-    EXPECT_EQ((*again)[12], SavedGame::kFormat);
+    EXPECT_EQ((*again)[12], SavedGame::kTwoSeatFormat);
     const SavedGame::Loaded reread = SavedGame::Decode(*again);
     ASSERT_TRUE(reread.game) << reread.problem;
     EXPECT_EQ(reread.game->position, loaded.game->position);

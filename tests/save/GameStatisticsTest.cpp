@@ -142,6 +142,55 @@ TEST(GameStatisticsTest, FilesBeforeThePlaysAreReadAndImpossiblePlaysRefused) {
     }
 }
 
+// A table of more seats keeps its own tallies: a game the player's side won counts as won, by
+// its margin over the best of the other sides; another side's win is a game lost. They are kept
+// in the file beside the two-seat game's, and a file of the format before them still reads.
+TEST(GameStatisticsTest, EachTableKeepsItsOwnTalliesInTheFile) {
+    GameStatistics s;
+    GameEnded partnersWon{Seat::Player, 110, 70, Seating::Partners, {0, 0}};
+    GameEnded fourWon{Seat::Player, 130, 30, Seating::Four, {20, 110}};
+    GameEnded fourLost{Seat::Left, 40, 30, Seating::Four, {20, 120}};
+    GameEnded threeTie{std::nullopt, 101, 101, Seating::Three, {3, 0}};
+    EXPECT_TRUE(s.MatchEnded(Seating::Partners, Version::BigSix, Skill::Master, Seat::Player, 1));
+    EXPECT_TRUE(s.GameEnded(Version::BigSix, Skill::Master, partnersWon, 1));
+    EXPECT_FALSE(s.GameEnded(Version::BigSix, Skill::Master, partnersWon, 1)) << "counted once";
+    EXPECT_TRUE(s.GameEnded(Version::Classic, Skill::Beginner, fourWon, 2));
+    EXPECT_TRUE(s.GameEnded(Version::Classic, Skill::Beginner, fourLost, 3));
+    EXPECT_TRUE(s.GameEnded(Version::Classic, Skill::Beginner, threeTie, 4));
+
+    const Tally& partners = s.Of(Seating::Partners, Version::BigSix, Skill::Master);
+    EXPECT_EQ(partners.played, 1u);
+    EXPECT_EQ(partners.won, 1u);
+    EXPECT_EQ(partners.marginSum, 40u);
+    EXPECT_EQ(partners.matchesWon, 1u);
+    const Tally& four = s.Of(Seating::Four, Version::Classic, Skill::Beginner);
+    EXPECT_EQ(four.won, 1u);
+    EXPECT_EQ(four.lost, 1u);
+    EXPECT_EQ(four.marginSum, 20u) << "over the best of the other sides, Left's 110";
+    const Tally& three = s.Of(Seating::Three, Version::Classic, Skill::Beginner);
+    EXPECT_EQ(three.played, 1u);
+    EXPECT_EQ(three.won + three.lost, 0u);
+    // Nothing of it lands in the two-seat game's tallies.
+    EXPECT_EQ(s.Of(Version::BigSix, Skill::Master), Tally{});
+    EXPECT_EQ(s.Of(Version::Classic, Skill::Beginner), Tally{});
+
+    const GameStatistics::Loaded back = GameStatistics::Decode(s.Encode());
+    ASSERT_TRUE(back.statistics.has_value()) << back.problem;
+    EXPECT_EQ(*back.statistics, s);
+
+    // Format 3 is this file without the tallies of the other tables.
+    GameStatistics twoSeats = Series();
+    const std::vector<std::uint8_t> file = twoSeats.Encode();
+    const FileEnvelope::Opened opened = FileEnvelope::Open(file, {'S', 'T', 'A', 'T'}, GameStatistics::kFormat);
+    ASSERT_TRUE(opened.problem.empty());
+    constexpr std::size_t kOtherTables = 3 * 9 * (10 * 4 + 8 + 1);
+    ASSERT_GT(opened.contents.size(), kOtherTables);
+    const std::vector<std::uint8_t> third(opened.contents.begin(), opened.contents.end() - kOtherTables);
+    const GameStatistics::Loaded former = GameStatistics::Decode(FileEnvelope::Wrap({'S', 'T', 'A', 'T'}, 3, third));
+    ASSERT_TRUE(former.statistics.has_value()) << former.problem;
+    EXPECT_EQ(*former.statistics, twoSeats);
+}
+
 // A match end or game end told again under the key of its match (its click made again after a
 // crash) counts nothing, also after the statistics were written and read back; another match
 // counts, and so does an end without a key.

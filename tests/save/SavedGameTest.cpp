@@ -66,18 +66,27 @@ void PlayOn(Game& game, int moves, std::mt19937& random) {
 struct Setting {
     std::uint32_t seed;
     std::vector<Menu> options;
+    Seating seating = Seating::Two;  // chosen before the options (a New among them seats it)
+
+    void ChooseOn(Game& game) const {
+        if (seating != Seating::Two) game.Click(Command::ChoosePlayers(seating));
+        for (Menu entry : options) ClickMenu(game, entry);
+    }
 };
 
 const Setting kSettings[] = {
     {3, {}},
     {11, {Menu::mnuBigSix, Menu::mnu7Doms, Menu::mnuExpert, Menu::mnuNew}},
     {2026, {Menu::mnuE2E, Menu::mnu9Doms, Menu::mnuNew}},
+    {7, {Menu::mnuBigSix, Menu::mnuNew}, Seating::Partners},
+    {17, {Menu::mnu9Doms, Menu::mnuExpert, Menu::mnuNew}, Seating::Three},
+    {23, {Menu::mnuE2E, Menu::mnu7Doms, Menu::mnuNew}, Seating::Four},
 };
 
 TEST(SavedGameTest, EveryPositionOfRealGamesIsReadBackExactly) {
     for (const Setting& setting : kSettings) {
         TestTable table(setting.seed);
-        for (Menu entry : setting.options) ClickMenu(table.game(), entry);
+        setting.ChooseOn(table.game());
         std::mt19937 random(setting.seed);
         int withHistory = 0;
         for (int step = 0; step < 400; ++step) {
@@ -97,7 +106,7 @@ TEST(SavedGameTest, EveryPositionOfRealGamesIsReadBackExactly) {
 TEST(SavedGameTest, ARestoredGamePlaysOnAsTheOriginalDoes) {
     for (const Setting& setting : kSettings) {
         TestTable original(setting.seed);
-        for (Menu entry : setting.options) ClickMenu(original.game(), entry);
+        setting.ChooseOn(original.game());
         std::mt19937 random(setting.seed + 1);
         PlayOn(original.game(), 60, random);
 
@@ -120,6 +129,64 @@ TEST(SavedGameTest, ARestoredGamePlaysOnAsTheOriginalDoes) {
     }
 }
 
+// A game of the two-seat table keeps the format it had; a table of more seats, or another table
+// chosen for the next New, is kept in the format of the seats, which reads it back exactly.
+TEST(SavedGameTest, TablesOfMoreSeatsAreKeptInTheFormatOfTheSeats) {
+    TestTable table(5);
+    ClickFaceDownTile(table.game(), 1);
+    EXPECT_EQ(EncodeOf(SavedGame::Of(table.game()))[12], SavedGame::kTwoSeatFormat);
+    table.game().Click(Command::ChoosePlayers(Seating::Four));
+    const Bytes chosen = EncodeOf(SavedGame::Of(table.game()));
+    EXPECT_EQ(chosen[12], SavedGame::kFormat);
+    const SavedGame::Loaded back = SavedGame::Decode(chosen);
+    ASSERT_TRUE(back.game.has_value()) << back.problem;
+    EXPECT_EQ(back.game->position.table.options.seating, Seating::Four);
+    EXPECT_EQ(back.game->position.table.Players, Seating::Two);
+    ClickMenu(table.game(), Menu::mnuNew);
+    while (table.game().MadeMoves().size() < 2) PlainPlayer::Move(table.game());
+    const SavedGame seated = SavedGame::Of(table.game());
+    const Bytes file = EncodeOf(seated);
+    EXPECT_EQ(file[12], SavedGame::kFormat);
+    const SavedGame::Loaded again = SavedGame::Decode(file);
+    ASSERT_TRUE(again.game.has_value()) << again.problem;
+    EXPECT_EQ(*again.game, seated);
+    EXPECT_EQ(again.game->position.table.Players, Seating::Four);
+}
+
+// What a table of more seats holds is checked like the rest: a table the game cannot reach is
+// refused, in plain words.
+TEST(SavedGameTest, ATableOfMoreSeatsThatTheGameCannotReachIsRefused) {
+    TestTable table(9);
+    table.game().Click(Command::ChoosePlayers(Seating::Partners));
+    ClickMenu(table.game(), Menu::mnuNew);
+    while (table.game().Picking() || table.game().MadeMoves().empty()) PlainPlayer::Move(table.game());
+    const TableState sound = table.game().State();
+    ASSERT_EQ(TableCodec::Problem(sound), "");
+    struct Case {
+        const char* what;
+        std::function<void(TableState&)> spoil;
+    };
+    const Case cases[] = {
+        {"Across keeps its team's scores", [](TableState& t) { t.Of(Seat::Across).TotalScore = 10; }},
+        {"a tile both in Left's hand and in the player's",
+         [](TableState& t) { t.Of(Seat::Left).Hand[20] = *t.Player.Hand[1]; }},
+        {"another seat to move between clicks", [](TableState& t) { t.ToMove = Seat::Across; }},
+        {"the player to open as a computer seat", [](TableState& t) { t.NextOpener = Seat::Player; }},
+        {"the extra seats missing", [](TableState& t) { t.MoreSeats.clear(); }},
+        {"seated as two with Left's hand", [](TableState& t) { t.Players = Seating::Two; }},
+    };
+    for (const Case& c : cases) {
+        TableState spoilt = sound;
+        c.spoil(spoilt);
+        EXPECT_NE(TableCodec::Problem(spoilt), "") << c.what;
+        SavedGame game = SavedGame::Of(table.game());
+        game.position.table = spoilt;
+        const auto bytes = SavedGame::Encode(game);
+        ASSERT_TRUE(bytes.has_value());
+        EXPECT_FALSE(SavedGame::Decode(*bytes).game.has_value()) << c.what;
+    }
+}
+
 // A game in the middle of a match with moves to take back, and ways to damage its file.
 class DamagedFileTest : public ::testing::Test {
 protected:
@@ -137,7 +204,8 @@ protected:
     }
 
     // The contents of the file framed again with a sound check sum.
-    static Bytes Reframe(const Bytes& contents, std::uint16_t version = SavedGame::kFormat) {
+    // The contents are a two-seat game's, written in that format.
+    static Bytes Reframe(const Bytes& contents, std::uint16_t version = SavedGame::kTwoSeatFormat) {
         return FileEnvelope::Wrap({'G', 'A', 'M', 'E'}, version, contents);
     }
     Bytes Contents() const { return Bytes(file.begin() + 18, file.end() - 4); }

@@ -19,9 +19,12 @@ struct KeptGame {
     std::vector<Menu> options;
     int moves;
     int undos;
+    // The table chosen in Options, Players before the options (seated by a New among them).
+    Seating seating = Seating::Two;
 
     // Plays the game on a table.
     void PlayOn(TestTable& table) const {
+        if (seating != Seating::Two) table.game().Click(Command::ChoosePlayers(seating));
         for (Menu entry : options) ClickMenu(table.game(), entry);
         for (int i = 0; i < moves; ++i) PlainPlayer::Move(table.game());
         for (int i = 0; i < undos; ++i) Undo(table.game());
@@ -36,6 +39,17 @@ inline const std::vector<KeptGame>& KeptGames() {
         {"big-six-expert", 11, {Menu::mnuBigSix, Menu::mnu7Doms, Menu::mnuExpert, Menu::mnuNew}, 40, 1},
         {"end-to-end-nine", 2026, {Menu::mnuE2E, Menu::mnu9Doms, Menu::mnuNew}, 30, 3},
         {"long-game", 5, {}, 400, 1},
+    };
+    return games;
+}
+
+// The same at tables of more than two seats (saved in the format of the seats).
+inline const std::vector<KeptGame>& SeatedKeptGames() {
+    static const std::vector<KeptGame> games = {
+        {"partners-big-six", 13, {Menu::mnuBigSix, Menu::mnuNew}, 30, 2, Seating::Partners},
+        {"three-nine", 17, {Menu::mnu9Doms, Menu::mnuNew}, 40, 1, Seating::Three},
+        {"four-picking", 19, {Menu::mnuNew}, 3, 0, Seating::Four},
+        {"four-end-to-end-next-match", 23, {Menu::mnuE2E, Menu::mnu7Doms, Menu::mnuNew}, 60, 0, Seating::Four},
     };
     return games;
 }

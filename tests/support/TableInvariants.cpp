@@ -24,19 +24,29 @@ void TableInvariants::CheckScores(const TableState& s, std::vector<std::string>&
         lastLoads_ = *loads_;
         haveScores_ = false;
     }
-    const Scores now{s.Computer.CountPoints, s.Player.CountPoints,
-                     s.Computer.TotalScore, s.Player.TotalScore};
-    if (haveScores_) {
-        const auto never_down = [&](int before, int after, const char* name) {
+    Scores now;
+    now.seating = s.Players;
+    for (const Seat seat : s.SeatsInPlay()) {
+        now.count[static_cast<std::size_t>(seat)] = s.Of(seat).CountPoints;
+        now.total[static_cast<std::size_t>(seat)] = s.Of(seat).TotalScore;
+    }
+    if (haveScores_ && now.seating != last_.seating) {
+        out.push_back("the table was seated anew within a match");
+    } else if (haveScores_) {
+        const auto never_down = [&](int before, int after, const std::string& name) {
             if (after < before) {
-                out.push_back(std::string(name) + " went down within a match from " +
-                              std::to_string(before) + " to " + std::to_string(after));
+                out.push_back(name + " went down within a match from " + std::to_string(before) + " to " +
+                              std::to_string(after));
             }
         };
-        never_down(last_.computerCount, now.computerCount, "ComputerCountPoints");
-        never_down(last_.playerCount, now.playerCount, "PlayerCountPoints");
-        never_down(last_.computerTotal, now.computerTotal, "ComputerTotalScore");
-        never_down(last_.playerTotal, now.playerTotal, "PlayerTotalScore");
+        for (const Seat seat : s.SeatsInPlay()) {
+            const auto i = static_cast<std::size_t>(seat);
+            // The two-seat table's names, as the state line prints them.
+            const std::string name = s.Players == Seating::Two ? (seat == Seat::Player ? "Player" : "Computer")
+                                                                : std::string(Seats::Name(seat)) + "'s ";
+            never_down(last_.count[i], now.count[i], name + "CountPoints");
+            never_down(last_.total[i], now.total[i], name + "TotalScore");
+        }
     }
     last_ = now;
     haveScores_ = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -9,8 +10,9 @@
 namespace dominoes::testing {
 
 // The engine's table check (TableCheck) followed through a session, with what one table alone
-// cannot tell: within a match, count points and game totals never go down, and once a match
-// has been opened GamePhase stays set.
+// cannot tell: within a match, count points and game totals never go down (every side's, at a
+// table of more seats, and a table is seated anew only with a new game), and once a match has
+// been opened GamePhase stays set.
 //
 // The checker is stateful: it remembers the scores of the last check to compare with. It learns
 // that a new table was loaded (a new match or a new game, where scores may start again) from a
@@ -27,11 +29,11 @@ public:
     void NewTable() { haveScores_ = false; }
 
 private:
+    // By seat (Seat's numbers): each side's scores are on its lead seat.
     struct Scores {
-        int computerCount = 0;
-        int playerCount = 0;
-        int computerTotal = 0;
-        int playerTotal = 0;
+        Seating seating = Seating::Two;
+        std::array<int, 4> count{};
+        std::array<int, 4> total{};
     };
 
     void CheckScores(const TableState& s, std::vector<std::string>& out);

@@ -50,6 +50,18 @@ void TestTable::PutComputer(int slot, const char* name) {
     state().Computer.Hand[static_cast<std::size_t>(slot)] = T(name);
 }
 
+void TestTable::SeatTable(Seating seating) {
+    state().SeatTable(seating);
+    state().options.seating = seating;
+}
+
+void TestTable::GiveSeat(Seat seat, std::initializer_list<const char*> tiles) {
+    HandTiles& hand = state().Of(seat).Hand;
+    hand.fill(std::nullopt);
+    std::size_t slot = 1;
+    for (const char* t : tiles) hand[slot++] = T(t);
+}
+
 void TestTable::GivePlayer(std::initializer_list<const char*> tiles) {
     int slot = 1;
     for (const char* t : tiles) PutPlayer(slot++, t);
@@ -101,6 +113,8 @@ int TestTable::PlayerTiles() const {
 int TestTable::ComputerTiles() const {
     return game_.State().TilesHeld(Seat::Computer);
 }
+
+int TestTable::TilesOf(Seat seat) const { return game_.State().TilesHeld(seat); }
 
 std::string TestTable::Picture(int column, int row) const {
     const std::optional<Face> face = game_.State().board.FaceAt(column, row);

@@ -43,9 +43,15 @@ public:
     void SetSkill(Menu skill);
     void SetDraw(Menu draw);
 
+    // Seats the table of `seating` as a New would (the Players option checked too), with empty
+    // extra seats and nothing else changed.
+    void SeatTable(Seating seating);
+
     // Puts tiles into hand slots 1, 2, ... (or the given slots) with their controls shown.
     void GivePlayer(std::initializer_list<const char*> tiles);
     void GiveComputer(std::initializer_list<const char*> tiles);
+    // Any seat's hand, the player's and the computer's (Right's) too; the hand is emptied first.
+    void GiveSeat(Seat seat, std::initializer_list<const char*> tiles);
     void PutPlayer(int slot, const char* tile);
     void PutComputer(int slot, const char* tile);
     // Fills the bone yard entries from index 1 and shows the bone yard, or shows the pass
@@ -63,6 +69,7 @@ public:
 
     int PlayerTiles() const;
     int ComputerTiles() const;
+    int TilesOf(Seat seat) const;
     std::string Picture(int column, int row) const;
     std::vector<std::string> Records() const;
     // GamePhase as its number, 0 when unset; and set from a number (nothing for unset).

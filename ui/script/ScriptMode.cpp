@@ -10,6 +10,7 @@
 #include "Json.h"
 #include "MasterPlayer.h"
 #include "PlayAdvice.h"
+#include "Seats.h"
 #include "TileText.h"
 #include "ScriptView.h"
 #include "StateLine.h"
@@ -108,6 +109,7 @@ Decoded Decode(const std::vector<std::string>& words) {
     }
     if (words.size() != 2) return {std::nullopt, "unexpected words after click " + name};
     if (auto menu = MenuFromName(name)) return {Command::Choose(*menu), {}};
+    if (auto seating = Seats::FromScriptName(name)) return {Command::ChoosePlayers(*seating), {}};
     const auto id = ControlId::FromName(name);
     if (!id) return {std::nullopt, "unknown control: " + name};
     if (*id >= ControlId::kFirstPicC) return {Command::Computer(*id - ControlId::kFirstPicC + 1), {}};
@@ -123,12 +125,18 @@ std::optional<std::string> Click(Game& game, ScriptView& view,
     const Decoded decoded = Decode(words);
     if (!decoded.command) return decoded.error;
     const Command& command = *decoded.command;
+    // The moves of a click are all made at the table in play before it: a New that seats
+    // another table comes after them.
+    view.SeatedAt(game.State().Players);
     const std::optional<Outcome> outcome = game.Play(command);
     if (outcome) {
         outcome->Tell(view);
         return std::nullopt;
     }
     const std::string& name = words[1];
+    if (command.kind == Command::Kind::MenuEntry && command.menu == Menu::mnu9Doms) {
+        return name + " is greyed: four seats hold at most 7 tiles each";
+    }
     if (command.kind == Command::Kind::MenuEntry) {
         return name + " is greyed: there is no move to take back";
     }

@@ -1,7 +1,9 @@
 #include "ScriptView.h"
 
 #include "Json.h"
+#include "Seats.h"
 #include "TextCatalogue.h"
+#include "TileText.h"
 
 namespace dominoes {
 
@@ -19,6 +21,26 @@ void ScriptView::TableWindowLoaded() { WriteEvent({{"event", "table"}}); }
 
 void ScriptView::ShowHelp(std::string_view keyword) {
     WriteEvent({{"event", "help"}, {"keyword", keyword}});
+}
+
+void ScriptView::OnTileLaid(const TileLaid& event) {
+    if (seating_ == Seating::Two) return;
+    WriteEvent({{"event", "laid"},
+                {"seat", Seats::Name(event.seat)},
+                {"tile", text::TileName(event.tile).view()},
+                {"cell", {event.cell.column, event.cell.row}},
+                {"points", event.points},
+                {"opening", event.opening ? 1 : 0}});
+}
+
+void ScriptView::OnDraw(Seat seat, int count) {
+    if (seating_ == Seating::Two) return;
+    WriteEvent({{"event", "drew"}, {"seat", Seats::Name(seat)}, {"count", count}});
+}
+
+void ScriptView::OnPass(Seat seat) {
+    if (seating_ == Seating::Two) return;
+    WriteEvent({{"event", "passed"}, {"seat", Seats::Name(seat)}});
 }
 
 void ScriptView::ExitProgram() {

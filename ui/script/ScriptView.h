@@ -8,10 +8,18 @@
 
 namespace dominoes {
 
-// The text view of the game: every event is one JSON line, flushed at once.
+// The text view of the game: every event is one JSON line, flushed at once. At a table of more
+// than two seats it also prints every move, naming its seat: a tile laid, the tiles drawn, a
+// pass (the two-seat game prints none of them).
 class ScriptView : public TableView {
 public:
     explicit ScriptView(std::ostream& out) : out_(out) {}
+
+    // The table at which the moves of the next outcome are made.
+    void SeatedAt(Seating seating) { seating_ = seating; }
+    void OnTileLaid(const TileLaid& event) override;
+    void OnDraw(Seat seat, int count) override;
+    void OnPass(Seat seat) override;
 
     void ShowMessage(const Message& message) override;
     void CloseTableWindow() override {}
@@ -29,6 +37,7 @@ public:
 private:
     std::ostream& out_;
     bool exitChosen_ = false;
+    Seating seating_ = Seating::Two;
 };
 
 }  // namespace dominoes

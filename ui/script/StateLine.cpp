@@ -1,6 +1,7 @@
 #include "StateLine.h"
 
 #include "Json.h"
+#include "Seats.h"
 #include "TablePresenter.h"
 #include "TextCatalogue.h"
 #include "TileText.h"
@@ -49,15 +50,53 @@ std::optional<int> EndValue(const TableState& s, std::size_t i) {
     if (!s.EndValues) return std::nullopt;
     return (*s.EndValues)[i];
 }
+
+// The controls a click can reach at a table of more than two seats, as the two-seat window names
+// them: the face-down tiles while picking, the player's hand, the bone yard or the pass button,
+// the play field. The other hands are shown by their counts (Seats), not as controls.
+bool Clickable(int id) {
+    if (id >= ControlId::kFirstPicC) return false;
+    if (id >= ControlId::kFirstPicD) return true;
+    return id == ControlId::Of(Control::picDrawPile) || id == ControlId::Of(Control::cmdPass) ||
+           id == ControlId::Of(Control::grdPlayField);
+}
+
+// A number of each side, in the order of the sides.
+template <typename Of>
+JsonLine BySide(const TableState& s, Of of) {
+    JsonLine list = JsonLine::array();
+    for (int side = 0; side < Seats::Sides(s.Players); ++side) list.push_back(of(s.SideOf(Seats::LeadOf(s.Players, side))));
+    return list;
+}
+
+// What a table of more than two seats adds: every seat in turn order, the seat to move, every
+// side's scores.
+void AddSeats(const TableState& s, JsonLine& line) {
+    JsonLine seats = JsonLine::array();
+    for (const Seat seat : s.SeatsInPlay()) {
+        seats.push_back({{"seat", Seats::Name(seat)},
+                         {"team", Seats::SideOf(s.Players, seat)},
+                         {"tiles", s.TilesHeld(seat)},
+                         {"passed", s.Of(seat).Passed ? 1 : 0}});
+    }
+    line["Seats"] = std::move(seats);
+    line["Turn"] = Seats::Name(s.ToMove);
+    line["SideMatchScores"] = BySide(s, [](const Side& side) { return side.MatchScore; });
+    line["SideCountPoints"] = BySide(s, [](const Side& side) { return side.CountPoints; });
+    line["SideTotalScores"] = BySide(s, [](const Side& side) { return static_cast<int>(side.TotalScore); });
+}
 }  // namespace
 
 std::string StateLine::Write(const TableState& s) {
+    // A table of more than two seats keeps the members that still mean what they meant (the
+    // player's, the board's, the options'); those of the computer give way to every seat's.
+    const bool two = s.Players == Seating::Two;
     JsonLine line = JsonLine::object();
     line["event"] = "state";
     line["FaceDownTiles"] = Texts(s.FaceDownTiles, text::TileName);
     line["BoneYard"] = Texts(s.BoneYard, text::BoneYardEntry);
     line["PlayerHand"] = Texts(s.Player.Hand, text::HandEntry);
-    line["ComputerHand"] = Texts(s.Computer.Hand, text::HandEntry);
+    if (two) line["ComputerHand"] = Texts(s.Computer.Hand, text::HandEntry);
     line["OpenEnds"] = Texts(s.OpenEnds, text::LedgerEntry);
 
     JsonLine board = JsonLine::array();
@@ -74,7 +113,7 @@ std::string StateLine::Write(const TableState& s) {
     line["SpotChosen"] = Json::Number(Flag(s.SpotChosen));
     line["PlayResult"] = Json::Number(Flag(s.PlayResult));
     line["PlayerPassed"] = Json::Number(Flag(s.Player.Passed));
-    line["ComputerPassed"] = Json::Number(Flag(s.Computer.Passed));
+    if (two) line["ComputerPassed"] = Json::Number(Flag(s.Computer.Passed));
     line["OpeningSlot"] = Json::Number(s.OpeningSlot);
     line["GamePhase"] = Json::Number(PhaseNumber(s.GamePhase));
     line["SkillLevel"] = Json::Number(
@@ -87,17 +126,18 @@ std::string StateLine::Write(const TableState& s) {
     line["TargetEnd"] = OptionalText(s.TargetEnd, text::Record);
     line["ChosenCell"] = OptionalText(s.ChosenCell, [](const CellNote& n) { return text::Of(n); });
     line["DrawnTile"] = OptionalText(s.DrawnTile, [](const DrawNote& n) { return text::Of(n); });
-    line["ComputerMatchScore"] = Json::Number(s.Computer.MatchScore);
+    // At a table of more seats the player's are the player's side's (its team's in Partners).
+    if (two) line["ComputerMatchScore"] = Json::Number(s.Computer.MatchScore);
     line["PlayerMatchScore"] = Json::Number(s.Player.MatchScore);
-    line["ComputerCountPoints"] = Json::Number(s.Computer.CountPoints);
+    if (two) line["ComputerCountPoints"] = Json::Number(s.Computer.CountPoints);
     line["PlayerCountPoints"] = Json::Number(s.Player.CountPoints);
-    line["ComputerTotalScore"] = Json::Number(s.Computer.TotalScore);
+    if (two) line["ComputerTotalScore"] = Json::Number(s.Computer.TotalScore);
     line["PlayerTotalScore"] = Json::Number(s.Player.TotalScore);
     line["EndValue1"] = Json::Number(EndValue(s, 0));
     line["EndValue2"] = Json::Number(EndValue(s, 1));
     line["EndValue3"] = Json::Number(EndValue(s, 2));
     line["EndValue4"] = Json::Number(EndValue(s, 3));
-    line["ComputerEndSum"] = Json::Number(s.Computer.EndSum);
+    if (two) line["ComputerEndSum"] = Json::Number(s.Computer.EndSum);
     line["PlayerEndSum"] = Json::Number(s.Player.EndSum);
 
     JsonLine checked = JsonLine::array();
@@ -106,12 +146,15 @@ std::string StateLine::Write(const TableState& s) {
         const Menu m = static_cast<Menu>(i);
         if (s.Checked(m)) checked.push_back(MenuName(m));
     }
+    // The Players entry comes after the Draw entries, and shows where a two-seat line has always
+    // listed none: Two is listed only at a table of more seats.
+    if (!two || s.options.seating != Seating::Two) checked.push_back(Seats::Of(s.options.seating).scriptName);
     line["Checked"] = std::move(checked);
 
     const Controls controls = TablePresenter::Present(s);
     JsonLine visible = JsonLine::array();
     for (int id = 0; id < ControlId::kCount; ++id) {
-        if (controls.Visible(id)) visible.push_back(ControlId::Name(id));
+        if (controls.Visible(id) && (two || Clickable(id))) visible.push_back(ControlId::Name(id));
     }
     line["Visible"] = std::move(visible);
 
@@ -121,19 +164,22 @@ std::string StateLine::Write(const TableState& s) {
             pictures["imgP" + std::to_string(k)] = PictureName(controls.PlayerPicture(k)).view();
         }
     }
-    for (int k = 1; k <= 28; ++k) {
+    for (int k = 1; k <= 28 && two; ++k) {
         if (!controls.ComputerPicture(k).Empty()) {
             pictures["picC" + std::to_string(k)] = PictureName(controls.ComputerPicture(k)).view();
         }
     }
     line["Pictures"] = std::move(pictures);
 
+    // The score panel's labels are the two-seat table's; a table of more seats lists its sides.
     JsonLine captions = JsonLine::object();
     for (Caption c : {Caption::lblLeft, Caption::lblPick5, Caption::lblCMS, Caption::lblYMS,
                       Caption::lblCTS, Caption::lblYTS}) {
+        if (!two && c != Caption::lblLeft && c != Caption::lblPick5) continue;
         captions[std::string(CaptionName(c))] = TextCatalogue::Render(controls.CaptionText(c));
     }
     line["Captions"] = std::move(captions);
+    if (!two) AddSeats(s, line);
     return Json::Write(line);
 }
 

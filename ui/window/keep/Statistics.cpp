@@ -123,7 +123,7 @@ void Statistics::Weighed(std::uint64_t play, std::optional<bool> matched) {
 void Statistics::OnMatchEnded(const MatchEnded& event, std::uint64_t key) {
     CloseMatchPlays();
     const Options& o = game_.State().options;
-    if (numbers_.MatchEnded(o.version, o.skill, event.winner, key)) changed_ = true;
+    if (numbers_.MatchEnded(event.seating, o.version, o.skill, event.winner, key)) changed_ = true;
 }
 
 void Statistics::OnGameEnded(const GameEnded& event, std::uint64_t key) {
