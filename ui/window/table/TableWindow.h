@@ -17,6 +17,8 @@ class QScrollArea;
 namespace dominoes {
 
 class Announcer;
+class LanguageMenu;
+class PlayersMenu;
 class SoundMenu;
 class TableSurface;
 class TilePictures;
@@ -56,6 +58,8 @@ public:
     QAction* LanguageAction(const QString& choice) const;
     // Options, Sound and Sound Volume.
     SoundMenu* Sounds() const { return sounds_; }
+    // Options, Players.
+    PlayersMenu* Players() const { return players_; }
     // The status line under the table, told to screen readers whole; or with only `told` told
     // (the sentences a reader has not heard yet; nothing when empty).
     void SetStatus(const QString& text);
@@ -81,6 +85,8 @@ signals:
     void drawChosen();
     void passChosen();
     void menuChosen(dominoes::Menu entry);
+    // Options, Players: the table the next New seats.
+    void playersChosen(dominoes::Seating seating);
     void redoChosen();
     void hintChosen();
     void animateChosen(bool on);
@@ -108,7 +114,6 @@ protected:
 private:
     void BuildMenus();
     void BuildViewMenu();
-    void BuildLanguageMenu(QMenu* options);
     void BuildStyleMenu(QMenu* view);
     QAction* AddCommand(QMenu* menu, const char* objectName, const QString& caption,
                         const QList<QKeySequence>& keys);
@@ -141,7 +146,8 @@ private:
     Announcer* announcer_ = nullptr;
     QAction* statistics_ = nullptr;
     QAction* review_ = nullptr;
-    std::vector<QAction*> languages_;
+    LanguageMenu* languages_ = nullptr;
+    PlayersMenu* players_ = nullptr;
     std::vector<std::pair<TableStyle, QAction*>> styles_;
     SoundMenu* sounds_ = nullptr;
     QMetaObject::Connection focusFollower_;

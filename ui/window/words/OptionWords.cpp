@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <array>
 
+#include "SeatWords.h"
 #include "VersionText.h"
 #include "Versions.h"
 
@@ -25,6 +26,11 @@ QString OptionWords::SkillName(Skill skill) {
 QString OptionWords::TableLine(const Options& options) {
     return Tr(QT_TRANSLATE_N_NOOP("OptionWords", "%1 · %2 · %n dominoes"), Tiles(options.handSize))
         .arg(VersionText::Name(Versions::Of(options.version)), SkillName(options.skill));
+}
+
+QString OptionWords::TableLine(const Options& options, Seating inPlay) {
+    if (inPlay == Seating::Two) return TableLine(options);
+    return SeatWords::TableName(inPlay) + QStringLiteral(" · ") + TableLine(options);
 }
 
 QString OptionWords::ChangeNotice(const Options& before, const Options& after, bool picking, bool scored) {
