@@ -51,7 +51,10 @@ SeatsMoveShow::SeatsMoveShow(const WindowLifecycle& windows, const WindowOptions
                              TableMarks& marks, QObject* parent)
     : QObject(parent), windows_(windows), options_(options), pictures_(pictures), marks_(marks) {}
 
-SeatsMoveShow::~SeatsMoveShow() { Finish(); }
+// The table and its marks may be gone already: a pause still running only ends.
+SeatsMoveShow::~SeatsMoveShow() {
+    if (loop_ != nullptr) loop_->quit();
+}
 
 void SeatsMoveShow::Attach(Game& game, StatusNarrator& narrator, std::function<void(const TableState&)> showTable) {
     narrator_ = &narrator;
