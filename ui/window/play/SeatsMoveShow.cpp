@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
 #include <type_traits>
 #include <variant>
 
@@ -149,7 +150,14 @@ void SeatsMoveShow::Show(Seat seat, int step, const TileLaid* laid) {
     const bool tell = step != kDrew && !beat->boxNext;
     table->SetStatus(narrator_->Line(*shown_, false), tell ? narrator_->Untold(*shown_, false) : QString());
     emit moveShown(seat, step);
-    Pause(step == kDrew ? drawPause_ : seatPause_);
+    // The last move before the player's turn is not waited on: its tile travels while the
+    // player may play already. Without animation the moves are told at once, in order.
+    if (options_.Choices().animateMoves && MovesAhead()) Pause(step == kDrew ? drawPause_ : seatPause_);
+}
+
+bool SeatsMoveShow::MovesAhead() const {
+    return std::any_of(beats_.begin(), beats_.end(),
+                       [](const Beat& beat) { return beat.step == kLaid || beat.step == kDrew || beat.step == kPassed; });
 }
 
 void SeatsMoveShow::Travel(const TileLaid& laid, const QRect& from) {

@@ -27,7 +27,8 @@ struct TableState;
 // status line saying the move (and a screen reader hearing it, but where a message box that
 // follows tells it), then a pause a player can follow. A seat's draws before its play are a
 // short beat of their own. The engine has answered the whole click already; this only paces how
-// its answer is shown, and the player's turn waits no longer than the moves before it.
+// its answer is shown, and the player's turn waits no longer than the moves before it: there is
+// no pause after the last of them, and none at all while moves are not animated.
 //
 // A click or a key of the player during the show finishes it at once: the moves left are
 // shown without a pause, and what the click or key does is then done as usual (the click
@@ -37,7 +38,7 @@ class SeatsMoveShow : public QObject, public GameListener {
 
 public:
     // The pause after a move, and after a seat's draws, in milliseconds.
-    static constexpr int kSeatPauseMs = 420;
+    static constexpr int kSeatPauseMs = 650;
     static constexpr int kDrawPauseMs = 160;
 
     SeatsMoveShow(const WindowLifecycle& windows, const WindowOptions& options, TilePictures& pictures,
@@ -85,6 +86,8 @@ private:
     std::optional<Beat> Next(int step);
     void Show(Seat seat, int step, const TileLaid* laid);
     void Travel(const TileLaid& laid, const QRect& from);
+    // Another seat's move is still to be shown in this click.
+    bool MovesAhead() const;
     void Pause(int ms);
 
     const WindowLifecycle& windows_;

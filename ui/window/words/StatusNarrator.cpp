@@ -346,9 +346,14 @@ QString StatusNarrator::Line(const TableState& state, bool clickOver) const {
 
 QString StatusNarrator::Untold(const TableState& state, bool clickOver) {
     QStringList fresh;
+    // A sentence said twice in one click (a seat that passes in two rounds) is two moves: each
+    // is told once, so they are counted rather than looked up.
+    QStringList seen;
     for (const Sentence& sentence : Sentences(state, clickOver)) {
-        if (click_.told.contains(sentence.shown)) continue;
-        const bool heard = sentence.spoken.isEmpty() || click_.told.contains(sentence.spoken);
+        seen << sentence.shown;
+        if (click_.told.count(sentence.shown) >= seen.count(sentence.shown)) continue;
+        const bool heard = sentence.spoken.isEmpty() ||
+                           (sentence.spoken != sentence.shown && click_.told.contains(sentence.spoken));
         click_.told << sentence.shown;
         if (heard) continue;
         if (sentence.spoken != sentence.shown) click_.told << sentence.spoken;
