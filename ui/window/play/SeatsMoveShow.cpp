@@ -143,6 +143,7 @@ void SeatsMoveShow::Show(Seat seat, int step, const TileLaid* laid) {
     }
     shown_ = beat->after;
     showTable_(*shown_);
+    surface->SeatsView()->MarkMover(seat);
     marks_.Refresh();
     // A tile a box has shown on the field already (the opening double) does not travel again.
     if (laid != nullptr && !onField) Travel(*laid, from);

@@ -102,6 +102,10 @@ void SeatsTable::Mirror(const TableState& state) {
     if (board_->accessibleName() != boardName) board_->setAccessibleName(boardName);
 }
 
+void SeatsTable::MarkMover(Seat seat) {
+    for (const Seat other : kSeats) plates_[Index(other)]->SetTurn(other == seat);
+}
+
 void SeatsTable::Relayout(const TwipScale& scale, int fontPixels) {
     board_->setGeometry(scale.Map(SeatsGeometry::PartTwips(SeatsGeometry::Part::ScoreBoard, Seat::Player)));
     board_->SetFontPixels(fontPixels);

@@ -34,6 +34,9 @@ public:
     bool Shown() const { return shown_; }
     // The seats, the turn and the scores of a table.
     void Mirror(const TableState& state);
+    // While a seat's move is shown, its plate carries the mark instead of the seat to play next;
+    // until the table is mirrored again.
+    void MarkMover(Seat seat);
     void Relayout(const TwipScale& scale, int fontPixels);
     void SetLook(TableStyle style, bool highContrast);
 
