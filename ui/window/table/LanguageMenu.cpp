@@ -12,7 +12,7 @@ namespace dominoes {
 LanguageMenu::LanguageMenu(QMenu* options, QObject* parent) : QObject(parent) {
     options->addSeparator();
     // Its captions were the table window's first, and keep their translations there.
-    QMenu* language = options->addMenu(QCoreApplication::translate("TableWindow", "&Language"));
+    QMenu* language = options->addMenu(QCoreApplication::translate("dominoes::TableWindow", "&Language"));
     language->setObjectName(QStringLiteral("mnuLanguage"));
     auto* group = new QActionGroup(language);
     group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
@@ -21,7 +21,7 @@ LanguageMenu::LanguageMenu(QMenu* options, QObject* parent) : QObject(parent) {
     choices << Translations::Languages();
     for (const QString& choice : choices) {
         QAction* action = language->addAction(choice.isEmpty()
-                                                  ? QCoreApplication::translate("TableWindow", "&System Language")
+                                                  ? QCoreApplication::translate("dominoes::TableWindow", "&System Language")
                                                   : Translations::NativeName(choice));
         action->setObjectName(QStringLiteral("mnuLanguage_") +
                               (choice.isEmpty() ? QStringLiteral("system") : choice));
