@@ -27,10 +27,12 @@ void SeatHand::SetTiles(std::vector<Held> tiles) {
 QRect SeatHand::TileRect(int index, int count) const {
     if (count <= 0 || index < 0 || index >= count) return QRect();
     const bool row = lie_ == Lie::Row;
-    // Across the line of tiles, a tile fills the box; along it, it is half as long.
+    // Across the line of tiles, a tile fills the box; along it, a face is half as long and a
+    // back (drawn square, as the face-down tiles of the deal) as long.
     const int thick = row ? height() : width();
     const int length = row ? width() : height();
-    const int breadth = std::max(1, thick / 2);
+    const bool faces = std::any_of(tiles_.begin(), tiles_.end(), [](const Held& held) { return !held.picture.IsBack(); });
+    const int breadth = std::max(1, faces ? thick / 2 : thick);
     const double pitch = std::min(breadth * (1.0 + kGap), count > 1 ? (length - breadth) / double(count - 1) : length);
     const double used = breadth + pitch * (count - 1);
     const int start = static_cast<int>((length - used) / 2 + pitch * index);

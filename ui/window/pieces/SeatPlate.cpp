@@ -72,7 +72,7 @@ void SeatPlate::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
     const QFontMetrics metrics(font());
-    // The pointer takes a strip on the field's side; the plate fills the rest.
+    // The pointer takes a strip on the side of the seat's tiles; the plate fills the rest.
     const int point = std::max(3, metrics.height() / 3);
     QRectF plate = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
     switch (towards_) {
@@ -90,7 +90,7 @@ void SeatPlate::paintEvent(QPaintEvent* /*event*/) {
     painter.setBrush(fill);
     painter.drawRoundedRect(plate.adjusted(frame / 2, frame / 2, -frame / 2, -frame / 2), corner, corner);
     if (turn_) {
-        // The pointer: a small triangle from the plate's edge towards the field.
+        // The pointer: a small triangle from the plate's edge towards the seat's tiles.
         QPainterPath arrow;
         const QPointF c = plate.center();
         const double half = point * 1.2;

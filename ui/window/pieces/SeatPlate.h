@@ -10,13 +10,13 @@ namespace dominoes {
 // The name plate of a seat at a table of more than two: its name (with its team in Partners),
 // its count of tiles, whether it has passed, and, while the seat is to play or its move is
 // being shown, the mark of the turn: the plate filled in the table's accent colour and framed
-// thick, with a pointer towards the field, so that whose turn it is never rests on colour alone.
+// thick, with a pointer towards the seat's tiles, so that whose turn it is never rests on colour alone.
 // The keyboard reaches it; a screen reader reads its name (set by whoever fills it in).
 class SeatPlate : public QWidget {
     Q_OBJECT
 
 public:
-    // Where the field lies from the plate, for its pointer.
+    // Where the seat's tiles lie from the plate, for its pointer.
     enum class Towards { Up, Down, Left, Right };
 
     SeatPlate(Towards towards, QWidget* parent = nullptr);

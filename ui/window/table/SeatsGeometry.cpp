@@ -21,9 +21,10 @@ constexpr int kHandPitch = 480;
 constexpr QSize kHandTile(375, 495);
 
 constexpr QRect kScoreBoard(kMargin, kMargin, 2880, 1080);
-constexpr QRect kAcrossHand(3240, kMargin, 4920, 480);
-constexpr QRect kAcrossPlate(4680, 660, 2040, 540);
 constexpr int kSidePlateHeight = 720;
+// The seat across: its plate at the left of its row of tiles, as large as the side seats'.
+constexpr QRect kAcrossPlate(3240, kMargin, kSide, kSidePlateHeight);
+constexpr QRect kAcrossHand(kAcrossPlate.right() + 1 + kMargin, kMargin + 120, 8520 - kAcrossPlate.right() - 1 - kMargin, 480);
 constexpr int kColumnWidth = 480;
 
 // The face-down tiles while picking: two rows of fourteen under the prompt, over the field.

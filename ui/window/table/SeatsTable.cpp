@@ -16,11 +16,11 @@ namespace dominoes {
 namespace {
 constexpr std::array<Seat, 4> kSeats = {Seat::Player, Seat::Computer, Seat::Across, Seat::Left};
 
-SeatPlate::Towards FieldFrom(Seat seat) {
+SeatPlate::Towards TilesFrom(Seat seat) {
     switch (seat) {
         case Seat::Player: return SeatPlate::Towards::Right;
         case Seat::Computer: return SeatPlate::Towards::Down;
-        case Seat::Across: return SeatPlate::Towards::Up;
+        case Seat::Across: return SeatPlate::Towards::Right;
         case Seat::Left: return SeatPlate::Towards::Down;
     }
     return SeatPlate::Towards::Up;
@@ -34,7 +34,7 @@ SeatsTable::SeatsTable(QWidget& surface, TilePictures& pictures) : QObject(&surf
     board_->setObjectName(QStringLiteral("scoreBoard"));
     for (const Seat seat : kSeats) {
         const QString name = QString::fromLatin1(Seats::Name(seat).data(), static_cast<int>(Seats::Name(seat).size()));
-        auto* plate = new SeatPlate(FieldFrom(seat), &surface);
+        auto* plate = new SeatPlate(TilesFrom(seat), &surface);
         plate->setObjectName(QStringLiteral("plate") + name);
         plates_[Index(seat)] = plate;
         if (seat == Seat::Player) continue;
