@@ -521,6 +521,219 @@
     </message>
 </context>
 <context>
+    <name>SeatWords</name>
+    <message>
+        <source>You</source>
+        <comment>a seat&apos;s name on its plate</comment>
+        <translation>Du</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>a seat&apos;s name on its plate</comment>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Across</source>
+        <comment>a seat&apos;s name on its plate</comment>
+        <translation>Gegenüber</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>a seat&apos;s name on its plate</comment>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <comment>the subject of a sentence</comment>
+        <translation>Du</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>the subject of a sentence</comment>
+        <translation>Der Spieler rechts</translation>
+    </message>
+    <message>
+        <source>Across</source>
+        <comment>the subject of a sentence</comment>
+        <translation>Der Spieler gegenüber</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>the subject of a sentence</comment>
+        <translation>Der Spieler links</translation>
+    </message>
+    <message>
+        <source>your partner</source>
+        <translation>dein Partner</translation>
+    </message>
+    <message>
+        <source>other team</source>
+        <translation>anderes Team</translation>
+    </message>
+    <message>
+        <source>Your team</source>
+        <translation>Dein Team</translation>
+    </message>
+    <message>
+        <source>Other team</source>
+        <translation>Anderes Team</translation>
+    </message>
+    <message>
+        <source>The other team</source>
+        <translation>Das andere Team</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>Zwei Spieler</translation>
+    </message>
+    <message>
+        <source>Three players</source>
+        <translation>Drei Spieler</translation>
+    </message>
+    <message>
+        <source>Four players</source>
+        <translation>Vier Spieler</translation>
+    </message>
+    <message>
+        <source>Partners</source>
+        <translation>Teams</translation>
+    </message>
+    <message>
+        <source>%1, as at the table now.</source>
+        <translation>%1, wie jetzt am Tisch.</translation>
+    </message>
+    <message>
+        <source>%1 from the next new game; this game goes on as it is.</source>
+        <translation>%1 ab dem nächsten neuen Spiel; dieses Spiel geht weiter wie bisher.</translation>
+    </message>
+    <message>
+        <source>no dominoes</source>
+        <translation>keine Steine</translation>
+    </message>
+    <message>
+        <source>1 domino</source>
+        <translation>1 Stein</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dominoes</source>
+        <translation>
+            <numerusform>%n Stein</numerusform>
+            <numerusform>%n Steine</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>hat gepasst</translation>
+    </message>
+    <message>
+        <source>to play</source>
+        <translation>ist dran</translation>
+    </message>
+    <message>
+        <source>your turn</source>
+        <translation>du bist dran</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 drew a domino, laid %2 and scores %3.</source>
+        <translation>%1 hat einen Stein gezogen, %2 gelegt und bekommt %3 Punkte.</translation>
+    </message>
+    <message>
+        <source>%1 drew a domino and laid %2.</source>
+        <translation>%1 hat einen Stein gezogen und %2 gelegt.</translation>
+    </message>
+    <message>
+        <source>%1 drew a domino and passed.</source>
+        <translation>%1 hat einen Stein gezogen und gepasst.</translation>
+    </message>
+    <message>
+        <source>%1 drew a domino.</source>
+        <translation>%1 hat einen Stein gezogen.</translation>
+    </message>
+    <message>
+        <source>%1 drew %2 dominoes, laid %3 and scores %4.</source>
+        <translation>%1 hat %2 Steine gezogen, %3 gelegt und bekommt %4 Punkte.</translation>
+    </message>
+    <message>
+        <source>%1 drew %2 dominoes and laid %3.</source>
+        <translation>%1 hat %2 Steine gezogen und %3 gelegt.</translation>
+    </message>
+    <message>
+        <source>%1 drew %2 dominoes and passed.</source>
+        <translation>%1 hat %2 Steine gezogen und gepasst.</translation>
+    </message>
+    <message>
+        <source>%1 drew %2 dominoes.</source>
+        <translation>%1 hat %2 Steine gezogen.</translation>
+    </message>
+    <message>
+        <source>%1 laid %2 and scores %3.</source>
+        <translation>%1 hat %2 gelegt und bekommt %3 Punkte.</translation>
+    </message>
+    <message>
+        <source>%1 laid %2.</source>
+        <translation>%1 hat %2 gelegt.</translation>
+    </message>
+    <message>
+        <source>%1 passed.</source>
+        <translation>%1 hat gepasst.</translation>
+    </message>
+    <message>
+        <source>%1 held %2 (1 pip).</source>
+        <translation>%1 hatte %2 (1 Auge).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 held %2 (%n pips).</source>
+        <translation>
+            <numerusform>%1 hatte %2 (%n Auge).</numerusform>
+            <numerusform>%1 hatte %2 (%n Augen).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You won the match and score %1.</source>
+        <translation>Du hast die Runde gewonnen und bekommst %1 Punkte.</translation>
+    </message>
+    <message>
+        <source>%1 won the match and scores %2.</source>
+        <translation>%1 hat die Runde gewonnen und bekommt %2 Punkte.</translation>
+    </message>
+    <message>
+        <source>You score %1.</source>
+        <translation>Du bekommst %1 Punkte.</translation>
+    </message>
+    <message>
+        <source>%1 scores %2.</source>
+        <translation>%1 bekommt %2 Punkte.</translation>
+    </message>
+    <message>
+        <source>You won the game with %1 points.</source>
+        <translation>Du hast das Spiel mit %1 Punkten gewonnen.</translation>
+    </message>
+    <message>
+        <source>%1 won the game with %2 points.</source>
+        <translation>%1 hat das Spiel mit %2 Punkten gewonnen.</translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Scores: %1</source>
+        <translation>Punkte: %1</translation>
+    </message>
+    <message>
+        <source>%1, match %2, total %3</source>
+        <translation>%1, Runde %2, gesamt %3</translation>
+    </message>
+</context>
+<context>
     <name>StatisticsWindow</name>
     <message>
         <source>Beginner</source>
@@ -955,6 +1168,29 @@
     <message>
         <source>Mixing Dominoes . . .</source>
         <translation>Steine werden gemischt . . .</translation>
+    </message>
+</context>
+<context>
+    <name>dominoes::PlayersMenu</name>
+    <message>
+        <source>Pla&amp;yers</source>
+        <translation>Sp&amp;ieler</translation>
+    </message>
+    <message>
+        <source>&amp;Two</source>
+        <translation>&amp;Zwei</translation>
+    </message>
+    <message>
+        <source>T&amp;hree</source>
+        <translation>&amp;Drei</translation>
+    </message>
+    <message>
+        <source>&amp;Four</source>
+        <translation>&amp;Vier</translation>
+    </message>
+    <message>
+        <source>&amp;Partners</source>
+        <translation>&amp;Teams</translation>
     </message>
 </context>
 <context>

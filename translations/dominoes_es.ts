@@ -521,6 +521,219 @@
     </message>
 </context>
 <context>
+    <name>SeatWords</name>
+    <message>
+        <source>You</source>
+        <comment>a seat&apos;s name on its plate</comment>
+        <translation>Tú</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>a seat&apos;s name on its plate</comment>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Across</source>
+        <comment>a seat&apos;s name on its plate</comment>
+        <translation>Enfrente</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>a seat&apos;s name on its plate</comment>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <comment>the subject of a sentence</comment>
+        <translation>Tú</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>the subject of a sentence</comment>
+        <translation>El de la derecha</translation>
+    </message>
+    <message>
+        <source>Across</source>
+        <comment>the subject of a sentence</comment>
+        <translation>El de enfrente</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>the subject of a sentence</comment>
+        <translation>El de la izquierda</translation>
+    </message>
+    <message>
+        <source>your partner</source>
+        <translation>tu compañero</translation>
+    </message>
+    <message>
+        <source>other team</source>
+        <translation>otra pareja</translation>
+    </message>
+    <message>
+        <source>Your team</source>
+        <translation>Tu pareja</translation>
+    </message>
+    <message>
+        <source>Other team</source>
+        <translation>Otra pareja</translation>
+    </message>
+    <message>
+        <source>The other team</source>
+        <translation>La otra pareja</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>Dos jugadores</translation>
+    </message>
+    <message>
+        <source>Three players</source>
+        <translation>Tres jugadores</translation>
+    </message>
+    <message>
+        <source>Four players</source>
+        <translation>Cuatro jugadores</translation>
+    </message>
+    <message>
+        <source>Partners</source>
+        <translation>Parejas</translation>
+    </message>
+    <message>
+        <source>%1, as at the table now.</source>
+        <translation>%1, como en la mesa ahora.</translation>
+    </message>
+    <message>
+        <source>%1 from the next new game; this game goes on as it is.</source>
+        <translation>%1 desde la próxima partida nueva; esta partida sigue como está.</translation>
+    </message>
+    <message>
+        <source>no dominoes</source>
+        <translation>ninguna ficha</translation>
+    </message>
+    <message>
+        <source>1 domino</source>
+        <translation>1 ficha</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dominoes</source>
+        <translation>
+            <numerusform>%n ficha</numerusform>
+            <numerusform>%n fichas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>ha pasado</translation>
+    </message>
+    <message>
+        <source>to play</source>
+        <translation>le toca</translation>
+    </message>
+    <message>
+        <source>your turn</source>
+        <translation>te toca</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 drew a domino, laid %2 and scores %3.</source>
+        <translation>%1 ha robado una ficha, ha puesto el %2 y se anota %3.</translation>
+    </message>
+    <message>
+        <source>%1 drew a domino and laid %2.</source>
+        <translation>%1 ha robado una ficha y ha puesto el %2.</translation>
+    </message>
+    <message>
+        <source>%1 drew a domino and passed.</source>
+        <translation>%1 ha robado una ficha y ha pasado.</translation>
+    </message>
+    <message>
+        <source>%1 drew a domino.</source>
+        <translation>%1 ha robado una ficha.</translation>
+    </message>
+    <message>
+        <source>%1 drew %2 dominoes, laid %3 and scores %4.</source>
+        <translation>%1 ha robado %2 fichas, ha puesto el %3 y se anota %4.</translation>
+    </message>
+    <message>
+        <source>%1 drew %2 dominoes and laid %3.</source>
+        <translation>%1 ha robado %2 fichas y ha puesto el %3.</translation>
+    </message>
+    <message>
+        <source>%1 drew %2 dominoes and passed.</source>
+        <translation>%1 ha robado %2 fichas y ha pasado.</translation>
+    </message>
+    <message>
+        <source>%1 drew %2 dominoes.</source>
+        <translation>%1 ha robado %2 fichas.</translation>
+    </message>
+    <message>
+        <source>%1 laid %2 and scores %3.</source>
+        <translation>%1 ha puesto el %2 y se anota %3.</translation>
+    </message>
+    <message>
+        <source>%1 laid %2.</source>
+        <translation>%1 ha puesto el %2.</translation>
+    </message>
+    <message>
+        <source>%1 passed.</source>
+        <translation>%1 ha pasado.</translation>
+    </message>
+    <message>
+        <source>%1 held %2 (1 pip).</source>
+        <translation>%1 se quedó con %2 (1 punto).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 held %2 (%n pips).</source>
+        <translation>
+            <numerusform>%1 se quedó con %2 (%n punto).</numerusform>
+            <numerusform>%1 se quedó con %2 (%n puntos).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You won the match and score %1.</source>
+        <translation>Has ganado la ronda y te anotas %1.</translation>
+    </message>
+    <message>
+        <source>%1 won the match and scores %2.</source>
+        <translation>%1 ha ganado la ronda y se anota %2.</translation>
+    </message>
+    <message>
+        <source>You score %1.</source>
+        <translation>Te anotas %1.</translation>
+    </message>
+    <message>
+        <source>%1 scores %2.</source>
+        <translation>%1 se anota %2.</translation>
+    </message>
+    <message>
+        <source>You won the game with %1 points.</source>
+        <translation>Has ganado la partida con %1 puntos.</translation>
+    </message>
+    <message>
+        <source>%1 won the game with %2 points.</source>
+        <translation>%1 ha ganado la partida con %2 puntos.</translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation>Ronda</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Scores: %1</source>
+        <translation>Puntos: %1</translation>
+    </message>
+    <message>
+        <source>%1, match %2, total %3</source>
+        <translation>%1, ronda %2, total %3</translation>
+    </message>
+</context>
+<context>
     <name>StatisticsWindow</name>
     <message>
         <source>Beginner</source>
@@ -955,6 +1168,29 @@
     <message>
         <source>Mixing Dominoes . . .</source>
         <translation>Mezclando fichas . . .</translation>
+    </message>
+</context>
+<context>
+    <name>dominoes::PlayersMenu</name>
+    <message>
+        <source>Pla&amp;yers</source>
+        <translation>J&amp;ugadores</translation>
+    </message>
+    <message>
+        <source>&amp;Two</source>
+        <translation>&amp;Dos</translation>
+    </message>
+    <message>
+        <source>T&amp;hree</source>
+        <translation>&amp;Tres</translation>
+    </message>
+    <message>
+        <source>&amp;Four</source>
+        <translation>&amp;Cuatro</translation>
+    </message>
+    <message>
+        <source>&amp;Partners</source>
+        <translation>&amp;Parejas</translation>
     </message>
 </context>
 <context>

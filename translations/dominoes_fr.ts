@@ -521,6 +521,219 @@
     </message>
 </context>
 <context>
+    <name>SeatWords</name>
+    <message>
+        <source>You</source>
+        <comment>a seat&apos;s name on its plate</comment>
+        <translation>Vous</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>a seat&apos;s name on its plate</comment>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Across</source>
+        <comment>a seat&apos;s name on its plate</comment>
+        <translation>En face</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>a seat&apos;s name on its plate</comment>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <comment>the subject of a sentence</comment>
+        <translation>Vous</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>the subject of a sentence</comment>
+        <translation>Le joueur de droite</translation>
+    </message>
+    <message>
+        <source>Across</source>
+        <comment>the subject of a sentence</comment>
+        <translation>Le joueur d&apos;en face</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>the subject of a sentence</comment>
+        <translation>Le joueur de gauche</translation>
+    </message>
+    <message>
+        <source>your partner</source>
+        <translation>votre partenaire</translation>
+    </message>
+    <message>
+        <source>other team</source>
+        <translation>autre équipe</translation>
+    </message>
+    <message>
+        <source>Your team</source>
+        <translation>Votre équipe</translation>
+    </message>
+    <message>
+        <source>Other team</source>
+        <translation>Autre équipe</translation>
+    </message>
+    <message>
+        <source>The other team</source>
+        <translation>L&apos;autre équipe</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>Deux joueurs</translation>
+    </message>
+    <message>
+        <source>Three players</source>
+        <translation>Trois joueurs</translation>
+    </message>
+    <message>
+        <source>Four players</source>
+        <translation>Quatre joueurs</translation>
+    </message>
+    <message>
+        <source>Partners</source>
+        <translation>Équipes</translation>
+    </message>
+    <message>
+        <source>%1, as at the table now.</source>
+        <translation>%1, comme à la table maintenant.</translation>
+    </message>
+    <message>
+        <source>%1 from the next new game; this game goes on as it is.</source>
+        <translation>%1 à partir de la prochaine nouvelle partie&#xa0;; cette partie continue telle quelle.</translation>
+    </message>
+    <message>
+        <source>no dominoes</source>
+        <translation>aucun domino</translation>
+    </message>
+    <message>
+        <source>1 domino</source>
+        <translation>1 domino</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dominoes</source>
+        <translation>
+            <numerusform>%n domino</numerusform>
+            <numerusform>%n dominos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>a passé</translation>
+    </message>
+    <message>
+        <source>to play</source>
+        <translation>à son tour</translation>
+    </message>
+    <message>
+        <source>your turn</source>
+        <translation>à vous</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 drew a domino, laid %2 and scores %3.</source>
+        <translation>%1 a pioché un domino, a posé le %2 et marque %3.</translation>
+    </message>
+    <message>
+        <source>%1 drew a domino and laid %2.</source>
+        <translation>%1 a pioché un domino et a posé le %2.</translation>
+    </message>
+    <message>
+        <source>%1 drew a domino and passed.</source>
+        <translation>%1 a pioché un domino et a passé son tour.</translation>
+    </message>
+    <message>
+        <source>%1 drew a domino.</source>
+        <translation>%1 a pioché un domino.</translation>
+    </message>
+    <message>
+        <source>%1 drew %2 dominoes, laid %3 and scores %4.</source>
+        <translation>%1 a pioché %2 dominos, a posé le %3 et marque %4.</translation>
+    </message>
+    <message>
+        <source>%1 drew %2 dominoes and laid %3.</source>
+        <translation>%1 a pioché %2 dominos et a posé le %3.</translation>
+    </message>
+    <message>
+        <source>%1 drew %2 dominoes and passed.</source>
+        <translation>%1 a pioché %2 dominos et a passé son tour.</translation>
+    </message>
+    <message>
+        <source>%1 drew %2 dominoes.</source>
+        <translation>%1 a pioché %2 dominos.</translation>
+    </message>
+    <message>
+        <source>%1 laid %2 and scores %3.</source>
+        <translation>%1 a posé le %2 et marque %3.</translation>
+    </message>
+    <message>
+        <source>%1 laid %2.</source>
+        <translation>%1 a posé le %2.</translation>
+    </message>
+    <message>
+        <source>%1 passed.</source>
+        <translation>%1 a passé son tour.</translation>
+    </message>
+    <message>
+        <source>%1 held %2 (1 pip).</source>
+        <translation>%1 gardait %2 (1 point).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 held %2 (%n pips).</source>
+        <translation>
+            <numerusform>%1 gardait %2 (%n point).</numerusform>
+            <numerusform>%1 gardait %2 (%n points).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You won the match and score %1.</source>
+        <translation>Vous avez gagné la manche et marquez %1.</translation>
+    </message>
+    <message>
+        <source>%1 won the match and scores %2.</source>
+        <translation>%1 a gagné la manche et marque %2.</translation>
+    </message>
+    <message>
+        <source>You score %1.</source>
+        <translation>Vous marquez %1.</translation>
+    </message>
+    <message>
+        <source>%1 scores %2.</source>
+        <translation>%1 marque %2.</translation>
+    </message>
+    <message>
+        <source>You won the game with %1 points.</source>
+        <translation>Vous avez gagné la partie avec %1 points.</translation>
+    </message>
+    <message>
+        <source>%1 won the game with %2 points.</source>
+        <translation>%1 a gagné la partie avec %2 points.</translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation>Manche</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Scores: %1</source>
+        <translation>Scores&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1, match %2, total %3</source>
+        <translation>%1, manche %2, total %3</translation>
+    </message>
+</context>
+<context>
     <name>StatisticsWindow</name>
     <message>
         <source>Beginner</source>
@@ -955,6 +1168,29 @@
     <message>
         <source>Mixing Dominoes . . .</source>
         <translation>Mélange des dominos . . .</translation>
+    </message>
+</context>
+<context>
+    <name>dominoes::PlayersMenu</name>
+    <message>
+        <source>Pla&amp;yers</source>
+        <translation>J&amp;oueurs</translation>
+    </message>
+    <message>
+        <source>&amp;Two</source>
+        <translation>&amp;Deux</translation>
+    </message>
+    <message>
+        <source>T&amp;hree</source>
+        <translation>&amp;Trois</translation>
+    </message>
+    <message>
+        <source>&amp;Four</source>
+        <translation>&amp;Quatre</translation>
+    </message>
+    <message>
+        <source>&amp;Partners</source>
+        <translation>Éq&amp;uipes</translation>
     </message>
 </context>
 <context>

@@ -521,6 +521,219 @@
     </message>
 </context>
 <context>
+    <name>SeatWords</name>
+    <message>
+        <source>You</source>
+        <comment>a seat&apos;s name on its plate</comment>
+        <translation>Você</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>a seat&apos;s name on its plate</comment>
+        <translation>Direita</translation>
+    </message>
+    <message>
+        <source>Across</source>
+        <comment>a seat&apos;s name on its plate</comment>
+        <translation>Frente</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>a seat&apos;s name on its plate</comment>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <comment>the subject of a sentence</comment>
+        <translation>Você</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>the subject of a sentence</comment>
+        <translation>O da direita</translation>
+    </message>
+    <message>
+        <source>Across</source>
+        <comment>the subject of a sentence</comment>
+        <translation>O da frente</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>the subject of a sentence</comment>
+        <translation>O da esquerda</translation>
+    </message>
+    <message>
+        <source>your partner</source>
+        <translation>seu parceiro</translation>
+    </message>
+    <message>
+        <source>other team</source>
+        <translation>outra dupla</translation>
+    </message>
+    <message>
+        <source>Your team</source>
+        <translation>Sua dupla</translation>
+    </message>
+    <message>
+        <source>Other team</source>
+        <translation>Outra dupla</translation>
+    </message>
+    <message>
+        <source>The other team</source>
+        <translation>A outra dupla</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>Dois jogadores</translation>
+    </message>
+    <message>
+        <source>Three players</source>
+        <translation>Três jogadores</translation>
+    </message>
+    <message>
+        <source>Four players</source>
+        <translation>Quatro jogadores</translation>
+    </message>
+    <message>
+        <source>Partners</source>
+        <translation>Duplas</translation>
+    </message>
+    <message>
+        <source>%1, as at the table now.</source>
+        <translation>%1, como na mesa agora.</translation>
+    </message>
+    <message>
+        <source>%1 from the next new game; this game goes on as it is.</source>
+        <translation>%1 a partir do próximo jogo novo; este jogo continua como está.</translation>
+    </message>
+    <message>
+        <source>no dominoes</source>
+        <translation>nenhuma pedra</translation>
+    </message>
+    <message>
+        <source>1 domino</source>
+        <translation>1 pedra</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dominoes</source>
+        <translation>
+            <numerusform>%n pedra</numerusform>
+            <numerusform>%n pedras</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>passou</translation>
+    </message>
+    <message>
+        <source>to play</source>
+        <translation>a vez dele</translation>
+    </message>
+    <message>
+        <source>your turn</source>
+        <translation>sua vez</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 drew a domino, laid %2 and scores %3.</source>
+        <translation>%1 comprou uma pedra, jogou %2 e marca %3 pontos.</translation>
+    </message>
+    <message>
+        <source>%1 drew a domino and laid %2.</source>
+        <translation>%1 comprou uma pedra e jogou %2.</translation>
+    </message>
+    <message>
+        <source>%1 drew a domino and passed.</source>
+        <translation>%1 comprou uma pedra e passou.</translation>
+    </message>
+    <message>
+        <source>%1 drew a domino.</source>
+        <translation>%1 comprou uma pedra.</translation>
+    </message>
+    <message>
+        <source>%1 drew %2 dominoes, laid %3 and scores %4.</source>
+        <translation>%1 comprou %2 pedras, jogou %3 e marca %4 pontos.</translation>
+    </message>
+    <message>
+        <source>%1 drew %2 dominoes and laid %3.</source>
+        <translation>%1 comprou %2 pedras e jogou %3.</translation>
+    </message>
+    <message>
+        <source>%1 drew %2 dominoes and passed.</source>
+        <translation>%1 comprou %2 pedras e passou.</translation>
+    </message>
+    <message>
+        <source>%1 drew %2 dominoes.</source>
+        <translation>%1 comprou %2 pedras.</translation>
+    </message>
+    <message>
+        <source>%1 laid %2 and scores %3.</source>
+        <translation>%1 jogou %2 e marca %3 pontos.</translation>
+    </message>
+    <message>
+        <source>%1 laid %2.</source>
+        <translation>%1 jogou %2.</translation>
+    </message>
+    <message>
+        <source>%1 passed.</source>
+        <translation>%1 passou.</translation>
+    </message>
+    <message>
+        <source>%1 held %2 (1 pip).</source>
+        <translation>%1 ficou com %2 (1 ponto).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 held %2 (%n pips).</source>
+        <translation>
+            <numerusform>%1 ficou com %2 (%n ponto).</numerusform>
+            <numerusform>%1 ficou com %2 (%n pontos).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You won the match and score %1.</source>
+        <translation>Você ganhou a rodada; pontos marcados: %1.</translation>
+    </message>
+    <message>
+        <source>%1 won the match and scores %2.</source>
+        <translation>%1 ganhou a rodada; pontos marcados: %2.</translation>
+    </message>
+    <message>
+        <source>You score %1.</source>
+        <translation>Você marca %1 pontos.</translation>
+    </message>
+    <message>
+        <source>%1 scores %2.</source>
+        <translation>%1 marca %2 pontos.</translation>
+    </message>
+    <message>
+        <source>You won the game with %1 points.</source>
+        <translation>Você ganhou o jogo com %1 pontos.</translation>
+    </message>
+    <message>
+        <source>%1 won the game with %2 points.</source>
+        <translation>%1 ganhou o jogo com %2 pontos.</translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation>Rodada</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Scores: %1</source>
+        <translation>Placar: %1</translation>
+    </message>
+    <message>
+        <source>%1, match %2, total %3</source>
+        <translation>%1, rodada %2, total %3</translation>
+    </message>
+</context>
+<context>
     <name>StatisticsWindow</name>
     <message>
         <source>Beginner</source>
@@ -955,6 +1168,29 @@
     <message>
         <source>Mixing Dominoes . . .</source>
         <translation>Embaralhando as pedras . . .</translation>
+    </message>
+</context>
+<context>
+    <name>dominoes::PlayersMenu</name>
+    <message>
+        <source>Pla&amp;yers</source>
+        <translation>Jo&amp;gadores</translation>
+    </message>
+    <message>
+        <source>&amp;Two</source>
+        <translation>&amp;Dois</translation>
+    </message>
+    <message>
+        <source>T&amp;hree</source>
+        <translation>&amp;Três</translation>
+    </message>
+    <message>
+        <source>&amp;Four</source>
+        <translation>&amp;Quatro</translation>
+    </message>
+    <message>
+        <source>&amp;Partners</source>
+        <translation>D&amp;uplas</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,8 @@
 #include "TextCatalogue.h"
 #include "play/WindowView.h"
 #include "SpotSelection.h"
+#include "SeatsCheck.h"
+#include "table/SeatsGeometry.h"
 
 namespace dominoes {
 
@@ -192,12 +194,15 @@ QStringList TableDriver::Differences() const {
     // Behind a message box the window shows the table as it stood when the box was due.
     const TableState& table = view_->TableShown() != nullptr ? *view_->TableShown() : State();
     const Controls model = TablePresenter::Present(table);
+    // A table of more seats shows only the controls it shares with the two-seat table.
+    const auto visible = [&](int id) { return model.Visible(id) && (!surface->Seated() || SeatsGeometry::Shows(id)); };
     for (int id = 0; id < ControlId::kCount; ++id) {
         QWidget* widget = surface->ControlWidget(id);
-        if (widget->isHidden() == model.Visible(id)) {
-            out << ControlName(id) + (model.Visible(id) ? " should be shown" : " should be hidden");
+        if (widget->isHidden() == visible(id)) {
+            out << ControlName(id) + (visible(id) ? " should be shown" : " should be hidden");
         }
     }
+    out << SeatsDifferences(*Table(), table);
     for (int k = 1; k <= 28; ++k) {
         const TilePicture& player = model.PlayerPicture(k);
         const TilePicture& computer = model.ComputerPicture(k);

@@ -9,6 +9,8 @@
 #include "PictureBoxAccessible.h"
 #include "PlayFieldAccessible.h"
 #include "pieces/PlayFieldView.h"
+#include "pieces/ScoreBoard.h"
+#include "pieces/SeatPlate.h"
 
 namespace dominoes {
 
@@ -24,6 +26,9 @@ QAccessibleInterface* AccessibleFactory::Create(const QString& /*className*/, QO
     // Asked first with the object's own class, so a cast finds it at once.
     if (auto* box = qobject_cast<PictureBox*>(object)) return new PictureBoxAccessible(box);
     if (auto* field = qobject_cast<PlayFieldView*>(object)) return new PlayFieldAccessible(field);
+    // A seat's plate and the score board are read as text: their names say what they show.
+    if (auto* plate = qobject_cast<SeatPlate*>(object)) return new QAccessibleWidget(plate, QAccessible::StaticText);
+    if (auto* board = qobject_cast<ScoreBoard*>(object)) return new QAccessibleWidget(board, QAccessible::StaticText);
     if (auto* announcer = qobject_cast<Announcer*>(object)) {
         return new QAccessibleWidget(announcer, QAccessible::Notification);
     }

@@ -24,10 +24,10 @@ bool IsClickKey(int key) {
 // the hand: Tab goes from the one to the other); and where the focus goes when its area empties.
 constexpr std::array<KeyboardPlay::Area, KeyboardPlay::kAreas> kTabOrder = {
     KeyboardPlay::Area::FaceDown, KeyboardPlay::Area::Field, KeyboardPlay::Area::Hand,
-    KeyboardPlay::Area::BoneYard};
+    KeyboardPlay::Area::BoneYard, KeyboardPlay::Area::Seats};
 constexpr std::array<KeyboardPlay::Area, KeyboardPlay::kAreas> kFallback = {
     KeyboardPlay::Area::Field, KeyboardPlay::Area::Hand, KeyboardPlay::Area::BoneYard,
-    KeyboardPlay::Area::FaceDown};
+    KeyboardPlay::Area::FaceDown, KeyboardPlay::Area::Seats};
 
 std::size_t Slot(KeyboardPlay::Area area) {
     return static_cast<std::size_t>(area);
@@ -65,6 +65,9 @@ std::vector<QWidget*> KeyboardPlay::Members(Area area) const {
         case Area::BoneYard:
             members.push_back(controls_.ControlWidget(ControlId::Of(Control::picDrawPile)));
             members.push_back(controls_.ControlWidget(ControlId::Of(Control::cmdPass)));
+            break;
+        case Area::Seats:
+            members = controls_.SeatControls();
             break;
     }
     return members;

@@ -13,7 +13,8 @@ namespace dominoes {
 class TableControls;
 
 // The keyboard on the table. Tab and Shift+Tab go from area to area: the face-down tiles, the
-// play field, the hand, the bone yard (or the pass button in its place). Inside an area the
+// play field, the hand, the bone yard (or the pass button in its place), and at a table of more
+// than two seats the seats' plates and the score board, which a screen reader reads. Inside an area the
 // arrow keys move (Left and Right in slot order, Up and Down to the row above or below), Home
 // and End go to its first and last control, and Enter or Space click the control with the focus.
 // The keys 1 to 9 click the tiles of hand slots 1 to 9 from anywhere on the table (a key for an
@@ -23,8 +24,8 @@ class KeyboardPlay : public QObject {
     Q_OBJECT
 
 public:
-    enum class Area { FaceDown, Hand, Field, BoneYard };
-    static constexpr int kAreas = 4;
+    enum class Area { FaceDown, Hand, Field, BoneYard, Seats };
+    static constexpr int kAreas = 5;
 
     // The keys work on `surface` (the table's face, which owns this) and reach its controls
     // through `controls`.

@@ -13,6 +13,9 @@ namespace dominoes {
 // are outlines of different weight and line, never colour alone.
 struct FieldMarks {
     std::optional<Board::Cell> computerLast;  // a strong frame
+    // At a table of more than two seats: the last tiles of the other computer seats, the one
+    // above being the latest, each in a lighter frame.
+    std::vector<Board::Cell> othersLast;
     std::optional<Board::Cell> playerLast;    // a quiet frame
     std::optional<Board::Cell> chosen;        // the chosen empty cell
     std::optional<Board::Cell> target;        // the laid tile it stands for

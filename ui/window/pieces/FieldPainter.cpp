@@ -99,7 +99,8 @@ int FieldPainter::MarkUnit(const Scene& scene) {
            (scene.highContrast ? 2 : 1);
 }
 
-// The computer's last tile: a thick frame; the laid tile a chosen cell stands for: a dash-dot
+// The computer's last tile: a thick frame (the other computer seats' last tiles at a table of
+// more seats: a lighter one); the laid tile a chosen cell stands for: a dash-dot
 // frame; the player's last tile: a thin dashed one. Frames on the same tile nest, the first
 // innermost, rather than overlap into double lines; each lies outside the one within it (the
 // first a pixel clear of the tile), with a halo of a pixel on either side of its line.
@@ -117,6 +118,7 @@ std::vector<FieldPainter::Frame> FieldPainter::Frames(const Scene& scene) {
         frames.push_back({*cell, width, style, out});
     };
     add(marks.computerLast, 3 * unit, Qt::SolidLine);
+    for (const Board::Cell& cell : marks.othersLast) add(cell, 2 * unit, Qt::SolidLine);
     add(marks.target, 2 * unit, Qt::DashDotLine);
     add(marks.playerLast, unit, Qt::DashLine);
     return frames;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "Controls.h"
 
 class QLabel;
@@ -23,6 +25,9 @@ public:
     virtual PictureBox* PictureControl(int controlId) const = 0;
     virtual QLabel* Label(Control control) const = 0;
     virtual PlayFieldView* PlayField() const = 0;
+    // What the keyboard reaches besides the controls by id: the seats' plates and the score
+    // board of a table of more than two seats (hidden at two); none where a surface has none.
+    virtual std::vector<QWidget*> SeatControls() const { return {}; }
 };
 
 }  // namespace dominoes

@@ -13,13 +13,18 @@
 #include "table/TableSurface.h"
 #include "table/TableWindow.h"
 #include "words/OptionWords.h"
+#include "words/SeatWords.h"
 #include "words/StatusNarrator.h"
 
 namespace dominoes {
 
 ClickController::ClickController(const WindowLifecycle& windows, const WindowOptions& options,
                                  TilePictures& pictures, TableMarks& marks, QObject* parent)
-    : QObject(parent), windows_(windows), marks_(marks), computerMove_(windows, options, pictures, marks) {}
+    : QObject(parent),
+      windows_(windows),
+      marks_(marks),
+      computerMove_(windows, options, pictures, marks),
+      seatsShow_(windows, options, pictures, marks) {}
 
 ClickController::~ClickController() = default;
 
@@ -51,6 +56,8 @@ void ClickController::Connect(TableWindow& table) {
     connect(&table, &TableWindow::passChosen, this, [this] { Play(Command::PassTurn()); });
     connect(&table, &TableWindow::menuChosen, this,
             [this](Menu entry) { Play(Command::Choose(entry)); });
+    connect(&table, &TableWindow::playersChosen, this,
+            [this](Seating seating) { Play(Command::ChoosePlayers(seating)); });
     connect(&table, &TableWindow::redoChosen, this, [this] { Play(Command::RedoMove()); });
     connect(&table, &TableWindow::hintChosen, this, &ClickController::ShowHint);
     // Pointing at a tile of the hand, with the mouse or the keyboard focus, shows where it goes.
@@ -81,8 +88,34 @@ void ClickController::Connect(TableWindow& table) {
     connect(surface, &TableSurface::playerTileFocused, this, point);
 }
 
+bool ClickController::Later(std::function<void()> click) {
+    if (!answering_) return false;
+    kept_.push_back(std::move(click));
+    seatsShow_.Finish();
+    return true;
+}
+
+void ClickController::MakeKeptClicks() {
+    while (!answering_ && !kept_.empty() && !windows_.ExitRequested()) {
+        const std::function<void()> click = std::move(kept_.front());
+        kept_.erase(kept_.begin());
+        click();
+    }
+}
+
+std::optional<QString> ClickController::OptionNotice(const Command& command, const Options& before) const {
+    const TableState& s = game_->State();
+    if (s.options == before) return std::nullopt;
+    if (command.kind == Command::Kind::Players) return SeatWords::PlayersNotice(s.options.seating, s.Players);
+    if (command.kind != Command::Kind::MenuEntry) return std::nullopt;
+    return OptionWords::ChangeNotice(before, s.options, game_->Picking(),
+                                     s.Player.TotalScore > 0 || s.Computer.TotalScore > 0);
+}
+
 void ClickController::Play(const Command& command) {
     if (game_ == nullptr) return;
+    if (Later([this, command] { Play(command); })) return;
+    answering_ = true;
     hintWanted_ = false;
     BeginClick();
     // A click on a cell, or on another tile than the one a hint raised, forgets the hint.
@@ -94,13 +127,9 @@ void ClickController::Play(const Command& command) {
     const Options before = game_->State().options;
     game_->Click(command);
     // An option chosen during a game: the line says what it changes and when.
-    std::optional<QString> status;
-    if (command.kind == Command::Kind::MenuEntry && game_->State().options != before) {
-        const TableState& s = game_->State();
-        status = OptionWords::ChangeNotice(before, s.options, game_->Picking(),
-                                           s.Player.TotalScore > 0 || s.Computer.TotalScore > 0);
-    }
-    AfterClick(status);
+    AfterClick(OptionNotice(command, before));
+    answering_ = false;
+    MakeKeptClicks();
 }
 
 bool ClickController::PlayerOpens() const {
@@ -109,6 +138,7 @@ bool ClickController::PlayerOpens() const {
 
 void ClickController::Drop(int slot, Board::Cell cell) {
     if (game_ == nullptr) return;
+    if (Later([this, slot, cell] { Drop(slot, cell); })) return;
     // The player's opening tile is played by a click on it alone: dropped anywhere on the
     // field, it is that click.
     if (PlayerOpens()) {
@@ -129,11 +159,13 @@ void ClickController::BeginClick() {
     }
     narrator_->BeginClick(game_ != nullptr ? &game_->State() : nullptr);
     computerMove_.Forget();
+    seatsShow_.BeginClick();
     laid_.clear();
     tablesBeforeClick_ = windows_.TableWindowsCreated();
 }
 
 void ClickController::AfterClick(const std::optional<QString>& status) {
+    seatsShow_.EndClick();
     // The click may have replaced the table window: the new one is shown.
     if (windows_.ExitRequested() || game_ == nullptr) return;
     emit answered();
@@ -162,25 +194,32 @@ void ClickController::AfterClick(const std::optional<QString>& status) {
 
 void ClickController::ShowHint() {
     if (windows_.Table() == nullptr || game_ == nullptr) return;
+    if (Later([this] { ShowHint(); })) return;
     hintWanted_ = false;
     if (hints_->MustWait()) {
         // The plays are weighed off the window's thread; the hint comes once they are.
         hintWanted_ = true;
         return;
     }
+    answering_ = true;
     BeginClick();
     const std::optional<QString> status = hints_->Give();
     AfterClick(status);
+    answering_ = false;
     // The keyboard goes to the tile the hint raised: Enter or Space then plays it.
     if (const int raised = help_->RaisedSlot(); raised != 0 && windows_.Table() != nullptr) {
         windows_.Table()->Surface()->Keys()->FocusHandSlot(raised);
     }
     emit hintShown();
+    MakeKeptClicks();
 }
 
 void ClickController::OnTileLaid(const TileLaid& event) {
     laid_.push_back(event.cell);
-    if (event.seat == Seat::Computer) computerMove_.Note(event);
+    // At a table of more seats every other seat's tile is shown as its move comes.
+    if (event.seat == Seat::Computer && game_ != nullptr && game_->State().Players == Seating::Two) {
+        computerMove_.Note(event);
+    }
 }
 
 void ClickController::OnRestored() { marks_.SetTravelling(std::nullopt); }

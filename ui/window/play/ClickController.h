@@ -8,9 +8,12 @@
 
 #include "Board.h"
 #include "Command.h"
+#include <functional>
+
 #include "ComputerMoveShow.h"
 #include "GameEvents.h"
 #include "HintGiver.h"
+#include "SeatsMoveShow.h"
 
 namespace dominoes {
 
@@ -30,8 +33,13 @@ class WindowOptions;
 // noted; once the game has answered it (its message boxes shown), the table is to be shown as
 // it stands (answered()), the focus goes back where the player works, the status line says what
 // happened, the tiles laid are brought into view, and the computer's tile travels from its hand
-// to its cell (ComputerMoveShow). Game, Hint is a click of its own (HintGiver), made once the
-// coach has weighed the plays.
+// to its cell (ComputerMoveShow); at a table of more seats every other seat's move is shown in
+// turn while the answer is told (SeatsMoveShow). Game, Hint is a click of its own (HintGiver),
+// made once the coach has weighed the plays.
+//
+// A click that comes while the answer of another is still being shown (a move's pause at a table
+// of more seats) finishes that show at once and is made once the answer is told: one click at a
+// time reaches the game, in the order the player made them.
 class ClickController : public QObject, public GameListener {
     Q_OBJECT
 
@@ -56,6 +64,8 @@ public:
     void Drop(int slot, Board::Cell cell);
     // The player is to open the match with a tile of the hand.
     bool PlayerOpens() const;
+    // The show of the other seats' moves at a table of more than two.
+    SeatsMoveShow& SeatsShow() { return seatsShow_; }
 
     // The tiles laid in the click running are noted (the computer's to travel); a table put
     // back has nothing travelling.
@@ -73,10 +83,20 @@ signals:
 private:
     void BeginClick();
     void AfterClick(const std::optional<QString>& status = std::nullopt);
+    // While an answer is being shown, `click` is kept for after it (the show finishing at once):
+    // true then. The clicks kept are made once no answer is being shown.
+    bool Later(std::function<void()> click);
+    void MakeKeptClicks();
+    // The status line's notice of an option chosen during a game; none when nothing changed.
+    std::optional<QString> OptionNotice(const Command& command, const Options& before) const;
 
     const WindowLifecycle& windows_;
     TableMarks& marks_;
     ComputerMoveShow computerMove_;
+    SeatsMoveShow seatsShow_;
+    // A click's answer is being told and shown, and the clicks that came meanwhile.
+    bool answering_ = false;
+    std::vector<std::function<void()>> kept_;
     Game* game_ = nullptr;
     PlayHelp* help_ = nullptr;
     StatusNarrator* narrator_ = nullptr;

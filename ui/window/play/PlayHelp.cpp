@@ -13,7 +13,7 @@
 namespace dominoes {
 
 void PlayHelp::NoteMove() {
-    beforeMoves_.push_back(Last{computerLast_, playerLast_});
+    beforeMoves_.push_back(Last{computerLast_, playerLast_, seatLast_});
 }
 
 void PlayHelp::NoteLaid(const TileLaid& event, std::optional<Board::Cell>& computerLast,
@@ -29,6 +29,12 @@ void PlayHelp::NoteLaid(const TileLaid& event, std::optional<Board::Cell>& compu
 void PlayHelp::OnTileLaid(const TileLaid& event) {
     if (event.seat == Seat::Player) NoteMove();
     NoteLaid(event, computerLast_, playerLast_);
+    // Each other seat's frame stays until the player's next play, as the computer's does.
+    if (event.seat == Seat::Player) {
+        seatLast_.fill(std::nullopt);
+    } else {
+        seatLast_[static_cast<std::size_t>(event.seat)] = event.cell;
+    }
     ClearHint();
 }
 
@@ -45,6 +51,7 @@ void PlayHelp::OnPass(Seat seat) {
 void PlayHelp::OnNewDeal(DealReason /*reason*/) {
     computerLast_.reset();
     playerLast_.reset();
+    seatLast_.fill(std::nullopt);
     beforeMoves_.clear();
     ClearHint();
 }
@@ -59,10 +66,12 @@ void PlayHelp::OnRestored() {
         beforeMoves_.resize(moves);
         computerLast_ = last.computer;
         playerLast_ = last.player;
+        seatLast_ = last.seats;
     } else {
         beforeMoves_.clear();
         computerLast_.reset();
         playerLast_.reset();
+        seatLast_.fill(std::nullopt);
     }
 }
 
@@ -148,6 +157,10 @@ FieldMarks PlayHelp::Marks() const {
     FieldMarks marks;
     marks.computerLast = computerLast_;
     marks.playerLast = playerLast_;
+    for (const Seat seat : {Seat::Computer, Seat::Across, Seat::Left}) {
+        const auto& cell = seatLast_[static_cast<std::size_t>(seat)];
+        if (cell && cell != computerLast_) marks.othersLast.push_back(*cell);
+    }
     if (s.SpotChosen) {
         const Board::Cell cell{s.board.Column(), s.board.Row()};
         marks.chosen = cell;

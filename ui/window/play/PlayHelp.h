@@ -69,6 +69,9 @@ public:
     std::vector<LegalPlay> PlaysForChosenCell() const;
 
     std::optional<Board::Cell> ComputerLast() const { return computerLast_; }
+    // The last tile of each other seat that laid since the player's last play, by seat (none for
+    // a seat that laid none, and for the player).
+    std::optional<Board::Cell> SeatLast(Seat seat) const { return seatLast_[static_cast<std::size_t>(seat)]; }
     std::optional<Board::Cell> PlayerLast() const { return playerLast_; }
     // The last tiles of each side once `event` is laid: the computer's frame stays until the
     // player's next play.
@@ -78,6 +81,7 @@ public:
     void SetLast(std::optional<Board::Cell> computer, std::optional<Board::Cell> player) {
         computerLast_ = computer;
         playerLast_ = player;
+        seatLast_.fill(std::nullopt);
         beforeMoves_.clear();
     }
 
@@ -88,9 +92,11 @@ public:
     void OnRestored() override;
 
 private:
+    using SeatCells = std::array<std::optional<Board::Cell>, 4>;
     struct Last {
         std::optional<Board::Cell> computer;
         std::optional<Board::Cell> player;
+        SeatCells seats;
     };
     // The marks as they stood before each move of the player that the game can take back.
     void NoteMove();
@@ -99,6 +105,7 @@ private:
     const WindowChoices& choices_;
     std::optional<Board::Cell> computerLast_;
     std::optional<Board::Cell> playerLast_;
+    SeatCells seatLast_{};
     std::vector<Last> beforeMoves_;
     bool Clickable(const LegalPlay& play) const;
 

@@ -51,6 +51,10 @@ void WindowView::Attach(Game& game) {
     // Heard before any listener added from outside, in this order.
     const std::initializer_list<GameListener*> first = {&sounds_, &narrator_, playHelp_.get(), &clicks_};
     for (GameListener* listener : first) listeners_.AddFirst(*listener);
+    // The other seats' moves are shown once the status line's words and the marks have heard
+    // them.
+    clicks_.SeatsShow().Attach(game, narrator_, [this](const TableState& table) { ShowTable(table); });
+    listeners_.Add(clicks_.SeatsShow());
     recorder_ = std::make_unique<MatchRecorder>(game);
 }
 
@@ -135,7 +139,8 @@ void WindowView::ShowTakenUp(std::optional<Board::Cell> computerLast,
                              std::optional<Board::Cell> playerLast) {
     if (playHelp_) playHelp_->SetLast(computerLast, playerLast);
     std::optional<TileLaid> told;
-    if (game_ != nullptr && computerLast) {
+    // At a table of more seats the line does not guess which seat laid the last tile.
+    if (game_ != nullptr && computerLast && game_->State().Players == Seating::Two) {
         if (const auto face = game_->State().board.FaceAt(computerLast->column, computerLast->row)) {
             told = TileLaid{Seat::Computer, 0, face->Of(), *face, *computerLast, 0, false};
         }

@@ -69,6 +69,8 @@ public:
     InterstitialWindow* Interstitial() const { return windows_.Interstitial(); }
     HelpWindow* Help() const { return windows_.Help(); }
     TilePictures& Pictures() { return pictures_; }
+    // How the other seats' moves are shown at a table of more than two.
+    SeatsMoveShow& SeatsShow() { return clicks_.SeatsShow(); }
     int TableWindowsCreated() const { return windows_.TableWindowsCreated(); }
     bool ExitRequested() const { return windows_.ExitRequested(); }
 

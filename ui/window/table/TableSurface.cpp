@@ -18,6 +18,9 @@
 #include "pieces/PictureBox.h"
 #include "pieces/PlayFieldView.h"
 #include "pieces/SingleClickFilter.h"
+#include "CaptionFonts.h"
+#include "SeatsGeometry.h"
+#include "SeatsTable.h"
 #include "SurfaceStyle.h"
 #include "TableGeometry.h"
 #include "TableState.h"
@@ -100,6 +103,7 @@ TableSurface::TableSurface(TilePictures& pictures, QWidget* parent) : QWidget(pa
         controls_[static_cast<std::size_t>(id)]->hide();
     }
     handMarks_.fill(PictureBox::Mark::None);
+    seats_ = new SeatsTable(*this, pictures);
     animation_ = new MoveAnimation(this);
     keys_ = new KeyboardPlay(*this, *this);
     connect(keys_, &KeyboardPlay::handTileFocused, this, &TableSurface::playerTileFocused);
@@ -119,8 +123,12 @@ void TableSurface::SetFit(const QSize& area, double zoom) {
     FitInto();
 }
 
+QSize TableSurface::ExtentTwips() const {
+    return seated_ ? SeatsGeometry::ExtentTwips() : TableGeometry::ExtentTwips();
+}
+
 void TableSurface::FitInto() {
-    const QSize extent = TableGeometry::ExtentTwips();
+    const QSize extent = ExtentTwips();
     if (fitArea_.isValid()) {
         setMinimumSize(TwipScale(extent, fitArea_, LayoutZoom(), fitArea_).Covered(extent)
                            .expandedTo(TwipScale::DesignSize(extent)));
@@ -136,6 +144,8 @@ void TableSurface::SetFitLayout(bool on, bool smoothly) {
 }
 
 void TableSurface::SetHighContrast(bool on) {
+    highContrast_ = on;
+    seats_->SetLook(style_, on);
     for (int id = ControlId::kNamed; id < ControlId::kCount; ++id) PictureControl(id)->SetHighContrast(on);
     PictureControl(ControlId::Of(Control::picDrawPile))->SetHighContrast(on);
     playField_->SetHighContrast(on);
@@ -145,6 +155,7 @@ void TableSurface::SetStyle(TableStyle style) {
     if (style == style_) return;
     style_ = style;
     SurfaceStyle::Apply(*this, *this, style);
+    seats_->SetLook(style, highContrast_);
     Relayout();
 }
 
@@ -200,8 +211,11 @@ QLabel* TableSurface::Label(Control control) const {
     return qobject_cast<QLabel*>(ControlWidget(ControlId::Of(control)));
 }
 
+std::vector<QWidget*> TableSurface::SeatControls() const { return seats_->Reached(); }
+
 QRect TableSurface::ControlRect(int controlId) const {
-    QRect rect = scale_.Map(TableGeometry::OnTheSide(controlId) ? TableGeometry::GrownSideTwips(controlId, sideGrowth_)
+    QRect rect = scale_.Map(seated_ ? SeatsGeometry::Twips(controlId, handReach_)
+                            : TableGeometry::OnTheSide(controlId) ? TableGeometry::GrownSideTwips(controlId, sideGrowth_)
                             : handGrowth_ > 1.0 ? TableGeometry::GrownHandTwips(controlId, handGrowth_, handReach_)
                             : TableLook::Of(style_).tableDress ? TableGeometry::OneRowTwips(controlId)
                                                                : TableGeometry::Twips(controlId));
@@ -270,9 +284,10 @@ void TableSurface::resizeEvent(QResizeEvent* event) {
 void TableSurface::Relayout() {
     // Until the window tells the room it has, the layout fits the surface itself.
     const QSize fit = fitArea_.isValid() ? fitArea_ : size();
-    scale_ = TwipScale(TableGeometry::ExtentTwips(), fit, LayoutZoom(), size());
-    handGrowth_ = TableGeometry::HandGrowth(zoom_, handReach_);
-    sideGrowth_ = TableGeometry::SideGrowth(zoom_);
+    scale_ = TwipScale(ExtentTwips(), fit, LayoutZoom(), size());
+    // The table of more seats keeps its hand, bone yard and scores in their places at every zoom.
+    handGrowth_ = seated_ ? 1.0 : TableGeometry::HandGrowth(zoom_, handReach_);
+    sideGrowth_ = seated_ ? 1.0 : TableGeometry::SideGrowth(zoom_);
     QFont windowFont = font();
     windowFont.setBold(true);
     windowFont.setPixelSize(scale_.FontPixels(kWindowPoints));
@@ -288,23 +303,24 @@ void TableSurface::Relayout() {
     controls_[ControlId::Of(Control::lblPick5)]->setFont(promptFont);
     for (int id = 0; id < ControlId::kNamed; ++id) {
         if (auto* label = qobject_cast<QLabel*>(controls_[static_cast<std::size_t>(id)])) {
-            label->setProperty("designPixels", label->font().pixelSize());
-            FitLabelFont(label);
+            CaptionFonts::NoteDesign(*label);
+            CaptionFonts::Fit(*label);
         }
     }
-    MatchSiblingFonts();
+    CaptionFonts::MatchSiblings(*this);
+    seats_->Relayout(scale_, windowFont.pixelSize());
     playField_->SetScale(scale_.PixelsPerTwip(), zoom_ / LayoutZoom());
 }
 
 // The hand grows with the zoom as far as its row allows, and so as it takes or lays tiles.
 void TableSurface::FitHand(int reach) {
-    const double growth = TableGeometry::HandGrowth(zoom_, reach);
+    const double growth = seated_ ? 1.0 : TableGeometry::HandGrowth(zoom_, reach);
     if (reach == handReach_ && growth == handGrowth_) return;
     const bool moves = growth > 1.0 || handGrowth_ > 1.0;
     handReach_ = reach;
     handGrowth_ = growth;
-    if (!moves) return;
-    for (int k = 1; k <= 12; ++k) controls_[ControlId::ImgP(k)]->setGeometry(ControlRect(ControlId::ImgP(k)));
+    if (!moves && !seated_) return;
+    for (int k = 1; k <= (seated_ ? 28 : 12); ++k) controls_[ControlId::ImgP(k)]->setGeometry(ControlRect(ControlId::ImgP(k)));
     controls_[ControlId::Of(Control::lblP)]->setGeometry(ControlRect(ControlId::Of(Control::lblP)));
 }
 
@@ -315,54 +331,29 @@ double TableSurface::LayoutZoom() const {
     return fitLayout_ ? 1.0 : std::min(zoom_, 1.0);
 }
 
-// Captions of one kind (the two score headings, the four score names) are drawn at one size:
-// the smallest any of them needed to fit.
-void TableSurface::MatchSiblingFonts() {
-    const std::initializer_list<Control> headings = {Control::lblMatch, Control::lblTotal};
-    const std::initializer_list<Control> names = {Control::lblCompMS, Control::lblYourMS,
-                                                  Control::lblCompTS, Control::lblYourTS};
-    for (const auto& group : {headings, names}) {
-        int smallest = 0;
-        for (const Control c : group) {
-            const int pixels = Label(c)->font().pixelSize();
-            smallest = smallest == 0 ? pixels : std::min(smallest, pixels);
-        }
-        for (const Control c : group) {
-            QLabel* label = Label(c);
-            if (label->font().pixelSize() == smallest) continue;
-            QFont font = label->font();
-            font.setPixelSize(smallest);
-            label->setFont(font);
-        }
-    }
-}
-
-// A caption wider than its label is drawn smaller rather than cut off.
-void TableSurface::FitLabelFont(QLabel* label) {
-    const int design = label->property("designPixels").toInt();
-    if (design <= 0) return;
-    QFont font = label->font();
-    font.setPixelSize(design);
-    const int needed = QFontMetrics(font).horizontalAdvance(label->text());
-    const int room = label->width() - 2;
-    if (needed > room && room > 0) {
-        font.setPixelSize(std::max(1, design * room / needed));
-    }
-    if (font != label->font()) label->setFont(font);
+void TableSurface::TakeSeats(bool seated) {
+    if (seated == seated_) return;
+    seated_ = seated;
+    seats_->Show(seated);
+    FitInto();
 }
 
 void TableSurface::Mirror(const TableState& state, const Controls& model) {
+    // A table of more seats is laid out as its own design, and shows only the controls it shares
+    // with the two-seat table.
+    TakeSeats(state.Players != Seating::Two);
+    const auto shows = [this, &model](int id) { return model.Visible(id) && (!seated_ || SeatsGeometry::Shows(id)); };
     // A control with the focus that goes out of sight would hand it on to the next control, and
     // that one to the next as it goes too (the face-down tiles as picking ends): a flood of focus
     // changes that drowns what a screen reader was about to say. The focus moves once, first.
-    auto stays = [this, &model](const QWidget* widget) {
+    auto stays = [this, &shows](const QWidget* widget) {
         const auto at = std::find(controls_.begin(), controls_.end(), widget);
-        return at == controls_.end() || model.Visible(static_cast<int>(at - controls_.begin()));
+        return at == controls_.end() || shows(static_cast<int>(at - controls_.begin()));
     };
     if (QWidget* focus = window()->focusWidget(); focus != nullptr && !stays(focus)) keys_->HandOver(stays);
     for (int id = 0; id < ControlId::kCount; ++id) {
         QWidget* control = controls_[static_cast<std::size_t>(id)];
-        const bool shown = model.Visible(id);
+        const bool shown = shows(id);
         if (control->isHidden() == shown) control->setVisible(shown);
     }
     for (int k = 1; k <= 28; ++k) {
@@ -389,10 +380,11 @@ void TableSurface::Mirror(const TableState& state, const Controls& model) {
         const QString text = EngineText::Of(model.CaptionText(caption));
         if (label->text() != text) {
             label->setText(text);
-            FitLabelFont(label);
+            CaptionFonts::Fit(*label);
         }
     }
     playField_->Mirror(state.board, model.FirstVisible(), FieldOpenEnds::Of(state));
+    seats_->Mirror(state);
     ControlNames::NameControls(*this, state);
 }
 

@@ -18,6 +18,7 @@ namespace dominoes {
 class KeyboardPlay;
 class MoveAnimation;
 class PlayFieldView;
+class SeatsTable;
 class TilePictures;
 struct TableState;
 
@@ -39,6 +40,11 @@ public:
     PictureBox* PictureControl(int controlId) const override;
     QLabel* Label(Control control) const override;
     PlayFieldView* PlayField() const override { return playField_; }
+    std::vector<QWidget*> SeatControls() const override;
+    // The plates, hands and score board of a table of more than two seats.
+    SeatsTable* SeatsView() const { return seats_; }
+    // Whether the table in play has more than two seats, and is laid out as such.
+    bool Seated() const { return seated_; }
     const TwipScale& Scale() const { return scale_; }
     MoveAnimation* Animation() const { return animation_; }
     KeyboardPlay* Keys() const { return keys_; }
@@ -95,8 +101,10 @@ private:
     void Relayout();
     void FitHand(int reach);
     double LayoutZoom() const;
-    void FitLabelFont(QLabel* label);
-    void MatchSiblingFonts();
+    // The extent of the table laid out now: the two-seat table's or that of more seats.
+    QSize ExtentTwips() const;
+    // The layout of the table of more seats taken up, or put down.
+    void TakeSeats(bool seated);
 
     std::array<QWidget*, ControlId::kCount> controls_{};
     QPushButton* pass_ = nullptr;
@@ -116,7 +124,10 @@ private:
     double handGrowth_ = 1.0;
     double sideGrowth_ = 1.0;
     bool fitLayout_ = false;
+    bool highContrast_ = false;
     TableStyle style_ = TableStyle::Classic;
+    SeatsTable* seats_ = nullptr;
+    bool seated_ = false;
 };
 
 }  // namespace dominoes

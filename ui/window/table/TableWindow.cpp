@@ -19,11 +19,13 @@
 #include "access/Announcer.h"
 #include "pieces/PlayFieldView.h"
 #include "TableState.h"
+#include "LanguageMenu.h"
+#include "PlayersMenu.h"
+#include "Seats.h"
 #include "SoundMenu.h"
 #include "SurfaceStyle.h"
 #include "TableSurface.h"
 #include "FingerprintLabel.h"
-#include "words/Translations.h"
 #include "words/OptionWords.h"
 #include "words/VersionText.h"
 #include "Versions.h"
@@ -222,6 +224,8 @@ void TableWindow::BuildMenus() {
     sizes->addAction(AddEntry(draw, Menu::mnu5Doms, tr("&5 Dominoes"), true));
     sizes->addAction(AddEntry(draw, Menu::mnu7Doms, tr("&7 Dominoes"), true));
     sizes->addAction(AddEntry(draw, Menu::mnu9Doms, tr("&9 Dominoes"), true));
+    players_ = new PlayersMenu(options, this);
+    connect(players_, &PlayersMenu::chosen, this, &TableWindow::playersChosen);
     options->addSeparator();
     animate_ = AddOption(options, "mnuAnimate", tr("&Animate Moves"), &TableWindow::animateChosen);
     showPlayable_ = AddOption(options, "mnuShowPlayable", tr("Show &Playable Dominoes"),
@@ -230,7 +234,8 @@ void TableWindow::BuildMenus() {
     quietTable_ = AddOption(options, "mnuQuietTable", tr("Tell &Routine News in the Status Line"),
                             &TableWindow::quietTableChosen);
     sounds_ = new SoundMenu(options, this);
-    BuildLanguageMenu(options);
+    languages_ = new LanguageMenu(options, this);
+    connect(languages_, &LanguageMenu::chosen, this, &TableWindow::languageChosen);
 
     BuildViewMenu();
 
@@ -287,7 +292,7 @@ void TableWindow::ShowChoices(const WindowChoices& choices) {
     animate_->setChecked(choices.animateMoves);
     showPlayable_->setChecked(choices.showPlayable);
     showChances_->setChecked(choices.showChances);
-    for (QAction* action : languages_) action->setChecked(action->data().toString() == choices.language);
+    languages_->Show(choices.language);
     highContrast_->setChecked(choices.highContrast);
     sounds_->Show(choices);
     surface_->SetHighContrast(choices.highContrast);
@@ -317,33 +322,7 @@ void TableWindow::ShowChoices(const WindowChoices& choices) {
     });
 }
 
-void TableWindow::BuildLanguageMenu(QMenu* options) {
-    options->addSeparator();
-    QMenu* language = options->addMenu(tr("&Language"));
-    language->setObjectName(QStringLiteral("mnuLanguage"));
-    QActionGroup* group = ExclusiveChoices(language);
-    // The system's language first, then each language by its own name.
-    QStringList choices{QString()};
-    choices << Translations::Languages();
-    for (const QString& choice : choices) {
-        QAction* action = language->addAction(
-            choice.isEmpty() ? tr("&System Language") : Translations::NativeName(choice));
-        action->setObjectName(QStringLiteral("mnuLanguage_") +
-                              (choice.isEmpty() ? QStringLiteral("system") : choice));
-        action->setCheckable(true);
-        action->setData(choice);
-        group->addAction(action);
-        languages_.push_back(action);
-        connect(action, &QAction::triggered, this, [this, choice] { emit languageChosen(choice); });
-    }
-}
-
-QAction* TableWindow::LanguageAction(const QString& choice) const {
-    for (QAction* action : languages_) {
-        if (action->data().toString() == choice) return action;
-    }
-    return nullptr;
-}
+QAction* TableWindow::LanguageAction(const QString& choice) const { return languages_->Action(choice); }
 
 void TableWindow::SetStatus(const QString& text) { SetStatus(text, text); }
 
@@ -384,7 +363,10 @@ void TableWindow::Mirror(const TableState& state) {
     draw_->setEnabled(controls.Visible(Control::picDrawPile));
     pass_->setEnabled(controls.Visible(Control::cmdPass));
     fingerprint_->Show(state);
-    const QString line = OptionWords::TableLine(state.options);
+    players_->Show(state.options.seating);
+    // Four seats are dealt seven tiles at most: nine is greyed at their table.
+    MenuAction(Menu::mnu9Doms)->setEnabled(Seats::LargestHand(state.Players) >= 9);
+    const QString line = OptionWords::TableLine(state.options, state.Players);
     if (tableLine_->text() != line) {
         tableLine_->setText(line);
         tableLine_->setAccessibleName(line);

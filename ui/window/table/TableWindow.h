@@ -18,6 +18,8 @@ namespace dominoes {
 
 class Announcer;
 class FingerprintLabel;
+class LanguageMenu;
+class PlayersMenu;
 class SoundMenu;
 class TableSurface;
 class TilePictures;
@@ -57,6 +59,8 @@ public:
     QAction* LanguageAction(const QString& choice) const;
     // Options, Sound and Sound Volume.
     SoundMenu* Sounds() const { return sounds_; }
+    // Options, Players.
+    PlayersMenu* Players() const { return players_; }
     // The status line under the table, told to screen readers whole; or with only `told` told
     // (the sentences a reader has not heard yet; nothing when empty).
     void SetStatus(const QString& text);
@@ -85,6 +89,8 @@ signals:
     void drawChosen();
     void passChosen();
     void menuChosen(dominoes::Menu entry);
+    // Options, Players: the table the next New seats.
+    void playersChosen(dominoes::Seating seating);
     void redoChosen();
     void hintChosen();
     void animateChosen(bool on);
@@ -113,7 +119,6 @@ protected:
 private:
     void BuildMenus();
     void BuildViewMenu();
-    void BuildLanguageMenu(QMenu* options);
     void BuildStyleMenu(QMenu* view);
     // A command entry; each click is reported by `chosen` when one is given.
     QAction* AddCommand(QMenu* menu, const char* objectName, const QString& caption,
@@ -149,7 +154,8 @@ private:
     QAction* review_ = nullptr;
     QAction* fingerprintAction_ = nullptr;
     FingerprintLabel* fingerprint_ = nullptr;
-    std::vector<QAction*> languages_;
+    LanguageMenu* languages_ = nullptr;
+    PlayersMenu* players_ = nullptr;
     std::vector<std::pair<TableStyle, QAction*>> styles_;
     SoundMenu* sounds_ = nullptr;
     QMetaObject::Connection focusFollower_;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <array>
 
+#include "SeatWords.h"
 #include "VersionText.h"
 #include "SkillLadder.h"
 #include "Versions.h"
@@ -37,6 +38,11 @@ QString OptionWords::SkillStepped(Skill from, Skill to) {
     return SkillLadder::Rung(to) > SkillLadder::Rung(from)
                ? Tr(QT_TRANSLATE_NOOP("OptionWords", "Two matches won in a row: the computer moves up to %1.")).arg(SkillName(to))
                : Tr(QT_TRANSLATE_NOOP("OptionWords", "Two matches lost in a row: the computer moves down to %1.")).arg(SkillName(to));
+}
+
+QString OptionWords::TableLine(const Options& options, Seating inPlay) {
+    if (inPlay == Seating::Two) return TableLine(options);
+    return SeatWords::TableName(inPlay) + QStringLiteral(" · ") + TableLine(options);
 }
 
 QString OptionWords::ChangeNotice(const Options& before, const Options& after, bool picking, bool scored) {

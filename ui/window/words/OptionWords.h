@@ -14,6 +14,9 @@ class OptionWords {
 public:
     static QString SkillName(Skill skill);
     static QString TableLine(const Options& options);
+    // The same for the table in play, led by the table when it seats more than two
+    // ("Partners · Big Six · Master · 7 dominoes").
+    static QString TableLine(const Options& options, Seating inPlay);
     // The notice for a change of the options from `before` to `after` by a menu entry; empty
     // when the entry changed nothing of them. `picking`: the hands are being picked.
     static QString ChangeNotice(const Options& before, const Options& after, bool picking, bool scored);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "TableState.h"
+#include "TileWords.h"
 
 namespace dominoes {
 
@@ -28,6 +29,14 @@ QString PlaceWords::Beside(Board::Cell cell, Board::Cell against, const QString&
     if (across == 0 && down == -1) return Tr(QT_TRANSLATE_NOOP("PlaceWords", "above %1")).arg(againstName);
     if (across == 0 && down == 1) return Tr(QT_TRANSLATE_NOOP("PlaceWords", "below %1")).arg(againstName);
     return QString();
+}
+
+QString PlaceWords::Laid(const TileLaid& laid, const TableState& state) {
+    const QString tile = TileWords::Short(laid.tile);
+    const auto against = AgainstOf(state, laid.cell);
+    if (!against) return tile;
+    const QString beside = Beside(laid.cell, against->cell, TileWords::Short(against->face));
+    return beside.isEmpty() ? tile : tile + QLatin1Char(' ') + beside;
 }
 
 }  // namespace dominoes

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "Board.h"
+#include "GameEvents.h"
 #include "Tile.h"
 
 
@@ -26,6 +27,9 @@ public:
     // tile against it named as `againstName` ("4-1", "the four one"). Empty where the cells do
     // not touch.
     static QString Beside(Board::Cell cell, Board::Cell against, const QString& againstName);
+    // A tile laid, with where it went on the table `state`: "6-5 to the right of 4-1" (the tile
+    // alone where nothing tells what it went against).
+    static QString Laid(const TileLaid& laid, const TableState& state);
 };
 
 }  // namespace dominoes

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "EngineText.h"
+#include "SeatTexts.h"
 #include "TableState.h"
 #include "NumberText.h"
 
@@ -36,10 +37,30 @@ void StatusNarrator::TakenUp(std::optional<TileLaid> computerLast) {
     click_.computerLaid = computerLast;
 }
 
+namespace {
+// The seat whose pass a box tells ("Left Must Pass!"), at any table.
+std::optional<Seat> PassBoxSeat(const Message& message) {
+    if (message.title != TextId::TitleCannotPlay) return std::nullopt;
+    if (message.text.id == TextId::ComputerMustPass) return Seat::Computer;
+    for (const Seat seat : {Seat::Computer, Seat::Across, Seat::Left}) {
+        if (message.text.id == SeatTexts::MustPass(seat)) return seat;
+    }
+    return std::nullopt;
+}
+
+// A box that names the winner of a match.
+bool NamesWinner(TextId text) {
+    static constexpr TextId kWinners[] = {TextId::PlayerWins,   TextId::ComputerWins, TextId::YouWinAtTable,
+                                          TextId::RightWins,    TextId::AcrossWins,   TextId::LeftWins,
+                                          TextId::YourTeamWins, TextId::OtherTeamWins};
+    return std::find(std::begin(kWinners), std::end(kWinners), text) != std::end(kWinners);
+}
+}  // namespace
+
 bool StatusNarrator::Routine(const Message& message) {
     switch (message.title) {
         case TextId::TitleCannotPlay:
-            return message.text.id == TextId::ComputerMustPass;
+            return PassBoxSeat(message).has_value();
         case TextId::TitleDrawPileEmpty:
             return true;
         case TextId::TitleBlockedMatchOver:
@@ -67,10 +88,11 @@ void StatusNarrator::OnMessage(const Message& message) {
             click_.blockedBox = true;
             break;
         case TextId::TitleMatchOver:
-            click_.winnerBox = message.text.id == TextId::PlayerWins || message.text.id == TextId::ComputerWins;
+            click_.winnerBox = NamesWinner(message.text.id);
             break;
         case TextId::TitleCannotPlay:
             if (message.text.id == TextId::ComputerMustPass) click_.computerPassBox = true;
+            if (const auto seat = PassBoxSeat(message)) click_.seats.PassTold(*seat);
             break;
         case TextId::TitleDrawPileEmpty:
             // The box tells that the bone yard is empty; the draw that emptied it comes before
@@ -85,27 +107,30 @@ void StatusNarrator::OnMessage(const Message& message) {
 }
 
 void StatusNarrator::OnTileLaid(const TileLaid& event) {
-    if (event.seat == Seat::Computer) {
-        click_.computerLaid = event;
-    } else {
+    if (event.seat == Seat::Player) {
         click_.playerLaid = event;
+        return;
     }
+    click_.computerLaid = event;
+    click_.seats.Laid(event);
 }
 
 void StatusNarrator::OnDraw(Seat seat, int count) {
-    if (seat == Seat::Computer) {
-        click_.computerDraws += count;
-    } else {
+    if (seat == Seat::Player) {
         click_.playerDrew = true;
+        return;
     }
+    click_.computerDraws += count;
+    click_.seats.Drew(seat, count);
 }
 
 void StatusNarrator::OnPass(Seat seat) {
-    if (seat == Seat::Computer) {
-        click_.computerPassed = true;
-    } else {
+    if (seat == Seat::Player) {
         click_.playerPassed = true;
+        return;
     }
+    click_.computerPassed = true;
+    click_.seats.Passed(seat);
 }
 
 void StatusNarrator::OnMatchEnded(const MatchEnded& event) { click_.matchEnd = event; }
@@ -122,14 +147,6 @@ int StatusNarrator::ComputerDraws(const TableState& state) const {
     if (click_.computerDraws > 0 || !click_.computerDrewLast || !click_.boneYardBefore) return click_.computerDraws;
     // The player never draws in a click that gives the computer its turn.
     return std::max(0, *click_.boneYardBefore - state.BoneYardCount());
-}
-
-QString StatusNarrator::LaidWords(const TileLaid& laid, const TableState& state) {
-    const QString tile = TileWords::Short(laid.tile);
-    const auto against = PlaceWords::AgainstOf(state, laid.cell);
-    if (!against) return tile;
-    const QString beside = PlaceWords::Beside(laid.cell, against->cell, TileWords::Short(against->face));
-    return beside.isEmpty() ? tile : tile + QLatin1Char(' ') + beside;
 }
 
 QString StatusNarrator::ComputerSentence(int draws, bool passed, const QString& tile) const {
@@ -187,9 +204,9 @@ QString StatusNarrator::PlayerSentence(const TableState& state, bool spoken) con
                 .arg(laid.cell.row);
         }
         if (laid.points > 0) {
-            return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You laid %1 and score %2.")).arg(LaidWords(laid, state)).arg(laid.points);
+            return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You laid %1 and score %2.")).arg(PlaceWords::Laid(laid, state)).arg(laid.points);
         }
-        return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You laid %1.")).arg(LaidWords(laid, state));
+        return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You laid %1.")).arg(PlaceWords::Laid(laid, state));
     }
     // The tile a pick took, now face up in the hand.
     if (click_.handBefore) {
@@ -205,6 +222,7 @@ QString StatusNarrator::PlayerSentence(const TableState& state, bool spoken) con
 
 QString StatusNarrator::GameSentence() const {
     if (!click_.gameEnd) return QString();
+    if (click_.gameEnd->seating != Seating::Two) return SeatNarration::GameSentence(*click_.gameEnd);
     if (click_.gameEnd->winner == Seat::Player) {
         return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You won the game, %1 to %2.")).arg(click_.gameEnd->playerTotal).arg(click_.gameEnd->computerTotal);
     }
@@ -218,6 +236,7 @@ QString StatusNarrator::GameSentence() const {
 
 QString StatusNarrator::MatchSentence() const {
     if (!click_.matchEnd) return QString();
+    if (click_.matchEnd->seating != Seating::Two) return SeatNarration::MatchSentence(*click_.matchEnd);
     if (click_.matchEnd->winner == Seat::Player) {
         return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You won the match and score %1.")).arg(click_.matchEnd->playerScore);
     }
@@ -229,6 +248,7 @@ QString StatusNarrator::MatchSentence() const {
 
 QString StatusNarrator::ScoreSentence() const {
     if (!click_.matchEnd || !click_.matchEnd->winner) return MatchSentence();
+    if (click_.matchEnd->seating != Seating::Two) return SeatNarration::ScoreSentence(*click_.matchEnd);
     if (click_.matchEnd->winner == Seat::Player) {
         return Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You score %1.")).arg(click_.matchEnd->playerScore);
     }
@@ -236,6 +256,7 @@ QString StatusNarrator::ScoreSentence() const {
 }
 
 QString StatusNarrator::HeldSentences(const TableState& state) {
+    if (state.Players != Seating::Two) return SeatNarration::HeldSentences(state);
     QStringList sentences;
     for (const Seat seat : {Seat::Computer, Seat::Player}) {
         QStringList tiles;
@@ -291,13 +312,9 @@ QList<StatusNarrator::Sentence> StatusNarrator::Sentences(const TableState& stat
         same(Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You drew %1.")).arg(TileWords::Short(state.DrawnTile->tile)));
     }
     if (click_.playerPassed) same(Tr(QT_TRANSLATE_NOOP("StatusNarrator", "You passed.")));
-    // The reader is told the draws it has not heard yet, and the pass unless a box tells it.
-    const int draws = ComputerDraws(state);
-    const QString laid = click_.computerLaid ? LaidWords(*click_.computerLaid, state) : QString();
-    const QString tile = click_.computerLaid ? TileWords::Short(click_.computerLaid->tile) : QString();
-    add(ComputerSentence(draws, click_.computerPassed, laid),
-        ComputerSentence(draws - click_.computerDrawsTold, click_.computerPassed && !click_.computerPassBox, tile));
-    same(BoneYardSentence(state));
+    AddOthers(parts, state);
+    // At a table of more seats the count is told once the click's moves have all been shown.
+    if (clickOver || state.Players == Seating::Two) same(BoneYardSentence(state));
     same(click_.blockedRule);
     // A box that names the winner of the match tells the end: the reader hears the score.
     add(MatchSentence(), click_.winnerBox ? ScoreSentence() : MatchSentence());
@@ -310,17 +327,38 @@ QList<StatusNarrator::Sentence> StatusNarrator::Sentences(const TableState& stat
     return parts;
 }
 
-QString StatusNarrator::Line(const TableState& state) const {
+void StatusNarrator::AddOthers(QList<Sentence>& parts, const TableState& state) const {
+    if (state.Players != Seating::Two) {
+        for (const SeatNarration::Said& said : click_.seats.Sentences(state)) parts << Sentence{said.shown, said.spoken};
+        return;
+    }
+    // The reader is told the draws it has not heard yet, and the pass unless a box tells it.
+    const int draws = ComputerDraws(state);
+    const QString laid = click_.computerLaid ? PlaceWords::Laid(*click_.computerLaid, state) : QString();
+    const QString tile = click_.computerLaid ? TileWords::Short(click_.computerLaid->tile) : QString();
+    const QString shown = ComputerSentence(draws, click_.computerPassed, laid);
+    if (!shown.isEmpty()) {
+        parts << Sentence{shown, ComputerSentence(draws - click_.computerDrawsTold,
+                                                  click_.computerPassed && !click_.computerPassBox, tile)};
+    }
+}
+
+QString StatusNarrator::Line(const TableState& state, bool clickOver) const {
     QStringList shown;
-    for (const Sentence& sentence : Sentences(state, true)) shown << sentence.shown;
+    for (const Sentence& sentence : Sentences(state, clickOver)) shown << sentence.shown;
     return shown.join(QLatin1Char(' '));
 }
 
 QString StatusNarrator::Untold(const TableState& state, bool clickOver) {
     QStringList fresh;
+    // A sentence said twice in one click (a seat that passes in two rounds) is two moves: each
+    // is told once, so they are counted rather than looked up.
+    QStringList seen;
     for (const Sentence& sentence : Sentences(state, clickOver)) {
-        if (click_.told.contains(sentence.shown)) continue;
-        const bool heard = sentence.spoken.isEmpty() || click_.told.contains(sentence.spoken);
+        seen << sentence.shown;
+        if (click_.told.count(sentence.shown) >= seen.count(sentence.shown)) continue;
+        const bool heard = sentence.spoken.isEmpty() ||
+                           (sentence.spoken != sentence.shown && click_.told.contains(sentence.spoken));
         click_.told << sentence.shown;
         if (heard) continue;
         if (sentence.spoken != sentence.shown) click_.told << sentence.spoken;

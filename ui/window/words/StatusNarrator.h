@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "GameEvents.h"
+#include "SeatNarration.h"
 #include "TableState.h"
 #include "Text.h"
 
@@ -20,7 +21,9 @@ namespace dominoes {
 // again), and what the player can do now only once the click is over. Where a box tells part of
 // a sentence of the line, the reader is told only the rest: the computer's draws before the box
 // that says it drew the last tile, not the pass that "Computer Must Pass!" tells, and only the
-// score of a match whose winner a box names. The line itself always says it all.
+// score of a match whose winner a box names. The line itself always says it all. At a table of
+// more than two seats every other seat's move is a sentence of its own that names the seat, in
+// the order they were made (SeatNarration), and the ends of a match and a game name the side.
 class StatusNarrator : public GameListener {
 public:
     // A click starts: what the last one told is forgotten. `before` is the table the click
@@ -28,8 +31,9 @@ public:
     void BeginClick(const TableState* before = nullptr);
     // The click running makes an undone move again (Redo).
     void Redoing() { click_.redoing = true; }
-    // The line after the click, for the table as it stands now.
-    QString Line(const TableState& state) const;
+    // The line after the click, for the table as it stands now; or, while the moves of the
+    // click are still being shown (`clickOver` false), as far as they have come.
+    QString Line(const TableState& state, bool clickOver = true) const;
     // The sentences of the line for `state` that were not told yet in this click, noted as told
     // now; `clickOver` adds what the player can do now. Empty when there is nothing new.
     QString Untold(const TableState& state, bool clickOver);
@@ -73,14 +77,15 @@ private:
     // What the computer did: `draws` tiles drawn, then the tile it laid (as `tile` says it), or
     // the pass if `passed`.
     QString ComputerSentence(int draws, bool passed, const QString& tile) const;
-    // A tile laid, with where it went: "6-5 to the right of 4-1".
-    static QString LaidWords(const TileLaid& laid, const TableState& state);
     // The score of the match's winner alone, for the reader once a box has named the winner.
     QString ScoreSentence() const;
     // What the player did, as the line shows it or as a reader is told it.
     QString PlayerSentence(const TableState& state, bool spoken) const;
     QString MatchSentence() const;
     QString GameSentence() const;
+    // What the other seats did, in sentences of their own: the computer's at two seats, one for
+    // each move at a table of more.
+    void AddOthers(QList<Sentence>& parts, const TableState& state) const;
     // What each side still held when its match ended, while the table of that end is shown.
     static QString HeldSentences(const TableState& state);
     static QString YourTurn(const TableState& state);
@@ -114,6 +119,8 @@ private:
         bool newDeal = false;
         bool restored = false;
         QString refusal;
+        // The moves of the other seats at a table of more than two.
+        SeatNarration seats;
         // The sentences told to the reader in this click, a box's text included.
         QStringList told;
     };

@@ -54,7 +54,7 @@ TEST(MenuTest, MenusCarryTheirCaptionsAndAccessKeys) {
     EXPECT_EQ(Captions(view->actions()),
               (QStringList{"Zoom &In", "Zoom &Out", "&Actual Size", "&Fit Layout", "&High Contrast Tiles",
                            "Table &Style"}));
-    EXPECT_EQ(Captions(options->actions()), (QStringList{"Version", "Skill Level", "Adaptive S&kill", "&Draw",
+    EXPECT_EQ(Captions(options->actions()), (QStringList{"Version", "Skill Level", "Adaptive S&kill", "&Draw", "Pla&yers",
                                                          "&Animate Moves", "Show &Playable Dominoes",
                                                          "Show &Chances", "Tell &Routine News in the Status Line",
                                                          "&Sound", "Sound &Volume",
@@ -68,6 +68,9 @@ TEST(MenuTest, MenusCarryTheirCaptionsAndAccessKeys) {
               (QStringList{"&Beginner", "&Expert", "&Adept", "&Veteran", "&Champion", "&Master"}));
     EXPECT_EQ(Captions(SubMenu(options, "&Draw")->actions()),
               (QStringList{"&5 Dominoes", "&7 Dominoes", "&9 Dominoes"}));
+    ASSERT_NE(SubMenu(options, "Pla&yers"), nullptr);
+    EXPECT_EQ(Captions(SubMenu(options, "Pla&yers")->actions()),
+              (QStringList{"&Two", "T&hree", "&Four", "&Partners"}));
     ASSERT_NE(SubMenu(options, "Sound &Volume"), nullptr);
     EXPECT_EQ(Captions(SubMenu(options, "Sound &Volume")->actions()),
               (QStringList{"&Quiet", "&Medium", "&Loud"}));
@@ -86,7 +89,7 @@ TEST(MenuTest, OneChoiceOfSeveralIsOfferedAsRadioItems) {
     TableDriver d(7);
     QMenu* options = d.Table()->menuBar()->actions()[1]->menu();
     ASSERT_NE(options, nullptr);
-    for (const char* caption : {"Version", "Skill Level", "&Draw", "Sound &Volume", "&Language"}) {
+    for (const char* caption : {"Version", "Skill Level", "&Draw", "Pla&yers", "Sound &Volume", "&Language"}) {
         SCOPED_TRACE(caption);
         QMenu* menu = SubMenu(options, QString::fromLatin1(caption));
         ASSERT_NE(menu, nullptr);
