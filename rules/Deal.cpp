@@ -44,9 +44,10 @@ void Deal::ShuffleFaceDownTiles() {
 
 void Deal::ResetTable() {
     TableState& s = state_;
-    s.OpenEnds.fill(std::nullopt);
-    s.Computer.Hand.fill(std::nullopt);
-    s.Player.Hand.fill(std::nullopt);
+    // Cleared whole rather than entry by entry.
+    s.OpenEnds = Ledger::Entries{};
+    s.Computer.Hand = HandTiles{};
+    s.Player.Hand = HandTiles{};
     // The seats beyond two start their match as the computer's does; their totals stay.
     for (ExtraSeat& seat : s.MoreSeats) {
         seat.side.Hand.fill(std::nullopt);
