@@ -8,6 +8,8 @@ Board::Board() { laid_.reserve(kSize); }
 void Board::Clear() {
     for (const Cell& cell : laid_) cells_[Index(cell.column, cell.row)] = 0;
     laid_.clear();
+    westEnd_ = kCentre;
+    eastEnd_ = kCentre;
     ResetCursor();
 }
 
@@ -16,11 +18,31 @@ void Board::Lay(Face face) {
     std::uint8_t& cell = cells_[Index(column_, row_)];
     if (cell == 0) laid_.push_back(Cell{column_, row_});
     cell = Code(face);
+    if (row_ != kCentre) return;
+    // A tile just past the end of a centre run lengthens it, and joins any run beyond it.
+    if (column_ == westEnd_ - 1) {
+        do {
+            --westEnd_;
+        } while (westEnd_ > 0 && Code(westEnd_ - 1, kCentre) != 0);
+    } else if (column_ == eastEnd_ + 1) {
+        do {
+            ++eastEnd_;
+        } while (eastEnd_ < kSize - 1 && Code(eastEnd_ + 1, kCentre) != 0);
+    }
 }
+
+namespace {
+// The face of every code, read instead of worked out.
+constexpr std::array<std::optional<Face>, 256> kFaces = [] {
+    std::array<std::optional<Face>, 256> faces{};
+    for (int code = 0; code < 256; ++code) faces[static_cast<std::size_t>(code)] = Board::FaceOf(static_cast<std::uint8_t>(code));
+    return faces;
+}();
+}  // namespace
 
 std::optional<Face> Board::FaceAt(int column, int row) const {
     if (!OnBoard(column, row)) return std::nullopt;
-    return FaceOf(Code(column, row));
+    return kFaces[Code(column, row)];
 }
 
 }  // namespace dominoes

@@ -67,6 +67,11 @@ public:
 
     // The filled cells in the order they were laid.
     const std::vector<Cell>& LaidCells() const { return laid_; }
+    // The runs of filled cells along the centre row that start beside the centre cell: the
+    // last column of the one going left from column 27 and of the one going right from column
+    // 29, each the centre's own column while its first cell is empty. Kept as tiles are laid.
+    int WestEnd() const { return westEnd_; }
+    int EastEnd() const { return eastEnd_; }
 
     // Faces map to codes 1..98: the first pip, the second pip and whether it lies; 0 is none.
     static constexpr std::uint8_t Code(Face face) {
@@ -90,6 +95,8 @@ private:
 
     std::array<std::uint8_t, kSize * kSize> cells_{};
     std::vector<Cell> laid_;
+    std::int8_t westEnd_ = kCentre;
+    std::int8_t eastEnd_ = kCentre;
     std::int16_t column_ = 1;
     std::int16_t row_ = 1;
 };

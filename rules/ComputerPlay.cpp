@@ -42,9 +42,11 @@ bool ComputerPlay::Turn(Seat seat) {
     s.PlayResult = false;
     int draws = 0;
     Side& side = s.Of(seat);
+    // Its draws change neither the seat's skill nor the options.
+    const bool expert = SkillOf(seat) == Skill::Expert;
     LegalPlays::ComputerSearch search(s, seat);
     for (;;) {
-        if (SkillOf(seat) == Skill::Expert) HandOrdering::SortHand(side.Hand);
+        if (expert) HandOrdering::SortHand(side.Hand);
         if (const auto play = Choose(seat, search)) {
             if (draws > 0) log_.Event(Outcome::Drew{seat, draws});
             Lay(seat, *play);

@@ -1,5 +1,6 @@
 #include "Deal.h"
 
+#include <array>
 #include <cstdint>
 
 namespace dominoes {
@@ -20,20 +21,33 @@ void Deal::ShuffleFaceDownTiles() {
     TableState& s = state_;
     // Rejection sampling: a number already drawn for an earlier position is drawn again. Face
     // down position i then holds the tile numbered n in the set's order.
+    // The numbers are worked out a run at a time, and only those used are drawn.
+    std::array<std::uint8_t, 32> ahead{};
+    std::size_t have = 0;
+    std::size_t used = 0;
     std::uint32_t taken = 0;
     for (int i = 1; i <= 28; ++i) {
-        int n = random_.Next28();
-        while ((taken >> n & 1u) != 0) n = random_.Next28();
+        int n = 0;
+        do {
+            if (used == have) {
+                random_.Take(used);
+                have = random_.Peek28(ahead);
+                used = 0;
+            }
+            n = ahead[used++];
+        } while ((taken >> n & 1u) != 0);
         taken |= std::uint32_t{1} << n;
         s.FaceDownTiles[At(i)] = Tile::FromIndex(n - 1);
     }
+    random_.Take(used);
 }
 
 void Deal::ResetTable() {
     TableState& s = state_;
-    s.OpenEnds.fill(std::nullopt);
-    s.Computer.Hand.fill(std::nullopt);
-    s.Player.Hand.fill(std::nullopt);
+    // Cleared whole rather than entry by entry.
+    s.OpenEnds = Ledger::Entries{};
+    s.Computer.Hand = HandTiles{};
+    s.Player.Hand = HandTiles{};
     // The seats beyond two start their match as the computer's does; their totals stay.
     for (ExtraSeat& seat : s.MoreSeats) {
         seat.side.Hand.fill(std::nullopt);

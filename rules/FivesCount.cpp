@@ -20,11 +20,11 @@ public:
         return board_.IsOccupied(column, row) ||
                (extra_ != nullptr && extraCell_ == Board::Cell{column, row});
     }
-    const LaidTile* RecordAt(int column, int row) const {
-        if (extra_ != nullptr && extraCell_ == Board::Cell{column, row}) return extra_;
-        // Every laid tile lies in a filled cell: an empty one needs no look in the ledger.
-        if (!board_.IsOccupied(column, row)) return nullptr;
-        return Ledger::At(ledger_, column, row);
+    // The face laid in a cell, or none. The board shows every laid tile as its ledger entry
+    // records it (the loader refuses a table where they differ), so the ledger is not searched.
+    std::optional<Face> FaceAt(int column, int row) const {
+        if (extra_ != nullptr && extraCell_ == Board::Cell{column, row}) return extra_->face;
+        return board_.FaceAt(column, row);
     }
     // The spinner: ledger entry 1, or a double about to be laid while entry 1 is free.
     const LaidTile* Spinner() const {
@@ -36,17 +36,21 @@ public:
     // The value an arm end shows: both halves of a double, else the half pointing away from
     // the centre (the first pip on the left and up arms, the second on the right and down arms).
     int OuterValue(int column, int row, Arm arm) const {
-        const LaidTile* laid = RecordAt(column, row);
-        if (laid == nullptr) return 0;
-        const Face& face = laid->face;
+        const std::optional<Face> laid = FaceAt(column, row);
+        if (!laid) return 0;
+        const Face& face = *laid;
         if (face.IsDouble()) return 2 * face.first;
         return arm == Arm::Left || arm == Arm::Up ? face.first : face.second;
     }
 
     // The value at the end of the run of laid cells from a start cell in one direction; the
-    // walk stops at the edge of the board.
-    int ArmEnd(int column, int row, int dc, int dr, Arm arm) const {
-        Board::Cell last{column, row};
+    // walk stops at the edge of the board. It goes on from `known`, the last cell of the run
+    // that the board alone is known to fill (the start itself when none is known).
+    int ArmEnd(int column, int row, int dc, int dr, Arm arm) const { return ArmEnd({column, row}, {column, row}, dc, dr, arm); }
+    int ArmEnd(Board::Cell start, Board::Cell known, int dc, int dr, Arm arm) const {
+        Board::Cell last = start;
+        int column = known.column;
+        int row = known.row;
         while (Occupied(column, row)) {
             last = {column, row};
             column += dc;
@@ -59,20 +63,27 @@ public:
         FivesCount::Values values{0, 0, 0, 0};
         const bool leftArm = Occupied(kCentre - 1, kCentre);
         const bool rightArm = Occupied(kCentre + 1, kCentre);
-        if (leftArm) values[0] = ArmEnd(kCentre - 1, kCentre, -1, 0, Arm::Left);
-        if (rightArm) values[1] = ArmEnd(kCentre + 1, kCentre, 1, 0, Arm::Right);
+        // The board keeps where its own runs along the centre row end.
+        const int west = board_.WestEnd();
+        const int east = board_.EastEnd();
+        if (leftArm) {
+            values[0] = ArmEnd({kCentre - 1, kCentre}, {west < kCentre ? west : kCentre - 1, kCentre}, -1, 0, Arm::Left);
+        }
+        if (rightArm) {
+            values[1] = ArmEnd({kCentre + 1, kCentre}, {east > kCentre ? east : kCentre + 1, kCentre}, 1, 0, Arm::Right);
+        }
         if (rightArm && !leftArm) {
             values[0] = OuterValue(kCentre, kCentre, Arm::Left);
         } else if (leftArm && !rightArm) {
             values[1] = OuterValue(kCentre, kCentre, Arm::Right);
         } else if (!leftArm && !rightArm) {
             // The centre tile alone: a double counts once with both halves.
-            if (const LaidTile* centre = RecordAt(kCentre, kCentre)) {
-                if (centre->face.IsDouble()) {
-                    values[1] = 2 * centre->face.first;
+            if (const std::optional<Face> centre = FaceAt(kCentre, kCentre)) {
+                if (centre->IsDouble()) {
+                    values[1] = 2 * centre->first;
                 } else {
-                    values[0] = centre->face.first;
-                    values[1] = centre->face.second;
+                    values[0] = centre->first;
+                    values[1] = centre->second;
                 }
             }
         }

@@ -155,6 +155,15 @@ std::vector<Game::SeatNow> Game::SeatsOf(const TableState& state) {
 
 std::vector<LegalPlay> Game::LegalPlaysOf(Seat seat) const { return LegalPlays::All(state_, seat); }
 
+inline bool Game::ClickDone(int dealsBefore) {
+    if (!redoing_) undone_.clear();
+    if (flow_.Deals() == dealsBefore) return true;
+    // A match end or a new deal: nothing before it can be taken back.
+    made_.clear();
+    undone_.clear();
+    return false;
+}
+
 template <typename Step>
 void Game::Changing(const PlayerMove* move, Step&& run) {
     const int deals = flow_.Deals();
@@ -176,14 +185,6 @@ void Game::Changing(const PlayerMove* move, Step&& run) {
     made_.push_back(MadeMove{std::move(before), *move});
 }
 
-bool Game::ClickDone(int dealsBefore) {
-    if (!redoing_) undone_.clear();
-    if (flow_.Deals() == dealsBefore) return true;
-    // A match end or a new deal: nothing before it can be taken back.
-    made_.clear();
-    undone_.clear();
-    return false;
-}
 
 void Game::RunUndo() {
     MadeMove last = std::move(made_.back());

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace dominoes {
 
@@ -22,7 +23,20 @@ public:
 
     std::uint32_t operator()() {
         if (next_ >= kStateSize) Twist();
-        std::uint32_t y = state_[next_++];
+        return Temper(state_[next_++]);
+    }
+
+    // The words the next numbers come from, up to the next twist (at least one), before
+    // tempering: a caller that needs many numbers tempers a run of them at once and then draws
+    // as many as it used with Advance. Looking ahead draws nothing.
+    std::span<const std::uint32_t> Ahead() {
+        if (next_ >= kStateSize) Twist();
+        return {state_.data() + next_, kStateSize - next_};
+    }
+    // Draws `count` numbers of those Ahead shows (no more than it showed).
+    void Advance(std::size_t count) { next_ += count; }
+    // The number a word of the state gives.
+    static constexpr std::uint32_t Temper(std::uint32_t y) {
         y ^= y >> 11;
         y ^= (y << 7) & 0x9d2c5680u;
         y ^= (y << 15) & 0xefc60000u;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "MersenneTwister.h"
 
@@ -33,7 +34,22 @@ public:
     // whole numbers.
     int Next28() {
         ++draws_;
-        return static_cast<int>((static_cast<std::uint64_t>(engine_()) * 28u) >> 32) + 1;
+        return OneTo28(engine_());
+    }
+    // The numbers Next28 would give next, as many as fit in `out` and come before the engine's
+    // next twist (at least one), without drawing them; returns how many. Take(n) then draws the
+    // first n of them, so that a run of draws is worked out at once and only those used count.
+    std::size_t Peek28(std::span<std::uint8_t> out) {
+        const std::span<const std::uint32_t> ahead = engine_.Ahead();
+        const std::size_t n = ahead.size() < out.size() ? ahead.size() : out.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            out[i] = static_cast<std::uint8_t>(OneTo28(MersenneTwister::Temper(ahead[i])));
+        }
+        return n;
+    }
+    void Take(std::size_t count) {
+        engine_.Advance(count);
+        draws_ += count;
     }
 
     std::uint32_t Seed() const { return seed_; }
@@ -43,6 +59,10 @@ public:
     bool operator==(const RandomSource&) const = default;
 
 private:
+    static int OneTo28(std::uint32_t x) {
+        return static_cast<int>((static_cast<std::uint64_t>(x) * 28u) >> 32) + 1;
+    }
+
     std::uint32_t seed_;
     std::uint64_t draws_ = 0;
     MersenneTwister engine_;

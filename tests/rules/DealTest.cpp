@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 
+#include "RandomSource.h"
 #include "TestTable.h"
 #include "GameClicks.h"
 
@@ -66,6 +67,32 @@ TEST(DealTest, ShuffleIsAPermutationForManySeeds) {
             EXPECT_EQ(s.BoneYard[i], s.FaceDownTiles[i]);
         }
         ASSERT_EQ(seen.size(), 28u) << "seed " << seed;
+    }
+}
+
+// The shuffle works its numbers out a run at a time; it still draws exactly the numbers of the
+// rejection sampling made one number at a time, and leaves the source where that leaves it,
+// wherever the engine's twists fall (single draws between shuffles move them about).
+TEST(DealTest, ShuffleDrawsExactlyTheNumbersOfOneByOneRejection) {
+    for (const std::uint32_t seed : {1u, 7u, 2026u}) {
+        RandomSource random(seed);
+        RandomSource oneByOne(seed);
+        TableState state;
+        Deal deal(state, random);
+        for (int shuffle = 0; shuffle < 40; ++shuffle) {
+            SCOPED_TRACE(::testing::Message() << "seed " << seed << ", shuffle " << shuffle);
+            deal.ShuffleFaceDownTiles();
+            std::uint32_t taken = 0;
+            for (int i = 1; i <= 28; ++i) {
+                int n = oneByOne.Next28();
+                while ((taken >> n & 1u) != 0) n = oneByOne.Next28();
+                taken |= std::uint32_t{1} << n;
+                ASSERT_EQ(state.FaceDownTiles[static_cast<std::size_t>(i)], Tile::FromIndex(n - 1)) << "position " << i;
+            }
+            ASSERT_EQ(random.Draws(), oneByOne.Draws());
+            ASSERT_TRUE(random == oneByOne);
+            for (int k = 0; k < shuffle % 7; ++k) ASSERT_EQ(random.Next28(), oneByOne.Next28());
+        }
     }
 }
 
