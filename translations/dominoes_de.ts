@@ -1421,6 +1421,29 @@
         <source>The Master would play %1.</source>
         <translation>Der Meister würde %1 legen.</translation>
     </message>
+    <message>
+        <source>%1&apos;s hand: %2</source>
+        <translation>Hand von %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 opens with the %2.</source>
+        <translation>%1 eröffnet mit %2.</translation>
+    </message>
+    <message>
+        <source>%1 plays %2.</source>
+        <translation>%1 legt %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 draws from the bone yard: %n drawn.</source>
+        <translation>
+            <numerusform>%1 zieht vom Talon: %n Stein gezogen.</numerusform>
+            <numerusform>%1 zieht vom Talon: %n Steine gezogen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 passes.</source>
+        <translation>%1 passt.</translation>
+    </message>
 </context>
 <context>
     <name>dominoes::SessionKeeper</name>

@@ -1421,6 +1421,29 @@
         <source>The Master would play %1.</source>
         <translation>El Maestro pondría %1.</translation>
     </message>
+    <message>
+        <source>%1&apos;s hand: %2</source>
+        <translation>Mano de %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 opens with the %2.</source>
+        <translation>%1 abre con el %2.</translation>
+    </message>
+    <message>
+        <source>%1 plays %2.</source>
+        <translation>%1 pone %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 draws from the bone yard: %n drawn.</source>
+        <translation>
+            <numerusform>%1 roba del pozo: %n ficha robada.</numerusform>
+            <numerusform>%1 roba del pozo: %n fichas robadas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 passes.</source>
+        <translation>%1 pasa.</translation>
+    </message>
 </context>
 <context>
     <name>dominoes::SessionKeeper</name>

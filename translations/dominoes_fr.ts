@@ -1421,6 +1421,29 @@
         <source>The Master would play %1.</source>
         <translation>Le Maître poserait %1.</translation>
     </message>
+    <message>
+        <source>%1&apos;s hand: %2</source>
+        <translation>Main de %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 opens with the %2.</source>
+        <translation>%1 ouvre avec le %2.</translation>
+    </message>
+    <message>
+        <source>%1 plays %2.</source>
+        <translation>%1 pose %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 draws from the bone yard: %n drawn.</source>
+        <translation>
+            <numerusform>%1 pioche : %n domino pioché.</numerusform>
+            <numerusform>%1 pioche : %n dominos piochés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 passes.</source>
+        <translation>%1 passe.</translation>
+    </message>
 </context>
 <context>
     <name>dominoes::SessionKeeper</name>
@@ -1547,7 +1570,7 @@
     </message>
     <message>
         <source>Your rating moves after every match of two players against the rating of the skill you played (%1). It starts at %2; a win against a skill rated like you adds %3 points.</source>
-        <translation>Votre classement évolue après chaque manche à deux selon le classement du niveau affronté (%1). Il commence à %2 ; une victoire contre un niveau classé comme vous ajoute %3 points.</translation>
+        <translation>Votre classement évolue après chaque manche à deux selon le classement du niveau affronté (%1). Il commence à %2&#xa0;; une victoire contre un niveau classé comme vous ajoute %3 points.</translation>
     </message>
 </context>
 <context>

@@ -1421,6 +1421,29 @@
         <source>The Master would play %1.</source>
         <translation>O Mestre jogaria %1.</translation>
     </message>
+    <message>
+        <source>%1&apos;s hand: %2</source>
+        <translation>Mão de %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 opens with the %2.</source>
+        <translation>%1 abre com %2.</translation>
+    </message>
+    <message>
+        <source>%1 plays %2.</source>
+        <translation>%1 joga %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 draws from the bone yard: %n drawn.</source>
+        <translation>
+            <numerusform>%1 compra do monte: %n pedra comprada.</numerusform>
+            <numerusform>%1 compra do monte: %n pedras compradas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 passes.</source>
+        <translation>%1 passa.</translation>
+    </message>
 </context>
 <context>
     <name>dominoes::SessionKeeper</name>

@@ -19,7 +19,9 @@
 #include "words/NumberText.h"
 #include "pieces/PlayFieldView.h"
 #include "ReviewWords.h"
+#include "words/SeatWords.h"
 #include "words/TileWords.h"
+#include "Seats.h"
 #include "pieces/TilePictures.h"
 
 namespace dominoes {
@@ -111,7 +113,17 @@ void ReviewWindow::Build() {
         board->addLayout(row);
         return tiles;
     };
-    computerHand_ = hand("lblComputerHand", tr("Computer"));
+    // At a table of more seats every other seat's hand, in turn order, by its name.
+    const Seating seating = record_.moves.empty() || !record_.moves.front().after
+                                ? Seating::Two
+                                : record_.moves.front().after->Players;
+    if (seating == Seating::Two) {
+        computerHand_ = hand("lblComputerHand", tr("Computer"));
+    } else {
+        computerHand_ = hand("lblComputerHand", SeatWords::Name(Seat::Right));
+        if (Seats::Of(seating).seats == 4) acrossHand_ = hand("lblAcrossHand", SeatWords::Name(Seat::Across));
+        leftHand_ = hand("lblLeftHand", SeatWords::Name(Seat::Left));
+    }
     field_ = new PlayFieldView(pictures_, this);
     field_->setObjectName(QStringLiteral("picReviewField"));
     field_->setAccessibleName(tr("Board"));
@@ -283,7 +295,14 @@ void ReviewWindow::ShowHands(const TableState& table) {
         label->setAccessibleName(title.arg(list));
         label->setToolTip(label->accessibleName());
     };
-    draw(computerHand_, Seat::Computer, tr("The computer's hand: %1"));
+    if (acrossHand_ == nullptr && leftHand_ == nullptr) {
+        draw(computerHand_, Seat::Computer, tr("The computer's hand: %1"));
+    } else {
+        const QString held = tr("%1's hand: %2");
+        draw(computerHand_, Seat::Right, held.arg(SeatWords::Name(Seat::Right), QStringLiteral("%1")));
+        if (acrossHand_ != nullptr) draw(acrossHand_, Seat::Across, held.arg(SeatWords::Name(Seat::Across), QStringLiteral("%1")));
+        draw(leftHand_, Seat::Left, held.arg(SeatWords::Name(Seat::Left), QStringLiteral("%1")));
+    }
     draw(playerHand_, Seat::Player, tr("Your hand: %1"));
     boneYard_->setText(tr("Bone yard: %n left", nullptr, table.BoneYardCount()));
     boneYard_->setAccessibleName(boneYard_->text());

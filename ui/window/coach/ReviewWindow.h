@@ -97,6 +97,9 @@ private:
     QListWidget* list_ = nullptr;
     QLabel* fingerprint_ = nullptr;
     QLabel* computerHand_ = nullptr;
+    // At a table of more seats: the hands of Across and Left (none where no one sits).
+    QLabel* acrossHand_ = nullptr;
+    QLabel* leftHand_ = nullptr;
     QLabel* playerHand_ = nullptr;
     QLabel* boneYard_ = nullptr;
     QLabel* move_ = nullptr;

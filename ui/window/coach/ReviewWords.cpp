@@ -5,7 +5,9 @@
 #include "Ledger.h"
 #include "words/NumberText.h"
 #include "words/PlaceWords.h"
+#include "words/SeatWords.h"
 #include "words/TileWords.h"
+#include "Seats.h"
 
 namespace dominoes {
 
@@ -27,30 +29,44 @@ QString ReviewWords::Placed(const QString& tile, Board::Cell cell, std::optional
 }
 
 QString ReviewWords::Move(const RecordedMove& m) {
+    // At a table of more seats every other seat is named; at two, "the computer".
+    const TableState* table = m.after ? m.after.get() : m.before.get();
+    const Seating seating = table != nullptr ? table->Players : Seating::Two;
+    const bool seated = seating != Seating::Two;
     if (const auto* laid = std::get_if<TileLaid>(&m.event)) {
         const bool you = laid->seat == Seat::Player;
         const QString tile = TileWords::Spoken(laid->tile);
         QString said;
         if (laid->opening) {
-            said = you ? tr("You open with the %1.").arg(tile) : tr("The computer opens with the %1.").arg(tile);
+            said = you      ? tr("You open with the %1.").arg(tile)
+                   : seated ? tr("%1 opens with the %2.").arg(SeatWords::Subject(laid->seat), tile)
+                            : tr("The computer opens with the %1.").arg(tile);
         } else {
             const LaidTile* entry = m.after ? Ledger::At(m.after->OpenEnds, laid->cell.column, laid->cell.row) : nullptr;
             const QString placed = Placed(tile, laid->cell, entry ? entry->against : std::nullopt, m.after.get());
-            said = (you ? tr("You play %1.") : tr("The computer plays %1.")).arg(placed);
+            said = you      ? tr("You play %1.").arg(placed)
+                   : seated ? tr("%1 plays %2.").arg(SeatWords::Subject(laid->seat), placed)
+                            : tr("The computer plays %1.").arg(placed);
         }
         if (laid->points > 0) said += QLatin1Char(' ') + tr("Count points: %n.", nullptr, laid->points);
         return said;
     }
     if (const auto* drew = std::get_if<Outcome::Drew>(&m.event)) {
         // The player draws one tile a click; the computer's draws of a turn come together.
-        return drew->seat == Seat::Player ? tr("You draw from the bone yard.")
-                                          : tr("The computer draws from the bone yard: %n drawn.", nullptr, drew->count);
+        if (drew->seat == Seat::Player) return tr("You draw from the bone yard.");
+        return seated ? tr("%1 draws from the bone yard: %n drawn.", nullptr, drew->count).arg(SeatWords::Subject(drew->seat))
+                      : tr("The computer draws from the bone yard: %n drawn.", nullptr, drew->count);
     }
     if (const auto* passed = std::get_if<Outcome::Passed>(&m.event)) {
-        return passed->seat == Seat::Player ? tr("You pass.") : tr("The computer passes.");
+        if (passed->seat == Seat::Player) return tr("You pass.");
+        return seated ? tr("%1 passes.").arg(SeatWords::Subject(passed->seat)) : tr("The computer passes.");
     }
     const auto& ended = std::get<MatchEnded>(m.event);
     if (!ended.winner) return tr("The match ends blocked, with equal pips: nobody scores.");
+    if (ended.seating != Seating::Two) {
+        const int side = Seats::SideOf(ended.seating, *ended.winner);
+        return SeatWords::WonMatch(ended.seating, side, ended.SideScore(side));
+    }
     return *ended.winner == Seat::Player
                ? tr("The match ends: you win it and score %n.", nullptr, ended.playerScore)
                : tr("The match ends: the computer wins it and scores %n.", nullptr, ended.computerScore);

@@ -247,6 +247,57 @@ TEST(ReviewWindowTest, ShowsEveryMoveInOrderWithBothHandsByButtonsAndKeys) {
 
 // A position where the 6-3 wins the game and the 6-1 throws it away: the 6-1 is played, the
 // match played out, and the review marks it a blunder and names the 6-3.
+// At a table of more seats the review names the seat of every move and shows every other
+// seat's hand by its name, face up, as it stood after the move.
+TEST(ReviewWindowTest, AtATableOfMoreSeatsEveryMoveAndHandIsTheSeats) {
+    for (const Seating seating : {Seating::Partners, Seating::Three}) {
+        SCOPED_TRACE(static_cast<int>(seating));
+        TableDriver d(kSeed);
+        d.View().SetReviewSettings(kQuick);
+        d.Engine().Click(Command::ChoosePlayers(seating));
+        d.Choose(Menu::mnuNew);
+        FinishAMatch(d);
+        ReviewWindow* w = Open(d);
+        ASSERT_NE(w, nullptr);
+        const MatchRecord& record = *d.View().Recorder()->LastFinished();
+        std::set<Seat> named;
+        for (int i = 0; i < w->Moves(); ++i) {
+            const RecordedMove& move = record.moves[static_cast<std::size_t>(i)];
+            const QString said = w->Describe(i);
+            EXPECT_FALSE(said.contains(QStringLiteral("computer"))) << said.toStdString();
+            std::optional<Seat> seat;
+            if (const auto* laid = std::get_if<TileLaid>(&move.event)) seat = laid->seat;
+            if (const auto* passed = std::get_if<Outcome::Passed>(&move.event)) seat = passed->seat;
+            if (const auto* drew = std::get_if<Outcome::Drew>(&move.event)) seat = drew->seat;
+            if (!seat || *seat == Seat::Player) continue;
+            const QString name = QString::fromLatin1(Seats::Name(*seat).data());
+            EXPECT_TRUE(said.startsWith(name)) << said.toStdString();
+            named.insert(*seat);
+        }
+        EXPECT_GE(named.size(), 2u) << "the other seats moved";
+        w->Show(w->Moves() - 1);
+        const TableState& after = *record.moves.back().after;
+        const std::vector<std::pair<const char*, Seat>> hands =
+            seating == Seating::Partners
+                ? std::vector<std::pair<const char*, Seat>>{{"lblComputerHand", Seat::Right},
+                                                            {"lblAcrossHand", Seat::Across},
+                                                            {"lblLeftHand", Seat::Left}}
+                : std::vector<std::pair<const char*, Seat>>{{"lblComputerHand", Seat::Right},
+                                                            {"lblLeftHand", Seat::Left}};
+        EXPECT_EQ(Label(w, "lblAcrossHand") != nullptr, seating == Seating::Partners);
+        for (const auto& [label, seat] : hands) {
+            ASSERT_NE(Label(w, label), nullptr) << label;
+            const QString hand = Label(w, label)->accessibleName();
+            EXPECT_TRUE(hand.startsWith(QString::fromLatin1(Seats::Name(seat).data()))) << hand.toStdString();
+            for (const auto& tile : after.Of(seat).Hand) {
+                if (tile) {
+                    EXPECT_TRUE(hand.contains(Said(*tile))) << hand.toStdString();
+                }
+            }
+        }
+    }
+}
+
 TEST(ReviewWindowTest, AKnownBlunderIsMarkedAndTheMastersPlayNamed) {
     testing::TestTable t;
     testing::ReviewPositions::ArrangeFivesThatWinTheGame(t);
