@@ -129,6 +129,8 @@ void ReviewWindow::Build() {
     field_->setAccessibleName(tr("Board"));
     // Read only: the review's keys are the window's, and a click on a cell does nothing.
     field_->setFocusPolicy(Qt::NoFocus);
+    // The whole layout of the move shown in view, as the table fitted to its layout shows it.
+    field_->SetFitLayout(true, false);
     board->addWidget(field_, 1);
     playerHand_ = hand("lblPlayerHand", tr("You"));
     boneYard_ = new QLabel(this);
