@@ -47,9 +47,17 @@ def turn_over(s):
 
 
 def choose_partners(session, orca):
-    keys(session, "alt+o", "y", "p")
+    # Each key once the menu it goes to is open and spoken (a slow build opens menus late).
+    orca.new()
+    keys(session, "alt+o")
+    orca.wait("the Options menu", lambda s: s.startswith("Version"), settle=0.3)
+    keys(session, "y")
+    orca.wait("the Players menu", lambda s: s.startswith("Two "), settle=0.3)
+    keys(session, "p")
     orca.wait("the Players entry taken", lambda s: s.startswith("notification Partners from the next new game"))
-    keys(session, "alt+g", "n")
+    keys(session, "alt+g")
+    orca.wait("the Game menu", lambda s: s.startswith("New"), settle=0.3)
+    keys(session, "n")
     orca.wait("the new deal's first face-down tile", lambda s: s.startswith("Face-down domino 1 "))
 
 
