@@ -118,6 +118,15 @@ void KeyboardPlay::FocusFirstArea() {
     }
 }
 
+void KeyboardPlay::FocusOnThePlay() {
+    QWidget* focus = FocusControl();
+    const auto now = PlaceOf(focus);
+    if (now && now->area != Area::Seats && Shown(focus)) return;
+    for (const Area area : kFallback) {
+        if (area != Area::Seats && FocusIn(area, lastIndex_[Slot(area)])) return;
+    }
+}
+
 void KeyboardPlay::NoteFocus() {
     noted_ = PlaceOf(FocusControl());
 }

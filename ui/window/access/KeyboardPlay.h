@@ -45,6 +45,10 @@ public:
     void SettleFocus();
     // The focus on the first control of the first area that has one shown.
     void FocusFirstArea();
+    // Unless the focus is on a control shown of the face-down tiles, the field, the hand or the
+    // bone yard, it goes to the field, else the hand, the bone yard or the face-down tiles (a
+    // table taken up: the player works there, not on the seats' plates).
+    void FocusOnThePlay();
     // The focus on the tile of a hand slot, when it is shown.
     void FocusHandSlot(int slot);
     // The control with the focus is about to go out of sight: the focus goes before it does to

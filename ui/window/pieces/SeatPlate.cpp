@@ -67,13 +67,9 @@ void SeatPlate::focusOutEvent(QFocusEvent* event) {
     update();
 }
 
-void SeatPlate::paintEvent(QPaintEvent* /*event*/) {
-    const TableLook& look = TableLook::Of(style_);
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    const QFontMetrics metrics(font());
+QRectF SeatPlate::PlateRect() const {
     // The pointer takes a strip on the side of the seat's tiles; the plate fills the rest.
-    const int point = std::max(3, metrics.height() / 3);
+    const int point = std::max(3, QFontMetrics(font()).height() / 3);
     QRectF plate = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
     switch (towards_) {
         case Towards::Up: plate.setTop(plate.top() + point); break;
@@ -81,10 +77,27 @@ void SeatPlate::paintEvent(QPaintEvent* /*event*/) {
         case Towards::Left: plate.setLeft(plate.left() + point); break;
         case Towards::Right: plate.setRight(plate.right() - point); break;
     }
+    return plate;
+}
+
+double SeatPlate::FrameWidth() const { return turn_ ? std::max(2.0, QFontMetrics(font()).height() / 6.0) : 1.0; }
+
+QRectF SeatPlate::TextRoom() const {
+    const double frame = FrameWidth();
+    return PlateRect().adjusted(frame + 2, frame, -frame - 2, -frame);
+}
+
+void SeatPlate::paintEvent(QPaintEvent* /*event*/) {
+    const TableLook& look = TableLook::Of(style_);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QFontMetrics metrics(font());
+    const int point = std::max(3, metrics.height() / 3);
+    const QRectF plate = PlateRect();
     const QColor ink = highContrast_ ? QColor(Qt::black) : look.text;
     const QColor fill = turn_ ? (highContrast_ ? QColor(Qt::black) : look.accent) : (highContrast_ ? QColor(Qt::white) : Panel(look));
     const QColor text = turn_ ? (highContrast_ ? QColor(Qt::white) : look.page) : (highContrast_ ? QColor(Qt::black) : look.text);
-    const double frame = turn_ ? std::max(2.0, metrics.height() / 6.0) : 1.0;
+    const double frame = FrameWidth();
     const double corner = metrics.height() / 3.0;
     painter.setPen(QPen(turn_ ? (highContrast_ ? QColor(Qt::black) : look.markHalo) : ink, frame));
     painter.setBrush(fill);
@@ -103,7 +116,7 @@ void SeatPlate::paintEvent(QPaintEvent* /*event*/) {
         painter.fillPath(arrow, fill);
     }
     painter.setPen(text);
-    const QRectF room = plate.adjusted(frame + 2, frame, -frame - 2, -frame);
+    const QRectF room = TextRoom();
     const QFont fitted = FittedFont(room);
     const int lineHeight = QFontMetrics(fitted).height();
     double y = room.center().y() - lineHeight * static_cast<double>(lines_.size()) / 2.0;

@@ -30,6 +30,8 @@ public:
     void SetLook(TableStyle style, bool highContrast);
     // Pixels of its text (the table's font at its scale).
     void SetFontPixels(int pixels);
+    // Pixels its lines are drawn at, shrunk where the widest would not fit the plate.
+    int DrawnPixels() const { return FittedFont(TextRoom()).pixelSize(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -37,6 +39,10 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // The plate drawn (all but the pointer's strip), the width of its frame, the room inside.
+    QRectF PlateRect() const;
+    double FrameWidth() const;
+    QRectF TextRoom() const;
     // The font its lines fit in the plate with, at most the size set.
     QFont FittedFont(const QRectF& room) const;
 

@@ -147,13 +147,17 @@ void SeatsMoveShow::Show(Seat seat, int step, const TileLaid* laid) {
     marks_.Refresh();
     // A tile a box has shown on the field already (the opening double) does not travel again.
     if (laid != nullptr && !onField) Travel(*laid, from);
-    // The seat's draws are told with what it then did; a move a box tells next, with the box.
-    const bool tell = step != kDrew && !beat->boxNext;
+    // The last move before the player's turn is not waited on: its tile travels while the
+    // player may play already. Without animation the moves are shown at once, in order.
+    const int pause = options_.Choices().animateMoves && MovesAhead() ? (step == kDrew ? drawPause_ : seatPause_) : 0;
+    // The seat's draws are told with what it then did; a move a box tells next, with the box. A
+    // reader reads a sentence once the window answers it again: a move no pause follows would be
+    // overwritten unheard, so it is told with what is told next (the next move, a box, the line
+    // of the player's turn).
+    const bool tell = step != kDrew && !beat->boxNext && pause > 0;
     table->SetStatus(narrator_->Line(*shown_, false), tell ? narrator_->Untold(*shown_, false) : QString());
     emit moveShown(seat, step);
-    // The last move before the player's turn is not waited on: its tile travels while the
-    // player may play already. Without animation the moves are told at once, in order.
-    if (options_.Choices().animateMoves && MovesAhead()) Pause(step == kDrew ? drawPause_ : seatPause_);
+    Pause(pause);
 }
 
 bool SeatsMoveShow::MovesAhead() const {

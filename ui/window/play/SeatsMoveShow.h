@@ -25,10 +25,11 @@ struct TableState;
 // as it stood just after it (the seat's plate marked, its count, the bone yard), the tile
 // travelling from the seat's hand to its cell (while moves are animated) and framed there, the
 // status line saying the move (and a screen reader hearing it, but where a message box that
-// follows tells it), then a pause a player can follow. A seat's draws before its play are a
-// short beat of their own. The engine has answered the whole click already; this only paces how
-// its answer is shown, and the player's turn waits no longer than the moves before it: there is
-// no pause after the last of them, and none at all while moves are not animated.
+// follows tells it, or where no pause follows: then it is heard with what is told next), then a
+// pause a player can follow. A seat's draws before its play are a short beat of their own. The
+// engine has answered the whole click already; this only paces how its answer is shown, and the
+// player's turn waits no longer than the moves before it: there is no pause after the last of
+// them, and none at all while moves are not animated.
 //
 // A click or a key of the player during the show finishes it at once: the moves left are
 // shown without a pause, and what the click or key does is then done as usual (the click

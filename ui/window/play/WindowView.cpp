@@ -5,6 +5,7 @@
 #include "words/EngineText.h"
 #include "words/QtText.h"
 #include "Game.h"
+#include "access/KeyboardPlay.h"
 #include "pieces/PlayFieldView.h"
 #include "coach/ReviewWindow.h"
 #include "shell/FingerprintWindow.h"
@@ -150,6 +151,7 @@ void WindowView::ShowTakenUp(std::optional<Board::Cell> computerLast,
     if (Table() != nullptr && game_ != nullptr) {
         Table()->SetStatus(narrator_.Line(game_->State()));
         Table()->Surface()->PlayField()->ShowLastMoves();
+        Table()->Surface()->Keys()->FocusOnThePlay();
     }
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kMargin = 120;
 constexpr int kWidth = 11400;
-constexpr int kHeight = 6360;
+constexpr int kHeight = 6480;
 
 // The bands of the table: the far edge (the seat across, the score board, the bone yard), the
 // middle (the sides and the field), your edge (your plate and hand).
@@ -21,9 +21,10 @@ constexpr int kHandPitch = 480;
 constexpr QSize kHandTile(375, 495);
 
 constexpr QRect kScoreBoard(kMargin, kMargin, 2880, 1080);
-constexpr int kSidePlateHeight = 720;
-// The seat across: its plate at the left of its row of tiles, as large as the side seats'.
-constexpr QRect kAcrossPlate(3240, kMargin, kSide, kSidePlateHeight);
+constexpr int kSidePlateHeight = 960;
+// The seat across: its plate at the left of its row of tiles, as tall as the side seats' and
+// wider by its pointer, which takes a strip of its side rather than of its foot.
+constexpr QRect kAcrossPlate(3240, kMargin, kSide + 360, kSidePlateHeight);
 constexpr QRect kAcrossHand(kAcrossPlate.right() + 1 + kMargin, kMargin + 120, 8520 - kAcrossPlate.right() - 1 - kMargin, 480);
 constexpr int kColumnWidth = 480;
 
@@ -93,7 +94,7 @@ QRect SeatsGeometry::PartTwips(Part part, Seat seat) {
         case Part::ScoreBoard: return kScoreBoard;
         case Part::Plate:
             switch (seat) {
-                case Seat::Player: return QRect(kMargin, kHandTop, kSide, 540);
+                case Seat::Player: return QRect(kMargin, kHandTop, kSide, kHeight - kMargin - kHandTop);
                 case Seat::Across: return kAcrossPlate;
                 case Seat::Left: return SidePlate(true);
                 case Seat::Computer: return SidePlate(false);

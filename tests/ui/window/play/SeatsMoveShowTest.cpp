@@ -1,11 +1,13 @@
 // The other seats' moves of a click at a table of three or four, shown one seat at a time in
 // turn order: each with its seat's plate marked and the status line naming it, a pause after
-// each but the last while moves are animated, none at all while they are not, and a key of the
-// player during a pause showing the rest at once.
+// each but the last while moves are animated, none at all while they are not, a key of the
+// player during a pause showing the rest at once, and a screen reader hearing every move once.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -14,6 +16,7 @@
 #include "Seats.h"
 #include "TableDriver.h"
 #include "TableState.h"
+#include "access/Announcer.h"
 #include "play/WindowOptions.h"
 #include "pieces/SeatPlate.h"
 #include "play/SeatsMoveShow.h"
@@ -66,6 +69,7 @@ protected:
         int checked = 0;
         for (int moves = 0; moves < 300 && d.View().TableWindowsCreated() == tables; ++moves) {
             beats.clear();
+            if (beforeClick) beforeClick();
             const std::size_t boxes = d.Messages().size();
             d.MakeMove();
             if (d.View().TableWindowsCreated() != tables || d.Messages().size() != boxes || beats.empty()) continue;
@@ -87,6 +91,7 @@ protected:
     TableDriver d{7};
     std::vector<ShownBeat> beats;
     std::function<void()> onBeat;
+    std::function<void()> beforeClick;
 };
 
 TEST_P(SeatsMoveShowTest, EachSeatIsShownInTurnMarkedAndNamedAndThePlayersTurnComesAtOnceWithoutAnimation) {
@@ -143,6 +148,77 @@ TEST_P(SeatsMoveShowTest, AKeyDuringAPauseShowsTheRestAtOnce) {
         for (std::size_t i = 1; i < beats.size(); ++i) EXPECT_FALSE(*beats[i].waited) << "beat " << i;
     });
     EXPECT_GT(keys, 0);
+}
+
+// What a screen reader hears of the announcements: it reads a notification's words once the
+// window answers it, so one that another replaces before the window has gone back to its events
+// is never heard; the one that replaced it is heard instead.
+class Reader : public QObject {
+public:
+    Reader() { qApp->installEventFilter(this); }
+    ~Reader() override { qApp->removeEventFilter(this); }
+    QStringList heard;
+    void Clear() {
+        heard.clear();
+        waiting_ = false;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* announcer = qobject_cast<Announcer*>(watched);
+        if (event->type() != QEvent::Show || announcer == nullptr) return false;
+        if (waiting_) {
+            heard.back() = announcer->Sentence();
+        } else {
+            heard << announcer->Sentence();
+            waiting_ = true;
+            QTimer::singleShot(0, this, [this] { waiting_ = false; });
+        }
+        return false;
+    }
+
+private:
+    bool waiting_ = false;
+};
+
+// The sentences of `texts` that tell another seat's move, in order.
+QStringList SeatSentences(const QStringList& texts) {
+    static const QRegularExpression end(QStringLiteral("(?<=[.!?])\\s+"));
+    QStringList moves;
+    for (const QString& text : texts) {
+        for (const QString& sentence : text.split(end, Qt::SkipEmptyParts)) {
+            for (const Seat seat : {Seat::Computer, Seat::Across, Seat::Left}) {
+                if (sentence.startsWith(SeatWords::Subject(seat) + QLatin1Char(' '))) moves << sentence;
+            }
+        }
+    }
+    return moves;
+}
+
+TEST_P(SeatsMoveShowTest, AReaderHearsEverySeatsMoveOnceInOrderWithItsSeatAtEveryPace) {
+    struct Pace {
+        const char* name;
+        bool animated;
+        int seatMs;
+        int drawMs;
+    };
+    // A match at each pace, one after the other at the same table.
+    const Pace paces[] = {{"animated", true, 20, 10}, {"not animated", false, 20, 10}, {"no pauses", true, 0, 0}};
+    for (const Pace& pace : paces) {
+        Animate(pace.animated, pace.seatMs, pace.drawMs);
+        Reader reader;
+        beforeClick = [&] { reader.Clear(); };
+        const int clicks = PlayMatch([&] {
+            // Every move the line tells after the click, each heard once and in that order.
+            const QStringList line = SeatSentences({d.Table()->StatusLabel()->text()});
+            EXPECT_EQ(SeatSentences(reader.heard).join(QLatin1Char('\n')).toStdString(),
+                      line.join(QLatin1Char('\n')).toStdString())
+                << pace.name;
+            EXPECT_EQ(line.size(), static_cast<qsizetype>(Movers().size())) << pace.name;
+        });
+        beforeClick = nullptr;
+        EXPECT_GT(clicks, 0) << pace.name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, SeatsMoveShowTest,

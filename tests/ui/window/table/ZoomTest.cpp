@@ -21,6 +21,7 @@
 #include "keep/GameKeeper.h"
 #include "KeptTable.h"
 #include "KeyDriver.h"
+#include "Overlaps.h"
 #include "pieces/PictureBox.h"
 #include "pieces/PlayFieldView.h"
 #include "PlayerFolders.h"
@@ -43,31 +44,6 @@ QScrollArea* Scroller(const TableDriver& d) {
 void OnFullHdScreen(TableDriver& d) {
     d.Table()->resize(1920, 1080);
     QCoreApplication::processEvents();
-}
-
-// What each shown control covers: a picture or a button its whole box, a label its text.
-QStringList Overlaps(const TableDriver& d) {
-    std::vector<std::pair<QString, QRect>> covered;
-    for (int id = 0; id < ControlId::kCount; ++id) {
-        QWidget* w = d.Widget(id);
-        if (w->isHidden()) continue;
-        QRect rect = w->geometry();
-        if (auto* label = qobject_cast<QLabel*>(w)) {
-            if (label->text().trimmed().isEmpty()) continue;
-            const QSize text = QFontMetrics(label->font()).size(0, label->text());
-            rect = QStyle::alignedRect(Qt::LeftToRight, label->alignment(), text, label->geometry());
-        }
-        covered.emplace_back(QString::fromStdString(ControlId::Name(id)), rect);
-    }
-    QStringList overlaps;
-    for (std::size_t i = 0; i < covered.size(); ++i) {
-        for (std::size_t j = i + 1; j < covered.size(); ++j) {
-            if (covered[i].second.intersects(covered[j].second)) {
-                overlaps << covered[i].first + QStringLiteral(" and ") + covered[j].first;
-            }
-        }
-    }
-    return overlaps;
 }
 
 // The field's cells take the whole zoom, unless that would leave fewer than three whole rows or
