@@ -19,10 +19,30 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
+// The deal's text written into its 116 characters.
+using DealTextChars = std::array<char, DealSeal::kTextLength>;
+
+DealTextChars WriteDealText(const DealSeal::Salt& salt, const DealOrder& order) {
+    DealTextChars text;
+    std::size_t at = 0;
+    for (const std::uint8_t byte : salt) {
+        text[at++] = kDigits[byte >> 4];
+        text[at++] = kDigits[byte & 0x0f];
+    }
+    text[at++] = ':';
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (i > 0) text[at++] = '-';
+        text[at++] = static_cast<char>('0' + order[i].High());
+        text[at++] = static_cast<char>('0' + order[i].Low());
+    }
+    return text;
+}
+
 }  // namespace
 
 DealSeal DealSeal::Of(const Salt& salt, const DealOrder& order) {
-    return DealSeal{salt, Sha256::Of(fingerprint::DealText(salt, order))};
+    const DealTextChars text = WriteDealText(salt, order);
+    return DealSeal{salt, Sha256::Of(std::string_view(text.data(), text.size()))};
 }
 
 std::string RevealedDeal::Text() const { return fingerprint::DealText(seal.salt, order); }
@@ -30,19 +50,8 @@ std::string RevealedDeal::Text() const { return fingerprint::DealText(seal.salt,
 namespace fingerprint {
 
 std::string DealText(const DealSeal::Salt& salt, const DealOrder& order) {
-    std::string text;
-    text.reserve(DealSeal::kTextLength);
-    for (const std::uint8_t byte : salt) {
-        text.push_back(kDigits[byte >> 4]);
-        text.push_back(kDigits[byte & 0x0f]);
-    }
-    text.push_back(':');
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        if (i > 0) text.push_back('-');
-        text.push_back(static_cast<char>('0' + order[i].High()));
-        text.push_back(static_cast<char>('0' + order[i].Low()));
-    }
-    return text;
+    const DealTextChars text = WriteDealText(salt, order);
+    return std::string(text.data(), text.size());
 }
 
 Read ReadDealText(std::string_view text) {
