@@ -23,17 +23,17 @@ std::string_view Trimmed(std::string_view text) {
 using DealTextChars = std::array<char, DealSeal::kTextLength>;
 
 DealTextChars WriteDealText(const DealSeal::Salt& salt, const DealOrder& order) {
+    // Every character at its fixed place: two digits a byte, the colon, three characters a tile.
     DealTextChars text;
-    std::size_t at = 0;
-    for (const std::uint8_t byte : salt) {
-        text[at++] = kDigits[byte >> 4];
-        text[at++] = kDigits[byte & 0x0f];
+    for (std::size_t i = 0; i < salt.size(); ++i) {
+        text[2 * i] = kDigits[salt[i] >> 4];
+        text[2 * i + 1] = kDigits[salt[i] & 0x0f];
     }
-    text[at++] = ':';
+    text[32] = ':';
     for (std::size_t i = 0; i < order.size(); ++i) {
-        if (i > 0) text[at++] = '-';
-        text[at++] = static_cast<char>('0' + order[i].High());
-        text[at++] = static_cast<char>('0' + order[i].Low());
+        text[33 + 3 * i] = static_cast<char>('0' + order[i].High());
+        text[34 + 3 * i] = static_cast<char>('0' + order[i].Low());
+        if (i + 1 < order.size()) text[35 + 3 * i] = '-';
     }
     return text;
 }

@@ -179,10 +179,11 @@ Sha256::Digest Sha256::Finish() {
     const std::uint64_t bits = length_ * 8;
     // A one bit, zeros up to 8 bytes short of a block's end, then the length in bits: one
     // block more, or two where the length no longer fits after the one bit.
-    std::array<std::uint8_t, 128> tail{};
+    std::array<std::uint8_t, 128> tail;
     std::memcpy(tail.data(), buffer_.data(), buffered_);
     tail[buffered_] = 0x80;
     const std::size_t blocks = buffered_ < 56 ? 1 : 2;
+    std::memset(tail.data() + buffered_ + 1, 0, 64 * blocks - 8 - (buffered_ + 1));
     for (std::size_t i = 0; i < 8; ++i) tail[64 * blocks - 1 - i] = static_cast<std::uint8_t>(bits >> (8 * i));
     rounds_(state_, tail.data(), blocks);
     buffered_ = 0;
