@@ -1,5 +1,7 @@
 #include "DealSeal.h"
 
+#include <cstring>
+
 namespace dominoes {
 
 namespace {
@@ -19,21 +21,33 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-// The deal's text written into its 116 characters.
-using DealTextChars = std::array<char, DealSeal::kTextLength>;
+// The deal's text written into its 116 characters, and room for the last tile's hyphen that
+// is written and then left out.
+using DealTextChars = std::array<char, DealSeal::kTextLength + 1>;
+
+// Each byte of the secret as its two digits, and each tile as its two pips and a hyphen, in the
+// order they lie in memory: written a whole piece at a time.
+constexpr std::array<std::array<char, 2>, 256> kByteDigits = [] {
+    std::array<std::array<char, 2>, 256> digits{};
+    for (std::size_t byte = 0; byte < digits.size(); ++byte) digits[byte] = {kDigits[byte >> 4], kDigits[byte & 0x0f]};
+    return digits;
+}();
+constexpr std::array<std::array<char, 3>, Tile::kCount> kTileText = [] {
+    std::array<std::array<char, 3>, Tile::kCount> text{};
+    for (int i = 0; i < Tile::kCount; ++i) {
+        const Tile tile = Tile::FromIndex(i);
+        text[static_cast<std::size_t>(i)] = {static_cast<char>('0' + tile.High()), static_cast<char>('0' + tile.Low()), '-'};
+    }
+    return text;
+}();
 
 DealTextChars WriteDealText(const DealSeal::Salt& salt, const DealOrder& order) {
-    // Every character at its fixed place: two digits a byte, the colon, three characters a tile.
+    // Every piece at its fixed place: two digits a byte, the colon, three characters a tile.
     DealTextChars text;
-    for (std::size_t i = 0; i < salt.size(); ++i) {
-        text[2 * i] = kDigits[salt[i] >> 4];
-        text[2 * i + 1] = kDigits[salt[i] & 0x0f];
-    }
+    for (std::size_t i = 0; i < salt.size(); ++i) std::memcpy(&text[2 * i], kByteDigits[salt[i]].data(), 2);
     text[32] = ':';
     for (std::size_t i = 0; i < order.size(); ++i) {
-        text[33 + 3 * i] = static_cast<char>('0' + order[i].High());
-        text[34 + 3 * i] = static_cast<char>('0' + order[i].Low());
-        if (i + 1 < order.size()) text[35 + 3 * i] = '-';
+        std::memcpy(&text[33 + 3 * i], kTileText[static_cast<std::size_t>(order[i].Index())].data(), 3);
     }
     return text;
 }
@@ -42,7 +56,7 @@ DealTextChars WriteDealText(const DealSeal::Salt& salt, const DealOrder& order) 
 
 DealSeal DealSeal::Of(const Salt& salt, const DealOrder& order) {
     const DealTextChars text = WriteDealText(salt, order);
-    return DealSeal{salt, Sha256::Of(std::string_view(text.data(), text.size()))};
+    return DealSeal{salt, Sha256::Of(std::string_view(text.data(), kTextLength))};
 }
 
 std::string RevealedDeal::Text() const { return fingerprint::DealText(seal.salt, order); }
@@ -51,7 +65,7 @@ namespace fingerprint {
 
 std::string DealText(const DealSeal::Salt& salt, const DealOrder& order) {
     const DealTextChars text = WriteDealText(salt, order);
-    return std::string(text.data(), text.size());
+    return std::string(text.data(), DealSeal::kTextLength);
 }
 
 Read ReadDealText(std::string_view text) {
