@@ -175,31 +175,50 @@ void Sha256::Add(std::string_view text) {
     Add(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
-Sha256::Digest Sha256::Finish() {
-    const std::uint64_t bits = length_ * 8;
-    // A one bit, zeros up to 8 bytes short of a block's end, then the length in bits: one
-    // block more, or two where the length no longer fits after the one bit.
-    std::array<std::uint8_t, 128> tail;
-    std::memcpy(tail.data(), buffer_.data(), buffered_);
-    tail[buffered_] = 0x80;
-    const std::size_t blocks = buffered_ < 56 ? 1 : 2;
-    std::memset(tail.data() + buffered_ + 1, 0, 64 * blocks - 8 - (buffered_ + 1));
+namespace {
+
+// The last block or two of a message: the `left` bytes after its whole blocks, a one bit, zeros
+// up to 8 bytes short of a block's end, then the length in bits; two blocks where the length no
+// longer fits after the one bit. Returns how many.
+std::size_t Padded(std::array<std::uint8_t, 128>& tail, const std::uint8_t* left, std::size_t count,
+                   std::uint64_t length) {
+    std::memcpy(tail.data(), left, count);
+    tail[count] = 0x80;
+    const std::size_t blocks = count < 56 ? 1 : 2;
+    const std::uint64_t bits = length * 8;
     for (std::size_t i = 0; i < 8; ++i) tail[64 * blocks - 1 - i] = static_cast<std::uint8_t>(bits >> (8 * i));
-    rounds_(state_, tail.data(), blocks);
-    buffered_ = 0;
-    Digest digest{};
+    return blocks;
+}
+
+Sha256::Digest DigestOf(const Sha256::State& state) {
+    Sha256::Digest digest{};
     for (std::size_t i = 0; i < 8; ++i) {
         for (std::size_t j = 0; j < 4; ++j) {
-            digest[4 * i + j] = static_cast<std::uint8_t>(state_[i] >> (24 - 8 * j));
+            digest[4 * i + j] = static_cast<std::uint8_t>(state[i] >> (24 - 8 * j));
         }
     }
     return digest;
 }
 
+}  // namespace
+
+Sha256::Digest Sha256::Finish() {
+    std::array<std::uint8_t, 128> tail{};
+    rounds_(state_, tail.data(), Padded(tail, buffer_.data(), buffered_, length_));
+    buffered_ = 0;
+    return DigestOf(state_);
+}
+
 Sha256::Digest Sha256::Of(std::string_view text, Rounds rounds) {
-    Sha256 hash(rounds);
-    hash.Add(text);
-    return hash.Finish();
+    // One piece: its whole blocks hashed where they lie, without the buffer.
+    const BlockRounds run = RoundsFor(rounds);
+    State state = kStart;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const std::size_t whole = text.size() / 64;
+    if (whole > 0) run(state, bytes, whole);
+    std::array<std::uint8_t, 128> tail{};
+    run(state, tail.data(), Padded(tail, bytes + 64 * whole, text.size() % 64, text.size()));
+    return DigestOf(state);
 }
 
 std::string Sha256::Hex(const Digest& digest) {
