@@ -1,6 +1,7 @@
 #include "Sha256.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -190,13 +191,19 @@ std::size_t Padded(std::array<std::uint8_t, 128>& tail, const std::uint8_t* left
     return blocks;
 }
 
+// The state's words, each high byte first: swapped word by word and written whole, so that
+// the digest is read back as it was written.
 Sha256::Digest DigestOf(const Sha256::State& state) {
-    Sha256::Digest digest{};
+    Sha256::State swapped;
     for (std::size_t i = 0; i < 8; ++i) {
-        for (std::size_t j = 0; j < 4; ++j) {
-            digest[4 * i + j] = static_cast<std::uint8_t>(state[i] >> (24 - 8 * j));
+        if constexpr (std::endian::native == std::endian::little) {
+            swapped[i] = __builtin_bswap32(state[i]);
+        } else {
+            swapped[i] = state[i];
         }
     }
+    Sha256::Digest digest;
+    std::memcpy(digest.data(), swapped.data(), digest.size());
     return digest;
 }
 
