@@ -68,8 +68,10 @@ void Deal::ResetTable() {
     s.PlayerLacks = SideLacks{};
     s.ComputerLacks = SideLacks{};
     s.History.StartAt(0);
-    s.BoneYard[0].reset();
-    for (int i = 1; i <= 28; ++i) s.BoneYard[At(i)] = s.FaceDownTiles[At(i)];
+    // The bone yard filled afresh and put in whole: no entry's old state is looked at.
+    Table28<std::optional<Tile>> yard{};
+    for (int i = 1; i <= 28; ++i) yard[At(i)].emplace(s.FaceDownTiles[At(i)]);
+    s.BoneYard = yard;
 }
 
 inline int Deal::PickFor(HandTiles& hand) {
