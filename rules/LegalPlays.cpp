@@ -56,16 +56,21 @@ std::optional<LegalPlay> LegalPlays::First(const TableState& state, Seat seat, c
 
 LegalPlays::ComputerSearch::ComputerSearch(const TableState& state, Seat seat)
     : state_(state), hand_(state.Of(seat).Hand) {
+    // Worked out in locals and kept at the end, not written back at every laid tile.
+    std::array<std::uint32_t, 7> showing{};
+    std::size_t n = 0;
     for (int i = 1; i <= 28; ++i) {
         const std::optional<LaidTile>& laid = state.OpenEnds[static_cast<std::size_t>(i)];
         if (!laid) continue;
-        const auto n = static_cast<std::size_t>(count_++);
         entries_[n] = static_cast<std::uint8_t>(i);
-        openPips_[n] = kUnknown;
-        showing_[laid->face.first] |= std::uint32_t{1} << n;
-        showing_[laid->face.second] |= std::uint32_t{1} << n;
-        open_ |= std::uint32_t{1} << n;
+        showing[laid->face.first] |= std::uint32_t{1} << n;
+        showing[laid->face.second] |= std::uint32_t{1} << n;
+        ++n;
     }
+    openPips_.fill(kUnknown);
+    showing_ = showing;
+    count_ = static_cast<int>(n);
+    open_ = n == 0 ? 0 : (std::uint32_t{1} << n) - 1;
 }
 
 std::optional<LegalPlay> LegalPlays::ComputerSearch::First() {
