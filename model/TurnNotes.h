@@ -31,8 +31,8 @@ inline LaidTile AsNoted(LaidTile laid) {
     laid.against.reset();
     return laid;
 }
-// The same written where the note is kept, field by field: a note made whole on the way and
-// copied in would be read back before its pieces are all written.
+// The same written where the note is kept, field by field: a note made whole on the stack and
+// copied in is read back in wider pieces than it was written, which waits for the writes.
 inline void NoteLaid(LaidTile& note, const LaidTile& laid) {
     note.face = laid.face;
     note.cell = laid.cell;
