@@ -150,6 +150,7 @@ bool Sha256::HasShaInstructions() {
 }
 
 void Sha256::Add(std::span<const std::uint8_t> bytes) {
+    if (bytes.empty()) return;
     length_ += bytes.size();
     const std::uint8_t* at = bytes.data();
     std::size_t left = bytes.size();
@@ -183,7 +184,7 @@ namespace {
 // longer fits after the one bit. Returns how many.
 std::size_t Padded(std::array<std::uint8_t, 128>& tail, const std::uint8_t* left, std::size_t count,
                    std::uint64_t length) {
-    std::memcpy(tail.data(), left, count);
+    if (count > 0) std::memcpy(tail.data(), left, count);
     tail[count] = 0x80;
     const std::size_t blocks = count < 56 ? 1 : 2;
     const std::uint64_t bits = length * 8;

@@ -38,6 +38,15 @@ TEST(Sha256Test, TheStandardVectors) {
     }
 }
 
+// A view of no text at all, which points nowhere, hashes as the empty message, whole or added.
+TEST(Sha256Test, NoTextAtAllIsTheEmptyMessage) {
+    const std::string empty = Sha256::Hex(Sha256::Of(""));
+    EXPECT_EQ(Sha256::Hex(Sha256::Of(std::string_view{})), empty);
+    Sha256 hash;
+    hash.Add(std::string_view{});
+    EXPECT_EQ(Sha256::Hex(hash.Finish()), empty);
+}
+
 // The processor's SHA instructions, where it has them, and the plain rounds give the same digest
 // at every length from none to three blocks and a half, the bytes all different.
 TEST(Sha256Test, TheProcessorsRoundsAgreeWithThePlainOnes) {
