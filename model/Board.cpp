@@ -18,17 +18,6 @@ void Board::Lay(Face face) {
     std::uint8_t& cell = cells_[Index(column_, row_)];
     if (cell == 0) laid_.push_back(Cell{column_, row_});
     cell = Code(face);
-    if (row_ != kCentre) return;
-    // A tile just past the end of a centre run lengthens it, and joins any run beyond it.
-    if (column_ == westEnd_ - 1) {
-        do {
-            --westEnd_;
-        } while (westEnd_ > 0 && Code(westEnd_ - 1, kCentre) != 0);
-    } else if (column_ == eastEnd_ + 1) {
-        do {
-            ++eastEnd_;
-        } while (eastEnd_ < kSize - 1 && Code(eastEnd_ + 1, kCentre) != 0);
-    }
 }
 
 namespace {

@@ -69,9 +69,16 @@ public:
     const std::vector<Cell>& LaidCells() const { return laid_; }
     // The runs of filled cells along the centre row that start beside the centre cell: the
     // last column of the one going left from column 27 and of the one going right from column
-    // 29, each the centre's own column while its first cell is empty. Kept as tiles are laid.
-    int WestEnd() const { return westEnd_; }
-    int EastEnd() const { return eastEnd_; }
+    // 29, each the centre's own column while its first cell is empty. Laying a tile costs
+    // nothing for them: a run only grows, so each is walked on from where it was last found.
+    int WestEnd() const {
+        while (westEnd_ > 0 && Code(westEnd_ - 1, kCentre) != 0) --westEnd_;
+        return westEnd_;
+    }
+    int EastEnd() const {
+        while (eastEnd_ < kSize - 1 && Code(eastEnd_ + 1, kCentre) != 0) ++eastEnd_;
+        return eastEnd_;
+    }
 
     // Faces map to codes 1..98: the first pip, the second pip and whether it lies; 0 is none.
     static constexpr std::uint8_t Code(Face face) {
@@ -84,7 +91,10 @@ public:
                     (code - 1) % 2 == 1};
     }
 
-    bool operator==(const Board&) const = default;
+    // The ends of the centre runs follow from the cells, wherever they were last found.
+    bool operator==(const Board& other) const {
+        return cells_ == other.cells_ && laid_ == other.laid_ && column_ == other.column_ && row_ == other.row_;
+    }
 
 private:
     std::uint8_t Code(int column, int row) const { return cells_[Index(column, row)]; }
@@ -95,8 +105,8 @@ private:
 
     std::array<std::uint8_t, kSize * kSize> cells_{};
     std::vector<Cell> laid_;
-    std::int8_t westEnd_ = kCentre;
-    std::int8_t eastEnd_ = kCentre;
+    mutable std::int8_t westEnd_ = kCentre;
+    mutable std::int8_t eastEnd_ = kCentre;
     std::int16_t column_ = 1;
     std::int16_t row_ = 1;
 };

@@ -1,5 +1,7 @@
 #include "DealSeal.h"
 
+#include <cstring>
+
 namespace dominoes {
 
 namespace {
@@ -19,10 +21,42 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
+// The deal's text written into its 116 characters, and room for the last tile's hyphen that
+// is written and then left out.
+using DealTextChars = std::array<char, DealSeal::kTextLength + 1>;
+
+// Each byte of the secret as its two digits, and each tile as its two pips and a hyphen, in the
+// order they lie in memory: written a whole piece at a time.
+constexpr std::array<std::array<char, 2>, 256> kByteDigits = [] {
+    std::array<std::array<char, 2>, 256> digits{};
+    for (std::size_t byte = 0; byte < digits.size(); ++byte) digits[byte] = {kDigits[byte >> 4], kDigits[byte & 0x0f]};
+    return digits;
+}();
+constexpr std::array<std::array<char, 3>, Tile::kCount> kTileText = [] {
+    std::array<std::array<char, 3>, Tile::kCount> text{};
+    for (int i = 0; i < Tile::kCount; ++i) {
+        const Tile tile = Tile::FromIndex(i);
+        text[static_cast<std::size_t>(i)] = {static_cast<char>('0' + tile.High()), static_cast<char>('0' + tile.Low()), '-'};
+    }
+    return text;
+}();
+
+DealTextChars WriteDealText(const DealSeal::Salt& salt, const DealOrder& order) {
+    // Every piece at its fixed place: two digits a byte, the colon, three characters a tile.
+    DealTextChars text;
+    for (std::size_t i = 0; i < salt.size(); ++i) std::memcpy(&text[2 * i], kByteDigits[salt[i]].data(), 2);
+    text[32] = ':';
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        std::memcpy(&text[33 + 3 * i], kTileText[static_cast<std::size_t>(order[i].Index())].data(), 3);
+    }
+    return text;
+}
+
 }  // namespace
 
 DealSeal DealSeal::Of(const Salt& salt, const DealOrder& order) {
-    return DealSeal{salt, Sha256::Of(fingerprint::DealText(salt, order))};
+    const DealTextChars text = WriteDealText(salt, order);
+    return DealSeal{salt, Sha256::Of(std::string_view(text.data(), kTextLength))};
 }
 
 std::string RevealedDeal::Text() const { return fingerprint::DealText(seal.salt, order); }
@@ -30,19 +64,8 @@ std::string RevealedDeal::Text() const { return fingerprint::DealText(seal.salt,
 namespace fingerprint {
 
 std::string DealText(const DealSeal::Salt& salt, const DealOrder& order) {
-    std::string text;
-    text.reserve(DealSeal::kTextLength);
-    for (const std::uint8_t byte : salt) {
-        text.push_back(kDigits[byte >> 4]);
-        text.push_back(kDigits[byte & 0x0f]);
-    }
-    text.push_back(':');
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        if (i > 0) text.push_back('-');
-        text.push_back(static_cast<char>('0' + order[i].High()));
-        text.push_back(static_cast<char>('0' + order[i].Low()));
-    }
-    return text;
+    const DealTextChars text = WriteDealText(salt, order);
+    return std::string(text.data(), DealSeal::kTextLength);
 }
 
 Read ReadDealText(std::string_view text) {

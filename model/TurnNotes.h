@@ -31,6 +31,17 @@ inline LaidTile AsNoted(LaidTile laid) {
     laid.against.reset();
     return laid;
 }
+// The same written where the note is kept, field by field: a note made whole on the stack and
+// copied in is read back in wider pieces than it was written, which waits for the writes.
+inline void NoteLaid(LaidTile& note, const LaidTile& laid) {
+    note.face = laid.face;
+    note.cell = laid.cell;
+    note.against.reset();
+}
+inline void NoteLaid(std::optional<LaidTile>& note, const LaidTile& laid) {
+    if (!note) note.emplace();
+    NoteLaid(*note, laid);
+}
 
 // The cell a play was aimed at: a cell of the board, a laid tile of the ledger, or a free
 // ledger entry.
@@ -42,6 +53,16 @@ struct CellNote {
     static CellNote At(Board::Cell cell) { return {Form::Cell, LaidTile{Face{}, cell, std::nullopt}}; }
     static CellNote Of(const std::optional<LaidTile>& entry) {
         return entry ? CellNote{Form::Laid, AsNoted(*entry)} : CellNote{};
+    }
+    // Becomes Of(entry), written in place.
+    void Note(const std::optional<LaidTile>& entry) {
+        if (entry) {
+            form = Form::Laid;
+            NoteLaid(laid, *entry);
+        } else {
+            form = Form::Free;
+            NoteLaid(laid, LaidTile{});
+        }
     }
     bool operator==(const CellNote&) const = default;
 };
@@ -58,5 +79,11 @@ struct DrawNote {
     static constexpr DrawNote NoneLeft() { return {Form::NoneLeft, Tile()}; }
     bool operator==(const DrawNote&) const = default;
 };
+
+// A cell note becomes CellNote::Of(entry), written in place.
+inline void NoteCell(std::optional<CellNote>& note, const std::optional<LaidTile>& entry) {
+    if (!note) note.emplace();
+    note->Note(entry);
+}
 
 }  // namespace dominoes

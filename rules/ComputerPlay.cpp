@@ -30,10 +30,10 @@ void ComputerPlay::LeaveSearchTrace(Seat seat, const LegalPlays::ComputerSearch&
     // and then record order; the last pair it tried stays in TileInPlay and TargetEnd.
     if (const auto last = search.LastSharingAPip()) {
         s.TileInPlay = TileNote::Held(*s.Of(seat).Hand[static_cast<std::size_t>(last->slot)]);
-        s.TargetEnd = AsNoted(*s.OpenEnds[static_cast<std::size_t>(last->entry)]);
+        NoteLaid(s.TargetEnd, *s.OpenEnds[static_cast<std::size_t>(last->entry)]);
         s.PlayResult = false;
     }
-    s.ChosenCell = CellNote::Of(s.OpenEnds[28]);
+    NoteCell(s.ChosenCell, s.OpenEnds[28]);
 }
 
 bool ComputerPlay::Turn(Seat seat) {
@@ -93,8 +93,8 @@ bool ComputerPlay::Draw(Seat seat) {
 void ComputerPlay::Lay(Seat seat, const LegalPlay& play) {
     TableState& s = state_;
     const std::optional<LaidTile>& target = s.OpenEnds[static_cast<std::size_t>(play.entry)];
-    s.ChosenCell = CellNote::Of(target);
-    s.TargetEnd = AsNoted(*target);
+    NoteCell(s.ChosenCell, target);
+    NoteLaid(s.TargetEnd, *target);
     s.board.MoveTo(play.cell.column, play.cell.row);
     s.board.Lay(play.laid);
     s.TileInPlay = TileNote::Laid(play.laid);

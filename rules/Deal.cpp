@@ -21,25 +21,23 @@ void Deal::ShuffleFaceDownTiles() {
     TableState& s = state_;
     // Rejection sampling: a number already drawn for an earlier position is drawn again. Face
     // down position i then holds the tile numbered n in the set's order.
-    // The numbers are worked out a run at a time, and only those used are drawn.
+    // The numbers are worked out a run at a time, and only those used are drawn. Each number
+    // is written to the next position whether or not it is new there, and the position moves
+    // on only when it is: no branch on a number already drawn.
     std::array<std::uint8_t, 32> ahead{};
-    std::size_t have = 0;
-    std::size_t used = 0;
+    std::size_t placed = 0;
     std::uint32_t taken = 0;
-    for (int i = 1; i <= 28; ++i) {
-        int n = 0;
-        do {
-            if (used == have) {
-                random_.Take(used);
-                have = random_.Peek28(ahead);
-                used = 0;
-            }
-            n = ahead[used++];
-        } while ((taken >> n & 1u) != 0);
-        taken |= std::uint32_t{1} << n;
-        s.FaceDownTiles[At(i)] = Tile::FromIndex(n - 1);
+    while (placed < 28) {
+        const std::size_t have = random_.Peek28(ahead);
+        std::size_t used = 0;
+        while (used < have && placed < 28) {
+            const std::uint32_t n = ahead[used++];
+            s.FaceDownTiles[placed + 1] = Tile::FromIndex(static_cast<int>(n) - 1);
+            placed += ~(taken >> n) & 1u;
+            taken |= std::uint32_t{1} << n;
+        }
+        random_.Take(used);
     }
-    random_.Take(used);
 }
 
 void Deal::ResetTable() {
@@ -70,8 +68,10 @@ void Deal::ResetTable() {
     s.PlayerLacks = SideLacks{};
     s.ComputerLacks = SideLacks{};
     s.History.StartAt(0);
-    s.BoneYard[0].reset();
-    for (int i = 1; i <= 28; ++i) s.BoneYard[At(i)] = s.FaceDownTiles[At(i)];
+    // The bone yard filled afresh and put in whole: no entry's old state is looked at.
+    Table28<std::optional<Tile>> yard{};
+    for (int i = 1; i <= 28; ++i) yard[At(i)].emplace(s.FaceDownTiles[At(i)]);
+    s.BoneYard = yard;
 }
 
 inline int Deal::PickFor(HandTiles& hand) {

@@ -56,17 +56,21 @@ std::optional<LegalPlay> LegalPlays::First(const TableState& state, Seat seat, c
 
 LegalPlays::ComputerSearch::ComputerSearch(const TableState& state, Seat seat)
     : state_(state), hand_(state.Of(seat).Hand) {
+    // Worked out in locals and kept at the end, not written back at every laid tile.
+    std::array<std::uint32_t, 7> showing{};
+    std::size_t n = 0;
     for (int i = 1; i <= 28; ++i) {
         const std::optional<LaidTile>& laid = state.OpenEnds[static_cast<std::size_t>(i)];
         if (!laid) continue;
-        const auto n = static_cast<std::size_t>(count_++);
         entries_[n] = static_cast<std::uint8_t>(i);
-        facePips_[n] = static_cast<std::uint8_t>(laid->face.PipSet());
-        openPips_[n] = kUnknown;
-        showing_[laid->face.first] |= std::uint32_t{1} << n;
-        showing_[laid->face.second] |= std::uint32_t{1} << n;
-        open_ |= std::uint32_t{1} << n;
+        showing[laid->face.first] |= std::uint32_t{1} << n;
+        showing[laid->face.second] |= std::uint32_t{1} << n;
+        ++n;
     }
+    openPips_.fill(kUnknown);
+    showing_ = showing;
+    count_ = static_cast<int>(n);
+    open_ = n == 0 ? 0 : (std::uint32_t{1} << n) - 1;
 }
 
 std::optional<LegalPlay> LegalPlays::ComputerSearch::First() {
@@ -105,16 +109,16 @@ std::optional<LegalPlay> LegalPlays::ComputerSearch::First() {
 
 std::optional<LegalPlays::ComputerSearch::Pair> LegalPlays::ComputerSearch::LastSharingAPip() const {
     unsigned laidPips = 0;
-    for (std::size_t j = 0; j < static_cast<std::size_t>(count_); ++j) laidPips |= facePips_[j];
+    for (std::size_t pip = 0; pip < showing_.size(); ++pip) {
+        if (showing_[pip] != 0) laidPips |= 1u << pip;
+    }
     const HandTiles& hand = hand_;
     for (int k = 28; k >= 1; --k) {
         const std::optional<Tile>& held = hand[static_cast<std::size_t>(k)];
         if (!held || (held->PipSet() & laidPips) == 0) continue;
-        for (int j = count_ - 1; j >= 0; --j) {
-            if ((held->PipSet() & facePips_[static_cast<std::size_t>(j)]) != 0) {
-                return Pair{k, entries_[static_cast<std::size_t>(j)]};
-            }
-        }
+        // The laid tiles showing one of its pips, one bit each in ledger order: the last of them.
+        const std::uint32_t sharing = showing_[held->High()] | showing_[held->Low()];
+        return Pair{k, entries_[static_cast<std::size_t>(31 - std::countl_zero(sharing))]};
     }
     return std::nullopt;
 }

@@ -66,12 +66,10 @@ public:
         static constexpr std::uint8_t kUnknown = 0xff;
         const TableState& state_;
         const HandTiles& hand_;
-        // Every laid tile, in ledger order, with the pips it shows and its open pips (kUnknown
-        // until worked out); for each pip, the laid tiles that show it, one bit each in that
-        // order; and the laid tiles that may still take a tile (none of whose open pips were
-        // found to be none).
+        // Every laid tile, in ledger order, with its open pips (kUnknown until worked out); for
+        // each pip, the laid tiles that show it, one bit each in that order; and the laid tiles
+        // that may still take a tile (none of whose open pips were found to be none).
         std::array<std::uint8_t, 28> entries_{};
-        std::array<std::uint8_t, 28> facePips_{};
         std::array<std::uint8_t, 28> openPips_{};
         std::array<std::uint32_t, 7> showing_{};
         std::uint32_t open_ = 0;

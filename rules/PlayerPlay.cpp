@@ -39,7 +39,7 @@ bool PlayerPlay::LayFromHand(int k) {
     std::optional<Board::Cell> against;
     if (entry != 0) {
         const LaidTile& target = *s.OpenEnds[static_cast<std::size_t>(entry)];
-        s.TargetEnd = AsNoted(target);
+        NoteLaid(s.TargetEnd, target);
         s.TileInPlay = TileNote::Held(held);
         s.PlayResult = false;
         against = target.cell;

@@ -1,5 +1,7 @@
 #include "SaltSource.h"
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <random>
 #include <string>
@@ -12,11 +14,30 @@ DealSeal::Salt FirstBytes(const Sha256::Digest& digest) {
     for (std::size_t i = 0; i < salt.size(); ++i) salt[i] = digest[i];
     return salt;
 }
+// Writes `n` in decimal at `at`; the length written up to.
+template <std::size_t N>
+std::size_t WriteDecimal(std::array<char, N>& text, std::size_t at, std::uint64_t n) {
+    std::array<char, 20> digits;
+    std::size_t count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    while (count > 0) text[at++] = digits[--count];
+    return at;
+}
+
 }  // namespace
 
 DealSeal::Salt SaltSource::Derived(const RandomSource& random) {
-    return FirstBytes(Sha256::Of("dominoes deal salt " + std::to_string(random.Seed()) + " " +
-                                 std::to_string(random.Draws())));
+    // "dominoes deal salt SEED DRAWS", written in place: 19 letters, at most 10 and 20 digits.
+    constexpr std::string_view kLead = "dominoes deal salt ";
+    std::array<char, kLead.size() + 10 + 1 + 20> text;
+    std::size_t length = std::copy(kLead.begin(), kLead.end(), text.begin()) - text.begin();
+    length = WriteDecimal(text, length, random.Seed());
+    text[length++] = ' ';
+    length = WriteDecimal(text, length, random.Draws());
+    return FirstBytes(Sha256::Of(std::string_view(text.data(), length)));
 }
 
 DealSeal::Salt SaltSource::For(const RandomSource& random) const {

@@ -34,6 +34,27 @@ TEST(Sha256Test, TheStandardVectors) {
     for (const Vector& v : kVectors) {
         SCOPED_TRACE(v.name);
         EXPECT_EQ(Sha256::Hex(Sha256::Of(v.message)), v.digest);
+        EXPECT_EQ(Sha256::Hex(Sha256::Of(v.message, Sha256::Rounds::Plain)), v.digest) << "plain rounds";
+    }
+}
+
+// A view of no text at all, which points nowhere, hashes as the empty message, whole or added.
+TEST(Sha256Test, NoTextAtAllIsTheEmptyMessage) {
+    const std::string empty = Sha256::Hex(Sha256::Of(""));
+    EXPECT_EQ(Sha256::Hex(Sha256::Of(std::string_view{})), empty);
+    Sha256 hash;
+    hash.Add(std::string_view{});
+    EXPECT_EQ(Sha256::Hex(hash.Finish()), empty);
+}
+
+// The processor's SHA instructions, where it has them, and the plain rounds give the same digest
+// at every length from none to three blocks and a half, the bytes all different.
+TEST(Sha256Test, TheProcessorsRoundsAgreeWithThePlainOnes) {
+    std::string message;
+    for (std::size_t length = 0; length <= 224; ++length) {
+        SCOPED_TRACE(length);
+        EXPECT_EQ(Sha256::Of(message), Sha256::Of(message, Sha256::Rounds::Plain));
+        message.push_back(static_cast<char>(length * 37 + 11));
     }
 }
 
@@ -43,10 +64,13 @@ TEST(Sha256Test, PiecesGiveTheDigestOfTheWhole) {
         const std::string whole = Sha256::Hex(Sha256::Of(v.message));
         for (const std::size_t piece : {std::size_t{1}, std::size_t{3}, std::size_t{63}, std::size_t{64}, std::size_t{65}}) {
             Sha256 hash;
+            Sha256 plain(Sha256::Rounds::Plain);
             for (std::size_t at = 0; at < v.message.size(); at += piece) {
                 hash.Add(std::string_view(v.message).substr(at, piece));
+                plain.Add(std::string_view(v.message).substr(at, piece));
             }
             EXPECT_EQ(Sha256::Hex(hash.Finish()), whole) << "pieces of " << piece;
+            EXPECT_EQ(Sha256::Hex(plain.Finish()), whole) << "plain rounds, pieces of " << piece;
         }
     }
 }
