@@ -7,7 +7,15 @@ void Ledger::Add(Entries& entries, const LaidTile& laid, bool keepSpinnerEntry) 
     for (int i = first; i <= 28; ++i) {
         std::optional<LaidTile>& entry = entries[static_cast<std::size_t>(i)];
         if (!entry) {
-            entry = laid;
+            // Field by field: the tile just laid is put together from its parts where it is
+            // handed in, and a copy whole would read it back in wider pieces than were written.
+            LaidTile& kept = entry.emplace();
+            kept.face.first = laid.face.first;
+            kept.face.second = laid.face.second;
+            kept.face.lying = laid.face.lying;
+            kept.cell.column = laid.cell.column;
+            kept.cell.row = laid.cell.row;
+            if (laid.against) kept.against = Board::Cell{laid.against->column, laid.against->row};
             return;
         }
     }

@@ -20,7 +20,8 @@ int TableState::TilesHeld(Seat seat) const {
 }
 
 bool TableState::BoneYardEmpty() const {
-    for (int j = 1; j <= 28; ++j) {
+    // Draws take the first entry that holds a tile, so while any is left the last ones hold.
+    for (int j = 28; j >= 1; --j) {
         if (BoneYard[static_cast<std::size_t>(j)]) return false;
     }
     return true;

@@ -77,14 +77,21 @@ std::optional<LegalPlay> LegalPlays::ComputerSearch::First() {
     const TableState& s = state_;
     const RuleTable rules = Placement::RulesFor(s.options.version);
     const HandTiles& hand = hand_;
+    int lastSlot = 0;
+    std::uint32_t lastSharing = 0;
+    walked_ = false;
     for (int k = 1; k <= 28; ++k) {
         const std::optional<Tile>& held = hand[static_cast<std::size_t>(k)];
         if (!held) continue;
         const unsigned handPips = held->PipSet();
         // A laid tile's open pips are among the pips it shows: only those showing one of the
         // held tile's pips are tried, in ledger order.
-        for (std::uint32_t tried = (showing_[held->High()] | showing_[held->Low()]) & open_; tried != 0;
-             tried &= tried - 1) {
+        const std::uint32_t sharing = showing_[held->High()] | showing_[held->Low()];
+        if (sharing != 0) {
+            lastSlot = k;
+            lastSharing = sharing;
+        }
+        for (std::uint32_t tried = sharing & open_; tried != 0; tried &= tried - 1) {
             const auto j = static_cast<std::size_t>(std::countr_zero(tried));
             const LaidTile& target = *s.OpenEnds[entries_[j]];
             if (openPips_[j] == kUnknown) {
@@ -104,10 +111,17 @@ std::optional<LegalPlay> LegalPlays::ComputerSearch::First() {
             return play;
         }
     }
+    walked_ = true;
+    lastSharingSlot_ = lastSlot;
+    lastSharing_ = lastSharing;
     return std::nullopt;
 }
 
 std::optional<LegalPlays::ComputerSearch::Pair> LegalPlays::ComputerSearch::LastSharingAPip() const {
+    if (walked_) {
+        if (lastSharingSlot_ == 0) return std::nullopt;
+        return Pair{lastSharingSlot_, entries_[static_cast<std::size_t>(31 - std::countl_zero(lastSharing_))]};
+    }
     unsigned laidPips = 0;
     for (std::size_t pip = 0; pip < showing_.size(); ++pip) {
         if (showing_[pip] != 0) laidPips |= 1u << pip;

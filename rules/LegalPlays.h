@@ -56,6 +56,8 @@ public:
         std::optional<LegalPlay> First();
         // The last pair of a hand slot and a ledger entry whose tiles share a pip, in the order
         // of the search (slots, then entries); none when no tile held shares one with a laid tile.
+        // A First that found nothing has walked every slot and kept it; asked before the hand
+        // changes again (the turn draws only after asking), it is read from there.
         struct Pair {
             int slot = 0;
             int entry = 0;
@@ -74,6 +76,11 @@ public:
         std::array<std::uint32_t, 7> showing_{};
         std::uint32_t open_ = 0;
         int count_ = 0;
+        // What the last First that found nothing walked past: the last held slot sharing a pip
+        // with a laid tile (0 for none) and those laid tiles, one bit each.
+        bool walked_ = false;
+        int lastSharingSlot_ = 0;
+        std::uint32_t lastSharing_ = 0;
     };
     // Every play, in that order, with its points.
     static std::vector<LegalPlay> All(const TableState& state, Seat seat);
