@@ -54,6 +54,13 @@ struct CellNote {
     static CellNote Of(const std::optional<LaidTile>& entry) {
         return entry ? CellNote{Form::Laid, AsNoted(*entry)} : CellNote{};
     }
+    // Becomes At(cell), written in place.
+    void NoteAt(Board::Cell cell) {
+        form = Form::Cell;
+        laid.face = Face{};
+        laid.cell = cell;
+        laid.against.reset();
+    }
     // Becomes Of(entry), written in place.
     void Note(const std::optional<LaidTile>& entry) {
         if (entry) {

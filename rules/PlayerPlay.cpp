@@ -29,7 +29,8 @@ bool PlayerPlay::LayFromHand(int k) {
     s.SpotChosen = false;
     const Board::Cell spot = SpotSelection::AdjustSpot(board, board.Column(), board.Row());
     board.MoveTo(spot.column, spot.row);
-    s.ChosenCell = CellNote::At(spot);
+    if (!s.ChosenCell) s.ChosenCell.emplace();
+    s.ChosenCell->NoteAt(spot);
     // A tile is never laid against a tile the player did not choose: when the chosen cell no
     // longer touches a laid tile (the computer's turn moved the cursor away), the play is
     // refused before anything is taken into play.
