@@ -7,8 +7,9 @@
 
 namespace dominoes {
 
-// A short text of at most 15 characters held by value: tile names ("65.ico"), picture names
-// ("56h.ico"), records ("5672728"), cell keys ("2828") and the free-entry markers " " and "NA".
+// A short text of at most 15 characters held by value: the names of tiles and their pictures
+// (names/TileNames.h), records ("5672728"), cell keys ("2828") and the free-entry markers " " and
+// "NA".
 // Copying and comparing never allocate; two texts compare equal when their characters do.
 class ShortText {
 public:

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Checks that the engine's libraries include each other only downwards.
 
-The engine is four folders of plain C++: model/ (the facts), rules/ (the game), ai/ (the
-Master) and save/ (the kept files). Each may include its own headers and those of the folders
+The engine is five folders of plain C++: model/ (the facts), names/ (the tiles' names as text,
+for the views and the file codec), rules/ (the game), ai/ (the Master) and save/ (the kept
+files). Each may include its own headers and those of the folders
 below it, as the table ALLOWED says; none includes anything from the window, the script mode,
 the program, the tools or the tests. An include "X.h" (or "sub/X.h") is taken to be the
 project's file of that name wherever the project has one; a name the project does not have is a
@@ -27,9 +28,10 @@ SKIPPED = re.compile(r"^(build|build-.*|\..*|test-output)$")
 # Which folders the files of each engine folder may include from.
 ALLOWED = {
     "model": {"model"},
+    "names": {"model", "names"},
     "rules": {"model", "rules"},
     "ai": {"model", "rules", "ai"},
-    "save": {"model", "rules", "save"},
+    "save": {"model", "names", "rules", "save"},
 }
 
 

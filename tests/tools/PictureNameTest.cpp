@@ -9,7 +9,7 @@ namespace {
 
 struct ParseCase {
     const char* name;
-    std::optional<PictureSpec> expected;
+    std::optional<PictureDesign> expected;
 };
 
 std::ostream& operator<<(std::ostream& out, const ParseCase& c) {
@@ -24,14 +24,14 @@ TEST_P(PictureNameParse, ReadsKindAndPipsInDrawingOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, PictureNameParse,
-    ::testing::Values(ParseCase{"61.ico", PictureSpec{PictureKind::kUpright, 6, 1}},
-                      ParseCase{"16.ico", PictureSpec{PictureKind::kUpright, 1, 6}},
-                      ParseCase{"16h.ico", PictureSpec{PictureKind::kLying, 1, 6}},
-                      ParseCase{"00.ico", PictureSpec{PictureKind::kUpright, 0, 0}},
-                      ParseCase{"66h.ico", PictureSpec{PictureKind::kLying, 6, 6}},
-                      ParseCase{"back.ico", PictureSpec{PictureKind::kBack, 0, 0}},
-                      ParseCase{"BACK.ICO", PictureSpec{PictureKind::kBack, 0, 0}},
-                      ParseCase{"BACK.ico", PictureSpec{PictureKind::kBack, 0, 0}}));
+    ::testing::Values(ParseCase{"61.ico", PictureDesign{PictureKind::kUpright, 6, 1}},
+                      ParseCase{"16.ico", PictureDesign{PictureKind::kUpright, 1, 6}},
+                      ParseCase{"16h.ico", PictureDesign{PictureKind::kLying, 1, 6}},
+                      ParseCase{"00.ico", PictureDesign{PictureKind::kUpright, 0, 0}},
+                      ParseCase{"66h.ico", PictureDesign{PictureKind::kLying, 6, 6}},
+                      ParseCase{"back.ico", PictureDesign{PictureKind::kBack, 0, 0}},
+                      ParseCase{"BACK.ICO", PictureDesign{PictureKind::kBack, 0, 0}},
+                      ParseCase{"BACK.ico", PictureDesign{PictureKind::kBack, 0, 0}}));
 
 INSTANTIATE_TEST_SUITE_P(
     NotPictures, PictureNameParse,
@@ -63,7 +63,7 @@ TEST(PictureNameAll, HoldsBothFormsOfEveryOrderedPairAndTheBackOnce) {
 
 TEST(PictureNameAll, EveryNameReadsBackToThePictureItNames) {
     for (const std::string& name : PictureName::All()) {
-        const std::optional<PictureSpec> picture = PictureName::Parse(name);
+        const std::optional<PictureDesign> picture = PictureName::Parse(name);
         ASSERT_TRUE(picture) << name;
         EXPECT_EQ(PictureName::Make(*picture), name);
     }

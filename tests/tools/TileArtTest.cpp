@@ -57,7 +57,7 @@ std::ostream& operator<<(std::ostream& out, const PipCase& c) {
 class TileArtPips : public ::testing::TestWithParam<PipCase> {};
 
 TEST_P(TileArtPips, EachHalfShowsItsNumberFirstPipTopOrLeft) {
-    const PictureSpec picture = *PictureName::Parse(GetParam().name);
+    const PictureDesign picture = *PictureName::Parse(GetParam().name);
     const bool lying = picture.kind == PictureKind::kLying;
     for (const Size& size : SizesOf(picture.kind)) {
         const RgbaImage image = TileArt::Draw(picture, size.width, size.height);
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Names, TileArtPips,
 
 TEST(TileArtPips, EveryPictureOfTheSetCountsRightAtTheBoardCellSize) {
     for (const std::string& name : PictureName::All()) {
-        const PictureSpec picture = *PictureName::Parse(name);
+        const PictureDesign picture = *PictureName::Parse(name);
         if (picture.kind == PictureKind::kBack) continue;
         const bool lying = picture.kind == PictureKind::kLying;
         const RgbaImage image = TileArt::Draw(picture, lying ? 64 : 32, lying ? 32 : 64);
@@ -203,7 +203,7 @@ int OutlineRun(const RgbaImage& image, int y) {
 
 TEST(TileArtHighContrast, PureBlackOnPureWhiteWithAnOutlineTwiceAsHeavy) {
     for (const Size size : {Size{32, 64}, Size{64, 128}}) {
-        const PictureSpec picture{PictureKind::kUpright, 6, 3};
+        const PictureDesign picture{PictureKind::kUpright, 6, 3};
         const RgbaImage standard = TileArt::Draw(picture, size.width, size.height);
         const RgbaImage high =
             TileArt::Draw(picture, size.width, size.height, TileArt::Look::kHighContrast);
@@ -226,7 +226,7 @@ TEST(TileArtHighContrast, PureBlackOnPureWhiteWithAnOutlineTwiceAsHeavy) {
 
 TEST(TileArtHighContrast, EveryPictureCountsRightAndTheBackIsDark) {
     for (const std::string& name : PictureName::All()) {
-        const PictureSpec picture = *PictureName::Parse(name);
+        const PictureDesign picture = *PictureName::Parse(name);
         const bool lying = picture.kind == PictureKind::kLying;
         if (picture.kind == PictureKind::kBack) {
             const RgbaImage back = TileArt::Draw(picture, 48, 48, TileArt::Look::kHighContrast);
@@ -280,7 +280,7 @@ using testing::PipFinder;
 TEST(TileArtEdge, AFlushTileMeetsThePictureEdgesAndKeepsItsPips) {
     for (const int side : {16, 32, 64}) {
         for (const bool lying : {false, true}) {
-            const PictureSpec picture{lying ? PictureKind::kLying : PictureKind::kUpright, 5, 2};
+            const PictureDesign picture{lying ? PictureKind::kLying : PictureKind::kUpright, 5, 2};
             const int w = lying ? 2 * side : side;
             const int h = lying ? side : 2 * side;
             const RgbaImage flush =

@@ -4,14 +4,14 @@
 
 namespace dominoes::tilegen {
 
-std::optional<PictureSpec> PictureName::Parse(std::string_view name) {
-    if (text::IsBackPictureName(name)) return PictureSpec{PictureKind::kBack, 0, 0};
+std::optional<PictureDesign> PictureName::Parse(std::string_view name) {
+    if (text::IsBackPictureName(name)) return PictureDesign{PictureKind::kBack, 0, 0};
     const std::optional<Face> face = text::ParsePictureName(name);
     if (!face) return std::nullopt;
-    return PictureSpec{face->lying ? PictureKind::kLying : PictureKind::kUpright, face->first, face->second};
+    return PictureDesign{face->lying ? PictureKind::kLying : PictureKind::kUpright, face->first, face->second};
 }
 
-std::string PictureName::Make(const PictureSpec& picture) {
+std::string PictureName::Make(const PictureDesign& picture) {
     if (picture.kind == PictureKind::kBack) return text::kBackPicture.str();
     const Face face{static_cast<std::uint8_t>(picture.first), static_cast<std::uint8_t>(picture.second),
                     picture.kind == PictureKind::kLying};

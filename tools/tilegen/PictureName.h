@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "PictureSpec.h"
+#include "PictureDesign.h"
 
 namespace dominoes::tilegen {
 
@@ -19,10 +19,10 @@ class PictureName {
 
     // The picture a name stands for, or nothing when it names none. Tile pictures are named in
     // lower case; the face-down picture's name matches in any case.
-    static std::optional<PictureSpec> Parse(std::string_view name);
+    static std::optional<PictureDesign> Parse(std::string_view name);
 
     // The file name of a picture ("61.ico", "16h.ico", "back.ico").
-    static std::string Make(const PictureSpec& picture);
+    static std::string Make(const PictureDesign& picture);
 
     // Every picture of the game: the upright and the lying picture of each ordered pair of
     // pips, then "back.ico". 99 names, none twice.

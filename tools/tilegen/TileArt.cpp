@@ -153,7 +153,7 @@ FaceFrame FrameOf(const Plan& plan, bool lying, double along, const Style& style
     return f;
 }
 
-void DrawFace(Canvas& canvas, const PictureSpec& picture, const Style& style, TileArt::Edge edge) {
+void DrawFace(Canvas& canvas, const PictureDesign& picture, const Style& style, TileArt::Edge edge) {
     const bool lying = picture.kind == PictureKind::kLying;
     const double along = lying ? canvas.Width() : canvas.Height();
     const auto toX = [lying](double a, double l) { return lying ? l : a; };
@@ -251,7 +251,7 @@ void DrawBack(Canvas& canvas, const Style& style, TileArt::Edge edge) {
 
 }  // namespace
 
-RgbaImage TileArt::Draw(const PictureSpec& picture, int width, int height, Look look, Edge edge) {
+RgbaImage TileArt::Draw(const PictureDesign& picture, int width, int height, Look look, Edge edge) {
     if (width <= 0 || height <= 0) return {};
     Canvas canvas(width, height, SamplesFor(width, height));
     if (picture.kind == PictureKind::kBack) {
@@ -287,7 +287,7 @@ TileArt::Room TileArt::PipFreeRoom(PictureKind kind, int width, int height, Look
 
 std::optional<RgbaImage> TileArt::DrawNamed(std::string_view name, int width, int height,
                                             Look look) {
-    const std::optional<PictureSpec> picture = PictureName::Parse(name);
+    const std::optional<PictureDesign> picture = PictureName::Parse(name);
     if (!picture) return std::nullopt;
     return Draw(*picture, width, height, look);
 }

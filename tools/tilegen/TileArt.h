@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "PictureSpec.h"
+#include "PictureDesign.h"
 #include "RgbaImage.h"
 
 namespace dominoes::tilegen {
@@ -23,7 +23,7 @@ class TileArt {
     // The picture at the given size in pixels; empty when a side is not positive. A pip number
     // outside 0..6 draws no pips in that half. On a small picture (a 1x screen) every pip is
     // centred on a pixel and its edge finely sampled, so that it reads as a round dot.
-    static RgbaImage Draw(const PictureSpec& picture, int width, int height,
+    static RgbaImage Draw(const PictureDesign& picture, int width, int height,
                           Look look = Look::kStandard, Edge edge = Edge::kMargin);
 
     // The clear margin around a tile's body, as a part of its short side (rounded to whole

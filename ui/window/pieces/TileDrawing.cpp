@@ -16,13 +16,13 @@ tilegen::TileArt::Edge EdgeOf(bool flush) {
     return flush ? tilegen::TileArt::Edge::kFlush : tilegen::TileArt::Edge::kMargin;
 }
 
-tilegen::PictureSpec SpecOf(const TilePicture& picture) {
-    tilegen::PictureSpec spec;
+tilegen::PictureDesign DesignOf(const TilePicture& picture) {
+    tilegen::PictureDesign design;
     if (const auto face = picture.FaceShown()) {
-        spec = {face->lying ? tilegen::PictureKind::kLying : tilegen::PictureKind::kUpright,
+        design = {face->lying ? tilegen::PictureKind::kLying : tilegen::PictureKind::kUpright,
                 face->first, face->second};
     }
-    return spec;
+    return design;
 }
 }  // namespace
 
@@ -35,7 +35,7 @@ QImage TileDrawing::Draw(const TilePicture& picture, const QSize& pixels, bool h
 QImage TileDrawing::Draw(const TilePicture& picture, const QSize& pixels, const Finish& finish) {
     if (pixels.isEmpty() || picture.Empty()) return QImage();
     const tilegen::RgbaImage drawn =
-        tilegen::TileArt::Draw(SpecOf(picture), pixels.width(), pixels.height(),
+        tilegen::TileArt::Draw(DesignOf(picture), pixels.width(), pixels.height(),
                                LookOf(finish.highContrast), EdgeOf(finish.flush));
     if (drawn.IsEmpty()) return QImage();
     const QImage view(drawn.Bytes(), drawn.Width(), drawn.Height(), drawn.Width() * 4,
@@ -53,7 +53,7 @@ QRect TileDrawing::Body(const QRect& tile, bool flush) {
 int TileDrawing::PipFreeEnd(const TilePicture& picture, const QSize& tile, const Finish& finish) {
     if (!picture.FaceShown()) return 0;
     const tilegen::TileArt::Room room =
-        tilegen::TileArt::PipFreeRoom(SpecOf(picture).kind, tile.width(), tile.height(),
+        tilegen::TileArt::PipFreeRoom(DesignOf(picture).kind, tile.width(), tile.height(),
                                       LookOf(finish.highContrast), EdgeOf(finish.flush));
     return static_cast<int>(std::floor(room.fromEnd));
 }

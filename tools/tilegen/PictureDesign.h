@@ -6,12 +6,12 @@ namespace dominoes::tilegen {
 // (first pip in the left half), or the face-down side of a tile.
 enum class PictureKind { kUpright, kLying, kBack };
 
-struct PictureSpec {
+struct PictureDesign {
     PictureKind kind = PictureKind::kBack;
     int first = 0;   // pips in the top or left half, 0..6
     int second = 0;  // pips in the bottom or right half, 0..6
 
-    friend bool operator==(const PictureSpec&, const PictureSpec&) = default;
+    friend bool operator==(const PictureDesign&, const PictureDesign&) = default;
 };
 
 }  // namespace dominoes::tilegen
