@@ -834,22 +834,6 @@
         <source>Champion</source>
         <translation>Champion</translation>
     </message>
-    <message>
-        <source>Two players</source>
-        <translation>Zwei Spieler</translation>
-    </message>
-    <message>
-        <source>Three players</source>
-        <translation>Drei Spieler</translation>
-    </message>
-    <message>
-        <source>Four players</source>
-        <translation>Vier Spieler</translation>
-    </message>
-    <message>
-        <source>Partners</source>
-        <translation>Partner</translation>
-    </message>
 </context>
 <context>
     <name>StatusNarrator</name>

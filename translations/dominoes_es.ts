@@ -834,22 +834,6 @@
         <source>Champion</source>
         <translation>Campeón</translation>
     </message>
-    <message>
-        <source>Two players</source>
-        <translation>Dos jugadores</translation>
-    </message>
-    <message>
-        <source>Three players</source>
-        <translation>Tres jugadores</translation>
-    </message>
-    <message>
-        <source>Four players</source>
-        <translation>Cuatro jugadores</translation>
-    </message>
-    <message>
-        <source>Partners</source>
-        <translation>Parejas</translation>
-    </message>
 </context>
 <context>
     <name>StatusNarrator</name>

@@ -834,22 +834,6 @@
         <source>Champion</source>
         <translation>Champion</translation>
     </message>
-    <message>
-        <source>Two players</source>
-        <translation>Deux joueurs</translation>
-    </message>
-    <message>
-        <source>Three players</source>
-        <translation>Trois joueurs</translation>
-    </message>
-    <message>
-        <source>Four players</source>
-        <translation>Quatre joueurs</translation>
-    </message>
-    <message>
-        <source>Partners</source>
-        <translation>Équipes</translation>
-    </message>
 </context>
 <context>
     <name>StatusNarrator</name>
@@ -1423,7 +1407,7 @@
     </message>
     <message>
         <source>%1&apos;s hand: %2</source>
-        <translation>Main de %1 : %2</translation>
+        <translation>Main de %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 opens with the %2.</source>
@@ -1436,8 +1420,8 @@
     <message numerus="yes">
         <source>%1 draws from the bone yard: %n drawn.</source>
         <translation>
-            <numerusform>%1 pioche : %n domino pioché.</numerusform>
-            <numerusform>%1 pioche : %n dominos piochés.</numerusform>
+            <numerusform>%1 pioche&#xa0;: %n domino pioché.</numerusform>
+            <numerusform>%1 pioche&#xa0;: %n dominos piochés.</numerusform>
         </translation>
     </message>
     <message>

@@ -834,22 +834,6 @@
         <source>Champion</source>
         <translation>Campeão</translation>
     </message>
-    <message>
-        <source>Two players</source>
-        <translation>Dois jogadores</translation>
-    </message>
-    <message>
-        <source>Three players</source>
-        <translation>Três jogadores</translation>
-    </message>
-    <message>
-        <source>Four players</source>
-        <translation>Quatro jogadores</translation>
-    </message>
-    <message>
-        <source>Partners</source>
-        <translation>Duplas</translation>
-    </message>
 </context>
 <context>
     <name>StatusNarrator</name>

@@ -17,6 +17,7 @@
 
 #include "Statistics.h"
 #include "words/OptionWords.h"
+#include "words/SeatWords.h"
 #include "words/VersionText.h"
 #include "Seats.h"
 #include "SkillLadder.h"
@@ -50,17 +51,6 @@ QString Decimal(const std::optional<double>& value) {
     return value ? NumberText::Locale().toString(*value, 'f', 1) : QStringLiteral("-");
 }
 
-// The tables whose tallies are kept, in the order of the Players menu.
-QString TableName(Seating seating) {
-    switch (seating) {
-        case Seating::Two: return Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "Two players"));
-        case Seating::Three: return Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "Three players"));
-        case Seating::Four: return Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "Four players"));
-        case Seating::Partners: return Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "Partners"));
-    }
-    return QString();
-}
-
 bool AskByBox(QWidget* parent) {
     return QMessageBox::question(parent, Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "Reset Statistics")),
                                  Tr(QT_TRANSLATE_NOOP("StatisticsWindow", "Set every count back to zero?"))) ==
@@ -78,7 +68,7 @@ StatisticsWindow::StatisticsWindow(Statistics& statistics, QWidget* parent)
     auto* tableLabel = new QLabel(tr("&Table:"), this);
     tables_ = new QComboBox(this);
     tables_->setObjectName(QStringLiteral("cboTable"));
-    for (const SeatingInfo& info : Seats::All()) tables_->addItem(TableName(info.seating), static_cast<int>(info.seating));
+    for (const SeatingInfo& info : Seats::All()) tables_->addItem(SeatWords::TableName(info.seating), static_cast<int>(info.seating));
     tableLabel->setBuddy(tables_);
     choice->addWidget(tableLabel);
     choice->addWidget(tables_);
