@@ -11,7 +11,7 @@ namespace dominoes::tilegen {
 
 // Picture file names: "ab.ico" for an upright tile, "abh.ico" for a lying one (a and b are
 // the pips in drawing order, 0..6) and "back.ico" for the face-down picture, in the game's one
-// grammar of tile names (model/TileNames.h), told here as the pictures the generator draws.
+// grammar of tile names (names/TileNames.h), told here as the pictures the generator draws.
 class PictureName {
   public:
     static constexpr int kMaxPip = 6;
